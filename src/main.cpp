@@ -1,0 +1,6 @@
+#include "shell/Main.h"
+
+int main()
+{
+    return WinMain();
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+// Shows the text in a message box captioned "Error" (stderr when there is no
+// display) and ends the program with a non-zero status.
+[[noreturn]] void KitFatalError(const std::string& text);
+
+// Tests replace the ending with a handler of their own, which must not return
+// (it throws). Null restores the normal ending.
+using KitFatalHandler = void (*)(const std::string& text);
+void KitSetFatalHandler(KitFatalHandler handler);
