@@ -16,7 +16,7 @@ public:
     int PlayFrom(int track);
     bool IsPlaying();
     // The track playing or last started; 0 when none.
-    int CurrentTrack() const;
+    int CurrentTrack();
     // The track file's length in whole seconds.
     int TrackLength(int track) const;
     void Stop();
@@ -27,3 +27,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_Impl;
 };
+
+// Reads the tracks from this folder instead of the data folder's CD/ (empty: back
+// to the data folder). For tests.
+void KitCdAudioSetFolder(const std::string& folder);

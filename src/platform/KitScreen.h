@@ -6,6 +6,15 @@
 
 // The display: one 800x600 window, a back surface for all drawing and a front
 // surface that holds a copy of what is shown.
+// The program's one window, width x height; full screen (the picture scaled and
+// letterboxed) unless TARVOLA_WINDOWED=1. False when SDL's video or the window
+// cannot be had. With TARVOLA_HEADLESS=1 no window is opened and it succeeds.
+bool KitCreateMainWindow(const char* title, int width, int height);
+// Closes the window and SDL (the last step of the program).
+void KitDestroyMainWindow();
+// Nothing is shown: TARVOLA_HEADLESS=1, or SDL runs its dummy video driver.
+bool KitHeadless();
+
 class KitScreen {
 public:
     KitScreen();

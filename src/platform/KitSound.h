@@ -22,9 +22,13 @@ class KitSoundBuffer {
 public:
     KitSoundBuffer();
     ~KitSoundBuffer();
+    // Negative, with nothing loaded, for a device without audio or a missing or bad file.
     int LoadWav(KitSoundDevice* device, const std::string& fileName, int voices);
+    // Plays once on a free voice (the oldest when all sound); the game's flags are always 0.
     void Play(int flags = 0);
     bool Loaded() const;
+    // How many of its voices are sounding now.
+    int VoicesPlaying() const;
 
 private:
     struct Impl;

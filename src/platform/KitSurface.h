@@ -48,17 +48,21 @@ public:
     // Opaque copy blended into the target; alpha 0..256 is the share kept by the TARGET.
     void DrawBlend(KitSurface* target, int x, int y, const KitRect* src, int alpha) const;
     void DrawHalfBlend(KitSurface* target, int x, int y, const KitRect* src) const;
-    // Darkens the target where the source is not the colour key (alpha: share of the target kept).
+    // Darkens the target where the source is not the colour key (alpha 0..256: share of the target kept).
     void DrawShadow(KitSurface* target, int x, int y, const KitRect* src, int alpha) const;
-    // Darkens the target over the rectangle's size: whole rectangle, or only where the source is not black.
+    // Halves the target over the rectangle's size: the whole rectangle, or only where the
+    // source is not the colour key (black).
     void DrawShadowFast(KitSurface* target, int x, int y, const KitRect* src) const;
     void DrawShadowFastTransparent(KitSurface* target, int x, int y, const KitRect* src) const;
-    // Source scaled to width x height at (x, y), opaque or colour-keyed.
+    // Source scaled to width x height at (x, y) (nearest pixel), opaque or colour-keyed.
     void DrawStretched(KitSurface* target, int x, int y, const KitRect* src, int width, int height) const;
     void DrawStretchedTransparent(KitSurface* target, int x, int y, const KitRect* src, int width, int height) const;
-    // Per-pixel alpha from an 8-bit mask file (one byte per pixel, row by row, the surface's size).
+    // Per-pixel alpha from an 8-bit mask file: 32-bit little-endian width and height (the
+    // surface's own), then one byte per pixel, rows top to bottom; 255 is all source, 0 all target.
+    // Negative, with the mask unchanged, for a missing file or another size.
     int LoadAlphaMask(const std::string& maskFile);
     bool HasAlphaMask() const { return !m_AlphaMask.empty(); }
+    // Copies with the mask's coverage per pixel (an opaque copy when no mask is loaded).
     void DrawMasked(KitSurface* target, int x, int y, const KitRect* src) const;
 
     // Drawing onto this surface.
@@ -86,6 +90,8 @@ class KitTile : public KitSurface {
 public:
     int Create(KitScreen* screen, const std::string& fileName, int cellWidth, int cellHeight, int cellCount,
                int memoryKind = KitMemoryAny);
+    // Cuts the pixels already held into cells; negative for a size or count that is not positive.
+    int SetCells(int cellWidth, int cellHeight, int cellCount);
     int CellWidth() const { return m_CellWidth; }
     int CellHeight() const { return m_CellHeight; }
     int CellCount() const { return m_CellCount; }

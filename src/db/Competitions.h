@@ -1,0 +1,49 @@
+#pragma once
+// Competition codes, their fixtures/standings/statistics tables, format
+// figures and the Italian label of a fixture.
+
+enum Competition {
+  CompetitionFriendly = 0,
+  CompetitionLeagueItaly = 1,
+  CompetitionLeagueSpain = 2,
+  CompetitionLeagueGreece = 3,
+  CompetitionLeagueTurkey = 4,
+  CompetitionLeagueGermany = 5,
+  CompetitionLeagueFrance = 6,
+  CompetitionCupItaly = 7,
+  CompetitionCupSpain = 8,
+  CompetitionCupGreece = 9,
+  CompetitionCupTurkey = 10,
+  CompetitionCupGermany = 11,
+  CompetitionCupFrance = 12,
+  CompetitionCoppaEuropa = 13,
+  CompetitionSuperLega = 14,
+  CompetitionNationalTeams1 = 15,
+  CompetitionNationalTeams2 = 16,
+  CompetitionNationalTeams3 = 17,
+};
+
+enum Division { DivisionA1 = 1, DivisionA2 = 2 };
+
+enum TableKind { TableCalendar = 1, TableStandings = 2 };
+
+enum FormatKind {
+  FormatTeams = 3,
+  FormatGroups = 4,
+  FormatSeriesGames = 5,
+  FormatBracketFigure = 6,
+  FormatCoppaEuropaPlaces = 8,
+  FormatSuperLegaPlaces = 9,
+};
+
+// Writes the fixtures or standings table of the competition into dest (at
+// least 12 bytes) and returns dest. A national cup gives its fixtures table
+// for either kind; a league or European cup leaves dest untouched for an
+// unknown kind; any other code gives the national-team tables.
+char* CompetitionTableName(int kind, char* dest, int competition);
+// The season statistics table of a match of competition c in phase p.
+const char* SeasonStatsTableName(int competition, int phase);
+// A format figure; -3 for a code outside 1 to 17, 0 for a kind the competition lacks.
+int CompetitionFormat(int kind, int competition, int phase, int girone);
+// The label of a fixture: full ("Coppa Europa - fase 1 - girone C, giornata n. 4") or short.
+void CompetitionRoundLabel(char* dest, int competition, int round, int phase, int girone, bool shortLabel);

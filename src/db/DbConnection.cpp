@@ -1,0 +1,297 @@
+#include "db/DbConnection.h"
+
+#include <exception>
+#include <list>
+#include <unordered_map>
+
+#include "db/DbInternal.h"
+#include "db/Schema.h"
+#include "platform/KitFatal.h"
+#include "platform/KitFiles.h"
+
+DbConnection g_DbConnection;
+
+namespace {
+
+constexpr std::size_t kMaxCachedStatements = 800;
+constexpr std::size_t kMaxCachedPlans = 800;
+
+// A small least-recently-used map from texts to values.
+template <class V>
+class TextCache {
+ public:
+  using Evict = void (*)(V&);
+  explicit TextCache(std::size_t limit, Evict evict) : limit_(limit), evict_(evict) {}
+
+  V* Find(const std::string& key) {
+    auto it = map_.find(key);
+    if (it == map_.end()) return nullptr;
+    if (it->second != order_.begin()) order_.splice(order_.begin(), order_, it->second);
+    return &it->second->second;
+  }
+  V& Insert(const std::string& key, V value) {
+    if (map_.size() >= limit_) {
+      auto& last = order_.back();
+      evict_(last.second);
+      map_.erase(last.first);
+      order_.pop_back();
+    }
+    order_.emplace_front(key, std::move(value));
+    map_[key] = order_.begin();
+    return order_.front().second;
+  }
+  void Clear() {
+    for (auto& entry : order_) evict_(entry.second);
+    order_.clear();
+    map_.clear();
+  }
+
+ private:
+  std::size_t limit_;
+  Evict evict_;
+  std::list<std::pair<std::string, V>> order_;
+  std::unordered_map<std::string, typename std::list<std::pair<std::string, V>>::iterator> map_;
+};
+
+TextCache<sqlite3_stmt*> g_Statements(kMaxCachedStatements, [](sqlite3_stmt*& s) { sqlite3_finalize(s); });
+TextCache<std::shared_ptr<const DbQueryPlan>> g_Plans(kMaxCachedPlans,
+                                                      [](std::shared_ptr<const DbQueryPlan>&) {});
+std::unordered_map<std::string, std::vector<DbTableColumn>> g_TableColumns;
+
+std::string g_WorkingPath;
+
+std::string ErrorText(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "no connection"; }
+
+void ExecPlain(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(g_DbConnection.db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    const std::string text = message != nullptr ? message : ErrorText(g_DbConnection.db);
+    sqlite3_free(message);
+    DbFatal(text, sql);
+  }
+}
+
+// Opens a file as a database and checks it; null (and the reason) when it is not usable.
+sqlite3* OpenChecked(const std::string& path, int flags, std::string* problem) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    *problem = "cannot open the database file \"" + path + "\": " + ErrorText(db);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // Reading the catalogue tells a database from any other file.
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    *problem = "\"" + path + "\" is not a game database: " + ErrorText(db);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  std::string schemaProblem;
+  if (!CheckDatabaseSchema(db, &schemaProblem)) {
+    *problem = "\"" + path + "\" is not a game database: " + schemaProblem;
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+}  // namespace
+
+[[noreturn]] void DbFatal(const std::string& what, std::string_view statement) {
+  KitFatalError("Database error: " + what + "\nStatement: " + std::string(statement));
+}
+
+const std::string& DbWorkingDatabasePath() {
+  if (g_WorkingPath.empty()) g_WorkingPath = KitUserDir() + "/tmp.rvk";
+  return g_WorkingPath;
+}
+
+void DbSetWorkingDatabasePath(const std::string& path) { g_WorkingPath = path; }
+
+std::string DbMasterDatabasePath() { return KitFindDataFile("001.rvk"); }
+
+void DbCloseConnection() {
+  if (g_DbConnection.transactionDepth > 0) {
+    DbFatal("the connection was closed inside a transaction", g_DbConnection.path);
+  }
+  g_Statements.Clear();
+  g_Plans.Clear();
+  g_TableColumns.clear();
+  if (g_DbConnection.db != nullptr) sqlite3_close_v2(g_DbConnection.db);
+  g_DbConnection.db = nullptr;
+  ++g_DbConnection.epoch;
+}
+
+void DbOpenWorkingDatabase() {
+  DbCloseConnection();
+  const std::string& path = DbWorkingDatabasePath();
+  std::string problem;
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, &problem);
+  if (db == nullptr) KitFatalError(problem);
+  g_DbConnection.db = db;
+  g_DbConnection.path = path;
+  ++g_DbConnection.epoch;
+  // The working copy is scratch data owned by this process; a save is a byte copy of one file.
+  ExecPlain("PRAGMA synchronous=OFF");
+  ExecPlain("PRAGMA journal_mode=MEMORY");
+  ExecPlain("PRAGMA locking_mode=EXCLUSIVE");
+}
+
+bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
+  DbCloseConnection();
+  std::string bytes;
+  const bool copied = KitReadFile(source, &bytes) && KitWriteFileAtomic(target, bytes);
+  DbOpenWorkingDatabase();
+  return copied;
+}
+
+void DbResetWorkingDatabase() {
+  const std::string master = DbMasterDatabasePath();
+  if (master.empty()) KitFatalError("The master database \"001.rvk\" is missing from " + KitDataDir());
+  if (!DbCopyDatabaseFile(master, DbWorkingDatabasePath())) {
+    KitFatalError("Cannot copy \"" + master + "\" to \"" + DbWorkingDatabasePath() + "\"");
+  }
+}
+
+bool DbCheckDatabaseFile(const std::string& path, std::string* problem) {
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READONLY, problem);
+  if (db == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW &&
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+  if (!ok) *problem = "\"" + path + "\" failed the integrity check";
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return ok;
+}
+
+void DbRequireOpen(std::string_view shownSql) {
+  if (g_DbConnection.db == nullptr) DbFatal("the database is not open", shownSql);
+}
+
+void DbNoteWrite() { ++g_DbConnection.writeCount; }
+
+sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql) {
+  DbRequireOpen(shownSql);
+  if (sqlite3_stmt** cached = g_Statements.Find(sql)) return *cached;
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v3(g_DbConnection.db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                         &stmt, &tail) != SQLITE_OK) {
+    DbFatal(ErrorText(g_DbConnection.db), shownSql);
+  }
+  if (stmt == nullptr) DbFatal("empty statement", shownSql);
+  for (; tail != nullptr && *tail != '\0'; ++tail) {
+    if (*tail != ' ' && *tail != '\n' && *tail != '\t' && *tail != '\r') {
+      sqlite3_finalize(stmt);
+      DbFatal("more than one statement in one text", shownSql);
+    }
+  }
+  return g_Statements.Insert(sql, stmt);
+}
+
+void DbBindValues(sqlite3_stmt* stmt, const DbValue* params, std::size_t count, std::string_view shownSql) {
+  if (static_cast<int>(count) != sqlite3_bind_parameter_count(stmt)) {
+    DbFatal("the statement has " + std::to_string(sqlite3_bind_parameter_count(stmt)) + " parameters, " +
+                std::to_string(count) + " given",
+            shownSql);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const int at = static_cast<int>(i + 1);
+    int rc = SQLITE_OK;
+    if (const auto* v = std::get_if<int64_t>(&params[i])) {
+      rc = sqlite3_bind_int64(stmt, at, *v);
+    } else if (const auto* d = std::get_if<double>(&params[i])) {
+      rc = sqlite3_bind_double(stmt, at, *d);
+    } else if (const auto* s = std::get_if<std::string>(&params[i])) {
+      rc = sqlite3_bind_text(stmt, at, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    } else {
+      rc = sqlite3_bind_null(stmt, at);
+    }
+    if (rc != SQLITE_OK) DbFatal(ErrorText(g_DbConnection.db), shownSql);
+  }
+}
+
+bool DbStep(sqlite3_stmt* stmt, std::string_view shownSql) {
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  const std::string message = ErrorText(g_DbConnection.db);
+  sqlite3_reset(stmt);
+  DbFatal(message, shownSql);
+}
+
+const std::vector<DbTableColumn>& DbTableColumns(const std::string& table) {
+  const std::string lower = SqlLower(table);
+  auto it = g_TableColumns.find(lower);
+  if (it != g_TableColumns.end()) return it->second;
+  std::vector<DbTableColumn> columns;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(g_DbConnection.db, "SELECT name, upper(type) FROM pragma_table_info(?1)", -1, &stmt,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      columns.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                         reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))});
+    }
+  }
+  sqlite3_finalize(stmt);
+  return g_TableColumns.emplace(lower, std::move(columns)).first->second;
+}
+
+std::shared_ptr<const DbQueryPlan>* DbCachedPlan(const std::string& key) { return g_Plans.Find(key); }
+
+void DbCachePlan(const std::string& key, std::shared_ptr<const DbQueryPlan> plan) {
+  g_Plans.Insert(key, std::move(plan));
+}
+
+int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t count) {
+  const std::string key(sql);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(key, sql);
+  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
+  DbBindValues(stmt, params, count, plan->shownSql);
+  while (DbStep(stmt, plan->shownSql)) {
+  }
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (!plan->isSelect) DbNoteWrite();
+  return sqlite3_changes(g_DbConnection.db);
+}
+
+void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
+                    std::vector<std::vector<std::string>>* rows) {
+  const std::string key(sql);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(key, sql);
+  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
+  const int first = plan->keyCount;
+  const int count = sqlite3_column_count(stmt);
+  columnNames->clear();
+  rows->clear();
+  for (int c = first; c < count; ++c) columnNames->push_back(sqlite3_column_name(stmt, c));
+  while (DbStep(stmt, plan->shownSql)) {
+    std::vector<std::string> row;
+    for (int c = first; c < count; ++c) {
+      const unsigned char* text = sqlite3_column_text(stmt, c);
+      row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+    }
+    rows->push_back(std::move(row));
+  }
+  sqlite3_reset(stmt);
+  if (!plan->isSelect) DbNoteWrite();
+}
+
+DbTransaction::DbTransaction() : uncaught_(std::uncaught_exceptions()) {
+  DbRequireOpen("BEGIN");
+  if (g_DbConnection.transactionDepth++ == 0) ExecPlain("BEGIN");
+}
+
+DbTransaction::~DbTransaction() noexcept(false) {
+  if (--g_DbConnection.transactionDepth > 0 || g_DbConnection.db == nullptr) return;
+  if (std::uncaught_exceptions() > uncaught_) {
+    sqlite3_exec(g_DbConnection.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  ExecPlain("COMMIT");
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The one connection to the working database "tmp.rvk" (SQLite), the file
+// copies around it, statements run on it and transactions.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/BoundRecord.h"
+
+struct sqlite3;
+
+struct DbConnection {
+  sqlite3* db = nullptr;
+  std::string path;
+  uint64_t epoch = 0;       // grows at every open and close; records opened before are stale
+  uint64_t writeCount = 0;  // grows at every write; rows fetched before are re-read on a move
+  int transactionDepth = 0;
+  bool IsOpen() const { return db != nullptr; }
+};
+
+extern DbConnection g_DbConnection;
+
+// The working copy: "tmp.rvk" in the user folder (tests and tools may point it elsewhere).
+const std::string& DbWorkingDatabasePath();
+void DbSetWorkingDatabasePath(const std::string& path);
+// The master database "001.rvk" of the data folder ("" when there is none).
+std::string DbMasterDatabasePath();
+
+// Opens the working copy (closing any open connection first). A missing file
+// or a file that is not a game database is a fatal error naming the file.
+void DbOpenWorkingDatabase();
+// Closes the connection: every cached statement is finalized and every
+// record opened before must be opened again before it is read.
+void DbCloseConnection();
+// Closes the connection, copies `source` over `target` (through a temporary
+// file beside the target, renamed over it) and reopens the working copy.
+// False when the copy failed; the target is then as it was and the working
+// copy is open again.
+bool DbCopyDatabaseFile(const std::string& source, const std::string& target);
+// The main menu's reset: the master database over the working copy, then
+// open. Without a usable master the program ends naming the file.
+void DbResetWorkingDatabase();
+// True when `path` is a game database that opens and passes the checks
+// (integrity and tables); otherwise false with the reason.
+bool DbCheckDatabaseFile(const std::string& path, std::string* problem);
+
+// Runs a DELETE or UPDATE statement (the game's dialect; `?` for values typed
+// by the user). Returns the number of rows changed.
+int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t count);
+template <class... P>
+int DbExecute(std::string_view sql, const P&... params) {
+  if constexpr (sizeof...(P) == 0) {
+    return DbExecuteWithParams(sql, nullptr, 0);
+  } else {
+    const DbValue values[] = {DbMakeValue(params)...};
+    return DbExecuteWithParams(sql, values, sizeof...(P));
+  }
+}
+
+// Runs any SELECT through the dialect and returns its rows as texts (NULL as
+// an empty text): used by the headless driver.
+void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
+                    std::vector<std::vector<std::string>>* rows);
+
+// BEGIN at the outermost scope, COMMIT at its end; inner scopes join it. A
+// scope left by an exception rolls back.
+class DbTransaction {
+ public:
+  DbTransaction();
+  ~DbTransaction() noexcept(false);
+  DbTransaction(const DbTransaction&) = delete;
+  DbTransaction& operator=(const DbTransaction&) = delete;
+
+ private:
+  int uncaught_;
+};
+
+// Ends the program with a message naming the failed statement.
+[[noreturn]] void DbFatal(const std::string& what, std::string_view statement);

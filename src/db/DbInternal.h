@@ -1,0 +1,57 @@
+#pragma once
+// Inside the database layer: query plans, the statement cache and the table
+// column lists the keyset cursor needs.
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/BoundRecord.h"
+#include "db/SqlTokens.h"
+
+// What a result column is in terms of the tables of the FROM clause.
+struct DbResultColumn {
+  std::string name;    // the AS name or the column's own name (or SQLite's name of an expression)
+  int item = -1;       // the FROM item whose column it is; -1 for an expression
+  std::string column;  // the table column
+  bool boolean = false;  // a Yes/No column: writes store -1 for true
+  bool integer = false;  // an integer column: a real written to it is rounded
+};
+
+struct DbQueryPlan {
+  std::string sql;         // what runs: the adapted text (a SELECT: with the row keys in front)
+  std::string shownSql;    // the adapted text as the caller wrote it, for messages
+  bool isSelect = false;
+  std::vector<SqlFromItem> items;
+  int keyCount = 0;        // one rowid per FROM item in front of the columns; 0 when read-only
+  std::string readOnlyReason;  // not empty: no writes through this result
+  bool rereadable = false;
+  std::string rereadSql;   // keys and columns of one row, by its keys (?1..?n)
+  std::vector<DbResultColumn> columns;
+};
+
+// The plan of a statement text, cached by `key` (the text, or the text and its record class).
+std::shared_ptr<const DbQueryPlan> DbPlanFor(const std::string& key, std::string_view sql);
+// The plan cache itself (emptied when the connection closes).
+std::shared_ptr<const DbQueryPlan>* DbCachedPlan(const std::string& key);
+void DbCachePlan(const std::string& key, std::shared_ptr<const DbQueryPlan> plan);
+// A prepared statement for an adapted text, prepared once and reused.
+sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql);
+// Binds values to ?1.. of a statement.
+void DbBindValues(sqlite3_stmt* stmt, const DbValue* params, std::size_t count, std::string_view shownSql);
+// Steps a statement; true for a row, false when done; an error is fatal.
+bool DbStep(sqlite3_stmt* stmt, std::string_view shownSql);
+// Marks a write on the connection (rows fetched before are re-read).
+void DbNoteWrite();
+// Ends the program unless the connection is open.
+void DbRequireOpen(std::string_view shownSql);
+
+// The column names and declared types of a table, in table order.
+struct DbTableColumn {
+  std::string name;
+  std::string type;  // upper case
+};
+const std::vector<DbTableColumn>& DbTableColumns(const std::string& table);

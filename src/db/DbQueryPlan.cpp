@@ -1,0 +1,190 @@
+// Query plans: a statement in the game's dialect becomes SQLite SQL with the
+// rowid of every FROM item in front of its columns, and each result column is
+// traced to the table row it can be written back to.
+
+#include <cstring>
+
+#include "db/DbConnection.h"
+#include "db/DbInternal.h"
+#include "db/SqlDialect.h"
+
+namespace {
+
+std::string Quoted(const std::string& name) { return "[" + name + "]"; }
+
+int FindTableColumn(const std::string& table, const std::string& column, std::string* type, std::string* spelled) {
+  const std::vector<DbTableColumn>& columns = DbTableColumns(table);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (SqlEqualNoCase(columns[i].name, column)) {
+      *type = columns[i].type;
+      *spelled = columns[i].name;
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void SetTarget(DbResultColumn* col, const std::vector<SqlFromItem>& items, int item, const std::string& column) {
+  std::string type;
+  std::string spelled;
+  if (item < 0 || items[item].subquery || FindTableColumn(items[item].table, column, &type, &spelled) < 0) {
+    col->item = -1;
+    return;
+  }
+  col->item = item;
+  col->column = spelled;
+  col->boolean = type.find("BOOL") != std::string::npos;
+  col->integer = !col->boolean && type.find("INT") != std::string::npos;
+}
+
+int ItemByQualifier(const std::vector<SqlFromItem>& items, const std::string& qualifier) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (SqlEqualNoCase(items[i].Qualifier(), qualifier)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The result columns of one item of the SELECT list.
+void MapListItem(const SqlTokens& t, std::size_t b, std::size_t e, const std::vector<SqlFromItem>& items,
+                 std::vector<DbResultColumn>* out) {
+  std::string asName;
+  if (e - b >= 2 && SqlIsWord(t[e - 2], "AS") && t[e - 1].kind == SqlTokenKind::Word) {
+    asName = SqlBareName(t[e - 1].text);
+    e -= 2;
+  }
+  // * and q.*
+  if (e - b == 1 && SqlIsSymbol(t[b], "*")) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].subquery) continue;
+      for (const DbTableColumn& c : DbTableColumns(items[i].table)) {
+        DbResultColumn col;
+        col.name = c.name;
+        SetTarget(&col, items, static_cast<int>(i), c.name);
+        out->push_back(col);
+      }
+    }
+    return;
+  }
+  if (e - b == 3 && t[b].kind == SqlTokenKind::Word && SqlIsSymbol(t[b + 1], ".") && SqlIsSymbol(t[b + 2], "*")) {
+    const int item = ItemByQualifier(items, SqlBareName(t[b].text));
+    if (item >= 0 && !items[item].subquery) {
+      for (const DbTableColumn& c : DbTableColumns(items[item].table)) {
+        DbResultColumn col;
+        col.name = c.name;
+        SetTarget(&col, items, item, c.name);
+        out->push_back(col);
+      }
+    }
+    return;
+  }
+  DbResultColumn col;
+  if (e - b == 1 && t[b].kind == SqlTokenKind::Word) {
+    const std::string column = SqlBareName(t[b].text);
+    col.name = asName.empty() ? column : asName;
+    // An unqualified column belongs to the one FROM item whose table has it.
+    int found = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      std::string type;
+      std::string spelled;
+      if (!items[i].subquery && FindTableColumn(items[i].table, column, &type, &spelled) >= 0) {
+        found = found == -1 ? static_cast<int>(i) : -2;
+      }
+    }
+    SetTarget(&col, items, found, column);
+  } else if (e - b == 3 && t[b].kind == SqlTokenKind::Word && SqlIsSymbol(t[b + 1], ".") &&
+             t[b + 2].kind == SqlTokenKind::Word) {
+    const std::string column = SqlBareName(t[b + 2].text);
+    col.name = asName.empty() ? column : asName;
+    SetTarget(&col, items, ItemByQualifier(items, SqlBareName(t[b].text)), column);
+  } else {
+    col.name = asName;  // an expression; SQLite's name is filled in later when empty
+  }
+  out->push_back(col);
+}
+
+bool HasParam(const SqlTokens& t, std::size_t b, std::size_t e) {
+  for (std::size_t i = b; i < e; ++i) {
+    if (t[i].kind == SqlTokenKind::Param) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
+  auto plan = std::make_shared<DbQueryPlan>();
+  SqlTokens t;
+  std::string problem;
+  if (!SqlTokenize(sql, &t, &problem) || !DbAdaptTokens(&t, &problem)) DbFatal(problem, sql);
+  DbAddKeyOrder(&t);
+  plan->shownSql = SqlJoin(t);
+  plan->sql = plan->shownSql;
+  plan->isSelect = !t.empty() && SqlIsWord(t.front(), "SELECT");
+  if (!plan->isSelect) return plan;
+
+  const SqlSelectClauses c = SqlFindClauses(t, 0);
+  if (c.fromBegin != SqlSelectClauses::npos) plan->items = SqlParseFrom(t, c.fromBegin, c.fromEnd);
+  if (c.end != t.size()) {
+    plan->readOnlyReason = "a compound SELECT";
+  } else if (c.groupBegin != SqlSelectClauses::npos) {
+    plan->readOnlyReason = "a grouped result";
+  } else if (c.distinct) {
+    plan->readOnlyReason = "a DISTINCT result";
+  } else if (SqlHasAggregate(t, c.listBegin, c.listEnd)) {
+    plan->readOnlyReason = "a result of aggregates";
+  } else if (plan->items.empty()) {
+    plan->readOnlyReason = "a result without tables";
+  }
+  for (const SqlFromItem& item : plan->items) {
+    if (item.subquery) plan->readOnlyReason = "a result over a sub-select";
+  }
+
+  for (const auto& [b, e] : SqlSplitList(t, c.listBegin, c.listEnd)) MapListItem(t, b, e, plan->items, &plan->columns);
+
+  if (plan->readOnlyReason.empty()) {
+    plan->keyCount = static_cast<int>(plan->items.size());
+    SqlTokens keys;
+    for (const SqlFromItem& item : plan->items) {
+      keys.push_back({SqlTokenKind::Word, Quoted(item.Qualifier())});
+      keys.push_back({SqlTokenKind::Symbol, "."});
+      keys.push_back({SqlTokenKind::Word, "rowid"});
+      keys.push_back({SqlTokenKind::Symbol, ","});
+    }
+    SqlTokens withKeys = t;
+    withKeys.insert(withKeys.begin() + static_cast<long>(c.listBegin), keys.begin(), keys.end());
+    plan->sql = SqlJoin(withKeys);
+    // One row again by its keys: every item after the first is joined by its own key, so a
+    // changed join column cannot lose the row.
+    plan->rereadable = !HasParam(t, c.listBegin, c.listEnd);
+    std::string reread = "SELECT " + SqlJoin(keys) + " " + SqlJoin(t, c.listBegin, c.listEnd) + " FROM ";
+    for (std::size_t i = 0; i < plan->items.size(); ++i) {
+      const SqlFromItem& item = plan->items[i];
+      const std::string n = std::to_string(i + 1);
+      if (i > 0) reread += " LEFT JOIN ";
+      reread += Quoted(item.table);
+      if (!item.alias.empty()) reread += " AS " + Quoted(item.alias);
+      if (i > 0) reread += " ON " + Quoted(item.Qualifier()) + ".rowid=?" + n;
+    }
+    reread += " WHERE " + Quoted(plan->items[0].Qualifier()) + ".rowid=?1";
+    plan->rereadSql = reread;
+  }
+
+  // Check the column map against what SQLite will return, and name the expressions.
+  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
+  const int resultCount = sqlite3_column_count(stmt) - plan->keyCount;
+  if (resultCount != static_cast<int>(plan->columns.size())) {
+    plan->columns.assign(static_cast<std::size_t>(resultCount), DbResultColumn{});
+  }
+  for (int i = 0; i < resultCount; ++i) {
+    if (plan->columns[i].name.empty()) plan->columns[i].name = sqlite3_column_name(stmt, plan->keyCount + i);
+  }
+  return plan;
+}
+
+}  // namespace
+
+std::shared_ptr<const DbQueryPlan> DbPlanFor(const std::string& key, std::string_view sql) {
+  DbRequireOpen(sql);
+  if (auto* cached = DbCachedPlan(key)) return *cached;
+  std::shared_ptr<const DbQueryPlan> plan = BuildPlan(sql);
+  DbCachePlan(key, plan);
+  return plan;
+}

@@ -1,0 +1,168 @@
+#include "db/Schema.h"
+
+#include "db/SchemaTables.h"
+
+#include <cstdio>
+
+namespace {
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+const char* ColumnDeclaration(ColumnType type) {
+  switch (type) {
+    case ColumnType::Integer: return "INTEGER NOT NULL DEFAULT 0";
+    case ColumnType::Real: return "REAL NOT NULL DEFAULT 0";
+    case ColumnType::YesNo: return "BOOLEAN NOT NULL DEFAULT 0";
+    case ColumnType::Text: return "TEXT COLLATE NOCASE DEFAULT ''";
+  }
+  return "";
+}
+
+std::vector<TableSchema> BuildTables() {
+  std::vector<TableSchema> tables;
+  AddClubTables(tables);
+  AddSeasonTables(tables);
+  AddMatchTables(tables);
+  AddMarketTables(tables);
+  return tables;
+}
+
+bool Execute(sqlite3* db, const std::string& sql, std::string* problem) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return true;
+  if (problem) *problem = sql + ": " + (message ? message : sqlite3_errmsg(db));
+  sqlite3_free(message);
+  return false;
+}
+
+}  // namespace
+
+void AddColumn(TableSchema& table, const char* name, ColumnType type) {
+  table.columns.push_back({name, type});
+}
+
+void AddIntegers(TableSchema& table, std::initializer_list<const char*> names) {
+  for (const char* name : names) AddColumn(table, name, ColumnType::Integer);
+}
+
+void AddNumbered(TableSchema& table, const char* prefix, int first, int last, ColumnType type) {
+  for (int i = first; i <= last; ++i) {
+    table.columns.push_back({std::string(prefix) + std::to_string(i), type});
+  }
+}
+
+const std::vector<TableSchema>& SchemaTables() {
+  static const std::vector<TableSchema> tables = BuildTables();
+  return tables;
+}
+
+const TableSchema* FindSchemaTable(std::string_view name) {
+  for (const TableSchema& table : SchemaTables()) {
+    if (EqualNoCase(table.name, name)) return &table;
+  }
+  return nullptr;
+}
+
+std::string CreateTableSql(const TableSchema& table) {
+  std::string sql = "CREATE TABLE " + Quoted(table.name) + " (";
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    const SchemaColumn& column = table.columns[i];
+    if (i > 0) sql += ", ";
+    sql += Quoted(column.name) + " ";
+    if (!table.key.empty() && EqualNoCase(column.name, table.key)) {
+      sql += table.autoIncrement ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "INTEGER PRIMARY KEY";
+    } else {
+      sql += ColumnDeclaration(column.type);
+    }
+  }
+  sql += ")";
+  return sql;
+}
+
+std::vector<std::string> CreateIndexSql(const TableSchema& table) {
+  std::vector<std::string> statements;
+  for (const std::vector<std::string>& columns : table.indexes) {
+    std::string name = "idx_" + table.name;
+    std::string list;
+    for (const std::string& column : columns) {
+      name += "_" + column;
+      if (!list.empty()) list += ", ";
+      list += Quoted(column);
+    }
+    statements.push_back("CREATE INDEX " + Quoted(name) + " ON " + Quoted(table.name) + " (" +
+                         list + ")");
+  }
+  return statements;
+}
+
+bool CreateSchema(sqlite3* db, std::string* problem) {
+  for (const TableSchema& table : SchemaTables()) {
+    if (!Execute(db, CreateTableSql(table), problem)) return false;
+    for (const std::string& sql : CreateIndexSql(table)) {
+      if (!Execute(db, sql, problem)) return false;
+    }
+  }
+  return true;
+}
+
+bool CheckDatabaseSchema(sqlite3* db, std::string* problem) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &statement,
+                         nullptr) != SQLITE_OK) {
+    if (problem) *problem = std::string("Lettura dello schema non riuscita: ") + sqlite3_errmsg(db);
+    return false;
+  }
+  bool ok = true;
+  for (const TableSchema& table : SchemaTables()) {
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, table.name.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::string> found;
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      found.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    if (step != SQLITE_DONE) {
+      if (problem) *problem = "Lettura della tabella " + table.name + " non riuscita: " + sqlite3_errmsg(db);
+      ok = false;
+      break;
+    }
+    if (found.empty()) {
+      if (problem) *problem = "Tabella mancante nel database: " + table.name;
+      ok = false;
+      break;
+    }
+    if (found.size() != table.columns.size()) {
+      if (problem) {
+        *problem = "La tabella " + table.name + " ha " + std::to_string(found.size()) +
+                   " colonne invece di " + std::to_string(table.columns.size());
+      }
+      ok = false;
+      break;
+    }
+    for (size_t i = 0; i < found.size(); ++i) {
+      if (!EqualNoCase(found[i], table.columns[i].name)) {
+        if (problem) {
+          *problem = "La colonna " + std::to_string(i + 1) + " della tabella " + table.name +
+                     " si chiama " + found[i] + " invece di " + table.columns[i].name;
+        }
+        ok = false;
+        break;
+      }
+    }
+    if (!ok) break;
+  }
+  sqlite3_finalize(statement);
+  return ok;
+}

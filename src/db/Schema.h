@@ -1,0 +1,57 @@
+#pragma once
+// The tables of the game database: every table with its columns in their
+// stored order, their types and defaults, the key and the look-up indexes.
+// The master generator creates a database from this list; the connection
+// checks every database it opens against it.
+
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ColumnType {
+  Integer,  // whole numbers, money, ids and codes: INTEGER NOT NULL DEFAULT 0
+  Real,     // day serials and doubles: REAL NOT NULL DEFAULT 0
+  YesNo,    // BOOLEAN NOT NULL DEFAULT 0; true is stored as -1
+  Text,     // Windows-1252 bytes: TEXT COLLATE NOCASE DEFAULT ''
+};
+
+struct SchemaColumn {
+  std::string name;
+  ColumnType type = ColumnType::Integer;
+};
+
+struct TableSchema {
+  std::string name;
+  std::vector<SchemaColumn> columns;
+  // The key column (INTEGER PRIMARY KEY), empty for a table without one.
+  std::string key;
+  // The database numbers new rows itself (AUTOINCREMENT: never reused).
+  bool autoIncrement = false;
+  // Column lists of the indexes on the columns rows are looked up by.
+  std::vector<std::vector<std::string>> indexes;
+};
+
+// The column of `Nazioni` that holds the nationality adjective, spelled with
+// its accented letter (UTF-8 in the SQL text, like every other identifier).
+inline constexpr const char* kColumnNazionalita = "Nazionalit\xC3\xA0";
+
+// Every table of the game database, grouped by topic, in creation order.
+const std::vector<TableSchema>& SchemaTables();
+
+// The table of that name (compared without regard to ASCII case), or null.
+const TableSchema* FindSchemaTable(std::string_view name);
+
+// The CREATE TABLE statement and the CREATE INDEX statements of a table.
+std::string CreateTableSql(const TableSchema& table);
+std::vector<std::string> CreateIndexSql(const TableSchema& table);
+
+// Creates every table and index in an empty database. False with *problem
+// naming the statement that failed.
+bool CreateSchema(sqlite3* db, std::string* problem);
+
+// True when the database holds every table with the expected columns. A
+// missing table, a wrong column count or a column of another name is refused
+// with *problem naming the table (the first problem found).
+bool CheckDatabaseSchema(sqlite3* db, std::string* problem);

@@ -1,0 +1,3 @@
+#include "news/NewsGlobals.h"
+
+int g_Language = 1;

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+// The headless driver: runs the real program on the virtual clock from a script,
+// one command a line. A command is a name, a blank and its arguments.
+
+// What a command handler gets: the arguments (the rest of the line after the
+// name and one blank, unchanged) and the line's number for messages.
+struct DriveLine {
+    std::string args;
+    int number = 0;
+};
+
+// A handler returns false, with a message in *error, when the line is bad.
+using DriveHandler = bool (*)(const DriveLine& line, std::string* error);
+
+struct DriveCommand {
+    const char* name;
+    DriveHandler run;
+};
+
+// The command table (DriveCommands.cpp). Add a command by adding its row.
+extern const DriveCommand kDriveCommands[];
+extern const int kDriveCommandCount;
+
+// Runs n passes of the message loop (each handles the waiting messages and runs
+// one frame). When the program ends by itself, the driver exits with its status.
+void DriveRunFrames(int n);
+// The window-close path: the loop ends, the program's objects are released, and
+// the driver exits with the program's status.
+[[noreturn]] void DriveClose();
+// Reads whole numbers from the arguments; false unless there are exactly count of them.
+bool DriveParseInts(const std::string& args, int count, long long* values);

@@ -1,0 +1,21 @@
+// tarvola-gen-screens <data source folder> <output data folder>
+// Writes the screens' backgrounds, the info box and pop-up pictures and the
+// mouse cursor sheet, all in the game's one visual style (ScreenStyle.h).
+#include <cstdio>
+#include <string>
+
+#include "gen/screens/Backgrounds.h"
+#include "gen/screens/CursorSheet.h"
+#include "gen/screens/OverlayPictures.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[2];
+    const bool ok = WriteBackgrounds(out + "/Graphics/Sfondi") && WriteOverlayPictures(out + "/Graphics/Sfondi") &&
+                    WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk");
+    return ok ? 0 : 1;
+}
