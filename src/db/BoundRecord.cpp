@@ -490,7 +490,7 @@ void BoundRecord::Update() {
       values.push_back(value);
     }
     if (sets.empty()) continue;
-    values.push_back(DbValue(c.Keys(c.pos)[item]));
+    values.emplace_back(std::in_place_type<int64_t>, c.Keys(c.pos)[item]);
     const std::string sql = "UPDATE [" + plan.items[item].table + "] SET " + sets + " WHERE rowid=?";
     sqlite3_stmt* stmt = DbPrepared(sql, sql);
     DbBindValues(stmt, values.data(), values.size(), sql);

@@ -6,9 +6,7 @@
 //
 // A record class is declared with a column list and one macro:
 //
-//   #define SquadreRow2_COLUMNS(C) \
-//       C(Nome,         DbText<32>, "Nome")         \
-//       C(IdCampionato, DbInt,      "IdCampionato")
+//   #define SquadreRow2_COLUMNS(C) C(Nome, DbText<32>, "Nome") C(IdCampionato, DbInt, "IdCampionato")
 //   DB_RECORD(SquadreRow2)
 //
 // Each C(member, type, column) binds the next column of the SELECT list to a

@@ -13,10 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-#ifndef TARVOLA_DEFAULT_DATA_DIR
-#define TARVOLA_DEFAULT_DATA_DIR "data"
-#endif
-
 bool SameIgnoringCase(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())

@@ -1,20 +1,29 @@
 #include "platform/KitPixels.h"
 
 namespace {
-// One row; the channel order is a template argument so the loop compiles to vector code.
 template <bool Bgr>
-void ConvertRow(const uint16_t* __restrict s, uint32_t* __restrict d, int width)
+inline uint32_t Widen(uint32_t p)
 {
     constexpr int kRedShift = Bgr ? 0 : 16;
     constexpr int kBlueShift = Bgr ? 16 : 0;
-    for (int x = 0; x < width; ++x) {
-        const uint32_t p = s[x];
-        const uint32_t r = p >> 11;
-        const uint32_t g = (p >> 5) & 0x3F;
-        const uint32_t b = p & 0x1F;
-        d[x] = 0xFF000000u | (((r << 3) | (r >> 2)) << kRedShift) | (((g << 2) | (g >> 4)) << 8) |
-               (((b << 3) | (b >> 2)) << kBlueShift);
-    }
+    const uint32_t r = p >> 11;
+    const uint32_t g = (p >> 5) & 0x3F;
+    const uint32_t b = p & 0x1F;
+    return 0xFF000000u | (((r << 3) | (r >> 2)) << kRedShift) | (((g << 2) | (g >> 4)) << 8) |
+           (((b << 3) | (b >> 2)) << kBlueShift);
+}
+
+// One row, in blocks of a fixed size that the compiler turns into vector code.
+template <bool Bgr>
+void ConvertRow(const uint16_t* __restrict s, uint32_t* __restrict d, int width)
+{
+    constexpr int kBlock = 16;
+    int x = 0;
+    for (; x + kBlock <= width; x += kBlock)
+        for (int k = 0; k < kBlock; ++k)
+            d[x + k] = Widen<Bgr>(s[x + k]);
+    for (; x < width; ++x)
+        d[x] = Widen<Bgr>(s[x]);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/KitClock.h"
@@ -20,6 +21,20 @@ bool EnvIsOne(const char* name)
 {
     const char* value = std::getenv(name);
     return value && std::strcmp(value, "1") == 0;
+}
+
+// SDL falls back to a driver without a screen when there is no display; only
+// a run that asked for such a driver (SDL_VIDEODRIVER) may use one.
+bool DisplayAvailable()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+        return driver != nullptr;
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (!wanted)
+        return false;
+    const std::string list = std::string(",") + wanted + ",";
+    return list.find(std::string(",") + driver + ",") != std::string::npos;
 }
 }  // namespace
 
@@ -41,6 +56,11 @@ bool KitCreateMainWindow(const char* title, int width, int height)
         return SDL_Init(SDL_INIT_EVENTS) == 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) < 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "SDL: no display available\n");
+        SDL_Quit();
         return false;
     }
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -71,6 +91,8 @@ struct KitScreen::Impl {
 
     ~Impl()
     {
+        if (!SDL_WasInit(SDL_INIT_VIDEO))
+            return;  // SDL has already gone, and its objects with it
         if (texture)
             SDL_DestroyTexture(texture);
         if (renderer)

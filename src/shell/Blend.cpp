@@ -92,7 +92,8 @@ uint32_t MixPair(uint32_t d, uint32_t s, int a, const Layout16& layout)
     return r;
 }
 
-void BlendRows16(const BlendJob& job, const Layout16& layout)
+template <Layout16 L>
+void BlendRows16(const BlendJob& job)
 {
     for (int row = 0; row < job.height; ++row) {
         uint8_t* d = job.dst + static_cast<ptrdiff_t>(row) * job.dstPitch;
@@ -101,12 +102,12 @@ void BlendRows16(const BlendJob& job, const Layout16& layout)
         for (; i + 1 < job.width; i += 2) {
             const uint32_t sp = Load<uint32_t>(s + 2 * i);
             if (sp != 0)
-                Store<uint32_t>(d + 2 * i, MixPair(Load<uint32_t>(d + 2 * i), sp, job.alpha, layout));
+                Store<uint32_t>(d + 2 * i, MixPair(Load<uint32_t>(d + 2 * i), sp, job.alpha, L));
         }
         if (i < job.width) {
             const uint16_t sp = Load<uint16_t>(s + 2 * i);
             if (sp != 0)
-                Store<uint16_t>(d + 2 * i, MixPixel16(Load<uint16_t>(d + 2 * i), sp, job.alpha, layout));
+                Store<uint16_t>(d + 2 * i, MixPixel16(Load<uint16_t>(d + 2 * i), sp, job.alpha, L));
         }
     }
 }
@@ -146,8 +147,8 @@ int BlendSurfaceRect(const BlendView& target, const BlendView& source, int x, in
     if (job.width <= 0 || job.height <= 0)
         return 0;
     switch (formatCode) {
-    case PixelFormat555: BlendRows16(job, kLayout555); break;
-    case PixelFormat565: BlendRows16(job, kLayout565); break;
+    case PixelFormat555: BlendRows16<kLayout555>(job); break;
+    case PixelFormat565: BlendRows16<kLayout565>(job); break;
     case PixelFormatOther16: BlendRowsOther16(job); break;
     case PixelFormat24: BlendRowsTrueColour(job, 3); break;
     case PixelFormat32: BlendRowsTrueColour(job, 4); break;

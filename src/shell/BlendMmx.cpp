@@ -29,55 +29,36 @@ inline void MixLanePixel(uint8_t* d, const uint8_t* s, int a, int bytes)
 
 // Four 16-bit pixels of a 555 or 565 row; lanes whose source pixel is 0 keep the target.
 #if defined(__SSE2__)
-struct Lanes16 {
-    __m128i alpha;
-    __m128i shift[3];
-    __m128i mask[3];
-};
-
-Lanes16 MakeLanes16(int alpha, const Layout16& layout)
+template <Channel16 C>
+inline __m128i MixLanes16(__m128i dv, __m128i sv, __m128i alpha)
 {
-    Lanes16 lanes;
-    lanes.alpha = _mm_set1_epi16(static_cast<short>(alpha));
-    for (int k = 0; k < 3; ++k) {
-        lanes.shift[k] = _mm_cvtsi32_si128(layout.channels[k].shift);
-        lanes.mask[k] = _mm_set1_epi16(static_cast<short>(layout.channels[k].mask));
-    }
-    return lanes;
+    const __m128i mask = _mm_set1_epi16(static_cast<short>(C.mask));
+    const __m128i dc = _mm_and_si128(_mm_srli_epi16(dv, C.shift), mask);
+    const __m128i sc = _mm_and_si128(_mm_srli_epi16(sv, C.shift), mask);
+    const __m128i step = _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sc, dc), alpha), 8);
+    return _mm_slli_epi16(_mm_add_epi16(dc, step), C.shift);
 }
 
-inline void MixFour16(uint8_t* d, const uint8_t* s, const Lanes16& lanes)
+template <Layout16 L>
+inline void MixFour16(uint8_t* d, const uint8_t* s, int a)
 {
+    const __m128i alpha = _mm_set1_epi16(static_cast<short>(a));
     const __m128i sv = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
     const __m128i dv = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d));
-    __m128i r = _mm_setzero_si128();
-    for (int k = 0; k < 3; ++k) {
-        const __m128i dc = _mm_and_si128(_mm_srl_epi16(dv, lanes.shift[k]), lanes.mask[k]);
-        const __m128i sc = _mm_and_si128(_mm_srl_epi16(sv, lanes.shift[k]), lanes.mask[k]);
-        const __m128i step = _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sc, dc), lanes.alpha), 8);
-        r = _mm_or_si128(r, _mm_sll_epi16(_mm_add_epi16(dc, step), lanes.shift[k]));
-    }
+    __m128i r = _mm_or_si128(MixLanes16<L.channels[0]>(dv, sv, alpha), MixLanes16<L.channels[1]>(dv, sv, alpha));
+    r = _mm_or_si128(r, MixLanes16<L.channels[2]>(dv, sv, alpha));
     const __m128i keep = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
     r = _mm_or_si128(_mm_and_si128(keep, dv), _mm_andnot_si128(keep, r));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d), r);
 }
 #else
-struct Lanes16 {
-    int alpha;
-    Layout16 layout;
-};
-
-Lanes16 MakeLanes16(int alpha, const Layout16& layout)
-{
-    return Lanes16{alpha, layout};
-}
-
-inline void MixFour16(uint8_t* d, const uint8_t* s, const Lanes16& lanes)
+template <Layout16 L>
+inline void MixFour16(uint8_t* d, const uint8_t* s, int a)
 {
     for (int k = 0; k < 4; ++k) {
         const uint16_t sp = Load<uint16_t>(s + 2 * k);
         if (sp != 0)
-            Store<uint16_t>(d + 2 * k, MixPixel16(Load<uint16_t>(d + 2 * k), sp, lanes.alpha, lanes.layout));
+            Store<uint16_t>(d + 2 * k, MixPixel16(Load<uint16_t>(d + 2 * k), sp, a, L));
     }
 }
 #endif
@@ -106,20 +87,20 @@ inline void MixTwo32(uint8_t* d, const uint8_t* s, int a)
 #endif
 }
 
-void BlendRows16Wide(const BlendJob& job, const Layout16& layout)
+template <Layout16 L>
+void BlendRows16Wide(const BlendJob& job)
 {
-    const Lanes16 lanes = MakeLanes16(job.alpha, layout);
     for (int row = 0; row < job.height; ++row) {
         uint8_t* d = job.dst + static_cast<ptrdiff_t>(row) * job.dstPitch;
         const uint8_t* s = job.src + static_cast<ptrdiff_t>(row) * job.srcPitch;
         int i = 0;
         for (; i + 3 < job.width; i += 4)
             if (Load<uint64_t>(s + 2 * i) != 0)
-                MixFour16(d + 2 * i, s + 2 * i, lanes);
+                MixFour16<L>(d + 2 * i, s + 2 * i, job.alpha);
         for (; i < job.width; ++i) {
             const uint16_t sp = Load<uint16_t>(s + 2 * i);
             if (sp != 0)
-                Store<uint16_t>(d + 2 * i, MixPixel16(Load<uint16_t>(d + 2 * i), sp, job.alpha, layout));
+                Store<uint16_t>(d + 2 * i, MixPixel16(Load<uint16_t>(d + 2 * i), sp, job.alpha, L));
         }
     }
 }
@@ -212,8 +193,8 @@ int BlendSurfaceRectMmx(const BlendView& target, const BlendView& source, int x,
     if (job.width <= 0 || job.height <= 0)
         return 0;
     switch (formatCode) {
-    case PixelFormat555: BlendRows16Wide(job, kLayout555); break;
-    case PixelFormat565: BlendRows16Wide(job, kLayout565); break;
+    case PixelFormat555: BlendRows16Wide<kLayout555>(job); break;
+    case PixelFormat565: BlendRows16Wide<kLayout565>(job); break;
     case PixelFormatOther16: BlendRowsOther16Wide(job); break;
     case PixelFormat24: BlendRows24Wide(job); break;
     case PixelFormat32: BlendRows32Wide(job); break;

@@ -28,16 +28,6 @@ constexpr int kPictureX = 99;
 constexpr int kPictureY = 99;
 constexpr int kZoomFrames = 5;
 
-MouseState FrameMouse()
-{
-    MouseState mouse;
-    mouse.x = g_MouseX;
-    mouse.y = g_MouseY;
-    mouse.shape = g_CursorShape;
-    mouse.buttons = g_MouseButtons;
-    return mouse;
-}
-
 std::unique_ptr<KitSurface> NewPanel()
 {
     std::unique_ptr<KitSurface> panel = NewWorkSurface(kPanelWidth, kPanelHeight);

@@ -81,3 +81,13 @@ void PollMouse()
     g_CursorShape = mouse.shape;
     g_MouseButtons = mouse.buttons;
 }
+
+MouseState FrameMouse()
+{
+    MouseState mouse;
+    mouse.x = g_MouseX;
+    mouse.y = g_MouseY;
+    mouse.shape = g_CursorShape;
+    mouse.buttons = g_MouseButtons;
+    return mouse;
+}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/KitSurface.h"
+#include "shell/gui/Widget.h"
 
 // A pair of work surfaces owned by one overlay kind: the frozen screen under
 // it and its own picture. Each kind frees only its own pair; a freed surface
@@ -43,8 +44,10 @@ uint16_t WhitePixel();
 uint16_t PanelPixel();
 
 // The frame's parts.
+// Polls the cursor into this frame's mouse globals.
 void PollMouse();
-void RunOverlayStep(bool stepOnly);
+// This frame's mouse, as the globals hold it.
+MouseState FrameMouse();
 void RunMessageBoxState(bool stepOnly);
 void RunInfoBoxState(bool stepOnly);
 void RunPopupState(bool stepOnly);

@@ -31,6 +31,11 @@ struct Mover {
   int ticksOnSegment = 0;
   int Entry() const { return cursor < kProgramSize ? program[cursor] : -1; }
   int EntryAt(int k) const { return cursor + k < kProgramSize ? program[cursor + k] : -1; }
+  // The step clock's count-down of a non-zero entry; true when it reaches 0.
+  bool CountDown() {
+    if (cursor >= kProgramSize || program[cursor] == 0) return false;
+    return --program[cursor] == 0;
+  }
 };
 
 const char* const kMoverNames[6] = {"PM", "G", "AP", "AG", "C", "ball"};
@@ -145,13 +150,13 @@ PreviewReplay ReplaySchemePreview(const SchemeMoves& scheme) {
       }
       for (int k = 0; k < 5; ++k) {
         Mover& m = movers[k];
-        if (m.Entry() != 0 && --m.program[m.cursor] == 0) {
+        if (m.CountDown()) {
           m.tx = m.EntryAt(1);
           m.ty = m.EntryAt(2);
           BeginSegment(&m, kMoverNames[k], &out.problems);
         }
       }
-      if (ball.Entry() != 0 && --ball.program[ball.cursor] == 0) {
+      if (ball.CountDown()) {
         int r = ball.EntryAt(1);
         if (r < 1 || r > 5) {
           out.problems.push_back("a pass to " + std::to_string(r) + ", not a role 1..5");

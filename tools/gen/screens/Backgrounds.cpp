@@ -82,9 +82,10 @@ int BackgroundCount()
 bool WriteBackgrounds(const std::string& folder)
 {
     using namespace style;
+    Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
+    DrawScreenBackdrop(&backdrop);
     for (const Background& b : kBackgrounds) {
-        Canvas canvas = MakeCanvas(kScreenWidth, kScreenHeight);
-        DrawScreenBackdrop(&canvas);
+        Canvas canvas = backdrop;
         if (*b.title) {
             DrawScreenTitle(&canvas, b.title, b.subtitle);
             DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,

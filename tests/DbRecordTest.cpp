@@ -1,0 +1,272 @@
+// The keyset cursor of the record classes on a real SQLite file.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DbTestDatabase.h"
+#include "db/BoundRecord.h"
+#include "db/DbConnection.h"
+
+namespace {
+
+#define TClubRow5_COLUMNS(C)   \
+  C(Id, DbInt, "Id")           \
+  C(Nome, DbText<8>, "Nome")   \
+  C(Lega, DbInt, "Lega")       \
+  C(Fondata, DbDate, "Fondata") \
+  C(Attiva, DbBool, "Attiva")
+DB_RECORD(TClubRow5)
+
+#define TPersonaBossRow4_COLUMNS(C)          \
+  C(IdP, DbInt, "P.IdP")                     \
+  C(P_Nome, DbText<16>, "P.Nome")            \
+  C(Boss_Nome, DbText<16>, "Boss.Nome")      \
+  C(Boss_Stipendio, DbInt, "Boss.Stipendio")
+DB_RECORD(TPersonaBossRow4)
+
+#define TLegaRow2_COLUMNS(C) C(Lega, DbInt, "Lega") C(Quanti, DbInt, "")
+DB_RECORD(TLegaRow2)
+
+const char* const kJoinSql =
+    "SELECT P.IdP, P.Nome, Boss.Nome, Boss.Stipendio FROM TPersona P LEFT JOIN TPersona AS Boss "
+    "ON Boss.IdP=P.Capo ORDER BY P.IdP";
+
+class DbRecordTest : public DbTestDatabase {
+ protected:
+  const char* ExtraSql() const override {
+    return "CREATE TABLE TClub(Id INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE DEFAULT '', "
+           "Lega INTEGER NOT NULL DEFAULT 0, Fondata REAL NOT NULL DEFAULT 0, Attiva BOOLEAN NOT NULL DEFAULT 0);"
+           "INSERT INTO TClub VALUES(3,'Terza',2,37438,-1);"
+           "INSERT INTO TClub VALUES(1,'Prima',1,37000,0);"
+           "INSERT INTO TClub VALUES(2,'Seconda',1,37500,1);"
+           "CREATE TABLE TPersona(IdP INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE DEFAULT '', "
+           "Capo INTEGER NOT NULL DEFAULT 0, Stipendio INTEGER NOT NULL DEFAULT 0);"
+           "INSERT INTO TPersona VALUES(1,'Capo',0,900);"
+           "INSERT INTO TPersona VALUES(2,'Vice',1,500);"
+           "INSERT INTO TPersona VALUES(3,'Aiuto',2,100);"
+           "CREATE TABLE TNota(Data REAL NOT NULL DEFAULT 0, Testo TEXT COLLATE NOCASE DEFAULT '');"
+           "INSERT INTO TNota VALUES(37437,'30 giugno');"
+           "INSERT INTO TNota VALUES(37438,'1 luglio');"
+           "INSERT INTO TNota VALUES(37439,'2 luglio');";
+  }
+
+  static std::string One(const std::string& sql) {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rows;
+    DbSelectAsText(sql, &names, &rows);
+    return rows.empty() || rows[0].empty() ? std::string("<none>") : rows[0][0];
+  }
+};
+
+TEST_F(DbRecordTest, EmptyResultLeavesFieldsAndRefusesMoves) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub WHERE Id=2");
+  EXPECT_STREQ(rec.Nome, "Seconda");
+  rec.Open("FROM TClub WHERE Id<0");
+  EXPECT_TRUE(rec.Eof());
+  EXPECT_TRUE(rec.Bof());
+  EXPECT_EQ(rec.RecordCount(), 0);
+  EXPECT_STREQ(rec.Nome, "Seconda");
+  EXPECT_THROW(rec.MoveFirst(), DbFatalError);
+  EXPECT_THROW(rec.MoveLast(), DbFatalError);
+  EXPECT_THROW(rec.RefreshRow(), DbFatalError);
+}
+
+TEST_F(DbRecordTest, RowsComeInKeyOrderAndReopenReadsTheSecondText) {
+  TClubRow5 rec;
+  rec.Open("SELECT Id, Nome, Lega, Fondata, Attiva FROM TClub");
+  std::vector<int> ids;
+  for (; !rec.Eof(); rec.MoveNext()) ids.push_back(rec.Id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+  EXPECT_THROW(rec.MoveNext(), DbFatalError);
+
+  rec.Open("FROM TClub ORDER BY Lega DESC");  // ties broken by key
+  ids.clear();
+  for (; !rec.Eof(); rec.MoveNext()) ids.push_back(rec.Id);
+  EXPECT_EQ(ids, (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(rec.RecordCount(), 3);
+
+  rec.MoveLast();
+  EXPECT_EQ(rec.Id, 2);
+  rec.MovePrevious();
+  rec.MovePrevious();
+  EXPECT_EQ(rec.Id, 3);
+  rec.MovePrevious();
+  EXPECT_TRUE(rec.Bof());
+  EXPECT_EQ(rec.Id, 3);  // moving onto BOF leaves the fields
+  EXPECT_THROW(rec.MovePrevious(), DbFatalError);
+  rec.MoveFirst();
+  rec.Move(2);
+  EXPECT_EQ(rec.Id, 2);
+}
+
+TEST_F(DbRecordTest, FieldKindsTextCutBooleansAndRealsIntoIntegers) {
+  DbExecute("UPDATE TClub SET Nome='ABCDEFGHIJ', Lega=2.7 WHERE Id=1");
+  TClubRow5 rec;
+  rec.Open("FROM TClub WHERE Id IN (1,2,3)");
+  EXPECT_STREQ(rec.Nome, "ABCDEFG");  // width 8: seven bytes and the zero
+  EXPECT_EQ(rec.Lega, 2);
+  EXPECT_DOUBLE_EQ(rec.Fondata, 37000);
+  EXPECT_FALSE(rec.Attiva);
+  rec.MoveNext();
+  EXPECT_TRUE(rec.Attiva);  // 1 reads as true as well as -1
+  rec.MoveNext();
+  EXPECT_TRUE(rec.Attiva);
+}
+
+TEST_F(DbRecordTest, WriteByNameShowsAfterRefreshRowAndRefreshAtEofGivesTheLastRow) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub");
+  rec.SetField("nome", "Nuova");
+  rec.SetField("TClub.Lega", 7);
+  rec.SetField("Attiva", true);
+  rec.Update();
+  EXPECT_STREQ(rec.Nome, "Prima");
+  rec.RefreshRow();
+  EXPECT_STREQ(rec.Nome, "Nuova");
+  EXPECT_EQ(rec.Lega, 7);
+  EXPECT_EQ(One("SELECT Attiva FROM TClub WHERE Id=1"), "-1");
+
+  while (!rec.Eof()) rec.MoveNext();
+  DbExecute("UPDATE TClub SET Nome='Ultima' WHERE Id=3");
+  rec.RefreshRow();
+  EXPECT_TRUE(rec.Eof());
+  EXPECT_STREQ(rec.Nome, "Ultima");
+}
+
+TEST_F(DbRecordTest, MovesRereadRowsWrittenSinceTheOpenAndKeepFieldsOnDeletedRows) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub");
+  DbExecute("UPDATE TClub SET Nome='Cambiata' WHERE Id=2");
+  DbExecute("DELETE * FROM TClub WHERE Id=3");
+  rec.MoveNext();
+  EXPECT_STREQ(rec.Nome, "Cambiata");
+  EXPECT_EQ(rec.RecordCount(), 3);  // a keyset keeps its keys
+  rec.MoveNext();
+  EXPECT_FALSE(rec.Eof());
+  EXPECT_EQ(rec.Id, 2);  // the deleted row leaves the fields as they were
+  EXPECT_THROW(rec.SetField("Nome", "x"), DbFatalError);
+}
+
+TEST_F(DbRecordTest, DeleteKeepsThePlaceAndTheLoopOverFirstRowsEnds) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub");
+  rec.MoveNext();
+  rec.Delete();
+  EXPECT_EQ(rec.RecordCount(), 2);
+  rec.MoveNext();
+  EXPECT_EQ(rec.Id, 3);
+  int deleted = 0;
+  while (rec.RecordCount() > 0) {
+    rec.MoveFirst();
+    rec.Delete();
+    ++deleted;
+  }
+  EXPECT_EQ(deleted, 2);
+  EXPECT_EQ(One("SELECT count(*) FROM TClub"), "0");
+}
+
+TEST_F(DbRecordTest, AddNewInsertsOnUpdateAndTheNewRowBecomesCurrent) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub WHERE Id<0");
+  rec.AddNew();
+  rec.SetField("Nome", "O'Brien; DROP TABLE TClub");
+  rec.SetField("Fondata", 37438.0);
+  EXPECT_EQ(One("SELECT count(*) FROM TClub"), "3");
+  rec.Update();
+  EXPECT_EQ(rec.RecordCount(), 1);
+  rec.RefreshRow();
+  EXPECT_EQ(rec.Id, 4);
+  EXPECT_EQ(rec.Lega, 0);  // not set: the column default
+  EXPECT_DOUBLE_EQ(rec.Fondata, 37438);
+  TClubRow5 typed;
+  typed.Open("FROM TClub WHERE Nome=?", std::string("o'brien; drop table tclub"));
+  ASSERT_EQ(typed.RecordCount(), 1);
+  EXPECT_STREQ(typed.Nome, "O'Brien");  // stored as typed, read cut to the field
+
+  TPersonaBossRow4 join;
+  join.Open(kJoinSql);
+  EXPECT_THROW(join.AddNew(), DbFatalError);
+}
+
+TEST_F(DbRecordTest, WritesThroughTwoAliasesOfOneTableReachTheirOwnRows) {
+  TPersonaBossRow4 rec;
+  rec.Open(kJoinSql);
+  EXPECT_EQ(rec.IdP, 1);
+  EXPECT_STREQ(rec.Boss_Nome, "");  // LEFT JOIN without a match
+  EXPECT_EQ(rec.Boss_Stipendio, 0);
+  EXPECT_THROW(rec.SetField("Boss.Stipendio", 1), DbFatalError);
+  rec.MoveNext();
+  EXPECT_STREQ(rec.P_Nome, "Vice");
+  EXPECT_STREQ(rec.Boss_Nome, "Capo");
+  rec.SetField("Boss.Stipendio", 950);
+  rec.SetField("P.Nome", "Secondo");
+  rec.Update();
+  EXPECT_EQ(One("SELECT Stipendio FROM TPersona WHERE IdP=1"), "950");
+  EXPECT_EQ(One("SELECT Nome FROM TPersona WHERE IdP=2"), "Secondo");
+  EXPECT_EQ(One("SELECT Stipendio FROM TPersona WHERE IdP=2"), "500");
+  EXPECT_THROW(rec.SetField("Nome", "x"), DbFatalError);  // two columns share the bare name
+  EXPECT_THROW(rec.SetField("Cognome", "x"), DbFatalError);
+  rec.MoveNext();
+  EXPECT_STREQ(rec.Boss_Nome, "Secondo");  // re-read after the write
+  EXPECT_THROW(rec.Delete(), DbFatalError);
+}
+
+TEST_F(DbRecordTest, GroupedResultsReadButRefuseWrites) {
+  TLegaRow2 rec;
+  rec.Open("SELECT Lega, Count(*) FROM TClub GROUP BY Lega");
+  ASSERT_EQ(rec.RecordCount(), 2);
+  EXPECT_EQ(rec.Lega, 1);
+  EXPECT_EQ(rec.Quanti, 2);
+  EXPECT_THROW(rec.SetField("Lega", 3), DbFatalError);
+  EXPECT_THROW(rec.AddNew(), DbFatalError);
+  rec.Open("SELECT DISTINCT Lega, Lega FROM TClub");
+  EXPECT_EQ(rec.RecordCount(), 2);
+  EXPECT_THROW(rec.Delete(), DbFatalError);
+}
+
+TEST_F(DbRecordTest, FindMovesForwardToTheMatchOrPastTheEnd) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub");
+  rec.MoveFirst();
+  rec.Find("Id=3");
+  EXPECT_EQ(rec.Id, 3);
+  rec.MoveFirst();
+  rec.Find("Nome='seconda'");
+  EXPECT_EQ(rec.Id, 2);
+  rec.Find("Id=1");
+  EXPECT_TRUE(rec.Eof());
+  EXPECT_EQ(rec.Id, 2);
+}
+
+TEST_F(DbRecordTest, MisuseEndsWithAMessageNamingTheStatement) {
+  { TClubRow5 never; }  // destroying an unopened record is fine
+  TClubRow5 rec;
+  EXPECT_THROW(rec.MoveFirst(), DbFatalError);
+  try {
+    rec.Open("SELECT Id, Nome FROM TClub WHERE Nonesiste=1");
+    FAIL();
+  } catch (const DbFatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("Nonesiste"), std::string::npos);
+  }
+  EXPECT_THROW(rec.Open("SELECT Id, Nome FROM TClub"), DbFatalError);  // fewer columns than bound
+  rec.Open("FROM TClub");
+  DbCopyDatabaseFile(path_, (dir_ / "copia.rvk").string());
+  EXPECT_THROW(rec.MoveNext(), DbFatalError);  // opened before the connection closed
+  rec.Open("FROM TClub");
+  rec.MoveNext();
+  EXPECT_EQ(rec.Id, 2);
+}
+
+TEST_F(DbRecordTest, TheNewsClearanceReadsItsDateMonthFirst) {
+  for (double day : {37437.0, 37438.0, 37439.0, 37468.0}) {  // 30 June, 1, 2 and 31 July 2002
+    DbExecute("INSERT INTO News (DataNews, Oggetto) VALUES (?, 'x')", day);
+  }
+  char query[128];
+  std::snprintf(query, sizeof query, "DELETE * FROM News WHERE Datanews<=#%s#", "7/1/2002");
+  EXPECT_EQ(DbExecute(query), 2);
+  EXPECT_EQ(One("SELECT min(DataNews) FROM News"), "37439.0");
+}
+
+}  // namespace

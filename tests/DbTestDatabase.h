@@ -1,0 +1,55 @@
+#pragma once
+// A scratch game database for the database tests: the game's tables plus
+// small tables of the test's own, opened as the working copy.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "db/DbConnection.h"
+#include "db/Schema.h"
+#include "platform/KitFatal.h"
+
+struct DbFatalError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline void DbThrowingFatal(const std::string& text) { throw DbFatalError(text); }
+
+class DbTestDatabase : public ::testing::Test {
+ protected:
+  // Extra CREATE/INSERT statements of the test, run before the file is opened.
+  virtual const char* ExtraSql() const { return ""; }
+
+  void SetUp() override {
+    KitSetFatalHandler(DbThrowingFatal);
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarvola-db-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_));
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / "tmp.rvk").string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    std::string problem;
+    ASSERT_TRUE(CreateSchema(db, &problem)) << problem;
+    char* message = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, ExtraSql(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_close(db);
+    DbSetWorkingDatabasePath(path_);
+    DbOpenWorkingDatabase();
+  }
+
+  void TearDown() override {
+    if (g_DbConnection.transactionDepth == 0) DbCloseConnection();
+    KitSetFatalHandler(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  std::filesystem::path dir_;
+  std::string path_;
+  static inline int counter_ = 0;
+};

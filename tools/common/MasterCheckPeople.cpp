@@ -1,0 +1,137 @@
+// Checks of the master database: squads, players, staff, free agents and free
+// coaches, and the texts the game reads into fixed fields.
+
+#include "common/MasterCheckQuery.h"
+#include "common/MasterWorld.h"
+#include "db/Schema.h"
+
+#include <set>
+
+namespace {
+
+// The characters the game's fonts draw: printable ASCII, the euro sign and
+// the accented small letters.
+bool Drawable(unsigned char c) {
+  static const std::string kAccented = "\xE0\xE1\xE2\xE4\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF2\xF3\xF4\xF6\xF9\xFA\xFB\xFC\xFD";
+  return (c >= 32 && c <= 126) || c == 0x80 || kAccented.find(char(c)) != std::string::npos;
+}
+
+void CheckSquads(MasterCheckContext& check) {
+  auto rows = check.Rows(
+      "SELECT S.Id, COUNT(G.IdGiocatore), COUNT(DISTINCT G.Ruolo), MAX(G.QT3), SUM(G.QT), SUM(G.QT2), "
+      "SUM(G.COff) FROM Squadre S LEFT JOIN Giocatori G ON G.IdSquadra=S.Id WHERE S.Id>0 "
+      "GROUP BY S.Id ORDER BY S.Id");
+  for (const auto& r : rows) {
+    const std::string who = "club " + r[0];
+    check.Expect(AsNumber(r[1]) >= 12, who + ": fewer than 12 players");
+    check.Expect(AsNumber(r[2]) == 5, who + ": not every role has a player");
+    check.Expect(AsNumber(r[3]) > 5, who + ": no player with QT3 above 5");
+    check.Expect(AsNumber(r[4]) > 0 && AsNumber(r[5]) > 0 && AsNumber(r[6]) > 0,
+                 who + ": a sum of QT, QT2 or COff is 0");
+    long long minutes = check.Number(
+        "SELECT SUM(Minuti) FROM (SELECT Minuti FROM Giocatori WHERE IdSquadra=" + r[0] +
+        " ORDER BY Titolare DESC, Generale DESC, IdGiocatore LIMIT 10)");
+    check.Expect(minutes >= 190 && minutes <= 210,
+                 who + ": the ten who play add up to " + std::to_string(minutes) + " minutes");
+  }
+  auto pool = check.Rows("SELECT COUNT(*), COUNT(DISTINCT Ruolo) FROM Giocatori WHERE IdSquadra=0");
+  check.Expect(!pool.empty() && AsNumber(pool[0][0]) >= 100 && AsNumber(pool[0][1]) == 5,
+               "the free-agent pool is smaller than 100 players or lacks a role");
+}
+
+void CheckPlayers(MasterCheckContext& check) {
+  auto rows = check.Rows(
+      "SELECT G.IdGiocatore, G.Ruolo, G.TL, G.T2, G.T3, G.RO, G.RD, G.Rec, G.Ass, G.Per, G.ST, "
+      "G.CDif, G.COff, G.Vel, G.Fatica, G.Falli, G.Generale, G.QTL, G.QT2, G.QT3, G.Infortuni, "
+      "G.Nazione, G.Nascita, G.InizioContratto, G.FineContratto, G.Stipendio, G.Minuti, "
+      "(SELECT COUNT(*) FROM Squadre S WHERE S.Id=G.IdSquadra) FROM Giocatori G ORDER BY G.IdGiocatore");
+  std::set<double> contractEnds;
+  for (int year = 2003; year <= 2010; ++year) contractEnds.insert(WorldDaySerial(year, 7, 1));
+  for (const auto& r : rows) {
+    const std::string who = "player " + r[0];
+    long long id = AsNumber(r[0]), role = AsNumber(r[1]);
+    check.Expect(id >= 1 && id < 8000, who + ": id outside 1..7999");
+    check.Expect(role >= 1 && role <= 5, who + ": Ruolo " + r[1]);
+    bool skillsOk = true;
+    for (int k = 2; k <= 15; ++k) skillsOk = skillsOk && AsNumber(r[k]) >= 51 && AsNumber(r[k]) <= 89;
+    check.Expect(skillsOk, who + ": a skill outside 51..89");
+    WorldSkills s{int(AsNumber(r[2])), int(AsNumber(r[3])), int(AsNumber(r[4])), int(AsNumber(r[5])),
+                  int(AsNumber(r[6])), int(AsNumber(r[7])), int(AsNumber(r[8])), int(AsNumber(r[9])),
+                  int(AsNumber(r[10])), int(AsNumber(r[11])), int(AsNumber(r[12])), int(AsNumber(r[13]))};
+    check.Expect(AsNumber(r[16]) == WorldOverallRating(s, int(role)),
+                 who + ": Generale " + r[16] + " is not the rating of his skills");
+    long long qtl = AsNumber(r[17]), qt2 = AsNumber(r[18]), qt3 = AsNumber(r[19]);
+    check.Expect(qtl >= 0 && qt2 >= 0 && qt3 >= 0 && qtl + qt2 + qt3 > 0 && qtl < 100,
+                 who + ": shot weights " + r[17] + "/" + r[18] + "/" + r[19]);
+    check.Expect(AsNumber(r[20]) >= 5, who + ": Infortuni below 5");
+    check.Expect(AsNumber(r[21]) >= 1 && AsNumber(r[21]) <= 65, who + ": Nazione " + r[21]);
+    int age = WorldAgeAtStart(AsReal(r[22]));
+    check.Expect(age >= 18 && age <= 36, who + ": " + std::to_string(age) + " years old");
+    check.Expect(AsReal(r[23]) <= kWorldStartDate && contractEnds.count(AsReal(r[24])),
+                 who + ": contract does not end on 1 July of a later year");
+    check.Expect(AsNumber(r[25]) > 0 && AsNumber(r[26]) >= 0, who + ": no wage or negative minutes");
+    check.Expect(r[27] == "1", who + ": IdSquadra names no club");
+  }
+  long long stars = check.Number("SELECT AVG(Stipendio) FROM Giocatori WHERE IdSquadra>0 AND Generale>=80");
+  long long overpaid = check.Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND Generale<60 AND Stipendio>=" +
+                                    std::to_string(stars));
+  check.Expect(stars > 0 && overpaid == 0, "wages do not follow the ratings");
+}
+
+void CheckStaff(MasterCheckContext& check) {
+  auto rows = check.Rows(
+      "SELECT S.Id, (SELECT COUNT(*) FROM Staff T WHERE T.Squadra=S.Id), "
+      "(SELECT COUNT(DISTINCT T.Ruolo) FROM Staff T WHERE T.Squadra=S.Id AND T.Ruolo BETWEEN 1 AND 10) "
+      "FROM Squadre S WHERE S.Id>0 ORDER BY S.Id");
+  for (const auto& r : rows) {
+    check.Expect(r[1] == "10" && r[2] == "10", "club " + r[0] + ": staff is not one each of Ruolo 1..10");
+  }
+  check.Expect(check.Number("SELECT COUNT(*) FROM Staff WHERE Squadra=0 AND Ruolo=1 AND Futuro=3") >= 10,
+               "fewer than 10 free coaches");
+  check.Expect(check.Number("SELECT COUNT(*) FROM Staff WHERE IdStaff<1 OR IdStaff>32767 OR Nazione NOT BETWEEN 1 AND 65 "
+                            "OR Reputazione NOT BETWEEN 50 AND 100 OR ReputazioneEU NOT BETWEEN 50 AND 100 "
+                            "OR Generale NOT BETWEEN 50 AND 99") == 0,
+               "a staff row has an id, nation, reputation or rating out of range");
+  check.Expect(check.Number("SELECT COUNT(*) FROM Staff WHERE (Pupillo1<>0 AND Pupillo1 NOT IN (SELECT IdGiocatore FROM Giocatori)) "
+                            "OR (Pupillo2<>0 AND Pupillo2 NOT IN (SELECT IdGiocatore FROM Giocatori)) "
+                            "OR (Pupillo3<>0 AND Pupillo3 NOT IN (SELECT IdGiocatore FROM Giocatori))") == 0,
+               "a favourite player of a coach does not exist");
+}
+
+// Texts fit the narrowest field the game reads them into (one byte is the
+// terminating zero) and use only characters the fonts draw.
+void CheckTexts(MasterCheckContext& check) {
+  struct Field {
+    const char* table;
+    std::string column;
+    size_t longest;
+  };
+  const Field fields[] = {
+      {"Squadre", "Nome", 31},      {"Squadre", "Impianto", 49},  {"Giocatori", "Nome", 31},
+      {"Giocatori", "Cognome", 31}, {"Giocatori", "Descrizione", 199}, {"Giocatori", "Palmares", 99},
+      {"Staff", "Nome", 31},        {"Staff", "Cognome", 31},     {"Staff", "Descrizione", 49},
+      {"Staff", "Palmares", 99},    {"Nazioni", kColumnNazionalita, 49}, {"Sponsor", "NomeSponsor", 31},
+      {"Utenti", "Nome", 31},       {"Utenti", "Cognome", 31},    {"Utenti", "SqLove", 9},
+      {"Utenti", "SqHate", 9},      {"Utenti", "Faccia", 14},
+  };
+  for (const Field& field : fields) {
+    auto rows = check.Rows("SELECT CAST(\"" + field.column + "\" AS BLOB) FROM \"" + field.table + "\"");
+    for (const auto& r : rows) {
+      const std::string& text = r[0];
+      bool drawable = true;
+      for (unsigned char c : text) drawable = drawable && Drawable(c);
+      check.Expect(text.size() <= field.longest && drawable,
+                   std::string(field.table) + "." + field.column + " \"" + text +
+                       "\" is too long or has a character the fonts lack");
+    }
+  }
+}
+
+}  // namespace
+
+void CheckMasterPeople(MasterCheckContext& check) {
+  CheckSquads(check);
+  CheckPlayers(check);
+  CheckStaff(check);
+  CheckTexts(check);
+}

@@ -1,0 +1,247 @@
+// The people of the world: every club's squad and staff, the free agents and
+// the free coaches.
+
+#include "common/MasterWorld.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int kFreeAgents = 240;
+constexpr int kFreeCoaches = 30;
+// The staff of a club: head coach, director, assistant coach, president,
+// team manager, two medical staff, three scouts.
+constexpr int kStaffRoles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+// Usual minutes of the starters (best first) and of the bench by rank: the
+// ten who take the court add up to 200.
+constexpr int kStarterMinutes[5] = {34, 32, 30, 29, 27};
+constexpr int kBenchMinutes[9] = {16, 12, 9, 7, 4, 2, 2, 1, 1};
+
+int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
+
+// Skill profile of each role: the offset of every skill from the player's level.
+struct RoleProfile {
+  int tl, t2, t3, ro, rd, rec, ass, per, fatica, st, cdif, coff, vel;
+  int qtl[2], qt2[2], qt3[2];
+  int height[2];
+};
+constexpr RoleProfile kProfiles[5] = {
+    {3, 0, 3, -8, -6, 4, 8, 4, 2, -8, 0, 4, 6, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
+    {3, 2, 6, -6, -4, 3, 2, 2, 2, -6, 0, 4, 4, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
+    {1, 3, 2, -2, 0, 1, 0, 0, 1, -3, 1, 3, 1, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
+    {-2, 3, -5, 5, 5, -2, -4, -2, 0, 4, 2, -1, -3, {6, 12}, {14, 24}, {2, 8}, {201, 211}},
+    {-4, 3, -10, 7, 8, -4, -6, -3, -1, 8, 2, -3, -6, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
+};
+
+struct PeopleMaker {
+  const WorldLists& lists;
+  WorldRandom& random;
+  World* world;
+  std::set<std::string> usedNames;
+
+  int Pick(const std::vector<int>& weights) {
+    int total = 0;
+    for (int w : weights) total += w;
+    int r = random.Below(total);
+    for (size_t i = 0; i < weights.size(); ++i) {
+      if (r < weights[i]) return int(i);
+      r -= weights[i];
+    }
+    return 0;
+  }
+
+  // A nation for a person of a club of that nation: mostly the club's own.
+  int NationFor(int home, int homeShare) {
+    if (home > 0 && random.Below(100) < homeShare) return home;
+    if (random.Below(100) < 30) return 7;  // many players come from overseas
+    return random.Range(1, int(lists.nations.size()));
+  }
+
+  void Name(int nation, std::string* first, std::string* last) {
+    const WorldNamePool& pool = lists.pools.at(lists.nations[nation - 1].pool);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      *first = pool.first[random.Below(int(pool.first.size()))];
+      *last = pool.last[random.Below(int(pool.last.size()))];
+      if (usedNames.insert(*first + " " + *last).second) return;
+    }
+  }
+
+  int Skill(int level, int offset) { return Clamp(level + offset + random.Range(-4, 4), 51, 89); }
+
+  WorldPlayer MakePlayer(int club, int role, int level, int nation) {
+    WorldPlayer p;
+    p.id = int(world->players.size()) + 1;
+    p.club = club;
+    p.role = role;
+    p.nation = nation;
+    Name(nation, &p.first, &p.last);
+    const RoleProfile& r = kProfiles[role - 1];
+    p.skills = {Skill(level, r.tl), Skill(level, r.t2), Skill(level, r.t3), Skill(level, r.ro),
+                Skill(level, r.rd), Skill(level, r.rec), Skill(level, r.ass), Skill(level, r.per),
+                Skill(level, r.st), Skill(level, r.cdif), Skill(level, r.coff), Skill(level, r.vel)};
+    p.fatica = Skill(level, r.fatica);
+    p.falli = random.Range(55, 72);
+    p.generale = WorldOverallRating(p.skills, role);
+    p.qtl = random.Range(r.qtl[0], r.qtl[1]);
+    p.qt2 = random.Range(r.qt2[0], r.qt2[1]);
+    p.qt3 = random.Range(r.qt3[0], r.qt3[1]);
+    p.qt = Clamp(5 + (p.generale - 50) / 3 + random.Range(0, 6), 2, 30);
+    int age = random.Range(18, 36);
+    p.birth = kWorldStartDate - age * 365 - random.Range(0, 364);
+    p.potential = age <= 21 ? random.Range(15, 40) : age <= 24 ? random.Range(8, 20)
+                : age <= 29 ? random.Range(2, 10) : random.Range(0, 3);
+    p.height = random.Range(r.height[0], r.height[1]);
+    p.weight = p.height - 100 + random.Range(-5, 12);
+    p.contractStart = WorldDaySerial(2002 - random.Range(0, 3), 7, 1);
+    p.contractEnd = WorldDaySerial(2003 + random.Range(0, 3), 7, 1);
+    p.nbaEscape = p.generale >= 82 && random.Below(100) < 30;
+    p.trainability = random.Range(60, 90);
+    p.injuries = random.Range(60, 99);
+    p.reputation = Clamp(p.generale + random.Range(-5, 10), 50, 100);
+    p.condition = random.Range(60, 95);
+    p.ambition = random.Range(50, 95);
+    p.flexibility = random.Range(50, 95);
+    p.loyalty = random.Range(50, 95);
+    p.character = random.Range(50, 95);
+    p.expected = Clamp(p.generale + p.potential / 4, 50, 99);
+    return p;
+  }
+
+  // Wages per season follow the rating, scaled by how rich the club's league is.
+  int Wage(int generale, const WorldClub& club) {
+    static const int kLeaguePercent[6] = {120, 120, 100, 100, 90, 90};
+    int percent = club.league >= 1 && club.league <= 6 ? kLeaguePercent[club.league - 1] : 80;
+    if (club.division == 2) percent = percent * 6 / 10;
+    if (club.division == 3) percent = percent * 4 / 10;
+    if (club.id == 0) percent = 60;
+    int g = std::max(generale - 40, 5);
+    long wage = long(g) * g * 150 * percent / 100;
+    return int(std::max(10000L, wage / 1000 * 1000));
+  }
+
+  // The club's five starters (one per role, as the automatic line-up picks
+  // them), its bench by rating, and the figures that depend on the rank.
+  void SetSquadRoles(std::vector<WorldPlayer*>& squad) {
+    std::sort(squad.begin(), squad.end(), [](const WorldPlayer* a, const WorldPlayer* b) {
+      return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
+    });
+    std::vector<WorldPlayer*> starters;
+    for (int role = 1; role <= 5; ++role) {
+      for (WorldPlayer* p : squad) {
+        if (p->role == role && p->starter == 0) {
+          p->starter = role;
+          starters.push_back(p);
+          break;
+        }
+      }
+    }
+    std::sort(starters.begin(), starters.end(), [](const WorldPlayer* a, const WorldPlayer* b) {
+      return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
+    });
+    for (size_t i = 0; i < starters.size(); ++i) {
+      starters[i]->minutes = kStarterMinutes[i];
+      starters[i]->status = i == 0 ? 1 : 2;
+      starters[i]->market = i == 0 ? 1 : 2;
+    }
+    int bench = 0;
+    for (WorldPlayer* p : squad) {
+      if (p->starter != 0) continue;
+      p->minutes = kBenchMinutes[std::min(bench, 8)];
+      p->status = bench == 0 ? 3 : WorldAgeAtStart(p->birth) <= 21 ? 5 : 4;
+      p->market = bench < 5 ? 3 : 4;
+      ++bench;
+    }
+  }
+
+  void MakeSquad(const WorldClub& club) {
+    int size = club.league <= 6 && club.division == 1 ? random.Range(13, 14) : random.Range(12, 13);
+    int level = 58 + (club.generale - 50) / 2;
+    std::vector<int> roles = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+    while (int(roles.size()) < size) roles.push_back(random.Range(1, 5));
+    std::vector<int> numbers = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21};
+    for (int i = int(numbers.size()) - 1; i > 0; --i) std::swap(numbers[i], numbers[random.Below(i + 1)]);
+    std::vector<WorldPlayer*> squad;
+    size_t first = world->players.size();
+    for (int i = 0; i < size; ++i) {
+      int rank = i < 3 ? 6 : i < 8 ? 1 : -5;  // a few stars, a core, the bench
+      int nation = NationFor(club.nation, club.league <= 6 ? 70 : 75);
+      WorldPlayer p = MakePlayer(club.id, roles[i], level + rank + random.Range(-3, 3), nation);
+      p.number = numbers[i];
+      p.wage = Wage(p.generale, club);
+      world->players.push_back(p);
+    }
+    for (size_t i = first; i < world->players.size(); ++i) squad.push_back(&world->players[i]);
+    SetSquadRoles(squad);
+  }
+
+  WorldStaff MakeStaff(const WorldClub& club, int role) {
+    WorldStaff s;
+    s.id = int(world->staff.size()) + 1;
+    s.role = role;
+    s.club = club.id;
+    s.nation = NationFor(club.nation, 85);
+    Name(s.nation, &s.first, &s.last);
+    int quality = club.id > 0 ? 50 + (club.generale - 50) * 3 / 4 : random.Range(55, 85);
+    s.generale = Clamp(quality + random.Range(-8, 8), 50, 99);
+    s.ambition = random.Range(50, 95);
+    s.judgement = Clamp(quality + random.Range(-10, 15), 50, 99);
+    s.knowledge = random.Range(50, 95);
+    s.flexibility = random.Range(50, 95);
+    s.scouting = Clamp(quality + random.Range(-10, 15), 50, 99);
+    s.management = random.Range(50, 95);
+    s.economics = random.Range(50, 95);
+    s.loyalty = random.Range(50, 95);
+    int base = role == 1 ? 40000 + (s.generale - 50) * 6000 : role == 4 ? 0 : 20000 + (s.generale - 50) * 2000;
+    s.wage = base / 1000 * 1000;
+    s.contractStart = WorldDaySerial(2002 - random.Range(0, 2), 7, 1);
+    s.contractEnd = WorldDaySerial(2003 + random.Range(0, 2), 7, 1);
+    int age = role == 4 ? random.Range(45, 72) : random.Range(32, 64);
+    s.birth = kWorldStartDate - age * 365 - random.Range(0, 364);
+    s.reputation = Clamp(s.generale + random.Range(-6, 6), 50, 100);
+    s.reputationEu = Clamp(s.generale + random.Range(-12, 4), 50, 100);
+    if (role == 1) {
+      for (int& pupil : s.pupils) pupil = world->players[random.Below(int(world->players.size()))].id;
+    }
+    return s;
+  }
+
+  void MakeFreeCoach() {
+    WorldClub none;
+    none.nation = random.Range(1, 6);
+    WorldStaff s = MakeStaff(none, 1);
+    s.club = 0;
+    s.future = 3;
+    s.wage = 0;
+    s.contractStart = kWorldStartDate;
+    s.contractEnd = 0;
+    world->staff.push_back(s);
+  }
+};
+
+}  // namespace
+
+void BuildPeople(const WorldLists& lists, WorldRandom& random, World* world) {
+  PeopleMaker maker{lists, random, world, {}};
+  for (const WorldClub& club : world->clubs) {
+    if (club.id > 0) maker.MakeSquad(club);
+  }
+  const WorldClub& none = world->clubs[0];
+  for (int i = 0; i < kFreeAgents; ++i) {
+    int role = i % 5 + 1;
+    int nation = random.Below(100) < 50 ? random.Range(1, 6) : random.Range(7, int(lists.nations.size()));
+    WorldPlayer p = maker.MakePlayer(0, role, random.Range(56, 72), nation);
+    p.number = 0;
+    p.wage = maker.Wage(p.generale, none);
+    p.contractStart = kWorldStartDate;
+    p.minutes = 10;
+    p.status = 6;
+    p.market = 4;
+    world->players.push_back(p);
+  }
+  for (const WorldClub& club : world->clubs) {
+    if (club.id == 0) continue;
+    for (int role : kStaffRoles) world->staff.push_back(maker.MakeStaff(club, role));
+  }
+  for (int i = 0; i < kFreeCoaches; ++i) maker.MakeFreeCoach();
+}
