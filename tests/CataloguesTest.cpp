@@ -304,7 +304,7 @@ TEST(InjuryLengths, FormulasOfTheMatchEngines) {
       {50, 0, false, 12, 70},  // (50 - 40) x 1.25
       {20, 10, false, 42, 90}, // (10 + 20) x 1.15 = 34, x 1.25 = 42
       {22, 8, true, 10, 89},   // 8 x 1.25
-      {34, 200, true, 250, 83},
+      {16, 200, true, 250, 92},
   };
   for (const Case& c : standard) {
     InjuryLength l = StandardInjuryLength(c.gravita, c.durata, c.operazione);

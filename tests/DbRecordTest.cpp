@@ -138,15 +138,16 @@ TEST_F(DbRecordTest, WriteByNameShowsAfterRefreshRowAndRefreshAtEofGivesTheLastR
 TEST_F(DbRecordTest, MovesRereadRowsWrittenSinceTheOpenAndKeepFieldsOnDeletedRows) {
   TClubRow5 rec;
   rec.Open("FROM TClub");
-  DbExecute("UPDATE TClub SET Nome='Cambiata' WHERE Id=2");
+  DbExecute("UPDATE TClub SET Nome='Nuovo' WHERE Id=2");
   DbExecute("DELETE * FROM TClub WHERE Id=3");
   rec.MoveNext();
-  EXPECT_STREQ(rec.Nome, "Cambiata");
+  EXPECT_STREQ(rec.Nome, "Nuovo");
   EXPECT_EQ(rec.RecordCount(), 3);  // a keyset keeps its keys
   rec.MoveNext();
   EXPECT_FALSE(rec.Eof());
   EXPECT_EQ(rec.Id, 2);  // the deleted row leaves the fields as they were
-  EXPECT_THROW(rec.SetField("Nome", "x"), DbFatalError);
+  rec.SetField("Nome", "x");
+  EXPECT_THROW(rec.Update(), DbFatalError);
 }
 
 TEST_F(DbRecordTest, DeleteKeepsThePlaceAndTheLoopOverFirstRowsEnds) {

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -31,10 +32,9 @@ class DbTestDatabase : public ::testing::Test {
            ("tarvola-db-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_));
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "tmp.rvk").string();
+    std::filesystem::copy_file(SchemaTemplate(), path_);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    std::string problem;
-    ASSERT_TRUE(CreateSchema(db, &problem)) << problem;
     char* message = nullptr;
     ASSERT_EQ(sqlite3_exec(db, ExtraSql(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
     sqlite3_close(db);
@@ -47,6 +47,31 @@ class DbTestDatabase : public ::testing::Test {
     KitSetFatalHandler(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
+  }
+
+  // An empty game database, made once per run.
+  static const std::string& SchemaTemplate() {
+    static const std::string path = [] {
+      const std::string p = (std::filesystem::temp_directory_path() /
+                             ("tarvola-db-schema-" + std::to_string(::getpid()) + ".rvk"))
+                                .string();
+      std::filesystem::remove(p);
+      sqlite3* db = nullptr;
+      sqlite3_open(p.c_str(), &db);
+      sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+      std::string problem;
+      if (!CreateSchema(db, &problem)) ADD_FAILURE() << problem;
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+      std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::temp_directory_path() /
+                                    ("tarvola-db-schema-" + std::to_string(::getpid()) + ".rvk"),
+                                ec);
+      });
+      return p;
+    }();
+    return path;
   }
 
   std::filesystem::path dir_;

@@ -67,7 +67,7 @@ TEST(GameDates, KnownDaysAndTexts) {
 
 TEST(GameDates, SeasonStartIsTheFirstSundayFrom25August) {
   EXPECT_EQ(SeasonStartDate(37438), 37493);
-  EXPECT_EQ(SeasonStartDate(37256), 37493);  // another day of 2002: the cache
+  EXPECT_EQ(SeasonStartDate(37300), 37493);  // another day of 2002: the cache
   const struct {
     int year;
     const char* start;

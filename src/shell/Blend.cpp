@@ -1,7 +1,6 @@
 #include "shell/Blend.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/KitSurface.h"
 #include "shell/BlendPixels.h"
@@ -69,7 +68,9 @@ bool PrepareBlend(const BlendView& target, const BlendView& source, int x, int y
 namespace {
 
 // Two 16-bit pixels per 32-bit word: each channel of both pixels blended by one
-// multiplication, every half biased by 64 so that it stays non-negative.
+// multiplication, every half biased by 64 so that it stays non-negative and no borrow
+// or carry crosses the halves. Each half gets d + floor(a*(s-d+64)/256) - floor(a/4):
+// the per-pixel result, or one unit more when a is not a multiple of 4.
 uint32_t MixChannelPair(uint32_t d, uint32_t s, int a, const Channel16& c)
 {
     const uint32_t mask = c.mask * 0x10001u;

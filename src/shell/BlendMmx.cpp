@@ -28,6 +28,8 @@ inline void MixLanePixel(uint8_t* d, const uint8_t* s, int a, int bytes)
 }
 
 // Four 16-bit pixels of a 555 or 565 row; lanes whose source pixel is 0 keep the target.
+// (s - d) * a stays within +-63 * 256, so the low 16 bits of the lane product are exact
+// and the arithmetic shift is the floor division by 256.
 #if defined(__SSE2__)
 template <Channel16 C>
 inline __m128i MixLanes16(__m128i dv, __m128i sv, __m128i alpha)
@@ -106,6 +108,7 @@ void BlendRows16Wide(const BlendJob& job)
 }
 
 // Other 16-bit layouts: each channel brought down to bit 0 by its mask's lowest set bit.
+// Worked in full ints: a channel wider than 7 bits would overflow a 16-bit lane product.
 struct Positions16 {
     int dstShift[3];
     int srcShift[3];

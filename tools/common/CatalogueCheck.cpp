@@ -8,9 +8,10 @@
 
 namespace {
 
-// The medical staff the injury bands are judged with: two members rated 70
-// (ratings run 50..99), treating a player who was at fitness 90.
-constexpr int kTypicalStaffRating = 70;
+// The medical staff the injury bands are judged with: two members rated 65,
+// the world's average (ratings run 50..99), treating a player who was at
+// fitness 90.
+constexpr int kTypicalStaffRating = 65;
 constexpr int kTypicalFormBefore = 90;
 
 // The longest surname a news subject may receive (Cognome is read into 32
