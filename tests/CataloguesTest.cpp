@@ -140,14 +140,17 @@ class BrokenSources : public CatalogueDb {
     dir_ = std::filesystem::temp_directory_path() /
            ("tarvola-catalogues-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "catalogues");
-    std::filesystem::copy(TARVOLA_SOURCE_DIR "/data/catalogues", dir_ / "catalogues",
-                          std::filesystem::copy_options::overwrite_existing);
   }
   void TearDown() override {
     std::filesystem::remove_all(dir_);
     CatalogueDb::TearDown();
   }
-  void Replace(const char* file, const std::string& text) {
+  // The four source files, with one of them replaced by the given text.
+  void WriteSources(const char* file, const std::string& text) {
+    for (const char* name : {"schemi.txt", "esercizi.txt", "infortuni.txt", "pensieri.txt"})
+      std::filesystem::copy_file(std::filesystem::path(TARVOLA_SOURCE_DIR "/data/catalogues") / name,
+                                 dir_ / "catalogues" / name,
+                                 std::filesystem::copy_options::overwrite_existing);
     std::ofstream(dir_ / "catalogues" / file, std::ios::binary) << text;
   }
   std::filesystem::path dir_;
@@ -171,9 +174,7 @@ TEST_F(BrokenSources, AFaultyFileNamesItsLineAndLeavesNoRows) {
       {"pensieri.txt", "Pensiero: 1\nTesto: \xE2\x9C\x93\n", "Windows-1252 lacks"},
   };
   for (const Case& c : cases) {
-    std::filesystem::copy(TARVOLA_SOURCE_DIR "/data/catalogues", dir_ / "catalogues",
-                          std::filesystem::copy_options::overwrite_existing);
-    Replace(c.file, c.text);
+    WriteSources(c.file, c.text);
     std::string problem;
     EXPECT_FALSE(LoadCatalogues(db_, dir_.string(), &problem)) << c.file << ": " << c.text;
     EXPECT_NE(problem.find(c.expected), std::string::npos) << problem;

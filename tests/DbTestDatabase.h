@@ -36,7 +36,8 @@ class DbTestDatabase : public ::testing::Test {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
     char* message = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, ExtraSql(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    const std::string extra = std::string("PRAGMA synchronous=OFF; BEGIN;") + ExtraSql() + ";COMMIT";
+    ASSERT_EQ(sqlite3_exec(db, extra.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
     sqlite3_close(db);
     DbSetWorkingDatabasePath(path_);
     DbOpenWorkingDatabase();

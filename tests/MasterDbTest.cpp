@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "common/MasterGenerator.h"
 #include "common/MasterWorld.h"
 #include "db/Competitions.h"
+#include "db/DbConnection.h"
+#include "db/Schema.h"
+#include "platform/KitFatal.h"
 
 namespace {
 
@@ -80,6 +84,32 @@ TEST_F(MasterFiles, FailedRunLeavesNoFile) {
   EXPECT_NE(problem.find("nazioni.txt"), std::string::npos) << problem;
   EXPECT_FALSE(fs::exists(path));
   EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+[[noreturn]] void ThrowOnFatal(const std::string& text) { throw std::runtime_error(text); }
+
+// The game's database layer accepts the master and reads every table of a
+// working copy made from it, in the game's dialect.
+TEST_F(MasterFiles, GameReadsEveryTableOfAWorkingCopy) {
+  KitSetFatalHandler(ThrowOnFatal);
+  std::string problem;
+  EXPECT_TRUE(DbCheckDatabaseFile(TARVOLA_TEST_DATA_DIR "/001.rvk", &problem)) << problem;
+  std::string working = (dir_ / "tmp.rvk").string();
+  fs::copy_file(TARVOLA_TEST_DATA_DIR "/001.rvk", working, fs::copy_options::overwrite_existing);
+  DbSetWorkingDatabasePath(working);
+  DbOpenWorkingDatabase();
+  for (const TableSchema& table : SchemaTables()) {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    EXPECT_NO_THROW(DbSelectAsText("SELECT TOP 3 * FROM " + table.name, &columns, &rows)) << table.name;
+    EXPECT_EQ(columns.size(), table.columns.size()) << table.name;
+  }
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+  DbSelectAsText("SELECT Nome FROM Squadre WHERE Id=0", &columns, &rows);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "Svincolati");
+  DbCloseConnection();
 }
 
 TEST(MasterWorldFigures, AgreeWithCompetitionFormats) {

@@ -55,14 +55,20 @@ const OpenText kOpenTexts[] = {
 
 constexpr std::size_t kCatalogueClassCount = 182;
 
-// Columns whose stored type differs from the field's kind on purpose: the
-// class reads them with another kind than the table declares.
+// Columns whose stored type differs from the field's kind on purpose: these
+// classes read a date column into an integer field, the whole day serial.
 struct BoundOnPurpose {
   const char* className;
   int ordinal;
 };
 const BoundOnPurpose kBoundOnPurpose[] = {
-    {"", 0},
+    {"SquadreStaffRow26", 13},  // DataSummit
+    {"StaffRow11", 9},          // InizioContratto
+    {"StaffRow11", 10},         // FineContratto
+    {"StaffRow11d", 9},         // InizioContratto
+    {"StaffRow11d", 10},        // FineContratto
+    {"GiocatoriRow16", 15},     // InizioContratto
+    {"GiocatoriRow16", 16},     // FineContratto
 };
 
 // Computed result columns (sums, differences, averages): no declared type.
@@ -130,12 +136,14 @@ std::string FillText(const OpenText& t, const BindingEntry* bindings) {
   }
   pattern += t.tail;
   std::vector<std::string> fills;
-  for (std::string_view rest = t.fills; !rest.empty();) {
-    const std::size_t bar = rest.find('|');
-    fills.emplace_back(rest.substr(0, bar));
-    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+  if (*t.fills != '\0') {
+    std::string_view rest = t.fills;
+    for (std::size_t bar = rest.find('|');; bar = rest.find('|')) {
+      fills.emplace_back(rest.substr(0, bar));
+      if (bar == std::string_view::npos) break;
+      rest.remove_prefix(bar + 1);
+    }
   }
-  if (std::strchr(t.fills, '|') != nullptr && t.fills[std::strlen(t.fills) - 1] == '|') fills.emplace_back();
   std::size_t nextFill = 0;
   int runTimeColumns = 0;
   for (const BindingEntry* e = bindings; e->ordinal != 0; ++e) runTimeColumns += *e->column == '\0';
@@ -149,13 +157,13 @@ std::string FillText(const OpenText& t, const BindingEntry* bindings) {
     std::size_t j = i + 1;
     std::string pad;
     if (j < pattern.size() && pattern[j] == ' ') pad = " ", ++j;
-    const char spec = j < pattern.size() ? pattern[j] : '\0';
+    const char conversion = j < pattern.size() ? pattern[j] : '\0';
     i = j;
-    if (spec == '%') {
+    if (conversion == '%') {
       out += '%';
-    } else if (spec == 'd' || spec == 'i') {
+    } else if (conversion == 'd' || conversion == 'i') {
       out += pad + "1";
-    } else if (spec == 's') {
+    } else if (conversion == 's') {
       const std::string upper = Upper(out);
       const std::size_t from = LastWord(upper, "FROM");
       const std::size_t where = LastWord(upper, "WHERE");
@@ -251,7 +259,9 @@ TEST(RecordCatalogue, BindingTablesDescribeTheFields) {
       const BindingEntry& e = bindings[k];
       EXPECT_EQ(e.ordinal, k + 1) << c.name;
       EXPECT_EQ(e.size != 0, e.kind == DbFieldKind::Text) << c.name << " column " << e.ordinal;
-      if (k > 0) EXPECT_GT(e.offset, bindings[k - 1].offset) << c.name << " column " << e.ordinal;
+      if (k > 0) {
+        EXPECT_GT(e.offset, bindings[k - 1].offset) << c.name << " column " << e.ordinal;
+      }
     }
   }
 }
@@ -313,3 +323,125 @@ TEST_F(RecordCatalogueDatabase, EveryTextPreparesWithTheClassColumns) {
 }
 
 }  // namespace
+
+// A few rows for the classes whose fields change meaning with the text.
+class RecordCatalogueRows : public DbTestDatabase {
+ protected:
+  const char* ExtraSql() const override {
+    return "INSERT INTO Squadre (Id, Nome, IdCampionato, Girone, Coppe, Generale) VALUES "
+           "(1, 'Polisportiva Fiumara di Sopra Basket Club', 3, 1, 13, 80);"
+           "INSERT INTO Nazioni (Id, Coppe, Generale) VALUES (5, 13, 70);"
+           "INSERT INTO ClaIta (NSquadra, Punti, PF, PS, Girone, Fase, Giocate) VALUES (1, 10, 500, 450, 2, 3, 6);"
+           "INSERT INTO AllPers (Utente, IdGiocatore, Car12, Car13) VALUES (1, 7, 12, 99);"
+           "INSERT INTO StatoGiocatori (IdGiocatore, FormaFisica, Morale, Attivo, All1, All2, All3, Utente) "
+           "VALUES (7, 80, 60, -1, 1, 2, 3, 1);"
+           "INSERT INTO Giocatori (IdGiocatore, IdSquadra, Stipendio) VALUES (1, 1, 100), (2, 1, 50), (3, 0, 70);"
+           "INSERT INTO Staff (IdStaff, Squadra, Stipendio, Ruolo) VALUES (1, 1, 30, 1), (2, 1, 20, 2), (3, 0, 10, 1);";
+  }
+};
+
+TEST_F(RecordCatalogueRows, NationsAndClubsThroughOneClass) {
+  SquadreRow2b rec;
+  rec.Open("SELECT Id,Id FROM Nazioni WHERE Coppe=13 ORDER BY Generale DESC");
+  ASSERT_EQ(rec.RecordCount(), 1);
+  EXPECT_EQ(rec.Id, 5);
+  EXPECT_EQ(rec.IdCampionato, 5);
+  rec.Open("FROM Squadre WHERE Id=1");
+  EXPECT_EQ(rec.Id, 1);
+  EXPECT_EQ(rec.IdCampionato, 3);
+}
+
+TEST_F(RecordCatalogueRows, StandingsPhaseOnlyFromTheWholeSelect) {
+  ClaRow7 rec;
+  rec.Open("FROM ClaIta");
+  EXPECT_EQ(rec.Girone, 2);
+  EXPECT_EQ(rec.Fase, 2);
+  rec.Open("SELECT NSquadra,Punti,Pf,Ps,Girone,Fase,Giocate FROM ClaIta");
+  EXPECT_EQ(rec.Fase, 3);
+  EXPECT_EQ(rec.Giocate, 6);
+}
+
+TEST_F(RecordCatalogueRows, TrainingRowJoinedWithTheCondition) {
+  AllPersRow21 rec;
+  rec.Open("FROM AllPers");
+  EXPECT_EQ(rec.Car12, 12);
+  EXPECT_EQ(rec.All1, 99);
+  EXPECT_EQ(rec.FormaFisica, 99);
+  rec.Open("SELECT AllPers.Utente,AllPers.IdGiocatore,AllPers.Car1,AllPers.Car2,AllPers.Car3,AllPers.Car4,"
+           "AllPers.Car5,AllPers.Car6,AllPers.Car7,AllPers.Car8,AllPers.Car9,AllPers.Car10,AllPers.Car11,"
+           "AllPers.Car12,AllPers.Car13,StatoGiocatori.All1,StatoGiocatori.All2,StatoGiocatori.All3,"
+           "StatoGiocatori.Attivo,StatoGiocatori.Morale,StatoGiocatori.FormaFisica FROM AllPers,StatoGiocatori "
+           "WHERE AllPers.IdGiocatore=StatoGiocatori.IdGiocatore AND AllPers.Utente=1");
+  ASSERT_EQ(rec.RecordCount(), 1);
+  EXPECT_EQ(rec.Car13, 99);
+  EXPECT_EQ(rec.All1, 1);
+  EXPECT_EQ(rec.All3, 3);
+  EXPECT_EQ(rec.Attivo, -1);
+  EXPECT_EQ(rec.Morale, 60);
+  EXPECT_EQ(rec.FormaFisica, 80);
+}
+
+TEST_F(RecordCatalogueRows, ClubNameCutToTheFieldWidth) {
+  SquadreRow3 shortName;
+  shortName.Open("FROM Squadre ORDER BY Id");
+  EXPECT_EQ(std::string(shortName.Nome), "Polisportiva Fiumara di Sopra B");
+  SquadreRow15 longName;
+  longName.Open(BaseQueryText(7));
+  EXPECT_EQ(std::string(longName.Nome), "Polisportiva Fiumara di Sopra Basket Club");
+}
+
+TEST_F(RecordCatalogueRows, WageSumsOfPlayersAndStaffPerClub) {
+  GiocatoriRow2c rec;
+  rec.Open("FROM Giocatori GROUP BY Giocatori.IdSquadra HAVING Giocatori.IdSquadra>0 ORDER BY IdSquadra");
+  ASSERT_EQ(rec.RecordCount(), 1);
+  EXPECT_EQ(rec.Idsquadra, 1);
+  EXPECT_EQ(rec.SumStipendio, 150);
+  rec.Open("SELECT Squadra,Sum(Staff.Stipendio) FROM Staff GROUP BY Staff.Squadra HAVING Staff.Squadra>0 "
+           "ORDER BY Squadra");
+  ASSERT_EQ(rec.RecordCount(), 1);
+  EXPECT_EQ(rec.SumStipendio, 50);
+}
+
+// The shared season records: opened, re-opened on another text, closed and
+// opened again, like any local record.
+TEST_F(RecordCatalogueRows, SeasonRecordsReopenOnOtherTexts) {
+  struct Case {
+    BoundRecord* record;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {&g_GiocatoriRow3, "FROM Giocatori WHERE IdSquadra=1", "FROM Giocatori WHERE IdSquadra=0"},
+      {&g_StaffRow11c, "FROM Staff WHERE Squadra=1 AND Ruolo=1", "FROM Staff WHERE Squadra=1"},
+      {&g_SquadreRow24, "FROM Squadre WHERE Id=1", "FROM Squadre WHERE Id>0"},
+      {&g_AllenamentiRow5b, "FROM Allenamenti", "FROM Allenamenti WHERE Utente=1 ORDER BY Giorno"},
+      {&g_StatoGiocatoriRow17b, "FROM StatoGiocatori", "FROM StatoGiocatori WHERE IdGiocatore=7"},
+      {&g_GiocatoriRow41, "FROM Giocatori WHERE Giocatori.IdGiocatore=1",
+       "FROM Giocatori,StatoGiocatori WHERE Giocatori.IdGiocatore=StatoGiocatori.IdGiocatore AND "
+       "StatoGiocatori.Attivo=false AND Giocatori.Scelto AND Giocatori.IdSquadra=1"},
+      {&g_AllEserciziRow15, "FROM AllEsercizi", "FROM AllEsercizi WHERE Id=1 AND Tipo=1"},
+      {&g_EserciziRow17b, "FROM Esercizi ORDER BY Nome", "FROM Esercizi ORDER BY Nome"},
+      {&g_AllPersRow21, "FROM AllPers", "FROM AllPers WHERE Utente=2"},
+      {&g_InfermeriaRow8b, "FROM Infermeria WHERE IdGiocatore=1 AND Archiviato=0 ORDER BY IdInfortunio",
+       "FROM Infermeria WHERE DataFine<=#7/1/2002# AND Archiviato=0 ORDER BY IdInfortunio"},
+      {&g_GiocatoriRow17, "FROM Giocatori",
+       "FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id AND (Giocatori.ProxUpDate=0 OR "
+       "Giocatori.ProxUpDate=#7/1/2002#)"},
+      {&g_GiocatoriRow24, "FROM Giocatori WHERE IdSquadra=1", "FROM Giocatori WHERE IdGiocatore=3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    c.record->Open(c.first);
+    const int first = c.record->RecordCount();
+    c.record->Open(c.second);
+    EXPECT_TRUE(c.record->IsOpen());
+    c.record->Close();
+    EXPECT_FALSE(c.record->IsOpen());
+    c.record->Open(c.first);
+    EXPECT_EQ(c.record->RecordCount(), first);
+  }
+  EXPECT_EQ(g_GiocatoriRow3.RecordCount(), 2);
+  EXPECT_EQ(g_GiocatoriRow3.Stipendio, 100);
+  g_GiocatoriRow3.Open("FROM Giocatori WHERE IdSquadra=0");
+  EXPECT_EQ(g_GiocatoriRow3.IdGiocatore, 3);
+}

@@ -12,8 +12,12 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "shell/FrameDriver.h"
+#include "shell/HeaderBar.h"
 #include "shell/IntroMovie.h"
+#include "shell/Layers.h"
+#include "shell/MouseCursor.h"
 #include "shell/ShellGlobals.h"
+#include "shell/Toolbar.h"
 
 namespace {
 constexpr int kScreenWidth = 800;
@@ -27,6 +31,7 @@ constexpr uint32_t kQuitFadeMs = 2000;
 constexpr uint32_t kSpinMs = 2;
 constexpr char kWindowTitle[] = "Tarvola";
 constexpr char kSplashFile[] = "Graphics/Sfondi/PRESENT.rvk";
+constexpr char kCursorFile[] = "Graphics/GUI/Cursor.rvk";
 
 // The loop has ended (the window was destroyed), with this status.
 bool g_LoopEnded = false;
@@ -66,8 +71,12 @@ void ShowStartupError(int kind)
 void InitShell()
 {
     g_QuitRequested = 0;
+    g_Cursor = new MouseCursor;
+    g_Cursor->Load(g_Screen, g_Input, kCursorFile);
     g_Background = new KitSurface;
+    CreateLayers();
     g_DisplayMode = DisplayModeMovie;
+    BuildToolbar();
     g_CurrentScreen = 0;
     g_OverlayState = OverlayNone;
     g_RequestedScreen = ScreenMainMenu;
@@ -93,6 +102,7 @@ bool CreateMainWindow()
     g_Input->SetMouseLimits(0, 0, kScreenWidth, kScreenHeight);
     g_Input->AcquireMouse(1);
     InitShell();
+    BuildHeaderBar();
     return true;
 }
 
@@ -131,6 +141,7 @@ void ShutDown()
 {
     delete g_Input;
     g_Input = nullptr;
+    DestroyLayers();
     if (g_Screen)
         g_Screen->ForgetSurfaces();
     delete g_Screen;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/ScreenIds.h"
+
 class KitInput;
 class KitScreen;
 class KitSurface;
@@ -25,10 +27,6 @@ enum OverlayState {
     OverlayPopup = 6,
 };
 
-// Screen ids (g_CurrentScreen, g_RequestedScreen).
-enum ScreenId {
-    ScreenMainMenu = 50,
-};
 
 // Objects that live for the whole run, created at start-up.
 extern KitScreen* g_Screen;

@@ -1,5 +1,7 @@
 #include "common/CatalogueLoad.h"
 
+#include "db/Schema.h"
+
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -74,38 +76,19 @@ ColumnValue Number(long long v) {
   return c;
 }
 
-// Table description: which fields are texts, which integers, which are
-// Yes/No, and the shorthands a table's file may use.
+// A catalogue file and the table it fills. The columns and their types come
+// from the game's schema; a table's file may also use shorthands that stand
+// for several columns.
 struct TableSpec {
   const char* file;
   const char* table;
   const char* key;
-  std::vector<std::string> texts;
-  std::vector<std::string> integers;
-  std::vector<std::string> booleans;
   // Returns 1 when it handled the field, 0 when the field is not a
   // shorthand, -1 on a bad value (problem set).
   int (*shorthand)(const std::string& field, const std::string& value, RowValues* row,
                    std::string* problem);
   std::vector<std::pair<std::string, long long>> defaults;
 };
-
-bool Contains(const std::vector<std::string>& list, const std::string& s) {
-  for (const auto& x : list)
-    if (x == s) return true;
-  return false;
-}
-
-std::vector<std::string> Numbered(const std::string& base, int from, int to) {
-  std::vector<std::string> out;
-  for (int i = from; i <= to; ++i) out.push_back(base + std::to_string(i));
-  return out;
-}
-
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 int SchemeShorthand(const std::string& field, const std::string& value, RowValues* row,
                     std::string* problem) {
@@ -210,28 +193,22 @@ int NoShorthand(const std::string&, const std::string&, RowValues*, std::string*
 
 const std::vector<TableSpec>& Tables() {
   static const std::vector<TableSpec> tables = {
-      {"schemi.txt", "Schemi", "Id",
-       Join({"Nome", "Descrizione"}, Numbered("Mov", 1, 6)),
-       Join(Join(Join({"Id", "Tipo", "x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4", "x5", "y5",
-                       "T1", "T2", "T3", "Palla"},
-                      Numbered("TipoT", 1, 3)),
-                 Numbered("Allenamento", 1, 4)),
-            Numbered("Frequenza", 1, 4)),
-       {}, SchemeShorthand, {}},
-      {"esercizi.txt", "Esercizi", "IdEsercizio", {"Nome", "Descrizione"},
-       Join({"IdEsercizio", "TipoAll"}, Numbered("Car", 1, 13)), {}, ExerciseShorthand, {}},
-      {"infortuni.txt", "Infortuni", "IdInfortunio", {"Descrizione"},
-       {"IdInfortunio", "Gravita", "Durata", "Operazione", "IdLogo"}, {"InPartita"}, NoShorthand,
-       {}},
-      {"pensieri.txt", "Stringhe_pensieri", "Pensiero", {"Testo", "Oggetto", "PensieroGioc"},
-       {"Lingua", "Gruppo", "Pensiero", "PesoMin", "PesoMax"}, {}, ThoughtShorthand,
-       {{"Lingua", 1}}},
+      {"schemi.txt", "Schemi", "Id", SchemeShorthand, {}},
+      {"esercizi.txt", "Esercizi", "IdEsercizio", ExerciseShorthand, {}},
+      {"infortuni.txt", "Infortuni", "IdInfortunio", NoShorthand, {}},
+      {"pensieri.txt", "Stringhe_pensieri", "Pensiero", ThoughtShorthand, {{"Lingua", 1}}},
   };
   return tables;
 }
 
-bool RecordToRow(const TableSpec& spec, const CatalogueRecord& rec, RowValues* row,
-                 std::string* problem) {
+const SchemaColumn* FindColumn(const TableSchema& table, const std::string& name) {
+  for (const SchemaColumn& column : table.columns)
+    if (column.name == name) return &column;
+  return nullptr;
+}
+
+bool RecordToRow(const TableSpec& spec, const TableSchema& schema, const CatalogueRecord& rec,
+                 RowValues* row, std::string* problem) {
   for (const auto& [name, value] : spec.defaults) (*row)[name] = Number(value);
   for (const auto& [field, value] : rec.fields) {
     std::string why;
@@ -241,26 +218,25 @@ bool RecordToRow(const TableSpec& spec, const CatalogueRecord& rec, RowValues* r
       return false;
     }
     if (handled > 0) continue;
-    if (Contains(spec.texts, field)) {
-      ColumnValue c;
+    const SchemaColumn* column = FindColumn(schema, field);
+    if (!column) {
+      *problem = "unknown field '" + field + "'";
+      return false;
+    }
+    ColumnValue c;
+    if (column->type == ColumnType::Text) {
       c.isText = true;
       if (!Utf8ToCp1252(value, &c.text)) {
         *problem = field + ": text is not valid UTF-8 or has a character Windows-1252 lacks";
         return false;
       }
-      (*row)[field] = c;
-    } else if (Contains(spec.integers, field) || Contains(spec.booleans, field)) {
-      long long v;
-      if (!ParseInt(value, &v)) {
-        *problem = field + ": '" + value + "' is not a number";
-        return false;
-      }
-      // Yes/No columns store -1 for true.
-      (*row)[field] = Number(Contains(spec.booleans, field) && v != 0 ? -1 : v);
-    } else {
-      *problem = "unknown field '" + field + "'";
+    } else if (!ParseInt(value, &c.number)) {
+      *problem = field + ": '" + value + "' is not a number";
       return false;
+    } else if (column->type == ColumnType::YesNo && c.number != 0) {
+      c.number = -1;  // Yes/No columns store -1 for true
     }
+    (*row)[field] = c;
   }
   if (!row->count(spec.key)) {
     *problem = std::string("record without ") + spec.key;
@@ -402,12 +378,14 @@ bool LoadCatalogues(sqlite3* db, const std::string& dataDir, std::string* proble
   }
   for (const TableSpec& spec : Tables()) {
     std::string path = dataDir + "/catalogues/" + spec.file;
+    const TableSchema* schema = FindSchemaTable(spec.table);
     std::vector<CatalogueRecord> records;
-    bool ok = ReadCatalogueFile(path, &records, problem);
+    bool ok = schema && ReadCatalogueFile(path, &records, problem);
+    if (!schema) *problem = std::string("the schema has no table ") + spec.table;
     for (size_t r = 0; ok && r < records.size(); ++r) {
       RowValues row;
       std::string why;
-      if (!RecordToRow(spec, records[r], &row, &why) || !InsertRow(db, spec.table, row, &why)) {
+      if (!RecordToRow(spec, *schema, records[r], &row, &why) || !InsertRow(db, spec.table, row, &why)) {
         *problem = path + ":" + std::to_string(records[r].line) + ": " + why;
         ok = false;
       }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/Drive.h"
+#include "drive/DriveFrame.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -168,6 +169,7 @@ bool Quit(const DriveLine& line, std::string* error)
 const DriveCommand kDriveCommands[] = {
     {"frames", Frames}, {"move", Move}, {"click", Click}, {"rclick", RightClick}, {"key", Key},
     {"shot", Shot},     {"seed", Seed}, {"screen", Screen}, {"quit", Quit},
+    {"overlay", DriveOverlay}, {"goto", DriveGoto}, {"settle", DriveSettle},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
