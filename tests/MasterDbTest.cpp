@@ -110,6 +110,7 @@ TEST_F(MasterFiles, GameReadsEveryTableOfAWorkingCopy) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][0], "Svincolati");
   DbCloseConnection();
+  KitSetFatalHandler(nullptr);
 }
 
 TEST(MasterWorldFigures, AgreeWithCompetitionFormats) {

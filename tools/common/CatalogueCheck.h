@@ -11,10 +11,10 @@
 
 // The tactics screen shows court point (x, y) at screen point (x + 500,
 // y + 200). The half court drawn there fills screen x 500..734, y 200..364:
-// court units 0..234 across and 0..164 down, baseline at the top (y 0) and
-// the half-way line at the bottom edge. A court point is the top-left corner
-// of a 27 x 27 player marker, so a marker stays on the court for points up to
-// (207, 137).
+// court units 0..234 across and 0..164 down, the baseline near the top and
+// the half-way line along the bottom edge (data/catalogues/schemi.txt gives
+// the lines). A court point is the top-left corner of a 27 x 27 player
+// marker, so a marker stays on the court for points up to (207, 137).
 constexpr int kSchemeCourtWidth = 235;
 constexpr int kSchemeCourtHeight = 165;
 constexpr int kSchemeMarkerSize = 27;

@@ -7,6 +7,7 @@
 
 #include "drive/Drive.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveSql.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -170,6 +171,7 @@ const DriveCommand kDriveCommands[] = {
     {"frames", Frames}, {"move", Move}, {"click", Click}, {"rclick", RightClick}, {"key", Key},
     {"shot", Shot},     {"seed", Seed}, {"screen", Screen}, {"quit", Quit},
     {"overlay", DriveOverlay}, {"goto", DriveGoto}, {"settle", DriveSettle},
+    {"sql", DriveSql},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
