@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -266,7 +267,7 @@ TEST_F(GeneratedFontsTest, GlyphsSitInsideTheirAdvanceOnOneBaseline)
                     }
             EXPECT_GT(ink, 0) << f.sheet << " code " << code;
             EXPECT_LT(right, advance) << f.sheet << " code " << code;
-            if (code == 'H' || code == 'x' || code == 'n' || code == '0' || code == 'E') {
+            if (code == 'H' || code == 'x' || code == 'n' || code == 'E' || code == '1' || code == 'l') {
                 if (baseline < 0)
                     baseline = bottom;
                 EXPECT_EQ(bottom, baseline) << f.sheet << " code " << code;

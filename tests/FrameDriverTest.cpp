@@ -95,6 +95,11 @@ protected:
     }
     void TearDown() override
     {
+        // The platform's mouse is shared by every test: leave it released.
+        g_Input->InjectButton(KitKeyMouseLeft, false);
+        g_Input->InjectButton(KitKeyMouseRight, false);
+        g_Input->Update();
+        g_Input->Update();
         // Leave no overlay behind for the next test.
         g_FadeSurfaces.Free();
         g_MessageBoxSurfaces.Free();

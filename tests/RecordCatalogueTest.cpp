@@ -57,11 +57,11 @@ constexpr std::size_t kCatalogueClassCount = 182;
 
 // Columns whose stored type differs from the field's kind on purpose: these
 // classes read a date column into an integer field, the whole day serial.
-struct BoundOnPurpose {
+struct ColumnRef {
   const char* className;
   int ordinal;
 };
-const BoundOnPurpose kBoundOnPurpose[] = {
+const ColumnRef kBoundOnPurpose[] = {
     {"SquadreStaffRow26", 13},  // DataSummit
     {"StaffRow11", 9},          // InizioContratto
     {"StaffRow11", 10},         // FineContratto
@@ -72,16 +72,22 @@ const BoundOnPurpose kBoundOnPurpose[] = {
 };
 
 // Computed result columns (sums, differences, averages): no declared type.
-const BoundOnPurpose kComputedColumns[] = {
+const ColumnRef kComputedColumns[] = {
     {"GiocatoriRow2c", 2},
     {"StorySQSquadreRow24", 7},
     {"StatCampionatoRow21", 15},
     {"StatGiocatoriRow26", 22},
 };
 
-bool Listed(const BoundOnPurpose* table, std::size_t count, std::string_view className, int ordinal) {
-  for (std::size_t i = 0; i < count; ++i) {
-    if (className == table[i].className && ordinal == table[i].ordinal) return true;
+// True when the column is in the table; every use is noted in `used`, so a
+// stale entry shows.
+template <std::size_t N>
+bool Listed(const ColumnRef (&table)[N], std::string_view className, int ordinal, std::set<const ColumnRef*>* used) {
+  for (const ColumnRef& ref : table) {
+    if (className == ref.className && ordinal == ref.ordinal) {
+      used->insert(&ref);
+      return true;
+    }
   }
   return false;
 }
@@ -270,6 +276,8 @@ class RecordCatalogueDatabase : public DbTestDatabase {};
 
 TEST_F(RecordCatalogueDatabase, EveryTextPreparesWithTheClassColumns) {
   std::map<std::string, int> checked;
+  std::set<const ColumnRef*> computedSeen;
+  std::set<const ColumnRef*> onPurposeSeen;
   for (const OpenText& t : kOpenTexts) {
     const auto record = t.make();
     const BindingEntry* bindings = record->GetBindingEntries();
@@ -293,12 +301,12 @@ TEST_F(RecordCatalogueDatabase, EveryTextPreparesWithTheClassColumns) {
       const int ordinal = k + 1;
       const char* declared = sqlite3_column_decltype(stmt, k);
       if (declared == nullptr) {
-        EXPECT_TRUE(Listed(kComputedColumns, std::size(kComputedColumns), t.className, ordinal))
+        EXPECT_TRUE(Listed(kComputedColumns, t.className, ordinal, &computedSeen))
             << "column " << ordinal << " (" << sqlite3_column_name(stmt, k) << ") has no stored type";
         continue;
       }
       if (!KindSuits(bindings[k].kind, Upper(declared))) {
-        EXPECT_TRUE(Listed(kBoundOnPurpose, std::size(kBoundOnPurpose), t.className, ordinal))
+        EXPECT_TRUE(Listed(kBoundOnPurpose, t.className, ordinal, &onPurposeSeen))
             << "column " << ordinal << " (" << sqlite3_column_name(stmt, k) << ") is " << declared
             << ", bound as " << KindName(bindings[k].kind);
       }
@@ -320,6 +328,8 @@ TEST_F(RecordCatalogueDatabase, EveryTextPreparesWithTheClassColumns) {
     ++checked[t.className];
   }
   EXPECT_EQ(checked.size(), kCatalogueClassCount);
+  EXPECT_EQ(computedSeen.size(), std::size(kComputedColumns));
+  EXPECT_EQ(onPurposeSeen.size(), std::size(kBoundOnPurpose));
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ bool ReadNewsTemplateFile(const std::string& path, std::vector<NewsTemplateRow>*
   }
   NewsTemplateRow key;
   bool haveKey = false;
+  std::set<std::tuple<int, int, int>> keysSeen;
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {
@@ -93,6 +94,10 @@ bool ReadNewsTemplateFile(const std::string& path, std::vector<NewsTemplateRow>*
     if (line[0] == '=') {
       if (!ParseKey(line.substr(1), &key)) {
         *problem = where + "a key line is '= Gruppo Sottogruppo Sezione'";
+        return false;
+      }
+      if (!keysSeen.insert({key.gruppo, key.sottogruppo, key.sezione}).second) {
+        *problem = where + "the key appears twice in this file";
         return false;
       }
       haveKey = true;
