@@ -213,8 +213,9 @@ protected:
         std::vector<int> cell(static_cast<size_t>(f.cellWidth) * f.cellHeight);
         const BitmapFont& font = **f.font;
         std::string mask;
-        if (f.mask[0])
+        if (f.mask[0]) {
             EXPECT_TRUE(KitReadFile(KitFindDataFile(f.mask), &mask)) << f.mask;
+        }
         for (int y = 0; y < f.cellHeight; ++y)
             for (int x = 0; x < f.cellWidth; ++x) {
                 const int sx = column * f.cellWidth + x, sy = row * f.cellHeight + y;

@@ -31,6 +31,9 @@ constexpr int kPickerFrames = 10;
 constexpr int kPickerOpenX = 387;
 constexpr int kPickerMapY = 78;
 
+// The overlay state 4 is never set; like the normal state it leaves the bars visible.
+constexpr int kOverlayUnused = 4;
+
 void SetDeskEndTurnEnabled(bool enabled)
 {
     if (g_CurrentScreen != ScreenDesk)
@@ -170,7 +173,8 @@ void RunPostStep()
     if (g_ToolbarDropState == 1)
         RunDropDown();
     // The bars stay visible in the normal state and over a screen change.
-    if (g_OverlayState == OverlayNone || g_OverlayState == OverlayScreenChange || g_OverlayState == 4) {
+    if (g_OverlayState == OverlayNone || g_OverlayState == OverlayScreenChange ||
+        g_OverlayState == kOverlayUnused) {
         g_ToolbarLayer->Draw(back);
         g_HeaderLayer->Draw(back);
     }

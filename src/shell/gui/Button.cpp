@@ -1,5 +1,53 @@
 #include "shell/gui/Button.h"
 
+#include "platform/KitSurface.h"
+#include "shell/gui/WidgetPicture.h"
+
+void Button::Load(KitScreen* screen, const std::string& file, int cellW, int cellH, int totalFrames,
+                  int staticCount, int delay)
+{
+    m_OwnImage = std::make_unique<KitSurface>();
+    LoadWidgetPicture(m_OwnImage.get(), screen, file, KitMemoryAny);
+    m_Image = m_OwnImage.get();
+    SetUp(cellW, cellH, totalFrames, staticCount, delay);
+}
+
+void Button::InitShared(KitSurface* image, int cellW, int cellH, int totalFrames, int staticCount, int delay)
+{
+    m_OwnImage.reset();
+    m_Image = image;
+    SetUp(cellW, cellH, totalFrames, staticCount, delay);
+}
+
+void Button::SetUp(int cellW, int cellH, int totalFrames, int staticCount, int delay)
+{
+    cellWidth = cellW;
+    cellHeight = cellH;
+    staticFrames = staticCount;
+    hasPressedFrame = staticCount >= 3;
+    hasDisabledFrame = staticCount >= 4;
+    animationFrameCount = totalFrames - staticCount;
+    animationFrame = animationFrameCount > 0 ? 1 : 0;
+    animationDelay = delay;
+    animationDelayCounter = 0;
+    enabled = true;
+    visible = true;
+    animating = false;
+    pressed = false;
+    hover = false;
+    userValue = -1;
+    tooltip.clear();
+    marginLeft = marginTop = marginRight = marginBottom = 0;
+    Move(0, 0);
+    SelectFrame(ButtonFrameNormal);
+}
+
+void Button::ReloadImage(const std::string& file)
+{
+    if (m_OwnImage)
+        m_OwnImage->ReloadFile(file);
+}
+
 void Button::SetHitMargins(int left, int rightMargin, int top, int bottomMargin)
 {
     marginLeft = left;
@@ -61,6 +109,47 @@ void Button::HoverLeave()
 void Button::StartAnimation()
 {
     animating = true;
+}
+
+void Button::SelectFrame(int frame)
+{
+    const int perRow = (m_Image && cellWidth > 0) ? m_Image->Width() / cellWidth : 0;
+    if (perRow <= 0) {
+        source = KitRect{};
+        return;
+    }
+    const int left = (frame % perRow) * cellWidth;
+    const int top = (frame / perRow) * cellHeight;
+    source = KitRect{left, top, left + cellWidth, top + cellHeight};
+}
+
+int Button::NextFrame()
+{
+    if (!enabled)
+        return hasDisabledFrame ? ButtonFrameDisabled : ButtonFrameNormal;
+    if (pressed)
+        return hasPressedFrame ? ButtonFramePressed : ButtonFrameHover;
+    if (animating && animationFrameCount <= 0)
+        animating = false;
+    if (animating && (hover || animatesWithoutHover)) {
+        const int frame = staticFrames + animationFrame;
+        if (++animationDelayCounter > animationDelay) {
+            animationDelayCounter = 0;
+            if (++animationFrame > animationFrameCount) {
+                animating = false;
+                animationFrame = 1;
+            }
+        }
+        return frame;
+    }
+    return hover ? ButtonFrameHover : ButtonFrameNormal;
+}
+
+void Button::Draw(KitSurface* target)
+{
+    SelectFrame(NextFrame());
+    if (m_Image && source.Width() > 0)
+        m_Image->DrawTransparent(target, x, y, &source);
 }
 
 void Button::CallLeftClick()

@@ -1,10 +1,41 @@
 #pragma once
+#include <string>
+
 #include "shell/gui/Widget.h"
 
-// One text in one bitmap font, aligned on a point or wrapped into a column.
+class BitmapFont;
+
+// A label's text holds at most this many characters.
+constexpr int kLabelTextLength = 1999;
+
+enum LabelAlignment { LabelAlignLeft = 0, LabelAlignRight = 1, LabelAlignCentre = 2 };
+
+// One text in one bitmap font: left-aligned, right-aligned or centred on a
+// point, or word-wrapped into a column. Callers change the text, the wrap byte
+// and the wrap width directly.
 class Label : public Widget {
 public:
+    std::string text;
+    // Left alignment: x is the left edge; right: the text ends at x; centre:
+    // its middle is at x. y is the top of the glyph cells.
+    int x = 0, y = 0;
     bool visible = true;
+    bool wordWrap = false;
+    int wrapWidth = 0;  // pixels
+    const BitmapFont* font = nullptr;
+    int alignment = LabelAlignLeft;
 
-    virtual void Draw(KitSurface* target) = 0;
+    // Copies the text (cut to kLabelTextLength); visible, left-aligned, no wrap.
+    void Init(int newX, int newY, const std::string& newText, const BitmapFont* newFont);
+    void Move(int newX, int newY);
+    // 0 left, 1 right, 2 centre; any other value draws left-aligned.
+    void SetAlignment(int newAlignment) { alignment = newAlignment; }
+    void SetFont(const BitmapFont* newFont) { font = newFont; }
+    int TextWidth() const;
+
+    // Without wrap, the text at its aligned x. With wrap (alignment ignored),
+    // word by word: a word ends just after its blank, and a word that does not
+    // fit beside the line's words starts the next line, one cell height down;
+    // words are never broken.
+    virtual void Draw(KitSurface* target);
 };
