@@ -55,6 +55,7 @@ const DialectCase kCases[] = {
      "SELECT Idsquadra, Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra HAVING IdSquadra > 0 ORDER BY IdSquadra"},
     {"SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori", "SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY 1, 2"},
     {"SELECT Count(*) FROM Giocatori", "SELECT Count(*) FROM Giocatori"},
+    {"SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni", "SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni"},
     {"SELECT * FROM Giocatori, Squadre WHERE Giocatori.IdSquadra=Squadre.Id",
      "SELECT * FROM Giocatori, Squadre WHERE Giocatori.IdSquadra = Squadre.Id ORDER BY [Giocatori].rowid"},
     {"SELECT Id FROM ((Trattative LEFT JOIN Giocatori AS RIC1 ON Trattative.RIC1=RIC1.IdGiocatore) LEFT JOIN "

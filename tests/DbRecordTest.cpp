@@ -214,6 +214,22 @@ TEST_F(DbRecordTest, WritesThroughTwoAliasesOfOneTableReachTheirOwnRows) {
   EXPECT_THROW(rec.Delete(), DbFatalError);
 }
 
+TEST_F(DbRecordTest, StarResultsWriteEveryColumnByName) {
+  TClubRow5 rec;
+  rec.Open("SELECT * FROM TClub WHERE Id=3");
+  EXPECT_STREQ(rec.Nome, "Terza");
+  rec.SetField("Fondata", 40000.0);
+  rec.SetField("tclub.attiva", false);
+  rec.Update();
+  rec.AddNew();
+  rec.SetField("Id", 10);
+  rec.SetField("Lega", 2.5);  // rounded into the integer column, half to even
+  rec.Update();
+  EXPECT_EQ(One("SELECT Fondata FROM TClub WHERE Id=3"), "40000.0");
+  EXPECT_EQ(One("SELECT Attiva FROM TClub WHERE Id=3"), "0");
+  EXPECT_EQ(One("SELECT Lega FROM TClub WHERE Id=10"), "2");
+}
+
 TEST_F(DbRecordTest, GroupedResultsReadButRefuseWrites) {
   TLegaRow2 rec;
   rec.Open("SELECT Lega, Count(*) FROM TClub GROUP BY Lega");

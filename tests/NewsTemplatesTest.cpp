@@ -172,7 +172,10 @@ TEST(NewsKeyTable, ReaderExpandsSetsAndRejectsMalformedLines) {
 
 TEST_F(NewsTemplateDb, SourceTemplatesGiveEveryKeyItsTexts) {
   std::string problem;
+  // Inside a transaction, as the master generator loads it.
+  Exec("BEGIN");
   ASSERT_TRUE(LoadNewsTemplates(db_, kSourceData, &problem)) << problem;
+  Exec("COMMIT");
   std::vector<NewsKeyEntry> keys = SourceKeys();
   EXPECT_EQ(Join(CheckNewsTemplates(db_, keys)), "");
   EXPECT_EQ(Count("Lingua<>1"), 0);

@@ -399,8 +399,6 @@ bool BoundRecord::Bof() const {
 
 int BoundRecord::RecordCount() const { return Require(cursor_, "RecordCount").live; }
 
-int BoundRecord::Position() const { return Require(cursor_, "Position").pos; }
-
 void BoundRecord::SetField(std::string_view column, const DbValue& value) {
   RecordCursor& c = Require(cursor_, "SetField");
   if (!c.plan->readOnlyReason.empty()) {
@@ -534,9 +532,4 @@ void BoundRecord::RefreshRow() {
   if (c.deleted[static_cast<std::size_t>(row)]) return;
   if (c.plan->keyCount > 0 && !c.Reread(row)) return;
   std::memcpy(fieldBlock_, c.Image(row), c.blockSize);
-}
-
-const std::string& BoundRecord::StatementText() const {
-  static const std::string kNone;
-  return cursor_ && cursor_->plan ? cursor_->plan->shownSql : kNone;
 }

@@ -82,6 +82,8 @@ inline DbValue DbMakeValue(int v) { return DbValue(int64_t(v)); }
 inline DbValue DbMakeValue(long v) { return DbValue(int64_t(v)); }
 inline DbValue DbMakeValue(long long v) { return DbValue(int64_t(v)); }
 inline DbValue DbMakeValue(unsigned v) { return DbValue(int64_t(v)); }
+inline DbValue DbMakeValue(unsigned long v) { return DbValue(int64_t(v)); }
+inline DbValue DbMakeValue(float v) { return DbValue(double(v)); }
 inline DbValue DbMakeValue(short v) { return DbValue(int64_t(v)); }
 inline DbValue DbMakeValue(double v) { return DbValue(v); }
 inline DbValue DbMakeValue(const char* v) { return DbValue(std::string(v ? v : "")); }
@@ -125,8 +127,6 @@ class BoundRecord {
   bool Eof() const;
   bool Bof() const;
   int RecordCount() const;
-  // The 0-based place of the current row in the result.
-  int Position() const;
 
   // Sets a column of the current (or new) row by name; pending until Update.
   // The bound fields do not change.
@@ -141,9 +141,6 @@ class BoundRecord {
   void Delete();
   // Re-reads the current row (at Eof: the last row) into the fields.
   void RefreshRow();
-
-  // The SQL the layer last ran for this record (for messages and tests).
-  const std::string& StatementText() const;
 
  protected:
   explicit BoundRecord(void* fieldBlock);

@@ -13,8 +13,8 @@ DbConnection g_DbConnection;
 
 namespace {
 
-constexpr std::size_t kMaxCachedStatements = 800;
-constexpr std::size_t kMaxCachedPlans = 800;
+constexpr std::size_t kMaxCachedStatements = 500;
+constexpr std::size_t kMaxCachedPlans = 500;
 
 // A small least-recently-used map from texts to values.
 template <class V>

@@ -139,7 +139,7 @@ bool DbAdaptTokens(SqlTokens* tokens, std::string* problem) {
 void DbAddKeyOrder(SqlTokens* tokens) {
   if (tokens->empty() || !SqlIsWord(tokens->front(), "SELECT")) return;
   const SqlSelectClauses c = SqlFindClauses(*tokens, 0);
-  if (c.fromBegin == SqlSelectClauses::npos) return;
+  if (c.fromBegin == SqlSelectClauses::npos || c.end != tokens->size()) return;  // no tables, or a compound SELECT
   const std::size_t insertAt = c.limitBegin != SqlSelectClauses::npos ? c.limitBegin - 1 : c.end;
   SqlTokens extra;
   const bool hasOrder = c.orderBegin != SqlSelectClauses::npos;

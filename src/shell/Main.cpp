@@ -11,6 +11,7 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "setup/MainMenu.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
 #include "shell/IntroMovie.h"
@@ -18,6 +19,7 @@
 #include "shell/MouseCursor.h"
 #include "shell/ShellGlobals.h"
 #include "shell/Toolbar.h"
+#include "shell/gui/Fonts.h"
 
 namespace {
 constexpr int kScreenWidth = 800;
@@ -74,7 +76,9 @@ void InitShell()
     g_Cursor = new MouseCursor;
     g_Cursor->Load(g_Screen, g_Input, kCursorFile);
     g_Background = new KitSurface;
+    LoadFonts();
     CreateLayers();
+    RegisterMainMenuScreens();
     g_DisplayMode = DisplayModeMovie;
     BuildToolbar();
     g_CurrentScreen = 0;

@@ -74,7 +74,6 @@ int GlyphAdvance(const FontWidthTable& widths, const FontGlyph& g)
 
 }  // namespace
 
-// clang-format off
 const FontWidthTable kFontWidthsA = {
     7, 8, 10, 8, 12, 11, 6, 7, 8, 7, 9, 5, 7, 5, 7, 9, 7, 9, 9, 9, 9, 9, 9, 9, 9, 6, 6, 10, 10, 9, 9, 15,
     11, 11, 10, 10, 9, 9, 10, 11, 6, 9, 11, 9, 12, 10, 11, 10, 11, 11, 10, 10, 10, 11, 15, 12, 10, 10, 8, 6, 7, 9,
@@ -95,7 +94,6 @@ const FontWidthTable kFontWidthsD = {
     14, 14, 14, 14, 14, 14, 14, 14, 10, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14,
     14, 14, 14, 14, 14, 14, 14, 10, 14, 12, 6, 14, 14, 8, 14, 14, 14, 14, 14, 14, 14, 10, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14,
     12, 12, 12, 6, 12, 12, 14};
-// clang-format on
 
 bool FindFontGlyph(unsigned char code, FontGlyph* glyph)
 {

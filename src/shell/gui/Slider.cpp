@@ -1,9 +1,42 @@
 #include "shell/gui/Slider.h"
 
+#include "shell/gui/WidgetPicture.h"
+
+namespace {
+
+enum ThumbCell { ThumbNormal = 0, ThumbHover = 1, ThumbDragged = 2, ThumbDisabled = 3 };
+
+}  // namespace
+
+void Slider::Load(KitScreen* screen, const std::string& image, int newX, int newY, int newTrackWidth, int newHeight,
+                  int newThumbWidth, int newMaximum, int newValue, int newStep)
+{
+    LoadWidgetPicture(&m_OwnImage, screen, image, KitMemoryAny);
+    InitShared(&m_OwnImage, newX, newY, newTrackWidth, newHeight, newThumbWidth, newMaximum, newValue, newStep);
+}
+
+void Slider::InitShared(const KitSurface* image, int newX, int newY, int newTrackWidth, int newHeight,
+                        int newThumbWidth, int newMaximum, int newValue, int newStep)
+{
+    m_Image = image;
+    x = newX;
+    y = newY;
+    trackWidth = newTrackWidth;
+    height = newHeight;
+    thumbWidth = newThumbWidth;
+    right = x + trackWidth;
+    bottom = y + height;
+    maximum = newMaximum;
+    value = newValue;
+    step = newStep;
+    enabled = visible = true;
+    dragged = hover = false;
+}
+
 KitRect Slider::ThumbRect() const
 {
     KitRect r;
-    r.left = x + (trackWidth - thumbWidth) * value / maximum;
+    r.left = x + (maximum != 0 ? (trackWidth - thumbWidth) * value / maximum : 0);
     r.top = y;
     r.right = r.left + thumbWidth;
     r.bottom = y + height;
@@ -35,15 +68,31 @@ void Slider::HoverLeave()
 
 void Slider::SetValueFromX(int mouseX)
 {
-    if (mouseX < x)
+    // Past either end the value is the limit itself, whatever the step.
+    if (mouseX < x) {
         value = 0;
-    else if (mouseX > x + trackWidth)
+        return;
+    }
+    if (mouseX > x + trackWidth) {
         value = maximum;
-    else
-        value = (mouseX - x) * maximum / trackWidth;
+        return;
+    }
+    value = trackWidth > 0 ? (mouseX - x) * maximum / trackWidth : 0;
     if (step > 0) {
         const int r = value % step;
         if (r != 0)
             value = r > step / 2 ? value + step - r : value - r;
     }
+}
+
+void Slider::Draw(KitSurface* target)
+{
+    if (!m_Image || m_Image->Empty() || !target)
+        return;
+    const KitRect track{0, 0, trackWidth, height};
+    m_Image->DrawTransparent(target, x, y, &track);
+    const int cell = !enabled ? ThumbDisabled : (dragged ? ThumbDragged : (hover ? ThumbHover : ThumbNormal));
+    const int left = trackWidth + cell * thumbWidth;
+    const KitRect thumb{left, 0, left + thumbWidth, height};
+    m_Image->DrawTransparent(target, ThumbRect().left, y, &thumb);
 }

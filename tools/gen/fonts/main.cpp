@@ -68,12 +68,14 @@ const SheetLook* FindSheet(const char* sheet)
 
 bool WriteFamily(const FamilyLook& family, const std::string& out)
 {
-    const FontFiles* first = nullptr;
+    // The members share cell size and width table; the first one gives them.
+    std::vector<const FontFiles*> members;
     for (const FontFiles& f : kFontFiles)
-        if (std::strcmp(FamilyOf(f), family.family) == 0 && !first)
-            first = &f;
-    if (!first)
+        if (std::strcmp(FamilyOf(f), family.family) == 0)
+            members.push_back(&f);
+    if (members.empty())
         return true;
+    const FontFiles* first = members.front();
     FamilyCoverage coverage;
     std::string problem;
     if (!RenderFamilyCoverage(family.style, first->cellWidth, first->cellHeight, *first->widths, &coverage,
@@ -83,17 +85,15 @@ bool WriteFamily(const FamilyLook& family, const std::string& out)
     }
     if (!family.led && !WriteAlphaMask(coverage.width, coverage.height, coverage.values, out + "/" + family.family))
         return false;
-    for (const FontFiles& f : kFontFiles) {
-        if (std::strcmp(FamilyOf(f), family.family) != 0)
-            continue;
-        const SheetLook* look = FindSheet(f.sheet);
+    for (const FontFiles* f : members) {
+        const SheetLook* look = FindSheet(f->sheet);
         if (!look) {
-            std::fprintf(stderr, "no colours for %s\n", f.sheet);
+            std::fprintf(stderr, "no colours for %s\n", f->sheet);
             return false;
         }
         const Canvas sheet = family.led ? LedSheet(coverage, look->top, look->bottom)
                                         : ColourSheet(coverage, look->top, look->bottom);
-        if (!WriteScrambledPicture(sheet, out + "/" + f.sheet))
+        if (!WriteScrambledPicture(sheet, out + "/" + f->sheet))
             return false;
     }
     return true;

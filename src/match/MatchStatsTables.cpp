@@ -1,0 +1,132 @@
+// Story, StorySq and the season statistics tables.
+
+#include "match/MatchStatsTables.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "db/Competitions.h"
+#include "db/RecordsMatch.h"
+#include "season/SeasonGlobals.h"
+
+// The statistics shared by every row kind, by table column and box-score
+// column; the tables list made shots before attempts, the box score the
+// other way round, so they are always copied by name.
+#define MATCH_TEAM_STATS(X)                                                                    \
+  X(Punti, BoxPunti) X(TLF, BoxTLF) X(TLT, BoxTLT) X(T2F, BoxT2F) X(T2T, BoxT2T) X(T3F, BoxT3F) \
+  X(T3T, BoxT3T) X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss)         \
+  X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) X(Val, BoxVal)
+// Player rows also keep the minutes.
+#define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
+
+namespace {
+
+constexpr int kStatMin = -32768;
+constexpr int kStatMax = 32767;
+
+int Clamp16(long long value) { return static_cast<int>(std::clamp<long long>(value, kStatMin, kStatMax)); }
+int Sum16(int stored, int added) { return Clamp16(static_cast<long long>(stored) + added); }
+
+void AccumulateSeasonRow(const char* table, int club, int playerId, const int32_t* line) {
+  char sql[160];
+  std::snprintf(sql, sizeof sql, "FROM %s WHERE NGioc=? AND IdSq=? AND Anno=?", table);
+  StatRow21 rec;
+  rec.Open(sql, playerId, club, g_SeasonYear);
+  if (rec.RecordCount() == 0) {
+    rec.AddNew();
+#define SET_NEW(column, box) rec.SetField(#column, Clamp16(line[box]));
+    MATCH_PLAYER_STATS(SET_NEW)
+#undef SET_NEW
+    rec.SetField("Partite", 1);
+    rec.SetField("NGioc", playerId);
+    rec.SetField("Anno", g_SeasonYear);
+  } else {
+#define SET_SUM(column, box) rec.SetField(#column, Sum16(rec.column, line[box]));
+    MATCH_PLAYER_STATS(SET_SUM)
+#undef SET_SUM
+    rec.SetField("Partite", Sum16(rec.Partite, 1));
+  }
+  rec.SetField("IdSq", club);
+  rec.Update();
+}
+
+void WriteStoryRow(StoryRow22& rec, int club, int playerId, const int32_t* line, int evento, int matchday,
+                   int phase) {
+  rec.AddNew();
+#define SET_NEW(column, box) rec.SetField(#column, Clamp16(line[box]));
+  MATCH_PLAYER_STATS(SET_NEW)
+#undef SET_NEW
+  rec.SetField("Giornata", matchday);
+  rec.SetField("NumG", playerId);
+  rec.SetField("Evento", evento);
+  rec.SetField("Fase", phase);
+  rec.SetField("IdSq", club);
+  rec.Update();
+}
+
+void WriteTeamMatchRow(int club, const int32_t* totals, int evento, int matchday, int phase) {
+  // The condition selects no row: the result only serves to add one.
+  StorySQRow21 rec;
+  rec.Open("FROM StorySq WHERE Punti=-5");
+  rec.AddNew();
+#define SET_NEW(column, box) rec.SetField(#column, Clamp16(totals[box]));
+  MATCH_TEAM_STATS(SET_NEW)
+#undef SET_NEW
+  rec.SetField("Totali", false);
+  rec.SetField("Giornata", matchday);
+  rec.SetField("Evento", evento);
+  rec.SetField("Fase", phase);
+  rec.SetField("IdSq", club);
+  rec.Update();
+}
+
+void AccumulateTeamTotalsRow(int club, const int32_t* totals, int evento, int totalsPhase) {
+  StorySQRow21 rec;
+  rec.Open("FROM StorySq WHERE Totali=true AND IdSq=? AND Evento=? AND Fase=?", club, evento, totalsPhase);
+  if (rec.RecordCount() == 0) {
+    rec.AddNew();
+#define SET_NEW(column, box) rec.SetField(#column, Clamp16(totals[box]));
+    MATCH_TEAM_STATS(SET_NEW)
+#undef SET_NEW
+    rec.SetField("Giornata", 1);
+  } else {
+#define SET_SUM(column, box) rec.SetField(#column, Sum16(rec.column, totals[box]));
+    MATCH_TEAM_STATS(SET_SUM)
+#undef SET_SUM
+    rec.SetField("Giornata", Sum16(rec.Giornata, 1));
+  }
+  rec.SetField("Totali", true);
+  rec.SetField("Evento", evento);
+  rec.SetField("Fase", totalsPhase);
+  rec.SetField("IdSq", club);
+  rec.Update();
+}
+
+}  // namespace
+
+int StatsTotalsPhase(int competition, int phase) {
+  if (competition <= 6) return phase <= 1 ? phase : 2;
+  if (competition <= 12) return 1;
+  if (competition == 13) return phase <= 2 ? phase : 3;
+  return phase <= 1 ? phase : 2;
+}
+
+int StoredCompetitionCode(int competition) { return competition > 13 ? 14 : competition; }
+
+void RecordSideStatistics(const BoxScoreSide& side, int competition, int matchday, int phase) {
+  const int evento = StoredCompetitionCode(competition);
+  const char* seasonTable = SeasonStatsTableName(evento, phase);
+  {
+    // The condition selects no row: the result only serves to add rows.
+    StoryRow22 story;
+    story.Open("FROM Story WHERE Punti=-5");
+    for (int j = 0; j < kBoxScorePlayers; ++j) {
+      const int playerId = side.playerIds[j];
+      if (playerId == 0 || side.players[j] == nullptr) continue;
+      AccumulateSeasonRow(seasonTable, side.club, playerId, side.players[j]);
+      WriteStoryRow(story, side.club, playerId, side.players[j], evento, matchday, phase);
+    }
+  }
+  WriteTeamMatchRow(side.club, side.totals, evento, matchday, phase);
+  AccumulateTeamTotalsRow(side.club, side.totals, evento, StatsTotalsPhase(evento, phase));
+}

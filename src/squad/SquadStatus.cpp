@@ -1,0 +1,106 @@
+// The squad-status review of one club.
+
+#include "squad/SquadStatus.h"
+
+#include "db/RecordsMatch.h"
+#include "db/RecordsPlayers.h"
+#include "season/SeasonGlobals.h"
+
+namespace {
+
+// Players born after today minus this many days count as young.
+constexpr double kProspectAgeDays = 8700;
+constexpr int kProspectMinPotential = 10;  // Potenziale above this
+constexpr int kProspectMinRating = 65;     // Generale above this
+
+// The club's non-starters with enough league games, with the minutes per
+// game in the minutes field.
+constexpr const char* kSixthManSql =
+    "SELECT StatCampionato.Punti,StatCampionato.TLF,StatCampionato.TLT,StatCampionato.T2F,"
+    "StatCampionato.T2T,StatCampionato.T3F,StatCampionato.T3T,StatCampionato.RD,StatCampionato.RO,"
+    "StatCampionato.Per,StatCampionato.Rec,StatCampionato.Ass,StatCampionato.ST,StatCampionato.FalliF,"
+    "(StatCampionato.Min/StatCampionato.Partite) As MMin,StatCampionato.Partite,StatCampionato.NGioc,"
+    "StatCampionato.FalliS,StatCampionato.Anno,StatCampionato.Val,StatCampionato.IdSq "
+    "FROM StatCampionato,Giocatori WHERE StatCampionato.NGioc=Giocatori.IdGiocatore "
+    "AND StatCampionato.IdSq=? AND Giocatori.IdSquadra=? AND Giocatori.Titolare=0 "
+    "AND StatCampionato.Partite<>0 AND StatCampionato.Partite>?";
+
+void SetPlayerStatus(int playerId, int status) {
+  GiocatoriRow24 player;
+  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+  if (player.Eof()) return;
+  player.SetField("Status", status);
+  player.Update();
+}
+
+// Half the games of the club's most used player.
+int HalfTopGames(int teamId) {
+  StatCampionatoRow21 stats;
+  stats.Open("FROM StatCampionato WHERE IdSq=? ORDER BY Partite DESC", teamId);
+  return stats.Eof() ? 0 : stats.Partite / 2;
+}
+
+void SetStartersAndReserves(int teamId) {
+  GiocatoriRow24 players;
+  players.Open("FROM Giocatori WHERE IdSquadra=?", teamId);
+  for (; !players.Eof(); players.MoveNext()) {
+    players.SetField("Status", players.Titolare != 0 ? StatusStarter : StatusReserve);
+    players.Update();
+  }
+}
+
+void MarkSixthMan(int teamId, int halfTop) {
+  StatCampionatoRow21 stats;
+  stats.Open(kSixthManSql, teamId, teamId, halfTop);
+  bool found = false;
+  int sixthMan = 0;
+  int bestMinutes = 0;
+  for (; !stats.Eof(); stats.MoveNext()) {
+    if (!found || stats.Min > bestMinutes) {  // ties stay with the first row
+      found = true;
+      sixthMan = stats.NGioc;
+      bestMinutes = stats.Min;
+    }
+  }
+  if (found && sixthMan != 0) SetPlayerStatus(sixthMan, StatusSixthMan);
+}
+
+void MarkProspects(int teamId) {
+  GiocatoriRow24 players;
+  players.Open("FROM Giocatori WHERE IdSquadra=? AND Nascita>? AND Potenziale>? AND Generale>?", teamId,
+               g_CurrentDate - kProspectAgeDays, kProspectMinPotential, kProspectMinRating);
+  for (; !players.Eof(); players.MoveNext()) {
+    players.SetField("Status", StatusProspect);
+    players.Update();
+  }
+}
+
+void MarkLeader(int teamId, int halfTop) {
+  GiocatoriRow24 players;
+  players.Open("FROM Giocatori WHERE IdSquadra=?", teamId);
+  int best = 0;
+  int leader = 0;
+  for (; !players.Eof(); players.MoveNext()) {
+    StatCampionatoRow21 stats;
+    stats.Open("FROM StatCampionato WHERE NGioc=? AND IdSq=? ORDER BY Min DESC", players.IdGiocatore, teamId);
+    if (stats.Eof() || stats.Partite <= halfTop) continue;
+    const int games = stats.Partite;
+    // Attempts, minutes and points per game.
+    const int weight = (stats.TLT + stats.T2T + stats.T3T) / games + stats.Min / games + stats.Punti / games;
+    if (weight > best) {
+      best = weight;
+      leader = players.IdGiocatore;
+    }
+  }
+  if (leader != 0) SetPlayerStatus(leader, StatusLeader);
+}
+
+}  // namespace
+
+void UpdateSquadStatus(int teamId) {
+  const int halfTop = HalfTopGames(teamId);
+  SetStartersAndReserves(teamId);
+  MarkSixthMan(teamId, halfTop);
+  MarkProspects(teamId);
+  MarkLeader(teamId, halfTop);
+}
