@@ -174,7 +174,16 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
     plan->columns.assign(static_cast<std::size_t>(resultCount), DbResultColumn{});
   }
   for (int i = 0; i < resultCount; ++i) {
-    if (plan->columns[i].name.empty()) plan->columns[i].name = sqlite3_column_name(stmt, plan->keyCount + i);
+    DbResultColumn& col = plan->columns[static_cast<std::size_t>(i)];
+    if (col.name.empty()) col.name = sqlite3_column_name(stmt, plan->keyCount + i);
+    // SQLite's own origin of the column can only confirm the table, not which alias of it: a
+    // disagreement means the column is not the plain table column it looked like.
+    const char* table = sqlite3_column_table_name(stmt, plan->keyCount + i);
+    const char* origin = sqlite3_column_origin_name(stmt, plan->keyCount + i);
+    if (col.item >= 0 && (table == nullptr || origin == nullptr || !SqlEqualNoCase(table, plan->items[col.item].table) ||
+                          !SqlEqualNoCase(origin, col.column))) {
+      col.item = -1;
+    }
   }
   return plan;
 }

@@ -2,6 +2,7 @@
 
 #include "common/CatalogueLoad.h"
 #include "common/MasterWorld.h"
+#include "common/NewsTemplates.h"
 #include "db/Schema.h"
 
 #include <cstdio>
@@ -27,7 +28,8 @@ bool Fill(sqlite3* db, const std::string& dataDir, uint64_t seed, std::string* p
   return Execute(db, "PRAGMA journal_mode=MEMORY", problem) &&
          Execute(db, "PRAGMA synchronous=OFF", problem) && Execute(db, "BEGIN", problem) &&
          CreateSchema(db, problem) && WriteWorld(db, world, problem) &&
-         LoadCatalogues(db, dataDir, problem) && Execute(db, "COMMIT", problem);
+         LoadCatalogues(db, dataDir, problem) && LoadNewsTemplates(db, dataDir, problem) &&
+         Execute(db, "COMMIT", problem);
 }
 
 }  // namespace

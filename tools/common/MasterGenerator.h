@@ -1,6 +1,7 @@
 #pragma once
 // Writes the master database "001.rvk": the schema, the fictional world of
-// data/world/ and the catalogues of data/catalogues/.
+// data/world/, the catalogues of data/catalogues/ and the news templates of
+// data/news/.
 
 #include <cstdint>
 #include <string>
