@@ -30,7 +30,8 @@ TEST_F(MatchRecordingTest, TotalsPhaseGroupsTheStagesOfEachCompetition) {
   };
   const Case cases[] = {
       {1, {0, 1, 2, 2, 2}},  {6, {0, 1, 2, 2, 2}},  {7, {1, 1, 1, 1, 1}},  {12, {1, 1, 1, 1, 1}},
-      {13, {0, 1, 2, 3, 3}}, {14, {0, 1, 2, 2, 2}}, {15, {0, 1, 2, 2, 2}}, {17, {0, 1, 2, 2, 2}},
+      {13, {0, 1, 2, 3, 3}}, {14, {0, 1, 2, 2, 2}}, {15, {0, 1, 2, 2, 2}}, {16, {0, 1, 2, 2, 2}},
+      {17, {0, 1, 2, 2, 2}},
   };
   for (const Case& c : cases) {
     for (int phase = 0; phase <= 4; ++phase) {
