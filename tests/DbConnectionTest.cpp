@@ -56,6 +56,14 @@ TEST_F(DbConnectionTest, FilesThatAreNoGameDatabaseAreRefusedByName) {
   sqlite3_close(db);
   EXPECT_FALSE(DbCheckDatabaseFile(empty, &problem));  // no game tables
 
+  DbSetWorkingDatabasePath((dir_ / "manca.rvk").string());
+  try {
+    DbOpenWorkingDatabase();
+    FAIL();
+  } catch (const DbFatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("manca.rvk"), std::string::npos) << e.what();
+  }
+  DbSetWorkingDatabasePath(path_);
   try {
     DbCopyDatabaseFile(junk, path_);  // a working copy that is no database ends the program
     FAIL();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/Drive.h"
+#include "drive/DriveBoxes.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveSql.h"
 #include "platform/KitClock.h"
@@ -172,6 +173,8 @@ const DriveCommand kDriveCommands[] = {
     {"shot", Shot},     {"seed", Seed}, {"screen", Screen}, {"quit", Quit},
     {"overlay", DriveOverlay}, {"goto", DriveGoto}, {"settle", DriveSettle},
     {"sql", DriveSql},
+    {"message", DriveMessage},
+    {"waittext", DriveWaitText},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
