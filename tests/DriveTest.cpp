@@ -88,7 +88,10 @@ TEST(DriveTest, BadScriptLinesStopTheRun)
 TEST(DriveTest, MissingSplashIsReportedOnceAndStartUpGoesOn)
 {
     const auto dir = DriveScratchDir();
-    std::filesystem::create_directories(dir / "empty-data");
+    // A data folder with nothing but the intro movie (without it start-up stops there).
+    std::filesystem::create_directories(dir / "empty-data/Graphics/Movie");
+    std::filesystem::copy_file(std::filesystem::path(TARVOLA_TEST_DATA_DIR) / "Graphics/Movie/001.avi",
+                               dir / "empty-data/Graphics/Movie/001.avi");
     const DriveResult run = RunDrive("screen\nquit\n", {{"TARVOLA_DATA", (dir / "empty-data").string()}}, dir);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string name = "PRESENT.rvk";

@@ -41,10 +41,10 @@ TEST(FrameDriveTest, GotoFadesToTheScreenAndAMidwayShotShowsTheBlend)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "50\n1\n51\n0\n");
 
-    // On the main menu's title, inside the credits' panel.
-    const uint16_t before = ShotPixel(dir / "before.png", 225, 185);
-    const uint16_t mid = ShotPixel(dir / "mid.png", 225, 185);
-    const uint16_t after = ShotPixel(dir / "after.png", 225, 185);
+    // On the main menu's basketball, inside the credits' panel.
+    const uint16_t before = ShotPixel(dir / "before.png", 270, 290);
+    const uint16_t mid = ShotPixel(dir / "mid.png", 270, 290);
+    const uint16_t after = ShotPixel(dir / "after.png", 270, 290);
     ASSERT_NE(before, after);
     EXPECT_NE(mid, before);
     EXPECT_NE(mid, after);

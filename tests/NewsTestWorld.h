@@ -44,7 +44,7 @@ class NewsWorld : public DbTestDatabase {
         "INSERT INTO TrattativeContratti (IdTrattativa,IdGiocatore,IDSquadra,IdSquadraAttuale,Stipendio,Anni,"
         "Progresso) VALUES (11,103,1,1,250000,3,100),(12,105,5,3,0,0,1);"
         "INSERT INTO Obiettivi (Id,IdSquadra,Ruolo,Status,Giocatore1,Giocatore2,Giocatore3,Giocatore4,Giocatore5) "
-        "VALUES (1,2,1,5,101,102,103,104,0),(2,2,1,5,101,0,103,0,104);"
+        "VALUES (1,2,1,5,101,102,103,104,0),(2,2,1,5,101,102,0,103,104);"
         "INSERT INTO Scouting (IdScout,TipoRicerca,Ruolo,DataInizio,Trovati) VALUES (202,0,3," +
         std::to_string(DateSerialFromParts(15, 9, 2002)) + ",0);"
         "INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio,INSponsor) VALUES (1,6,2003,0,0),(1,0,2003,0,100),"

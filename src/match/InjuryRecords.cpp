@@ -83,7 +83,7 @@ int WriteInjuryRow(int kindId, int playerId, const InjuryLength& length) {
   if (days > kLongInjuryDays) end = forecast + GameRand() % (days / 2) - days / 4;
 
   InfermeriaRow8 row;
-  row.Open("FROM Infermeria WHERE IdInfermeria<0");  // selects no row: only for adding one
+  row.Open("FROM Infermeria WHERE IdGiocatore=-1");  // selects no row: only for adding one
   row.AddNew();
   row.SetField("IdInfermeria", id);
   row.SetField("IdInfortunio", kindId);

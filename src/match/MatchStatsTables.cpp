@@ -65,9 +65,9 @@ void WriteStoryRow(StoryRow22& rec, int club, int playerId, const int32_t* line,
 }
 
 void WriteTeamMatchRow(int club, const int32_t* totals, int evento, int matchday, int phase) {
-  // The condition selects no row: the result only serves to add one.
+  // An indexed condition that selects no row: the result only serves to add one.
   StorySQRow21 rec;
-  rec.Open("FROM StorySq WHERE Punti=-5");
+  rec.Open("FROM StorySq WHERE IdSq=-1");
   rec.AddNew();
 #define SET_NEW(column, box) rec.SetField(#column, Clamp16(totals[box]));
   MATCH_TEAM_STATS(SET_NEW)
@@ -117,9 +117,9 @@ void RecordSideStatistics(const BoxScoreSide& side, int competition, int matchda
   const int evento = StoredCompetitionCode(competition);
   const char* seasonTable = SeasonStatsTableName(evento, phase);
   {
-    // The condition selects no row: the result only serves to add rows.
+    // An indexed condition that selects no row: the result only serves to add rows.
     StoryRow22 story;
-    story.Open("FROM Story WHERE Punti=-5");
+    story.Open("FROM Story WHERE NumG=-1");
     for (int j = 0; j < kBoxScorePlayers; ++j) {
       const int playerId = side.playerIds[j];
       if (playerId == 0 || side.players[j] == nullptr) continue;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "shell/gui/Widget.h"
 
 class KitSurface;
@@ -13,7 +15,9 @@ extern int g_EuroPanelFrame;  // slide frame 0..10
 extern int g_EuroPanelX;      // x of the map
 extern int g_EuroPanelTeam;   // the club picked, 0 none
 extern WidgetCallback g_EuroPanelCallback;
-extern int g_EuroPanelLeague;      // league shown, 1..7
+extern int g_EuroPanelLeague;      // league shown, 1..6, 7 for the clubs of no league ("Altre")
+extern int g_EuroPanelGroup;       // 1 or 2: Serie A1/A2, or for "Altre" Coppa Europa/Super Lega
+extern uint8_t g_EuroPanelOthersEnabled;  // the "Altre" button works
 extern KitSurface* g_EuroMapSurface;  // the map of the league shown; null when none
 
 // 0 creates the map, 1..7 load that league's map, -1 deletes it.
@@ -23,3 +27,22 @@ void BuildEuroPanel();
 void MoveEuroPanel(int frame);
 // Clears the picker's layer, deletes the map, gives input back to layers 3, 2, 1, state hidden.
 void CloseEuroPanel();
+// Fills the two lists (up to 20 clubs by name) and the title for the league and group shown.
+void FillEuroPanelLists();
+// The picker's callbacks.
+void OnEuroLeagueButton(int league);
+void OnEuroGroupCheck(int box);
+void OnEuroTeamPicked(int list);
+void StartEuroPanelClose();
+
+// Widget ids of the picker's layer.
+enum EuroPanelIds {
+    EuroImageTitle = 1,
+    EuroButtonClose = 1,
+    EuroButtonOthers = 2,
+    EuroButtonFirstCountry = 3,  // 3..8: Italy, Spain, Greece, Turkey, Germany, France
+    EuroListLeft = 1,
+    EuroListRight = 2,
+    EuroCheckGroup1 = 1,
+    EuroCheckGroup2 = 2,
+};

@@ -1,17 +1,53 @@
 #include "shell/IntroMovie.h"
 
+#include "platform/KitFatal.h"
 #include "platform/KitScreen.h"
+#include "shell/CdMusic.h"
+#include "shell/MoviePlayer.h"
 #include "shell/ShellGlobals.h"
+
+MoviePlayer* g_Movie = nullptr;
+
+namespace {
+constexpr char kMovieFile[] = "Graphics/Movie/001.avi";
+
+void DeleteMovie()
+{
+    if (g_Movie)
+        g_Movie->Close();
+    delete g_Movie;
+    g_Movie = nullptr;
+}
+
+[[noreturn]] void MovieFailed(const char* text)
+{
+    DeleteMovie();
+    KitFatalError(text);
+}
+}  // namespace
 
 void StartIntroMovie()
 {
-    // The game has no movie player: there is nothing to open, and the first
-    // step ends the movie.
+    g_Movie = new MoviePlayer(g_Screen);
+    if (!g_Movie->Open(kMovieFile, g_Background))
+        MovieFailed("Caricamento del filmato non riuscito!");
+    if (!g_Movie->Start())
+        MovieFailed("Esecuzione del video non riuscita!");
 }
 
 void StepIntroMovie()
 {
-    g_Background->Draw(g_Screen->Back(), 0, 0);
-    g_DisplayMode = DisplayModeMainMenu;
+    KitSurface* back = g_Screen->Back();
+    if (g_Movie && g_Movie->Update()) {
+        g_Background->Draw(back, 0, 0);
+        if (g_MovieSkip)
+            g_Movie->Stop();
+    } else {
+        // Ended or stopped: its last frame stays as the background the main menu fades from.
+        g_Background->Draw(back, 0, 0);
+        g_DisplayMode = DisplayModeMainMenu;
+        DeleteMovie();
+        StartCdMusic();
+    }
     g_Screen->Flip();
 }

@@ -12,6 +12,7 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "setup/MainMenu.h"
+#include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
 #include "shell/IntroMovie.h"
@@ -150,6 +151,7 @@ void ShutDown()
         g_Screen->ForgetSurfaces();
     delete g_Screen;
     g_Screen = nullptr;
+    DeleteCdAudio();
 }
 
 void WindowProc(const KitEvent& event)

@@ -278,6 +278,17 @@ void Grid::AutoRepeat()
         m_RepeatPeriod = kFastRepeatPeriod;
 }
 
+// A fresh press steps at once; holding on repeats (AutoRepeat).
+void Grid::HoldAction(int action)
+{
+    if (m_HeldAction == action)
+        return;
+    m_HeldAction = action;
+    RunAction(action);
+    m_LastStepTick = KitTicks();
+    m_StepCount = 1;
+}
+
 bool Grid::ArrowRect(int index, KitRect* rect) const
 {
     int left = 0, top = 0;
@@ -325,7 +336,7 @@ bool Grid::HandleArrows(const MouseState& mouse)
         over = true;
         if (mouse.Left()) {
             a.pressed = true;
-            m_HeldAction = kActionOfArrow[i];
+            HoldAction(kActionOfArrow[i]);
         } else {
             a.hover = true;
             a.pressed = false;
@@ -381,7 +392,7 @@ bool Grid::HandleTrack(const MouseState& mouse)
     const bool onThumb = rowCount > m_VisibleRows && mouse.y >= thumbTop && mouse.y <= thumbTop + kGridArrowSize;
     if (mouse.Left() && !onThumb) {
         m_TrackPressed = true;
-        m_HeldAction = mouse.y < thumbTop ? GridPageUp : GridPageDown;
+        HoldAction(mouse.y < thumbTop ? GridPageUp : GridPageDown);
     } else {
         m_TrackPressed = false;
         m_HeldAction = GridNoAction;

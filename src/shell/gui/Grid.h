@@ -138,6 +138,7 @@ private:
 
     void RunAction(int action);
     void AutoRepeat();
+    void HoldAction(int action);
     bool HandleArrows(const MouseState& mouse);
     bool HandleRows(const MouseState& mouse, bool* callRow);
     bool HandleTrack(const MouseState& mouse);

@@ -1,0 +1,167 @@
+// One double round-robin season of the twelve league divisions, every
+// fixture simulated and recorded as the day loop would, on a copy of the
+// master database. Prints the time taken and the season's averages per team
+// and game, one "name: value" per line.
+//
+//   bench_season [master database]   (default: the data folder's 001.rvk)
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "match/QuickSim.h"
+#include "platform/KitClock.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "shell/GameRandom.h"
+#include "squad/Lineup.h"
+
+namespace {
+
+constexpr int kLeagues = 6;
+constexpr int kDivisions = 2;
+constexpr int kSeasonYear = 2002;
+constexpr int kDaysBetweenRounds = 7;
+constexpr uint32_t kVirtualClockSeconds = 1033430400;  // a fixed wall clock: the same season every run
+
+using Fixture = std::pair<int, int>;  // home, away
+using Round = std::vector<Fixture>;
+
+struct Division {
+  int league = 0;
+  std::vector<Round> rounds;
+};
+
+std::vector<std::vector<std::string>> Select(const std::string& sql) {
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> rows;
+  DbSelectAsText(sql, &names, &rows);
+  return rows;
+}
+
+// The circle method: n - 1 rounds in which every club meets every other
+// once, then the same rounds with home and away swapped.
+std::vector<Round> DoubleRoundRobin(std::vector<int> clubs) {
+  if (clubs.size() % 2 != 0) clubs.push_back(0);  // 0: the club that rests
+  const int n = int(clubs.size());
+  std::vector<Round> rounds;
+  for (int r = 0; r < n - 1; ++r) {
+    Round round;
+    for (int k = 0; k < n / 2; ++k) {
+      const int a = clubs[k];
+      const int b = clubs[n - 1 - k];
+      if (a == 0 || b == 0) continue;
+      round.push_back(r % 2 == 0 ? Fixture{a, b} : Fixture{b, a});
+    }
+    rounds.push_back(round);
+    std::rotate(clubs.begin() + 1, clubs.end() - 1, clubs.end());
+  }
+  const int firstHalf = int(rounds.size());
+  for (int r = 0; r < firstHalf; ++r) {
+    Round back;
+    for (const Fixture& f : rounds[r]) back.push_back({f.second, f.first});
+    rounds.push_back(back);
+  }
+  return rounds;
+}
+
+std::vector<Division> LeagueDivisions() {
+  std::vector<Division> divisions;
+  for (int league = 1; league <= kLeagues; ++league) {
+    for (int girone = 1; girone <= kDivisions; ++girone) {
+      std::vector<int> clubs;
+      for (const auto& row : Select("SELECT Id FROM Squadre WHERE IdCampionato=" + std::to_string(league) +
+                                    " AND Girone=" + std::to_string(girone) + " ORDER BY Id")) {
+        clubs.push_back(std::stoi(row[0]));
+      }
+      divisions.push_back({league, DoubleRoundRobin(clubs)});
+    }
+  }
+  return divisions;
+}
+
+double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string master = argc > 1 ? argv[1] : DbMasterDatabasePath();
+  if (master.empty() || !std::filesystem::exists(master)) {
+    std::fprintf(stderr, "bench_season: no master database (give its path, or set TARVOLA_DATA)\n");
+    return 1;
+  }
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tarvola-season-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string working = (dir / "tmp.rvk").string();
+  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
+  DbSetWorkingDatabasePath(working);
+  DbOpenWorkingDatabase();
+
+  KitUseVirtualClock(0, kVirtualClockSeconds);
+  GameSrand(kSeasonYear);
+  for (int& team : g_ManagerTeam) team = 0;
+  g_SeasonYear = kSeasonYear;
+  g_CurrentDate = DateSerialFromParts(1, 7, kSeasonYear);
+  {
+    DbTransaction transaction;
+    for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id")) AutoSelectLineup(std::stoi(row[0]));
+  }
+  const std::vector<Division> divisions = LeagueDivisions();
+  std::size_t roundCount = 0;
+  for (const Division& d : divisions) roundCount = std::max(roundCount, d.rounds.size());
+
+  g_CurrentDate = DateSerialFromParts(5, 10, kSeasonYear);
+  long matches = 0;
+  std::chrono::steady_clock::duration busy{};
+  for (std::size_t r = 0; r < roundCount; ++r) {
+    // The recovery of the days before the round.
+    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
+    const auto start = std::chrono::steady_clock::now();
+    {
+      DbTransaction transaction;
+      for (const Division& d : divisions) {
+        if (r >= d.rounds.size()) continue;
+        for (const Fixture& f : d.rounds[r]) {
+          int homePoints = 0;
+          int awayPoints = 0;
+          SimulateComputerMatch(f.first, f.second, d.league, 0, &homePoints, &awayPoints, int(r) + 1, 1);
+          ++matches;
+        }
+      }
+    }
+    busy += std::chrono::steady_clock::now() - start;
+    g_CurrentDate += kDaysBetweenRounds;
+  }
+  const double seconds = std::chrono::duration<double>(busy).count();
+
+  const auto sums = Select(
+      "SELECT COUNT(*),SUM(Punti),SUM(T2F),SUM(T2T),SUM(T3F),SUM(T3T),SUM(TLF),SUM(TLT),SUM(RD)+SUM(RO),"
+      "SUM(Ass),SUM(Per),SUM(Rec) FROM StorySq WHERE Totali=0")[0];
+  const auto value = [&](int k) { return sums[k].empty() ? 0.0 : std::stod(sums[k]); };
+  const double teamGames = 2.0 * matches;
+  std::printf("matches: %ld\n", matches);
+  std::printf("seconds: %.3f\n", seconds);
+  std::printf("matches_per_second: %.0f\n", Ratio(matches, seconds));
+  std::printf("points: %.2f\n", Ratio(value(1), teamGames));
+  std::printf("fg2_pct: %.2f\n", 100 * Ratio(value(2), value(3)));
+  std::printf("fg3_pct: %.2f\n", 100 * Ratio(value(4), value(5)));
+  std::printf("ft_pct: %.2f\n", 100 * Ratio(value(6), value(7)));
+  std::printf("rebounds: %.2f\n", Ratio(value(8), teamGames));
+  std::printf("assists: %.2f\n", Ratio(value(9), teamGames));
+  std::printf("turnovers: %.2f\n", Ratio(value(10), teamGames));
+  std::printf("steals: %.2f\n", Ratio(value(11), teamGames));
+
+  DbCloseConnection();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return value(0) == teamGames ? 0 : 1;  // every match left both sides' rows
+}

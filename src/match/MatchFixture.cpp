@@ -1,0 +1,6 @@
+#include "match/MatchFixture.h"
+
+int g_MatchCompetition = 0;
+int g_MatchRound = 0;
+int g_MatchPhase = 0;
+int g_MatchGroup = 0;

@@ -1,0 +1,110 @@
+#pragma once
+// The quick simulation of a match that nobody watches: each rostered
+// player's minutes are drawn, his box-score counters follow from his ratings
+// and minutes, every shot is rolled, and a side may lose one player to an
+// injury. The steps below are shared by the computer match and the
+// manager's unwatched fixture; all arithmetic is 32-bit integer arithmetic
+// truncated toward zero, and every random draw is taken in the order the
+// steps take them.
+
+#include <string_view>
+#include <vector>
+
+#include "match/BoxScore.h"
+#include "match/InjuryRecords.h"
+
+// A rostered player's ratings as the simulation reads them (Giocatori).
+struct SimPlayer {
+  int id = 0;
+  int minuti = 0;    // usual minutes
+  int titolare = 0;  // 0 for a reserve, the role slot 1..5 for a starter
+  int tl = 0, t2 = 0, t3 = 0, ro = 0, rd = 0, rec = 0, ass = 0, per = 0, st = 0, falli = 0, coff = 0;
+  int qt = 0, qt2 = 0, qt3 = 0, qtl = 0;
+  int infortuni = 0;  // resistance to injury
+};
+
+// One side of a simulated match: its roster, box score and working values.
+struct SimSide {
+  int club = 0;
+  int rostered = 0;  // players in rows 0..rostered-1
+  SimPlayer roster[kBoxScorePlayers] = {};
+  SimStatRow rows[kBoxScoreRows] = {};  // row 10 stays empty
+  SimStatRow totals = {};               // columns 1..16: sums of the rows
+  int sumQT = 0, sumQT2 = 0, sumQT3 = 0, sumCoff = 0, sumMin = 0;
+  bool openToInjury = true;  // may still lose a player in this match
+  bool injured = false;      // lost one in this match
+};
+
+// Shares of the side's sums that a row's counters use.
+struct SimShares {
+  int sQ = 0, s2 = 0, s3 = 0, sC = 0;
+};
+
+// Players that make a roster: at most ten, and with fewer than eight a side
+// cannot lose a player in the match.
+constexpr int kSimMinRosterForInjury = 8;
+// Open injuries beyond which a side cannot lose another player.
+constexpr int kSimMaxOpenInjuries = 1;
+// The minutes the side's rows are brought to.
+constexpr int kSimTeamMinutes = 200;
+// The three-point bonus of a computer match's shots.
+constexpr int kSimComputerThreeBonus = 10;
+// An injury happens when the roll is below this, in a computer match.
+constexpr int kSimComputerInjuryThreshold = 2;
+
+// A draw R(n): the generator's next number modulo n, 0..n-1. A modulus of 0
+// still takes the draw and counts 0.
+int SimDraw(int n);
+
+// The club's players with an open injury.
+int CountOpenInjuries(int club);
+// Fills the roster with the first ten players of `query` (a query on
+// Giocatori given from FROM on, with `?` for the club id), clearing the
+// side's open-to-injury flag when fewer than eight are found.
+void LoadSimRoster(SimSide& side, std::string_view query);
+// The club's healthy players, starters first, then by Generale.
+void LoadHealthyRoster(SimSide& side);
+
+// Draws each rostered row's minutes (a reserve 5 fewer on average, 39 or
+// more cut to 37, never negative) and adds up the side's sums.
+void DrawSimMinutes(SimSide& side);
+// Brings the side's minutes to 200 one minute at a time, visiting rows
+// 1..9 in turn (row 0 is never changed): a row above 3 minutes gives one
+// when the side has too many, a row below 40 takes one when it has too few.
+// Rows without a player are never changed; after 3999 visits the total may
+// stay off.
+void NormaliseSimMinutes(SimSide& side);
+
+// The row's shares of the side's sums (0 when a sum is 0).
+SimShares ComputeSimShares(const SimSide& side, int row);
+// Stores a counter in the row and adds it to the side's totals.
+void SetSimCounter(SimSide& side, int row, int column, int value);
+// The counters of a row of a computer match (eight draws).
+void DrawComputerCounters(SimSide& side, int row);
+// Rolls the row's free throws, two- and three-point shots (one draw each):
+// made when the draw is below TL - 5 of 100, T2 + 35 and T3 + threeBonus of
+// 200.
+void ShootRow(SimSide& side, int row, int threeBonus);
+// The row's Val, added to the side's.
+void RateRow(SimSide& side, int row);
+// The row's injury roll (always drawn): true when the draw modulo
+// 10 x (Infortuni / 5) is below `threshold` and the side may lose a player.
+bool RollInjury(const SimSide& side, int row, int threshold);
+// Marks the side as having lost a player: no further injury in this match.
+void MarkSideInjured(SimSide& side);
+// A tie goes to the home side: each away row with a made two-pointer loses
+// one (T2F, Punti and Val, rows and totals; Val loses only 2). A tie in which
+// the away side made no two-pointer stands.
+void SettleSimTie(SimSide& home, SimSide& away);
+
+// Steps 1 to 12 of a computer match: reseeds the generator, plays both
+// sides (home first), writes the injuries, settles a tie and re-selects the
+// line-up of a side that lost a player. Nothing is recorded.
+void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]);
+
+// Simulates a fixture between two computer-run clubs: the points go to
+// homePoints and awayPoints, injuries into the infirmary, and both box
+// scores to RecordSimulatedMatch with the competition, mode, matchday and
+// phase as given.
+void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints, int* awayPoints,
+                           int matchday, int phase);

@@ -1,0 +1,75 @@
+// The quick simulation of a fixture between two computer-run clubs.
+
+#include <vector>
+
+#include "db/DbConnection.h"
+#include "match/QuickSim.h"
+#include "match/RecordSimulatedMatch.h"
+#include "shell/GameRandom.h"
+#include "squad/Lineup.h"
+
+namespace {
+
+// The injury kinds, read the first time a player of the match is hurt.
+struct InjuryCatalogue {
+  std::vector<InjuryKind> kinds;
+  bool loaded = false;
+  const std::vector<InjuryKind>& Kinds() {
+    if (!loaded) kinds = LoadMatchInjuryKinds();
+    loaded = true;
+    return kinds;
+  }
+};
+
+void PlaySide(SimSide& side, InjuryCatalogue& catalogue) {
+  LoadHealthyRoster(side);
+  DrawSimMinutes(side);
+  NormaliseSimMinutes(side);
+  for (int row = 0; row < side.rostered; ++row) {
+    if (side.rows[row][BoxMin] == 0) continue;  // did not get on court
+    DrawComputerCounters(side, row);
+    ShootRow(side, row, kSimComputerThreeBonus);
+    RateRow(side, row);
+    if (!RollInjury(side, row, kSimComputerInjuryThreshold)) continue;
+    const InjuryKind* kind = DrawInjuryKind(catalogue.Kinds());
+    if (kind == nullptr) continue;
+    WriteInjuryRow(kind->id, side.roster[row].id, StandardInjuryLength(*kind));
+    MarkSideInjured(side);
+  }
+}
+
+}  // namespace
+
+void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
+  GameSeedFromClock();
+  sides[0] = SimSide{};
+  sides[1] = SimSide{};
+  sides[0].club = homeClub;
+  sides[1].club = awayClub;
+  for (int s = 0; s < 2; ++s) {
+    if (CountOpenInjuries(sides[s].club) > kSimMaxOpenInjuries) sides[s].openToInjury = false;
+  }
+  InjuryCatalogue catalogue;
+  for (int s = 0; s < 2; ++s) PlaySide(sides[s], catalogue);
+  SettleSimTie(sides[0], sides[1]);
+  for (int s = 0; s < 2; ++s) {
+    if (sides[s].injured) AutoSelectLineup(sides[s].club);
+  }
+}
+
+void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints, int* awayPoints,
+                           int matchday, int phase) {
+  DbTransaction transaction;
+  SimSide sides[2];
+  PlayComputerMatch(homeClub, awayClub, sides);
+
+  SimStatRow playerRows[2][kBoxScoreRows];
+  SimStatRow teamRows[2];
+  for (int s = 0; s < 2; ++s) {
+    for (int j = 0; j < kBoxScoreRows; ++j) playerRows[s][j] = sides[s].rows[j];
+    teamRows[s] = sides[s].totals;
+  }
+  *homePoints = teamRows[0][BoxPunti];
+  *awayPoints = teamRows[1][BoxPunti];
+  RecordSimulatedMatch(homeClub, awayClub, competition, mode, playerRows, teamRows, matchday, phase);
+}

@@ -1,0 +1,225 @@
+// The steps of the quick simulation that both kinds of unwatched match share.
+
+#include <algorithm>
+
+#include "db/BoundRecord.h"
+#include "db/RecordsPlayers.h"
+#include "match/QuickSim.h"
+#include "shell/GameRandom.h"
+
+// The columns of a rostered player that the simulation reads.
+#define SimRosterRow_COLUMNS(C)                        \
+  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore")       \
+  C(Minuti,      DbInt, "Giocatori.Minuti")            \
+  C(Titolare,    DbInt, "Giocatori.Titolare")          \
+  C(TL,          DbInt, "Giocatori.TL")                \
+  C(T2,          DbInt, "Giocatori.T2")                \
+  C(T3,          DbInt, "Giocatori.T3")                \
+  C(RO,          DbInt, "Giocatori.RO")                \
+  C(RD,          DbInt, "Giocatori.RD")                \
+  C(Rec,         DbInt, "Giocatori.Rec")               \
+  C(Ass,         DbInt, "Giocatori.Ass")               \
+  C(Per,         DbInt, "Giocatori.Per")               \
+  C(ST,          DbInt, "Giocatori.ST")                \
+  C(Falli,       DbInt, "Giocatori.Falli")             \
+  C(Coff,        DbInt, "Giocatori.Coff")              \
+  C(QT,          DbInt, "Giocatori.QT")                \
+  C(QT2,         DbInt, "Giocatori.QT2")               \
+  C(QT3,         DbInt, "Giocatori.QT3")               \
+  C(QTL,         DbInt, "Giocatori.QTL")               \
+  C(Infortuni,   DbInt, "Giocatori.Infortuni")
+DB_RECORD(SimRosterRow)
+
+namespace {
+
+constexpr int kNeutralRating = 50;
+constexpr int kMinutesCap = 39;          // a draw of this or more ...
+constexpr int kMinutesCut = 37;          // ... is cut to this
+constexpr int kReserveMinutesOffset = 5;
+constexpr int kMinutesDrawRange = 10;
+constexpr int kNormaliseSteps = 3999;
+constexpr int kNormaliseCycle = 10;      // rows 1..10 visited in turn
+constexpr int kMinutesKept = 3;          // a row gives minutes only above this
+constexpr int kMinutesLimit = 40;        // a row takes minutes only below this
+constexpr int kThreePointShooter = 5;    // QT3 above this: the player shoots threes
+constexpr int kTwoPointAttemptsCap = 20; // above this ...
+constexpr int kTwoPointAttemptsCut = 19; // ... the attempts become this
+constexpr int kThreePointAttemptsCap = 9;
+constexpr int kFreeThrowMalus = 5;
+constexpr int kTwoPointBonus = 35;
+constexpr int kFreeThrowRange = 100;
+constexpr int kFieldGoalRange = 200;
+
+int Share(int value, int sum) { return sum != 0 ? value * 100 / sum : 0; }
+
+}  // namespace
+
+int SimDraw(int n) {
+  const int draw = GameRand();
+  return n != 0 ? draw % n : 0;
+}
+
+int CountOpenInjuries(int club) {
+  GiocatoriRow2 rec;
+  rec.Open("SELECT COUNT(DISTINCT Giocatori.IdGiocatore),0 FROM Giocatori INNER JOIN Infermeria "
+           "ON Giocatori.IdGiocatore=Infermeria.IdGiocatore WHERE Giocatori.IdSquadra=? AND Infermeria.Archiviato=0",
+           club);
+  return rec.Eof() ? 0 : rec.IdGiocatore;
+}
+
+void LoadSimRoster(SimSide& side, std::string_view query) {
+  side.rostered = 0;
+  SimRosterRow rec;
+  rec.Open(query, side.club);
+  for (; !rec.Eof() && side.rostered < kBoxScorePlayers; rec.MoveNext()) {
+    SimPlayer& p = side.roster[side.rostered++];
+    p.id = rec.IdGiocatore;
+    p.minuti = rec.Minuti;
+    p.titolare = rec.Titolare;
+    p.tl = rec.TL;
+    p.t2 = rec.T2;
+    p.t3 = rec.T3;
+    p.ro = rec.RO;
+    p.rd = rec.RD;
+    p.rec = rec.Rec;
+    p.ass = rec.Ass;
+    p.per = rec.Per;
+    p.st = rec.ST;
+    p.falli = rec.Falli;
+    p.coff = rec.Coff;
+    p.qt = rec.QT;
+    p.qt2 = rec.QT2;
+    p.qt3 = rec.QT3;
+    p.qtl = rec.QTL;
+    p.infortuni = rec.Infortuni;
+  }
+  if (side.rostered < kSimMinRosterForInjury) side.openToInjury = false;
+}
+
+void LoadHealthyRoster(SimSide& side) {
+  LoadSimRoster(side,
+                "FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Infermeria WHERE "
+                "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Archiviato=0) "
+                "ORDER BY Titolare DESC, Generale DESC, Giocatori.IdGiocatore");
+}
+
+void DrawSimMinutes(SimSide& side) {
+  for (int j = 0; j < side.rostered; ++j) {
+    const SimPlayer& p = side.roster[j];
+    side.rows[j][kSimPlayerIdColumn] = p.id;
+    int m = p.titolare == 0 ? p.minuti + SimDraw(kMinutesDrawRange) - kReserveMinutesOffset
+                            : p.minuti + SimDraw(kMinutesDrawRange);
+    if (m >= kMinutesCap) m = kMinutesCut;
+    if (m < 0) m = 0;
+    side.rows[j][BoxMin] = m;
+    side.sumQT += p.qt;
+    side.sumQT2 += p.qt2;
+    side.sumMin += m;
+    side.sumCoff += p.coff;
+    if (p.qt3 > kThreePointShooter) side.sumQT3 += p.qt3;
+  }
+}
+
+void NormaliseSimMinutes(SimSide& side) {
+  int d = side.sumMin - kSimTeamMinutes;
+  for (int step = 0; d != 0 && step < kNormaliseSteps; ++step) {
+    const int row = 1 + step % kNormaliseCycle;
+    if (row >= side.rostered) continue;  // no player in the row
+    int32_t& m = side.rows[row][BoxMin];
+    if (d > 0 && m > kMinutesKept) {
+      --m;
+      --d;
+    } else if (d < 0 && m < kMinutesLimit) {
+      ++m;
+      ++d;
+    }
+  }
+  side.sumMin = kSimTeamMinutes + d;
+}
+
+SimShares ComputeSimShares(const SimSide& side, int row) {
+  const SimPlayer& p = side.roster[row];
+  SimShares s;
+  s.sQ = Share(p.qt, side.sumQT);
+  s.s2 = Share(p.qt2, side.sumQT2);
+  s.s3 = Share(p.qt3, side.sumQT3);
+  s.sC = Share(p.qt, side.sumCoff);  // QT over the side's COff, as the formula has always been
+  return s;
+}
+
+void SetSimCounter(SimSide& side, int row, int column, int value) {
+  side.rows[row][column] = value;
+  side.totals[column] += value;
+}
+
+void DrawComputerCounters(SimSide& side, int row) {
+  const SimPlayer& p = side.roster[row];
+  const SimShares s = ComputeSimShares(side, row);
+  const int m = side.rows[row][BoxMin];
+  const int h = m / 2;
+  const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
+
+  set(BoxTLT, (s.sC + h + s.sQ) / 10);
+  int t2t = std::max((s.s2 + h + s.sQ) / 7, 0);
+  if (t2t > kTwoPointAttemptsCap) t2t = kTwoPointAttemptsCut;
+  set(BoxT2T, t2t);
+  const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
+  set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
+  set(BoxRD, (m + (p.rd - kNeutralRating) / 2) / (7 + SimDraw(2)));
+  set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
+  set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
+  set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
+  set(BoxAss, (m + (p.ass - kNeutralRating) / 2) / (12 + SimDraw(4)));
+  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * m) / 20);
+  set(BoxFalliS, ((p.coff - kNeutralRating) / 25 + SimDraw(6) * m) / 40);
+  set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
+}
+
+void ShootRow(SimSide& side, int row, int threeBonus) {
+  const SimPlayer& p = side.roster[row];
+  SimStatRow& line = side.rows[row];
+  const auto roll = [&](int attempts, int range, int below, int madeColumn, int points) {
+    for (int k = 0; k < attempts; ++k) {
+      if (SimDraw(range) < below) {
+        ++line[madeColumn];
+        ++side.totals[madeColumn];
+        line[BoxPunti] += points;
+        side.totals[BoxPunti] += points;
+      }
+    }
+  };
+  roll(line[BoxTLT], kFreeThrowRange, p.tl - kFreeThrowMalus, BoxTLF, 1);
+  roll(line[BoxT2T], kFieldGoalRange, p.t2 + kTwoPointBonus, BoxT2F, 2);
+  roll(line[BoxT3T], kFieldGoalRange, p.t3 + threeBonus, BoxT3F, 3);
+}
+
+void RateRow(SimSide& side, int row) {
+  SimStatRow& l = side.rows[row];
+  l[BoxVal] = l[BoxPunti] + l[BoxTLF] + l[BoxT2F] + l[BoxT3F] + l[BoxRD] + l[BoxRO] + l[BoxRec] + l[BoxAss] +
+              l[BoxST] + l[BoxFalliS] - l[BoxTLT] - l[BoxT2T] - l[BoxT3T] - l[BoxPer] - l[BoxFalliF];
+  side.totals[BoxVal] += l[BoxVal];
+}
+
+bool RollInjury(const SimSide& side, int row, int threshold) {
+  const int roll = SimDraw(10 * (side.roster[row].infortuni / 5));
+  return roll < threshold && side.openToInjury;
+}
+
+void MarkSideInjured(SimSide& side) {
+  side.injured = true;
+  side.openToInjury = false;
+}
+
+void SettleSimTie(SimSide& home, SimSide& away) {
+  if (home.totals[BoxPunti] != away.totals[BoxPunti]) return;
+  for (int j = 0; j < kBoxScorePlayers; ++j) {
+    SimStatRow& line = away.rows[j];
+    if (line[BoxT2F] < 1) continue;
+    // Val loses 2 for the basket, not the 3 the two-pointer was worth in it.
+    for (SimStatRow* r : {&line, &away.totals}) {
+      (*r)[BoxT2F] -= 1;
+      (*r)[BoxPunti] -= 2;
+      (*r)[BoxVal] -= 2;
+    }
+  }
+}

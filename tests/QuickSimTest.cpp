@@ -1,0 +1,438 @@
+// The quick simulation of a computer match: minutes, counters, shots, the
+// tie rule, injuries and the whole match on a small world.
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "DbTestDatabase.h"
+#include "db/GameDates.h"
+#include "match/QuickSim.h"
+#include "platform/KitClock.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "shell/GameRandom.h"
+
+namespace {
+
+// The next `count` numbers after GameSrand(seed); the generator is left
+// seeded again, so the code under test sees them.
+std::vector<int> UpcomingDraws(unsigned seed, int count) {
+  GameSrand(seed);
+  std::vector<int> draws;
+  for (int i = 0; i < count; ++i) draws.push_back(GameRand());
+  GameSrand(seed);
+  return draws;
+}
+
+// How many numbers the generator gave since GameSrand(seed).
+int DrawsTakenSince(unsigned seed) {
+  const int next[3] = {GameRand(), GameRand(), GameRand()};
+  GameSrand(seed);
+  std::vector<int> seen;
+  for (int k = 0; k < 10000; ++k) {
+    seen.push_back(GameRand());
+    const std::size_t n = seen.size();
+    if (n >= 3 && seen[n - 3] == next[0] && seen[n - 2] == next[1] && seen[n - 1] == next[2]) return int(n) - 3;
+  }
+  return -1;
+}
+
+SimSide SideWithMinutes(std::vector<int> minutes) {
+  SimSide side;
+  side.rostered = int(minutes.size());
+  for (int j = 0; j < side.rostered; ++j) {
+    side.roster[j].id = 100 + j;
+    side.rows[j][kSimPlayerIdColumn] = 100 + j;
+    side.rows[j][BoxMin] = minutes[j];
+    side.sumMin += minutes[j];
+  }
+  return side;
+}
+
+std::vector<int> Minutes(const SimSide& side) {
+  std::vector<int> out;
+  for (int j = 0; j < kBoxScoreRows; ++j) out.push_back(side.rows[j][BoxMin]);
+  return out;
+}
+
+TEST(QuickSimSteps, MinutesAreNormalisedTo200FromRowOneOn) {
+  struct Case {
+    const char* what;
+    std::vector<int> drawn;
+    std::vector<int> expected;  // rows 0..10
+  };
+  const Case cases[] = {
+      {"already 200", {37, 30, 30, 30, 30, 20, 10, 5, 4, 4}, {37, 30, 30, 30, 30, 20, 10, 5, 4, 4, 0}},
+      {"10 over: rows 1..9 give one, then row 1 again",
+       {37, 30, 30, 30, 30, 20, 10, 5, 4, 14},
+       {37, 28, 29, 29, 29, 19, 9, 4, 3, 13, 0}},
+      {"rows of 3 minutes or less keep them",
+       {37, 37, 37, 37, 37, 20, 3, 2, 0, 0},
+       {37, 35, 35, 35, 35, 18, 3, 2, 0, 0, 0}},
+      {"too few: rows below 40 take minutes, a player drawn at 0 too",
+       {10, 39, 20, 20, 20, 20, 20, 20, 0, 0},
+       {10, 40, 24, 24, 24, 24, 24, 24, 3, 3, 0}},
+      {"five players cannot reach 200: rows 1..4 stop at 40, empty rows take none",
+       {30, 30, 30, 30, 30},
+       {30, 40, 40, 40, 40, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SimSide side = SideWithMinutes(c.drawn);
+    NormaliseSimMinutes(side);
+    EXPECT_EQ(Minutes(side), c.expected) << c.what;
+    const std::vector<int> after = Minutes(side);
+    EXPECT_EQ(side.sumMin, std::accumulate(after.begin(), after.end(), 0)) << c.what;
+  }
+}
+
+TEST(QuickSimSteps, MinutesDrawnPerRole) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    const std::vector<int> d = UpcomingDraws(seed, 2);
+    SimSide side;
+    side.rostered = 2;
+    side.roster[0] = SimPlayer{.id = 7, .minuti = 36, .titolare = 5, .coff = 60, .qt = 12, .qt2 = 20, .qt3 = 5};
+    side.roster[1] = SimPlayer{.id = 8, .minuti = 3, .titolare = 0, .coff = 55, .qt = 4, .qt2 = 10, .qt3 = 6};
+    DrawSimMinutes(side);
+    const int starter = 36 + d[0] % 10;
+    EXPECT_EQ(side.rows[0][BoxMin], starter >= 39 ? 37 : starter);
+    EXPECT_EQ(side.rows[1][BoxMin], std::max(0, 3 + d[1] % 10 - 5));
+    EXPECT_EQ(side.rows[0][kSimPlayerIdColumn], 7);
+    EXPECT_EQ(side.sumQT, 16);
+    EXPECT_EQ(side.sumQT2, 30);
+    EXPECT_EQ(side.sumQT3, 6);  // a QT3 of 5 or less is not counted
+    EXPECT_EQ(side.sumCoff, 115);
+    EXPECT_EQ(side.sumMin, side.rows[0][BoxMin] + side.rows[1][BoxMin]);
+  }
+}
+
+// A one-player side whose shares are s2 = 100 and sQ = 30.
+SimSide AttemptsSide(int minutes, int qt3) {
+  SimSide side;
+  side.rostered = 1;
+  side.roster[0] = SimPlayer{.id = 1, .tl = 70, .t2 = 60, .t3 = 60, .ro = 45, .rd = 45, .rec = 50, .ass = 50,
+                             .per = 50, .st = 50, .falli = 50, .coff = 50, .qt = 30, .qt2 = 40, .qt3 = qt3};
+  side.sumQT = 100;
+  side.sumQT2 = 40;
+  side.sumQT3 = qt3 > 5 ? qt3 * 2 : 0;
+  side.sumCoff = 1000;
+  side.rows[0][BoxMin] = minutes;
+  return side;
+}
+
+TEST(QuickSimSteps, AttemptCaps) {
+  struct Case {
+    int minutes, qt3;
+    int tlt, t2t, t3t;
+  };
+  const Case cases[] = {
+      {20, 10, 4, 20, 9},  // (100 + 10 + 30) / 7 = 20 stays; (50 + 10 + 30) / 10 = 9
+      {34, 10, 5, 19, 9},  // 147 / 7 = 21 becomes 19; 97 / 10 = 9
+      {48, 10, 5, 19, 9},  // 154 / 7 = 22 becomes 19; 104 / 10 = 10 is cut to 9
+      {20, 5, 4, 20, 0},   // QT3 of 5: no threes
+  };
+  for (const Case& c : cases) {
+    SimSide side = AttemptsSide(c.minutes, c.qt3);
+    GameSrand(3);
+    DrawComputerCounters(side, 0);
+    EXPECT_EQ(DrawsTakenSince(3), 8) << "one draw for each of RD, RO, Per, Rec, Ass, ST, FalliS, FalliF";
+    // sC = QT x 100 / sum of COff = 3000 / 1000 = 3: TLT = (3 + h + 30) / 10.
+    EXPECT_EQ(side.rows[0][BoxTLT], c.tlt) << c.minutes;
+    EXPECT_EQ(side.rows[0][BoxT2T], c.t2t) << c.minutes;
+    EXPECT_EQ(side.rows[0][BoxT3T], c.t3t) << c.minutes;
+    for (int col = BoxTLT; col <= BoxVal; ++col) EXPECT_EQ(side.totals[col], side.rows[0][col]) << col;
+  }
+}
+
+TEST(QuickSimSteps, CountersFollowTheDrawsAndTruncateTowardZero) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    SimSide side = AttemptsSide(30, 10);
+    side.roster[0].rd = 45;     // (45 - 50) / 2 is -2, not -3
+    side.roster[0].per = 10;    // (10 - 50) / 20 is -2
+    side.roster[0].falli = 20;  // (20 - 50) / 15 + R(2) is at most -1: no fouls
+    const std::vector<int> d = UpcomingDraws(seed, 8);
+    DrawComputerCounters(side, 0);
+    const SimStatRow& r = side.rows[0];
+    EXPECT_EQ(r[BoxRD], (30 - 2) / (7 + d[0] % 2));
+    EXPECT_EQ(r[BoxRO], (30 - 2) / (13 + d[1] % 3));
+    EXPECT_EQ(r[BoxPer], std::max(0, (-2 + (1 + d[2] % 2) * 30) / 20));
+    EXPECT_EQ(r[BoxRec], (1 + d[3] % 2) * 30 / 20);
+    EXPECT_EQ(r[BoxAss], 30 / (12 + d[4] % 4));
+    EXPECT_EQ(r[BoxST], d[5] % 2 * 30 / 20);
+    EXPECT_EQ(r[BoxFalliS], d[6] % 6 * 30 / 40);
+    EXPECT_EQ(r[BoxFalliF], 0);
+  }
+}
+
+TEST(QuickSimSteps, ZeroSumsGiveZeroSharesInsteadOfCrashing) {
+  SimSide side;
+  side.rostered = 1;
+  side.rows[0][BoxMin] = 30;  // every rating and sum 0
+  const SimShares shares = ComputeSimShares(side, 0);
+  EXPECT_EQ(shares.sQ + shares.s2 + shares.s3 + shares.sC, 0);
+  GameSrand(9);
+  DrawComputerCounters(side, 0);
+  ShootRow(side, 0, kSimComputerThreeBonus);
+  RateRow(side, 0);
+  EXPECT_EQ(side.rows[0][BoxTLT], 1);  // h = 15: (0 + 15 + 0) / 10
+  EXPECT_EQ(side.rows[0][BoxT2T], 2);
+  EXPECT_EQ(side.rows[0][BoxT3T], 0);
+  for (int col = BoxPunti; col < BoxVal; ++col) EXPECT_GE(side.rows[0][col], 0) << col;
+}
+
+TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    SimSide side = AttemptsSide(30, 10);
+    side.rows[0][BoxTLT] = 6;
+    side.rows[0][BoxT2T] = 10;
+    side.rows[0][BoxT3T] = 5;
+    const std::vector<int> d = UpcomingDraws(seed, 21);
+    ShootRow(side, 0, kSimComputerThreeBonus);
+    EXPECT_EQ(DrawsTakenSince(seed), 21);
+    int tlf = 0, t2f = 0, t3f = 0;
+    for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 - 5;
+    for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 60 + 35;
+    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 60 + 10;
+    const SimStatRow& r = side.rows[0];
+    EXPECT_EQ(r[BoxTLF], tlf);
+    EXPECT_EQ(r[BoxT2F], t2f);
+    EXPECT_EQ(r[BoxT3F], t3f);
+    EXPECT_EQ(r[BoxPunti], tlf + 2 * t2f + 3 * t3f);
+    EXPECT_EQ(side.totals[BoxPunti], r[BoxPunti]);
+    EXPECT_EQ(side.totals[BoxT2F], t2f);
+  }
+}
+
+TEST(QuickSimSteps, InjuryRollIsAlwaysDrawn) {
+  struct Case {
+    int infortuni;
+    bool open;
+    int modulus;  // 0: the draw counts 0
+  };
+  const Case cases[] = {{50, true, 100}, {99, true, 190}, {4, true, 0}, {4, false, 0}, {50, false, 100}};
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+      SimSide side;
+      side.rostered = 1;
+      side.roster[0].infortuni = c.infortuni;
+      side.openToInjury = c.open;
+      const int draw = UpcomingDraws(seed, 1)[0];
+      const int roll = c.modulus != 0 ? draw % c.modulus : 0;
+      EXPECT_EQ(RollInjury(side, 0, kSimComputerInjuryThreshold), c.open && roll < 2) << c.infortuni;
+      EXPECT_EQ(DrawsTakenSince(seed), 1);
+    }
+  }
+}
+
+// Sides whose away rows made the given two-pointers; the points are set apart.
+void TieSides(SimSide& home, SimSide& away, int homePoints, int awayPoints, std::vector<int> awayT2F) {
+  home = SimSide{};
+  away = SimSide{};
+  home.totals[BoxPunti] = homePoints;
+  away.totals[BoxPunti] = awayPoints;
+  for (int j = 0; j < int(awayT2F.size()); ++j) {
+    SimStatRow& r = away.rows[j];
+    r[BoxT2F] = awayT2F[j];
+    r[BoxT2T] = awayT2F[j] + 3;
+    r[BoxPunti] = 2 * awayT2F[j];
+    r[BoxVal] = 3 * awayT2F[j] - r[BoxT2T];
+    away.totals[BoxT2F] += r[BoxT2F];
+    away.totals[BoxVal] += r[BoxVal];
+  }
+}
+
+TEST(QuickSimSteps, TieRule) {
+  struct Case {
+    const char* what;
+    int home, away;
+    std::vector<int> awayT2F;
+    int awayAfter;
+  };
+  const Case cases[] = {
+      {"six away scorers of two", 80, 80, {3, 0, 1, 2, 0, 4, 1, 0, 2, 0}, 68},
+      {"no away two-pointer: the tie stands", 80, 80, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 80},
+      {"0-0 stands", 0, 0, {}, 0},
+      {"no tie: nothing changes", 81, 80, {3, 3, 3}, 80},
+  };
+  for (const Case& c : cases) {
+    SimSide home, away;
+    TieSides(home, away, c.home, c.away, c.awayT2F);
+    const SimSide before = away;
+    SettleSimTie(home, away);
+    EXPECT_EQ(away.totals[BoxPunti], c.awayAfter) << c.what;
+    EXPECT_EQ(home.totals[BoxPunti], c.home) << c.what;
+    const bool tie = c.home == c.away;
+    int lost = 0;
+    for (int j = 0; j < kBoxScorePlayers; ++j) {
+      const int hit = tie && before.rows[j][BoxT2F] > 0 ? 1 : 0;
+      lost += hit;
+      EXPECT_EQ(away.rows[j][BoxT2F], before.rows[j][BoxT2F] - hit) << c.what << " row " << j;
+      EXPECT_EQ(away.rows[j][BoxPunti], before.rows[j][BoxPunti] - 2 * hit) << c.what;
+      EXPECT_EQ(away.rows[j][BoxVal], before.rows[j][BoxVal] - 2 * hit) << c.what;  // 2, kept as it always was
+      EXPECT_EQ(away.rows[j][BoxT2T], before.rows[j][BoxT2T]) << c.what;           // attempts stay
+    }
+    EXPECT_EQ(away.totals[BoxT2F], before.totals[BoxT2F] - lost) << c.what;
+    EXPECT_EQ(away.totals[BoxVal], before.totals[BoxVal] - 2 * lost) << c.what;
+  }
+}
+
+// Clubs of the match tests: 1 and 2 full squads; 3 seven players; 4 nine
+// players, one of them injured; 5 twelve players, two injured; 6 ten
+// players with every rating 0. Clubs 3 to 6 get hurt at every roll
+// (Infortuni below 5) whenever they may lose a player.
+class QuickSimMatchTest : public DbTestDatabase {
+ protected:
+  const char* ExtraSql() const override {
+    static const std::string sql = [] {
+      std::string s =
+          "INSERT INTO Infortuni(IdInfortunio,Gravita,Descrizione,Durata,Operazione,InPartita) VALUES"
+          "(1,50,'Distorsione',0,0,-1),(2,20,'Stiramento',10,0,-1);"
+          "INSERT INTO Infermeria(IdInfermeria,IdInfortunio,IdGiocatore,Archiviato) VALUES"
+          "(1,2,409,0),(2,2,511,0),(3,2,512,0),(4,2,101,-1);";
+      const int sizes[7] = {0, 12, 12, 7, 9, 12, 10};
+      for (int club = 1; club <= 6; ++club) {
+        for (int k = 1; k <= sizes[club]; ++k) {
+          const int id = club * 100 + k;
+          const int r = club == 6 ? 0 : 50 + (id * 37) % 40;  // 50..89
+          const int starter = k <= 5 ? k : 0;
+          const int minutes = club == 6 ? 20 : starter ? 36 - 2 * k : 16 - k;
+          const int qt = club == 6 ? 0 : 5 + (id * 7) % 20;
+          const int qt3 = club == 6 ? 0 : (id * 11) % 25;
+          const int infortuni = club <= 2 ? 60 + (id * 13) % 40 : 0;
+          auto n = [](int v) { return std::to_string(v); };
+          s += "INSERT INTO Giocatori(IdGiocatore,Nome,Cognome,IdSquadra,Ruolo,Titolare,Generale,Minuti,TL,T2,T3,RO,"
+               "RD,Rec,Ass,Per,ST,Falli,COff,QT,QT2,QT3,QTL,Infortuni) VALUES(" +
+               n(id) + ",'N','C'," + n(club) + "," + n((k - 1) % 5 + 1) + "," + n(starter) + "," + n(r) + "," +
+               n(minutes) + "," + n(r) + "," + n(r) + "," + n(r - 5) + "," + n(r) + "," + n(r) + "," + n(r) + "," +
+               n(r) + "," + n(r) + "," + n(r) + "," + n(club == 6 ? 0 : 60) + "," + n(r) + "," + n(qt) + "," +
+               n(club == 6 ? 0 : 15) + "," + n(qt3) + ",10," + n(infortuni) + ");";
+        }
+      }
+      return s;
+    }();
+    return sql.c_str();
+  }
+
+  void SetUp() override {
+    DbTestDatabase::SetUp();
+    KitUseVirtualClock(0, 1000000);
+    for (int& team : g_ManagerTeam) team = 0;
+    g_CurrentDate = DateSerialFromParts(10, 11, 2002);
+    g_SeasonYear = 2002;
+  }
+
+  static int Int(const std::string& sql) {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rows;
+    DbSelectAsText(sql, &names, &rows);
+    return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0 : std::stoi(rows[0][0]);
+  }
+  static int NewInjuries(int club) {
+    return Int("SELECT COUNT(*) FROM Infermeria INNER JOIN Giocatori ON Giocatori.IdGiocatore=Infermeria.IdGiocatore "
+               "WHERE IdInfermeria>4 AND IdSquadra=" + std::to_string(club));
+  }
+};
+
+void ExpectConsistentBoxScore(const SimSide& side, const std::string& what) {
+  SimStatRow sum = {};
+  for (int j = 0; j < kBoxScoreRows; ++j) {
+    const SimStatRow& r = side.rows[j];
+    EXPECT_EQ(r[BoxPunti], r[BoxTLF] + 2 * r[BoxT2F] + 3 * r[BoxT3F]) << what << " row " << j;
+    EXPECT_LE(r[BoxTLF], r[BoxTLT]) << what;
+    EXPECT_LE(r[BoxT2F], r[BoxT2T]) << what;
+    EXPECT_LE(r[BoxT3F], r[BoxT3T]) << what;
+    EXPECT_EQ(r[kSimPlayerIdColumn], j < side.rostered ? side.roster[j].id : 0) << what << " row " << j;
+    if (r[BoxMin] == 0) {
+      for (int col = BoxPunti; col <= BoxVal; ++col) EXPECT_EQ(r[col], 0) << what << " row " << j;
+    }
+    for (int col = BoxPunti; col <= BoxVal; ++col) sum[col] += r[col];
+  }
+  for (int col = BoxPunti; col <= BoxVal; ++col) EXPECT_EQ(side.totals[col], sum[col]) << what << " column " << col;
+  EXPECT_EQ(side.totals[0] + side.totals[BoxMin] + side.totals[kSimPlayerIdColumn], 0) << what;
+}
+
+TEST_F(QuickSimMatchTest, BoxScoresAddUp) {
+  for (unsigned seed = 1; seed <= 25; ++seed) {
+    GameSrand(seed);
+    SimSide sides[2];
+    PlayComputerMatch(1, 2, sides);
+    for (int s = 0; s < 2; ++s) {
+      const std::string what = "seed " + std::to_string(seed) + " side " + std::to_string(s);
+      ExpectConsistentBoxScore(sides[s], what);
+      EXPECT_EQ(sides[s].rostered, 10) << what;
+      int minutes = 0;
+      for (int j = 0; j < kBoxScorePlayers; ++j) minutes += sides[s].rows[j][BoxMin];
+      EXPECT_EQ(minutes, 200) << what;
+      EXPECT_EQ(sides[s].roster[0].titolare, 5) << what;  // starters first, slot 5 down
+    }
+    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");  // everyone back for the next one
+    EXPECT_FALSE(sides[0].totals[BoxPunti] == sides[1].totals[BoxPunti] && sides[1].totals[BoxT2F] > 0);
+  }
+}
+
+TEST_F(QuickSimMatchTest, SamePinnedSeedSameMatch) {
+  // Two open injuries on each side: no one else can get hurt, so the first
+  // run leaves nothing that changes the second.
+  DbExecute("INSERT INTO Infermeria(IdInfermeria,IdGiocatore,Archiviato) VALUES(5,111,0),(6,112,0),(7,211,0),(8,212,0)");
+  SimSide first[2], second[2];
+  GameSrand(77);
+  PlayComputerMatch(1, 2, first);
+  GameSrand(77);
+  PlayComputerMatch(1, 2, second);
+  for (int s = 0; s < 2; ++s) {
+    for (int j = 0; j < kBoxScoreRows; ++j) EXPECT_EQ(first[s].rows[j], second[s].rows[j]);
+  }
+}
+
+TEST_F(QuickSimMatchTest, ResultAndStatisticsAreRecorded) {
+  GameSrand(5);
+  int home = -1, away = -1;
+  SimulateComputerMatch(1, 2, 3, 0, &home, &away, 7, 1);
+  EXPECT_NE(home, away);
+  EXPECT_EQ(Int("SELECT Punti FROM StorySq WHERE Totali=0 AND IdSq=1 AND Giornata=7 AND Evento=3"), home);
+  EXPECT_EQ(Int("SELECT Punti FROM StorySq WHERE Totali=0 AND IdSq=2"), away);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Story WHERE IdSq=1 AND Giornata=7 AND Fase=1"), 10);
+  EXPECT_EQ(Int("SELECT SUM(Punti) FROM Story WHERE IdSq=2"), away);
+  EXPECT_EQ(Int("SELECT SUM(Min) FROM Story WHERE IdSq=1"), 200);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatCampionato WHERE Anno=2002 AND Partite=1"), 20);
+}
+
+TEST_F(QuickSimMatchTest, WhoCanGetHurt) {
+  struct Case {
+    const char* what;
+    int home, away;
+    int homeInjuries, awayInjuries;
+  };
+  const Case cases[] = {
+      {"8 healthy and 1 open injury: one, 7 healthy: none", 4, 3, 1, 0},
+      {"2 open injuries: none", 5, 4, 0, 1},
+      {"every rating 0: one", 6, 3, 1, 0},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>4");
+    GameSrand(11);
+    SimSide sides[2];
+    PlayComputerMatch(c.home, c.away, sides);
+    EXPECT_EQ(NewInjuries(c.home), c.homeInjuries) << c.what;
+    EXPECT_EQ(NewInjuries(c.away), c.awayInjuries) << c.what;
+    EXPECT_EQ(sides[0].injured, c.homeInjuries == 1) << c.what;
+    EXPECT_FALSE(sides[0].openToInjury) << c.what;
+    ExpectConsistentBoxScore(sides[0], c.what);
+    ExpectConsistentBoxScore(sides[1], c.what);
+  }
+}
+
+TEST_F(QuickSimMatchTest, AnInjuredStarterLosesHisPlace) {
+  GameSrand(4);
+  SimSide sides[2];
+  PlayComputerMatch(4, 1, sides);
+  // Every row of club 4 is hurt at its roll: the first row that played.
+  int first = 0;
+  while (sides[0].rows[first][BoxMin] == 0) ++first;
+  const int hurt = sides[0].roster[first].id;
+  EXPECT_EQ(Int("SELECT IdGiocatore FROM Infermeria WHERE IdInfermeria=5"), hurt);
+  EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=" + std::to_string(hurt)), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=4 AND Titolare>0"), 5);
+}
+
+}  // namespace
