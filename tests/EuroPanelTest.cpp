@@ -9,6 +9,7 @@
 #include "shell/FrameDriver.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
+#include "shell/MouseCursor.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 
@@ -48,6 +49,8 @@ protected:
         g_Background->Create(g_Screen, 800, 600);
         if (!g_FontArial8)
             LoadFonts();
+        g_Cursor = new MouseCursor;
+        g_Cursor->Load(g_Screen, g_Input, "Graphics/GUI/Cursor.rvk");
         CreateLayers();
         g_DisplayMode = DisplayModeGame;
         g_CurrentScreen = ScreenDesk;
@@ -70,6 +73,8 @@ protected:
         g_EuroPanelFrame = 0;
         g_EuroPanelCallback = NoAction;
         DestroyLayers();
+        delete g_Cursor;
+        g_Cursor = nullptr;
         delete g_Background;
         g_Background = nullptr;
         delete g_Input;
@@ -147,6 +152,8 @@ TEST_F(EuroPanel, AnEmptyRowPicksNothingAndTheCloseButtonCallsNoCallback)
     Frames(12);
     EXPECT_EQ(g_EuroPanelState, EuroPanelHidden);
     EXPECT_EQ(g_Callbacks, 0);
+    EXPECT_EQ(g_Cursor->BusyCount(), 0);
+    EXPECT_TRUE(g_ScreenLayer->Active());
 }
 
 TEST_F(EuroPanel, LeaguesGroupsAndTheOtherClubs)

@@ -349,18 +349,6 @@ TEST_F(FrameDriverTest, AToolbarDropDownTakesSeventeenFrames)
     EXPECT_TRUE(g_ToolbarLayer->Active());
 }
 
-TEST_F(FrameDriverTest, ThePickerWithoutItsPanelSlidesBackWithoutCallingBack)
-{
-    g_EuroPanelCallback = [] { g_Events.push_back("picked"); };
-    g_EuroPanelState = EuroPanelOpening;
-    Frames(3);
-    EXPECT_EQ(g_EuroPanelState, EuroPanelHidden);
-    EXPECT_EQ(g_Cursor->BusyCount(), 0);
-    EXPECT_TRUE(g_ScreenLayer->Active());
-    EXPECT_TRUE(g_Events.empty());
-    g_EuroPanelCallback = NoAction;
-}
-
 TEST_F(FrameDriverTest, BusyRequestsNestAndBlockTheButtons)
 {
     g_Cursor->BeginBusy();

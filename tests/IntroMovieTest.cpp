@@ -206,8 +206,11 @@ TEST_F(IntroMovie, TheDiscPlaysToItsEndAndTheTimerStartsItAgain)
     StartCdMusic();
     const int first = g_CdTrack;
     // Both tracks last a second: after the disc's end the timer restarts it.
-    KitAdvanceVirtualClock(2500);
-    EXPECT_FALSE(g_CdAudio->IsPlaying());
+    int waited = 0;
+    for (; g_CdAudio->IsPlaying() && waited < 10000; waited += 250)
+        KitAdvanceVirtualClock(250);
+    EXPECT_GE(waited, 1000);
+    EXPECT_LE(waited, 2500);
     OnCdMusicTimer();
     EXPECT_TRUE(g_CdAudio->IsPlaying());
     EXPECT_EQ(g_CdAudio->CurrentTrack(), first == 2 ? 1 : first);

@@ -13,6 +13,7 @@
 #include "shell/gui/IconStrip.h"
 #include "shell/gui/ImageWidget.h"
 #include "shell/gui/Label.h"
+#include "shell/gui/Skin.h"
 #include "shell/gui/TextField.h"
 
 namespace {
@@ -219,6 +220,26 @@ TEST_F(SolidFontTest, IconStripCyclesItsIconsAndHoldsFifty)
         EXPECT_TRUE(strip.AddIcon(i, 0, 1, true));
     EXPECT_FALSE(strip.AddIcon(0, 0, 1, true));
     EXPECT_EQ(strip.iconCount, kIconStripMaxIcons);
+}
+
+TEST_F(SolidFontTest, SkinsHoldAnImageOrATileSet)
+{
+    Skin image;
+    image.LoadImage(nullptr, Path("Wide.rvk"));
+    ASSERT_NE(image.Image(), nullptr);
+    EXPECT_EQ(image.Sprite(), nullptr);
+    EXPECT_EQ(image.width, 100);
+    EXPECT_EQ(image.height, 20);
+
+    Skin tiles;
+    tiles.LoadTiles(nullptr, Path("Wide.rvk"), 20, 20, 5);
+    EXPECT_EQ(tiles.Image(), nullptr);
+    ASSERT_NE(tiles.Sprite(), nullptr);
+    tiles.Sprite()->SetPosition(10, 10);
+    tiles.Sprite()->SetFrame(3);  // the tile set counts cells from 0
+    m_Target.Fill(0);
+    tiles.Sprite()->Draw(&m_Target);
+    EXPECT_EQ(m_Target.PixelAt(15, 15), 4);
 }
 
 }  // namespace

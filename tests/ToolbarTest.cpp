@@ -139,10 +139,14 @@ TEST_F(ToolbarTest, AMenuDropsDownInSeventeenFramesAndItsItemsFollowTheClub)
 
     for (int round = 0; round < 2; ++round) {
         Click(15, 215);  // Squadra
+        EXPECT_EQ(g_RequestedToolbarMenu, ToolbarMenuSquad) << round;
+        Frames(1);
         EXPECT_EQ(g_ToolbarDropState, 1) << round;
         EXPECT_FALSE(g_ToolbarLayer->Active()) << round;
         EXPECT_FALSE(endTurn->enabled) << round;
-        Frames(17);
+        Frames(15);
+        EXPECT_EQ(g_ToolbarDropState, 1) << round;
+        Frames(1);
         EXPECT_EQ(g_ToolbarDropState, 0) << round;
         EXPECT_EQ(g_ToolbarMenu, ToolbarMenuSquad) << round;
         EXPECT_EQ(title->frame, ToolbarMenuSquad) << round;
@@ -246,6 +250,20 @@ TEST(BoxPicturesTest, EveryPictureIsThereAtItsStripSize)
     }
 }
 
+// A screenshot (a plain PNG) read back through the game's picture reader.
+std::vector<uint16_t> ShotPixels(const std::filesystem::path& png)
+{
+    std::string bytes = DriveReadFile(png);
+    ScrambleImageBytes(&bytes);
+    const std::string picture = png.string() + ".rvk";
+    EXPECT_TRUE(KitWriteFileAtomic(picture, bytes));
+    int width = 0, height = 0;
+    std::vector<uint16_t> pixels;
+    EXPECT_TRUE(ReadImageFile(picture, &width, &height, &pixels));
+    EXPECT_EQ(width, 800);
+    return pixels;
+}
+
 // The game toolbar over the master database's working copy, headless.
 TEST(ToolbarDriveTest, TheToolbarDrawsAndDropsDownInTheGame)
 {
@@ -260,8 +278,16 @@ TEST(ToolbarDriveTest, TheToolbarDrawsAndDropsDownInTheGame)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // Finanze without a club gives message 16; the statistics menu's first item leads to 301.
     EXPECT_EQ(run.out, "16\n301\n");
-    // The title strip changed from the calendar menu's to the statistics menu's.
-    EXPECT_NE(DriveReadFile(before), DriveReadFile(after));
+    // The title strip shows the statistics menu's title instead of the calendar menu's.
+    const std::vector<uint16_t> first = ShotPixels(before);
+    const std::vector<uint16_t> second = ShotPixels(after);
+    ASSERT_EQ(first.size(), 800u * 600u);
+    ASSERT_EQ(second.size(), first.size());
+    int changed = 0;
+    for (int y = 180; y < 405; ++y)
+        for (int x = 132; x < 168; ++x)
+            changed += first[y * 800 + x] != second[y * 800 + x];
+    EXPECT_GT(changed, 300);
 }
 
 }  // namespace

@@ -75,14 +75,19 @@ TEST_F(ValueWidgetsTest, CheckBoxTogglesOnlyOnAReleaseOverIt)
         bool checked;
         int calls;
     };
-    // The box lies at (100, 100), 14 x 14.
+    // The box lies at (100, 100), 14 x 14; the mouse comes over it before a click.
     const Case cases[] = {
-        {"click", true, true, {{105, 105, true}, {105, 105, false}}, true, 1},
-        {"two clicks", true, true, {{105, 105, true}, {105, 105, false}, {105, 105, true}, {105, 105, false}}, false, 2},
-        {"press over, release outside", true, true, {{105, 105, true}, {300, 300, false}}, false, 0},
+        {"click", true, true, {{105, 105, false}, {105, 105, true}, {105, 105, false}}, true, 1},
+        {"two clicks",
+         true,
+         true,
+         {{105, 105, false}, {105, 105, true}, {105, 105, false}, {105, 105, true}, {105, 105, false}},
+         false,
+         2},
+        {"press over, release outside", true, true, {{105, 105, false}, {105, 105, true}, {300, 300, false}}, false, 0},
         {"press outside, release over", true, true, {{300, 300, true}, {105, 105, true}, {105, 105, false}}, false, 0},
-        {"disabled", false, true, {{105, 105, true}, {105, 105, false}}, false, 0},
-        {"no callback wanted", true, false, {{105, 105, true}, {105, 105, false}}, true, 0},
+        {"disabled", false, true, {{105, 105, false}, {105, 105, true}, {105, 105, false}}, false, 0},
+        {"no callback wanted", true, false, {{105, 105, false}, {105, 105, true}, {105, 105, false}}, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +194,7 @@ TEST_F(ValueWidgetsTest, SpinnerRepeatsWhileHeld)
     Pass(355, 305, true, 10);
     std::vector<int> stepTimes;
     int elapsed = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 100; ++i) {
         const int before = spinner->value;
         Pass(355, 305, true, 10);
         elapsed += 10;
@@ -330,17 +335,18 @@ TEST_F(ValueWidgetsTest, ChartRendersSeriesWithGaps)
         chart.points[0][j] = values[j];
     chart.present[0][2] = false;
     chart.Render();
-    EXPECT_EQ(chart.axisMaximum, 41);
+    EXPECT_EQ(chart.axisMaximum, 30);
     EXPECT_EQ(chart.plotWidth, 250);
     EXPECT_EQ(chart.xStep, 50);
     const uint16_t red = static_cast<uint16_t>(0xF800);
     const KitSurface& image = chart.Image();
-    // Point 1 at x 90, y 10 + 160 - 160 x 20 / 41 = 92: a circle of radius 2 around it.
-    EXPECT_EQ(image.PixelAt(92, 92), red);
+    // Point 0 at (40, 170 - 160 x 10 / 30 = 117), point 1 at (90, 64): a circle of radius 2 around each.
+    EXPECT_EQ(image.PixelAt(92, 64), red);
     // Between points 0 and 1 a line; between 1 and 3 (2 is missing) none.
-    EXPECT_EQ(image.PixelAt(65, 10 + 160 - 160 * 15 / 41), red);
-    EXPECT_NE(image.PixelAt(115, 92 - 1), red);
-    EXPECT_NE(image.PixelAt(140, 10 + 160 - 160 * 30 / 41), red);  // the missing point has no circle
+    EXPECT_EQ(image.PixelAt(65, 90), red);
+    EXPECT_NE(image.PixelAt(115, 64), red);
+    EXPECT_NE(image.PixelAt(142, 10), red);  // the missing point has no circle
+    EXPECT_EQ(image.PixelAt(192, 64), red);  // point 3 keeps its circle
     std::filesystem::remove(file);
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF;
 constexpr int kBlockY = 360;
 
 // The centre of the progress block at a place.
@@ -60,9 +59,9 @@ void LongWork()
         const int before = g_WaitBoxBarPos;
         TickWaitBox();
         g_Work.places.push_back(g_WaitBoxBarPos);
-        if (g_Screen->Front()->PixelAt(BlockX(g_WaitBoxBarPos), kBlockY) != kWhite)
+        if (g_Screen->Front()->PixelAt(BlockX(g_WaitBoxBarPos), kBlockY) != WhitePixel())
             g_Work.blockShownAtEachTick = false;
-        if (g_Screen->Front()->PixelAt(BlockX(before), kBlockY) == kWhite)
+        if (g_Screen->Front()->PixelAt(BlockX(before), kBlockY) == WhitePixel())
             g_Work.previousBlockGone = false;
     }
     g_Input->InjectButton(KitKeyMouseLeft, false);

@@ -11,6 +11,7 @@
 
 class NewsCoachCareer final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // About the human manager in `slot`; `club` is his club or the club that
   // offers him its bench. Salary and years 0 or less show "n.a."; another
   // club of 0 is none.
@@ -24,7 +25,6 @@ class NewsCoachCareer final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   StaffSquadreRow33* coach_ = nullptr;
@@ -43,6 +43,7 @@ class NewsCoachCareer final : public NewsItem {
 
 class NewsPlayerContract final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // `kind` is the Sottogruppo: 0/1 a release kept or made, 2/7/9 renewals,
   // 3/4/5 contracts ending on 30 June.
   void Post(int kind, GiocatoriRow21& player);
@@ -51,7 +52,6 @@ class NewsPlayerContract final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   GiocatoriRow21* player_ = nullptr;

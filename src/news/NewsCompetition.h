@@ -9,6 +9,7 @@
 
 class NewsCompetitionResult final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // A club's qualification flag was set at the end of a phase.
   void PostQualification(SquadreRow14& qualification, int competition);
   // A manager's club entered in competition 13 or 14.
@@ -20,7 +21,6 @@ class NewsCompetitionResult final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   SquadreRow14* qualification_ = nullptr;
@@ -33,6 +33,7 @@ class NewsCompetitionResult final : public NewsItem {
 
 class NewsSeasonObjective final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // The league objective (flag set) or the European one of a manager's club.
   void Post(bool league, SquadreRow15& club);
 
@@ -40,7 +41,6 @@ class NewsSeasonObjective final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   SquadreRow15* club_ = nullptr;
@@ -54,6 +54,7 @@ constexpr int kDrawOpponents = 8;
 
 class NewsCompetitionDraw final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // A phase of `competition` starts for the club, in `group`, against up to
   // eight opponents (0 = none, given from the first element on). The
   // bracket slot is not used by the text.
@@ -64,7 +65,6 @@ class NewsCompetitionDraw final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   int club_ = 0;

@@ -166,21 +166,27 @@ void NewsContractReply::LoadData() {
   SetTeamNameForms(&club_, e.ClubRecord.Nome, e.ClubRecord.Articoli);
   CopyText(firstName_, e.PlayerRecord.Nome);
   CopyText(surname_, e.PlayerRecord.Cognome);
+  requestedStatus_ = RequestedStatusText(e.RequestedStatus);
+  requestedSalary_ = SalaryInEuro(e.RequestedSalary);
+  requestedYears_ = std::to_string(e.RequestedYears);
+  requestedClause_ = e.RequestedClause ? ", pi\xF9 la clausola 'USA Escape'" : "";
+  offeredStatus_ = OfferedStatusText(e.OfferStatus);
+  offeredSalary_ = SalaryInEuro(e.OfferSalary);
+  offeredYears_ = std::to_string(e.OfferYears);
 }
 
 std::string NewsContractReply::ResolvePlaceholder(const std::string& token) {
-  const ContractEvaluator& e = *state_;
   std::string text;
   if (ResolveTeamToken(token, "S1", club_, false, &text)) return text;
   if (ResolveTeamToken(token, "S2", second_, false, &text)) return text;
   if (token == "[Pnome]") return firstName_;
   if (token == "[Pcognome]") return surname_;
-  if (token == "[RICstatus]") return RequestedStatusText(e.RequestedStatus);
-  if (token == "[RICstipendio]") return SalaryInEuro(e.RequestedSalary);
-  if (token == "[RICanni]") return std::to_string(e.RequestedYears);
-  if (token == "[RICclausola]") return e.RequestedClause ? ", pi\xF9 la clausola 'USA Escape'" : "";
-  if (token == "[OFFstipendio]") return SalaryInEuro(e.OfferSalary);
-  if (token == "[OFFanni]") return std::to_string(e.OfferYears);
-  if (token == "[OFFstatus]") return OfferedStatusText(e.OfferStatus);
+  if (token == "[RICstatus]") return requestedStatus_;
+  if (token == "[RICstipendio]") return requestedSalary_;
+  if (token == "[RICanni]") return requestedYears_;
+  if (token == "[RICclausola]") return requestedClause_;
+  if (token == "[OFFstipendio]") return offeredSalary_;
+  if (token == "[OFFanni]") return offeredYears_;
+  if (token == "[OFFstatus]") return offeredStatus_;
   return token;
 }

@@ -11,6 +11,7 @@ class ContractEvaluator;
 
 class NewsContractTalks final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // A step of the talk; `agreed` tells a concluded talk from a lapsed one.
   void PostTalksUpdate(TrattativeContrattiSquadreRow17& talk, bool agreed);
   // A message keyed (2, code, 1) for the manager whose turn it is.
@@ -22,7 +23,6 @@ class NewsContractTalks final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   TrattativeContrattiSquadreRow17* talk_ = nullptr;
@@ -37,6 +37,7 @@ class NewsContractTalks final : public NewsItem {
 
 class NewsContractReply final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // Renders the player's answer of the meeting into g_QueryText.
   void RenderBodyText(ContractEvaluator& evaluator);
 
@@ -44,7 +45,6 @@ class NewsContractReply final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override {}
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   ContractEvaluator* state_ = nullptr;
@@ -52,4 +52,11 @@ class NewsContractReply final : public NewsItem {
   TeamNameForms second_{};  // never filled: its tokens give empty texts
   char firstName_[70] = {};
   char surname_[70] = {};
+  std::string requestedStatus_;
+  std::string requestedSalary_;
+  std::string requestedYears_;
+  std::string requestedClause_;
+  std::string offeredStatus_;
+  std::string offeredSalary_;
+  std::string offeredYears_;
 };

@@ -79,6 +79,9 @@ class NewsItem {
   // for it, as text; a token still open at the end is dropped. The result is
   // cut to `limit` characters.
   std::string ExpandTemplate(const std::string& text, std::size_t limit);
+  // The text of one token, brackets included; a token the kind does not know
+  // comes back unchanged.
+  virtual std::string ResolvePlaceholder(const std::string& token) = 0;
 
   double DataNews;
   int TipoNews[kMaxManagers + 1];  // by slot; element 0 unused
@@ -97,9 +100,6 @@ class NewsItem {
   virtual void LoadData() = 0;
   virtual void SetKey() = 0;
   virtual void ChooseRecipients() = 0;
-  // The text of one token, brackets included; a token the kind does not know
-  // comes back unchanged.
-  virtual std::string ResolvePlaceholder(const std::string& token) = 0;
 
   // Composes the body and copies it into g_QueryText (the reply kinds).
   void RenderBodyIntoQueryText();

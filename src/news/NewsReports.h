@@ -10,6 +10,7 @@
 
 class NewsScoutingReport final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // The search of `scout` starts, goes on or ends (by the row's dates).
   void Post(StaffSquadreRow33& scout, ScoutingRow8& search);
 
@@ -17,7 +18,6 @@ class NewsScoutingReport final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   StaffSquadreRow33* scout_ = nullptr;
@@ -39,6 +39,7 @@ enum FinanceReportKind {
 
 class NewsFinanceReport final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // `president` is the club's president for the board letters (kinds 3 to
   // 7), or null.
   void Post(int kind, FinanzeRow23& accounts, StaffSquadreRow33* president);
@@ -47,7 +48,6 @@ class NewsFinanceReport final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   long long SeasonResult() const;

@@ -34,6 +34,7 @@ void ResetTransferRumourTable();
 
 class NewsTransferRumour final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // Posts the objective's rumour at `step`; an objective with fewer than
   // four candidates is dropped.
   void Post(int step, ObiettiviRow12& objective);
@@ -42,7 +43,6 @@ class NewsTransferRumour final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   void DrawPlayers();

@@ -11,6 +11,7 @@ class TransferEvaluator;
 
 class NewsTransferTalks final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // A step of the negotiation; code > 0 keys the text by it instead.
   void PostTalksUpdate(TrattativeRow24b& deal, int code);
   // The notice for the manager whose club must act at this step.
@@ -20,7 +21,6 @@ class NewsTransferTalks final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override;
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   void CopyDealPlayers();
@@ -34,6 +34,7 @@ class NewsTransferTalks final : public NewsItem {
 
 class NewsTransferReply final : public NewsItem {
  public:
+  std::string ResolvePlaceholder(const std::string& token) override;
   // Renders the club's answer of the meeting into g_QueryText.
   void RenderBodyText(TransferEvaluator& evaluator);
 
@@ -41,7 +42,6 @@ class NewsTransferReply final : public NewsItem {
   void LoadData() override;
   void SetKey() override;
   void ChooseRecipients() override {}
-  std::string ResolvePlaceholder(const std::string& token) override;
 
  private:
   TransferEvaluator* state_ = nullptr;

@@ -50,7 +50,8 @@ void Grid::Load(KitScreen* screen, const std::string& partsImage, const std::str
                 const BitmapFont* cellFont)
 {
     LoadWidgetPicture(&m_Parts, screen, partsImage, KitMemoryAny);
-    LoadWidgetPicture(&m_Background, screen, background, KitMemoryAny);
+    if (!background.empty())
+        LoadWidgetPicture(&m_Background, screen, background, KitMemoryAny);
     m_HeaderFont = headerFont;
     m_CellFont = cellFont;
     x = newX;

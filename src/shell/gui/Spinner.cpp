@@ -62,6 +62,8 @@ void Spinner::ResetArrows()
 {
     for (SpinnerArrowState& a : arrows)
         a = SpinnerArrowState{};
+    // With no arrow pressed nothing may go on repeating.
+    heldArrow = SpinnerNoArrow;
 }
 
 bool Spinner::HandleMouse(const MouseState& mouse)

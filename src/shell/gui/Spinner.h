@@ -53,7 +53,7 @@ public:
 
     // Offered the mouse while visible and enabled; true when it is on an arrow.
     virtual bool HandleMouse(const MouseState& mouse);
-    // Clears hover and pressed of both arrows.
+    // Clears hover and pressed of both arrows; no arrow stays held.
     virtual void ResetArrows();
     virtual void Draw(KitSurface* target);
 

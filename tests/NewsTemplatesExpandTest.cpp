@@ -1,0 +1,141 @@
+// The news templates of the generated master database through the game's
+// own news kinds: every placeholder of the key table is one the posting kind
+// resolves, and every subject and body variant of every key expands with no
+// token left over and within the subject and body limits.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DbTestDatabase.h"
+#include "common/NewsTemplateCheck.h"
+#include "db/DbConnection.h"
+#include "db/RecordsNews.h"
+#include "news/NewsCareer.h"
+#include "news/NewsCompetition.h"
+#include "news/NewsContract.h"
+#include "news/NewsItem.h"
+#include "news/NewsReports.h"
+#include "news/NewsRumour.h"
+#include "news/NewsTransfer.h"
+#include "platform/KitFatal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<NewsItem> MakeKind(const std::string& name) {
+  static const std::map<std::string, std::function<std::unique_ptr<NewsItem>()>> kinds = {
+      {"NewsTransferTalks", [] { return std::make_unique<NewsTransferTalks>(); }},
+      {"NewsContractTalks", [] { return std::make_unique<NewsContractTalks>(); }},
+      {"NewsScoutingReport", [] { return std::make_unique<NewsScoutingReport>(); }},
+      {"NewsCompetitionResult", [] { return std::make_unique<NewsCompetitionResult>(); }},
+      {"NewsCoachCareer", [] { return std::make_unique<NewsCoachCareer>(); }},
+      {"NewsSeasonObjective", [] { return std::make_unique<NewsSeasonObjective>(); }},
+      {"NewsFinanceReport", [] { return std::make_unique<NewsFinanceReport>(); }},
+      {"NewsPlayerContract", [] { return std::make_unique<NewsPlayerContract>(); }},
+      {"NewsCompetitionDraw", [] { return std::make_unique<NewsCompetitionDraw>(); }},
+      {"NewsContractReply", [] { return std::make_unique<NewsContractReply>(); }},
+      {"NewsTransferReply", [] { return std::make_unique<NewsTransferReply>(); }},
+      {"NewsTransferRumour", [] { return std::make_unique<NewsTransferRumour>(); }},
+  };
+  auto it = kinds.find(name);
+  return it == kinds.end() ? nullptr : it->second();
+}
+
+// Expands through a real kind: a token the kind knows becomes a fixture text
+// as long as a long club or player name; one it does not know stays as
+// written, brackets included.
+class KindExpander final : public NewsItem {
+ public:
+  explicit KindExpander(NewsItem* kind) : kind_(kind) {}
+  std::string ResolvePlaceholder(const std::string& token) override {
+    if (kind_->ResolvePlaceholder(token) == token) return token;
+    return std::string(kFixtureLength, 'x');
+  }
+  static constexpr std::size_t kFixtureLength = 30;
+
+ protected:
+  void LoadData() override {}
+  void SetKey() override {}
+  void ChooseRecipients() override {}
+
+ private:
+  NewsItem* kind_;
+};
+
+class NewsTemplatesExpand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path master = fs::path(TARVOLA_TEST_DATA_DIR) / "001.rvk";
+    if (!fs::exists(master)) GTEST_SKIP() << "no generated master at " << master;
+    KitSetFatalHandler(DbThrowingFatal);
+    copy_ = fs::temp_directory_path() / ("tarvola-news-master-" + std::to_string(::getpid()) + ".rvk");
+    fs::copy_file(master, copy_, fs::copy_options::overwrite_existing);
+    DbSetWorkingDatabasePath(copy_.string());
+    DbOpenWorkingDatabase();
+  }
+  void TearDown() override {
+    if (g_DbConnection.IsOpen()) DbCloseConnection();
+    KitSetFatalHandler(nullptr);
+    std::error_code ec;
+    fs::remove(copy_, ec);
+  }
+  fs::path copy_;
+};
+
+TEST_F(NewsTemplatesExpand, EveryKeyExpandsThroughItsKind) {
+  std::vector<NewsKeyEntry> keys;
+  std::string problem;
+  ASSERT_TRUE(ReadNewsKeyTable(TARVOLA_SOURCE_DIR "/data/news/chiavi.txt", &keys, &problem)) << problem;
+  ASSERT_FALSE(keys.empty());
+  int expanded = 0;
+  for (const NewsKeyEntry& key : keys) {
+    SCOPED_TRACE(std::to_string(key.gruppo) + " " + std::to_string(key.sottogruppo) + " " +
+                 std::to_string(key.sezione));
+    std::unique_ptr<NewsItem> kind = MakeKind(key.kind);
+    ASSERT_NE(kind, nullptr) << key.kind;
+    for (const std::string& token : key.placeholders) {
+      if (token == "-") continue;
+      EXPECT_NE(kind->ResolvePlaceholder(token), token) << key.kind << " does not resolve " << token;
+    }
+    int variants[3] = {};
+    StringheRow6 rows;
+    rows.Open("FROM Stringhe WHERE Lingua=1 AND Gruppo=" + std::to_string(key.gruppo) +
+              " AND Sottogruppo=" + std::to_string(key.sottogruppo) + " AND Sezione=" +
+              std::to_string(key.sezione));
+    for (; !rows.Eof(); rows.MoveNext()) {
+      ASSERT_TRUE(rows.Elemento == 1 || rows.Elemento == 2);
+      ++variants[rows.Elemento];
+      ++expanded;
+      const std::size_t limit = rows.Elemento == 1 ? kNewsSubjectSize - 1 : kNewsBodySize - 1;
+      KindExpander expander(kind.get());
+      const std::string text = expander.ExpandTemplate(rows.Testo, 100000);
+      EXPECT_EQ(text.find_first_of("[]"), std::string::npos) << rows.Testo << "\n -> " << text;
+      EXPECT_LE(text.size(), limit) << rows.Testo;
+    }
+    EXPECT_GE(variants[1], 1) << "no subject";
+    EXPECT_GE(variants[2], 1) << "no body";
+  }
+  // Every template row of the master belongs to a key of the table.
+  StringheRow6 all;
+  all.Open("FROM Stringhe");
+  EXPECT_EQ(expanded, all.RecordCount());
+}
+
+TEST(NewsTemplatesKinds, EveryKindResolvesTheTokensTheCheckAllows) {
+  for (int gruppo : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 101, 102}) {
+    std::unique_ptr<NewsItem> kind = MakeKind(NewsKindName(gruppo));
+    ASSERT_NE(kind, nullptr) << gruppo;
+    for (const std::string& token : NewsKindPlaceholders(gruppo)) {
+      EXPECT_NE(kind->ResolvePlaceholder(token), token) << "Gruppo " << gruppo << ": " << token;
+    }
+  }
+}
+
+}  // namespace
