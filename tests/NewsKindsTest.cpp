@@ -176,6 +176,17 @@ std::vector<KindCase> Cases() {
          NewsPlayerContract().Post(2, player);
        },
        {{1, 3, 0}}, 2, {101, 0, 0, 0, 0, 0}, false, "Neri", "Paolo Neri dell'Olimpia fino a giugno 2004"},
+      {"ReleaseOfAManagersPlayer", 8, 1, 1, "[Pcognome]", "[Snome]",
+       [] {
+         // The player's own manager hears it as news of his club; a rival of
+         // the same group only as news of interest.
+         NewsWorld::SetManager(2, 4, "Luca Bianchi");
+         GiocatoriRow21 player;
+         BaseQueryText(5);
+         player.Open(AppendQueryText("%s WHERE IdGiocatore=%d", 103));
+         NewsPlayerContract().Post(1, player);
+       },
+       {{1, 2, 0}, {2, 3, 0}}, 1, {103, 0, 0, 0, 0, 0}, false, "Gialli", "Virtus"},
       {"RumourOnShortlist", 12, 3, 2, "[SIl][Snome]", "[Cnome] [Ccognome] [SDi][Snome] cerca [RUOLO]",
        [] {
          DbExecute("INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"

@@ -3,6 +3,7 @@
 // players and staff, on a scratch database; helpers to add templates and
 // read back the News rows written.
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,42 @@ class NewsWorld : public DbTestDatabase {
         "INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio,INSponsor) VALUES (1,6,2003,0,0),(1,0,2003,0,100),"
         "(2,0,2003,-500,0);";
     return sql.c_str();
+  }
+
+  // The game-state globals the news read, as the test found them.
+  struct SavedGlobals {
+    int numManagers = g_NumManagers;
+    int currentManager = g_CurrentManager;
+    int team[kMaxManagers + 1], league[kMaxManagers + 1], group[kMaxManagers + 1];
+    char name[kMaxManagers + 1][kManagerNameSize];
+    double date = g_CurrentDate;
+    int seasonYear = g_SeasonYear;
+    uint8_t waitBox = g_WaitBoxShown;
+    SavedGlobals() {
+      std::memcpy(team, g_ManagerTeam, sizeof team);
+      std::memcpy(league, g_ManagerLeague, sizeof league);
+      std::memcpy(group, g_ManagerGroup, sizeof group);
+      std::memcpy(name, g_ManagerName, sizeof name);
+    }
+    void Restore() const {
+      g_NumManagers = numManagers;
+      g_CurrentManager = currentManager;
+      std::memcpy(g_ManagerTeam, team, sizeof team);
+      std::memcpy(g_ManagerLeague, league, sizeof league);
+      std::memcpy(g_ManagerGroup, group, sizeof group);
+      std::memcpy(g_ManagerName, name, sizeof name);
+      g_CurrentDate = date;
+      g_SeasonYear = seasonYear;
+      g_WaitBoxShown = waitBox;
+    }
+  };
+  SavedGlobals saved_;
+
+  void TearDown() override {
+    saved_.Restore();
+    ResetManagerShortlistCache();
+    ResetTransferRumourTable();
+    DbTestDatabase::TearDown();
   }
 
   void SetUp() override {

@@ -189,13 +189,11 @@ bool ShowNextRound(const GameWidgets& w, int slot, int club, double today)
                       date, league, group, cup);
     ImpegniRow5e round;
     CalRow9e fixture;
-    bool accepted = false;
-    for (round.Open(query); !round.Eof() && !accepted; round.MoveNext()) {
-        accepted = AcceptedAtOnce(round.Competizione, round.Fase) || FindRoundFixture(round, club, true, &fixture);
-        if (accepted)
-            break;
-    }
-    if (!accepted)
+    round.Open(query);
+    while (!round.Eof() && !AcceptedAtOnce(round.Competizione, round.Fase) &&
+           !FindRoundFixture(round, club, true, &fixture))
+        round.MoveNext();
+    if (round.Eof())
         return false;
 
     ShowFrame(w, slot);

@@ -37,8 +37,10 @@ float Inside(const Country& c, int px, int py)
     const float dx = px + 0.5f - cx, dy = py + 0.5f - cy;
     const float u = dx * std::cos(c.tilt) + dy * std::sin(c.tilt);
     const float v = -dx * std::sin(c.tilt) + dy * std::cos(c.tilt);
-    const float a = std::fabs(c.tilt) > 0.5f ? std::hypot(cx, cy) * 0.95f : cx * 0.95f;
-    const float b = std::fabs(c.tilt) > 0.5f ? std::min(cx, cy) * 0.45f : cy * 0.95f;
+    // A strongly tilted country (the peninsula) is a long thin oval along its rectangle's diagonal.
+    const bool thin = std::fabs(c.tilt) > 0.5f;
+    const float a = thin ? std::hypot(cx, cy) * 0.8f : cx * 0.95f;
+    const float b = thin ? std::min(cx, cy) * 0.4f : cy * 0.95f;
     const float d = std::sqrt((u / a) * (u / a) + (v / b) * (v / b));
     return std::clamp((1.0f - d) * std::min(a, b) + 0.5f, 0.0f, 1.0f);
 }
