@@ -116,7 +116,7 @@ TEST(PlatformTest, MissingOrShortPictureGivesNoSurface)
 {
     const fs::path dir = ScratchDir("pictures");
     std::ofstream(dir / "short.rvk", std::ios::binary) << "BM12";
-    for (const std::string name : {(dir / "missing.rvk").string(), (dir / "short.rvk").string()}) {
+    for (const std::string& name : {(dir / "missing.rvk").string(), (dir / "short.rvk").string()}) {
         KitSurface s;
         EXPECT_LT(s.LoadFile(nullptr, name), 0) << name;
         EXPECT_TRUE(s.Empty()) << name;
@@ -193,7 +193,7 @@ TEST(PlatformTest, DataFilesAreFoundWithoutRegardToCaseOrSeparators)
     std::ofstream(dir / "Graphics" / "Sfondi" / "SF050.rvk") << "x";
     const std::string expected = (dir / "Graphics" / "Sfondi" / "SF050.rvk").string();
     const std::string base = dir.string();
-    for (const std::string name : {base + "/Graphics/Sfondi/SF050.rvk", base + "\\graphics\\sfondi\\sf050.RVK",
+    for (const std::string& name : {base + "/Graphics/Sfondi/SF050.rvk", base + "\\graphics\\sfondi\\sf050.RVK",
                                    base + "//GRAPHICS//Sfondi//Sf050.rvk", base + "/./Graphics\\/Sfondi/SF050.rvk"})
         EXPECT_EQ(KitFindDataFile(name), expected) << name;
     EXPECT_EQ(KitFindDataFile(base + "/Graphics/Sfondi/SF051.rvk"), "");

@@ -1,10 +1,10 @@
 #pragma once
 // Shared drawing helpers of the box and toolbar pictures. The colours are the
-// game's one visual style (gen/screens/ScreenStyle.h).
+// game's one visual style (common/ScreenStyle.h).
 #include <string>
 
 #include "common/ImageWriter.h"
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace boxes {
 

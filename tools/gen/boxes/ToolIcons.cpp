@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // tarvola-gen-boxes <data source folder> <output data folder>
 // Writes the pictures of the message box, the wait box and the toolbar, in the
-// game's one visual style (gen/screens/ScreenStyle.h).
+// game's one visual style (common/ScreenStyle.h).
 #include <cstdio>
 #include <string>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gen/header/HeaderArt.h"
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace header {
 

@@ -1,7 +1,7 @@
 #include "gen/header/HeaderPictures.h"
 
 #include "gen/header/HeaderArt.h"
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace lists {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "gen/lists/ListArt.h"
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "gen/lists/ListArt.h"
 #include "gen/lists/ListPictures.h"
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "gen/screens/Backgrounds.h"
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 
@@ -11,6 +11,7 @@ struct Background {
 };
 
 // One background per screen id (two for the save and load screen), titled in Italian.
+// The main menu and credits pictures come with their buttons from the widget generator.
 const Background kBackgrounds[] = {
     {"SF001.rvk", "Manager", "Nuova partita"},
     {"SF002.rvk", "Scelta della squadra", "Nuova partita"},
@@ -20,8 +21,6 @@ const Background kBackgrounds[] = {
     {"SF006.rvk", "Sponsor", "Nuova partita"},
     {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
     {"SF008.rvk", "Amichevoli", "Nuova partita"},
-    {"SF050.rvk", "", ""},
-    {"SF051.rvk", "Riconoscimenti", ""},
     {"SF100.rvk", "Scrivania", "Messaggi"},
     {"Sf201.rvk", "Calendari", ""},
     {"Sf202.rvk", "Classifiche", ""},
@@ -61,23 +60,7 @@ const Background kBackgrounds[] = {
     {"Sf1104.rvk", "Resoconto", "Partita"},
 };
 
-// The main menu carries the game's name instead of a screen title.
-void DrawMainMenu(Canvas* canvas)
-{
-    using namespace style;
-    CanvasRadialGlow(canvas, 400.0f, 250.0f, 260.0f, kOrange, 0.18f);
-    CanvasTextCentred(canvas, 403, 233, "TARVOLA", kTitleFont, 76, kInk, 0.6f);
-    CanvasTextCentred(canvas, 400, 230, "TARVOLA", kTitleFont, 76, kIvory);
-    CanvasFillRect(canvas, 250, 245, 300, 4, kOrange);
-    CanvasTextCentred(canvas, 400, 280, "Basket manager", kTextFont, 22, kSteel);
-}
-
 }  // namespace
-
-int BackgroundCount()
-{
-    return static_cast<int>(sizeof kBackgrounds / sizeof kBackgrounds[0]);
-}
 
 bool WriteBackgrounds(const std::string& folder)
 {
@@ -86,13 +69,9 @@ bool WriteBackgrounds(const std::string& folder)
     DrawScreenBackdrop(&backdrop);
     for (const Background& b : kBackgrounds) {
         Canvas canvas = backdrop;
-        if (*b.title) {
-            DrawScreenTitle(&canvas, b.title, b.subtitle);
-            DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
-                      kContentBottom - kContentTop - 4);
-        } else {
-            DrawMainMenu(&canvas);
-        }
+        DrawScreenTitle(&canvas, b.title, b.subtitle);
+        DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+                  kContentBottom - kContentTop - 4);
         if (!WriteScrambledPicture(canvas, folder + "/" + b.file))
             return false;
     }

@@ -3,4 +3,3 @@
 
 // Writes the background of every screen into the folder (Graphics/Sfondi).
 bool WriteBackgrounds(const std::string& folder);
-int BackgroundCount();

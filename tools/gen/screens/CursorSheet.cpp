@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 

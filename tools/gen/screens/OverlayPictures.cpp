@@ -1,6 +1,6 @@
 #include "gen/screens/OverlayPictures.h"
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace {
 

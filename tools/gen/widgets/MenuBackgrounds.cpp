@@ -1,6 +1,6 @@
 #include "gen/widgets/MenuBackgrounds.h"
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 #include "gen/widgets/WidgetArt.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 #include "gen/widgets/WidgetArt.h"
 
 namespace {

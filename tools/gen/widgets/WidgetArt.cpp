@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace widgets {
 

@@ -1,4 +1,4 @@
-#include "gen/screens/ScreenStyle.h"
+#include "common/ScreenStyle.h"
 
 namespace style {
 
