@@ -37,7 +37,7 @@ void ResetWorkingDatabase()
     if (DbCopyDatabaseFile(DbMasterDatabasePath(), DbWorkingDatabasePath()))
         return;
     g_MessageCallback = NoAction;
-    g_MessageId = MsgFileOperationFailed;
+    g_MessageId = MsgFileCopyFailed;
 }
 
 }  // namespace

@@ -39,8 +39,6 @@ enum MessageId {
     MsgSelectSave = 7004,
     MsgFileCopyFailed = 7005,   // a file copy failed; the game goes on as it was
     MsgInvalidSaveFile = 7006,  // the chosen file is not a usable save
-    // The main menu still calls the file-copy notice by its first name.
-    MsgFileOperationFailed = MsgFileCopyFailed,
 };
 
 // The text of a message id (Windows-1252), or null for an id without one.
