@@ -401,6 +401,18 @@ TEST_F(RecordCatalogueRows, ClubNameCutToTheFieldWidth) {
   EXPECT_EQ(std::string(longName.Nome), "Polisportiva Fiumara di Sopra Basket Club");
 }
 
+// Three favourite clubs with three-digit ids must come back whole, or the
+// third id would be read as another club.
+TEST_F(RecordCatalogueRows, ManagerClubPreferencesKeepThreeLongIds) {
+  DbExecute("INSERT INTO Utenti (Id, SqLove, SqHate) VALUES (1, '249;238;217', '101;102;103')");
+  UtentiRow11 rec;
+  rec.Open("SELECT Id, Nome, Cognome, Eta, Nazione, SqLove, SqHate, RepNAZ, RepEURO, Carattere, Faccia "
+           "FROM Utenti ORDER By Id");
+  ASSERT_EQ(rec.RecordCount(), 1);
+  EXPECT_EQ(std::string(rec.SqLove), "249;238;217");
+  EXPECT_EQ(ListFieldToInt(rec.SqHate, 2), 103);
+}
+
 TEST_F(RecordCatalogueRows, WageSumsOfPlayersAndStaffPerClub) {
   GiocatoriRow2c rec;
   rec.Open("FROM Giocatori GROUP BY Giocatori.IdSquadra HAVING Giocatori.IdSquadra>0 ORDER BY IdSquadra");

@@ -193,14 +193,15 @@ DB_RECORD(StaffSquadreRow13)
   C(IdCampionato,     DbInt,       "Squadre.IdCampionato")
 DB_RECORD(StaffSquadreRow33)
 
+// SqLove and SqHate hold three club ids, "249;238;217" at the longest.
 #define UtentiRow11_COLUMNS(C)          \
   C(Id,        DbInt,      "Id")        \
   C(Nome,      DbText<32>, "Nome")      \
   C(Cognome,   DbText<32>, "Cognome")   \
   C(Eta,       DbInt,      "Eta")       \
   C(Nazione,   DbInt,      "Nazione")   \
-  C(SqLove,    DbText<10>, "SqLove")    \
-  C(SqHate,    DbText<10>, "SqHate")    \
+  C(SqLove,    DbText<12>, "SqLove")    \
+  C(SqHate,    DbText<12>, "SqHate")    \
   C(RepNAZ,    DbInt,      "RepNAZ")    \
   C(RepEURO,   DbInt,      "RepEURO")   \
   C(Carattere, DbInt,      "Carattere") \
@@ -213,8 +214,8 @@ DB_RECORD(UtentiRow11)
   C(Cognome,   DbText<32>, "Cognome")   \
   C(Eta,       DbInt,      "Eta")       \
   C(Nazione,   DbInt,      "Nazione")   \
-  C(SqLove,    DbText<10>, "SqLove")    \
-  C(SqHate,    DbText<10>, "SqHate")    \
+  C(SqLove,    DbText<12>, "SqLove")    \
+  C(SqHate,    DbText<12>, "SqHate")    \
   C(RepNAZ,    DbInt,      "RepNAZ")    \
   C(RepEURO,   DbInt,      "RepEURO")   \
   C(Carattere, DbInt,      "Carattere") \
@@ -228,8 +229,8 @@ DB_RECORD(UtentiRow12)
   C(Cognome,   DbText<32>, "Cognome")   \
   C(Eta,       DbInt,      "Eta")       \
   C(Nazione,   DbInt,      "Nazione")   \
-  C(SqLove,    DbText<10>, "SqLove")    \
-  C(SqHate,    DbText<10>, "SqHate")    \
+  C(SqLove,    DbText<12>, "SqLove")    \
+  C(SqHate,    DbText<12>, "SqHate")    \
   C(RepNAZ,    DbInt,      "RepNAZ")    \
   C(RepEURO,   DbInt,      "RepEURO")   \
   C(Carattere, DbInt,      "Carattere") \

@@ -111,8 +111,8 @@ void CheckTexts(MasterCheckContext& check) {
       {"Giocatori", "Cognome", 31}, {"Giocatori", "Descrizione", 199}, {"Giocatori", "Palmares", 99},
       {"Staff", "Nome", 31},        {"Staff", "Cognome", 31},     {"Staff", "Descrizione", 49},
       {"Staff", "Palmares", 99},    {"Nazioni", kColumnNazionalita, 49}, {"Sponsor", "NomeSponsor", 31},
-      {"Utenti", "Nome", 31},       {"Utenti", "Cognome", 31},    {"Utenti", "SqLove", 9},
-      {"Utenti", "SqHate", 9},      {"Utenti", "Faccia", 14},
+      {"Utenti", "Nome", 31},       {"Utenti", "Cognome", 31},    {"Utenti", "SqLove", 11},
+      {"Utenti", "SqHate", 11},      {"Utenti", "Faccia", 14},
   };
   for (const Field& field : fields) {
     auto rows = check.Rows("SELECT CAST(\"" + field.column + "\" AS BLOB) FROM \"" + field.table + "\"");

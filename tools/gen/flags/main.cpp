@@ -3,6 +3,8 @@
 // "Graphics/loghi/Nazionih10.rvk" (15 x 10 cells), frame k the flag of nation k
 // of data/world/nazioni.txt, and "Graphics/loghi/Nazioni_camp.rvk", the flags of
 // the six league countries (frames 1-6) and of the European cups (frame 7).
+// They go into the one folder "Graphics/Loghi" the other logos use: the game
+// finds "loghi" and "Loghi" alike, but only one folder of that name.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -59,7 +61,7 @@ int main(int argc, char** argv)
     }
     std::vector<FlagDesign> leagues(designs.begin(), designs.begin() + kLeagueCountries);
     leagues.push_back(EuropeFlagDesign());
-    const std::string folder = std::string(argv[2]) + "/Graphics/loghi/";
+    const std::string folder = std::string(argv[2]) + "/Graphics/Loghi/";
     const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
                     WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
                     WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk");
