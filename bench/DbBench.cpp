@@ -3,15 +3,13 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "BenchDatabase.h"
 #include "db/BoundRecord.h"
 #include "db/DbConnection.h"
-#include "db/Schema.h"
 
 namespace {
 
@@ -27,41 +25,20 @@ constexpr const char* kColumns =
     "Id,Nome,Generale,IdCampionato,Coppe,Girone,Obiettivo,Raggiunto,ObiettivoEU,RaggiuntoEU,Gradofin,DataSummit,"
     "CausaSummit,Articoli,ProxUpdate";
 
-// Opens a scratch game database holding 200 clubs, once per run.
+// A scratch game database holding 200 clubs, as the working database.
 void EnsureDatabase() {
-  static bool ready = false;
-  if (ready) return;
-  ready = true;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("tarvola-dbbench-" + std::to_string(::getpid()) + ".rvk")).string();
-  std::filesystem::remove(path);
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
-  std::string problem;
-  CreateSchema(db, &problem);
-  sqlite3_exec(db,
-               "CREATE TABLE BenchClub(Id INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE DEFAULT '', "
-               "Generale INTEGER NOT NULL DEFAULT 0, IdCampionato INTEGER NOT NULL DEFAULT 0, "
-               "Coppe INTEGER NOT NULL DEFAULT 0, Girone INTEGER NOT NULL DEFAULT 0, "
-               "Obiettivo INTEGER NOT NULL DEFAULT 0, Raggiunto INTEGER NOT NULL DEFAULT 0, "
-               "ObiettivoEU INTEGER NOT NULL DEFAULT 0, RaggiuntoEU INTEGER NOT NULL DEFAULT 0, "
-               "Gradofin INTEGER NOT NULL DEFAULT 0, DataSummit REAL NOT NULL DEFAULT 0, "
-               "CausaSummit INTEGER NOT NULL DEFAULT 0, Articoli INTEGER NOT NULL DEFAULT 0, "
-               "ProxUpdate REAL NOT NULL DEFAULT 0);"
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
-               "INSERT INTO BenchClub SELECT i, 'Polisportiva Esempio ' || i, i%100, i%6+1, 13+i%2, i%2+1, i%5+1, "
-               "0, 0, 0, i%10+1, 37438+i, 0, 0, 37500 FROM n;"
-               "COMMIT",
-               nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  DbSetWorkingDatabasePath(path);
-  DbOpenWorkingDatabase();
-  std::atexit([] {
-    DbCloseConnection();
-    std::error_code ec;
-    std::filesystem::remove(DbWorkingDatabasePath(), ec);
-  });
+  UseBenchDatabase("dbbench",
+                   "CREATE TABLE BenchClub(Id INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE DEFAULT '', "
+                   "Generale INTEGER NOT NULL DEFAULT 0, IdCampionato INTEGER NOT NULL DEFAULT 0, "
+                   "Coppe INTEGER NOT NULL DEFAULT 0, Girone INTEGER NOT NULL DEFAULT 0, "
+                   "Obiettivo INTEGER NOT NULL DEFAULT 0, Raggiunto INTEGER NOT NULL DEFAULT 0, "
+                   "ObiettivoEU INTEGER NOT NULL DEFAULT 0, RaggiuntoEU INTEGER NOT NULL DEFAULT 0, "
+                   "Gradofin INTEGER NOT NULL DEFAULT 0, DataSummit REAL NOT NULL DEFAULT 0, "
+                   "CausaSummit INTEGER NOT NULL DEFAULT 0, Articoli INTEGER NOT NULL DEFAULT 0, "
+                   "ProxUpdate REAL NOT NULL DEFAULT 0);"
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
+                   "INSERT INTO BenchClub SELECT i, 'Polisportiva Esempio ' || i, i%100, i%6+1, 13+i%2, i%2+1, i%5+1, "
+                   "0, 0, 0, i%10+1, 37438+i, 0, 0, 37500 FROM n;");
 }
 
 void BM_RecordOpenWalkClose20(benchmark::State& state) {

@@ -2,14 +2,10 @@
 // season of statistics, and writing an injury row.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "db/DbConnection.h"
-#include "db/Schema.h"
+#include "BenchDatabase.h"
 #include "match/InjuryRecords.h"
 #include "match/RecordSimulatedMatch.h"
 #include "season/SeasonGlobals.h"
@@ -22,19 +18,8 @@ constexpr int kClubs = 36;
 constexpr int kPlayersPerClub = 12;
 
 // 36 clubs of 12 players, 17 recorded rounds of statistics, 2000 injuries
-// and a manager (slot 1, club 1) with condition rows; opened once per run.
+// and a manager (slot 1, club 1) with condition rows, as the working database.
 void EnsureDatabase() {
-  static bool ready = false;
-  if (ready) return;
-  ready = true;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("tarvola-recbench-" + std::to_string(::getpid()) + ".rvk")).string();
-  std::filesystem::remove(path);
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
-  std::string problem;
-  CreateSchema(db, &problem);
   const std::string players = std::to_string(kClubs * kPlayersPerClub);
   const std::string sql =
       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<" + players + "-1) "
@@ -53,20 +38,11 @@ void EnsureDatabase() {
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
       "INSERT INTO Infermeria(IdInfermeria,IdGiocatore,Archiviato) SELECT i,1000+i%400,-1 FROM n;"
       "INSERT INTO StatoGiocatori(IdGiocatore,Morale,Attivo,Problema4,Utente) "
-      "SELECT IdGiocatore,70,-1,30,1 FROM Giocatori WHERE IdSquadra=1;"
-      "COMMIT";
-  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  DbSetWorkingDatabasePath(path);
-  DbOpenWorkingDatabase();
+      "SELECT IdGiocatore,70,-1,30,1 FROM Giocatori WHERE IdSquadra=1;";
+  UseBenchDatabase("recbench", sql);
   g_SeasonYear = 2002;
   g_CurrentDate = 37600;
   g_ManagerTeam[1] = 1;
-  std::atexit([] {
-    DbCloseConnection();
-    std::error_code ec;
-    std::filesystem::remove(DbWorkingDatabasePath(), ec);
-  });
 }
 
 struct BenchBoxScore {

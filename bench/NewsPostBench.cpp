@@ -3,17 +3,13 @@
 // per manager, with 2000 older messages in the inbox table.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "BenchDatabase.h"
 #include "db/DbConnection.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
-#include "db/Schema.h"
 #include "news/NewsCareer.h"
 #include "news/NewsItem.h"
 #include "season/SeasonGlobals.h"
@@ -22,47 +18,20 @@
 
 namespace {
 
-std::string BenchPath() {
-  return (std::filesystem::temp_directory_path() / ("tarvola-newsbench-" + std::to_string(::getpid()) + ".rvk"))
-      .string();
-}
-
 void UseNewsDatabase() {
-  static bool made = false;
-  const std::string path = BenchPath();
-  if (!made) {
-    made = true;
-    std::filesystem::remove(path);
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
-    std::string problem;
-    CreateSchema(db, &problem);
-    sqlite3_exec(db,
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
-                 "INSERT INTO Squadre (Id,Nome,Articoli,IdCampionato,Girone) "
-                 "SELECT i, 'Polisportiva Esempio ' || i, i%5, i%6+1, i%2+1 FROM n;"
-                 "INSERT INTO Utenti (Id,Nome,Cognome) VALUES (1,'Mario','Rossi'),(2,'Luca','Bianchi'),"
-                 "(3,'Anna','Verdi'),(4,'Sara','Neri');"
-                 "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM k WHERE i<899) "
-                 "INSERT INTO Stringhe (Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) "
-                 "SELECT i%2+1, 1, 5, 0, i/3, 'Oggi [SIl][Snome] e [Pnome] [Pcognome]: contratto di [ANNI] anni "
-                 "per [SOLDI], lontano [Sda][Snome] e vicino [Sa][Dnome].' FROM k;"
-                 "WITH RECURSIVE m(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM m WHERE i<2000) "
-                 "INSERT INTO News (DataNews,Utente,TipoNews,Gruppo,Oggetto,Testo) "
-                 "SELECT 37500, i%4+1, 3, 5, 'Oggetto', 'Testo di prova' FROM m;"
-                 "COMMIT",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove(BenchPath(), ec);
-    });
-  }
-  if (!g_DbConnection.IsOpen() || DbWorkingDatabasePath() != path) {
-    DbSetWorkingDatabasePath(path);
-    DbOpenWorkingDatabase();
-  }
+  UseBenchDatabase("newsbench",
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
+                   "INSERT INTO Squadre (Id,Nome,Articoli,IdCampionato,Girone) "
+                   "SELECT i, 'Polisportiva Esempio ' || i, i%5, i%6+1, i%2+1 FROM n;"
+                   "INSERT INTO Utenti (Id,Nome,Cognome) VALUES (1,'Mario','Rossi'),(2,'Luca','Bianchi'),"
+                   "(3,'Anna','Verdi'),(4,'Sara','Neri');"
+                   "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM k WHERE i<899) "
+                   "INSERT INTO Stringhe (Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) "
+                   "SELECT i%2+1, 1, 5, 0, i/3, 'Oggi [SIl][Snome] e [Pnome] [Pcognome]: contratto di [ANNI] anni "
+                   "per [SOLDI], lontano [Sda][Snome] e vicino [Sa][Dnome].' FROM k;"
+                   "WITH RECURSIVE m(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM m WHERE i<2000) "
+                   "INSERT INTO News (DataNews,Utente,TipoNews,Gruppo,Oggetto,Testo) "
+                   "SELECT 37500, i%4+1, 3, 5, 'Oggetto', 'Testo di prova' FROM m;");
   g_NumManagers = 4;
   for (int slot = 1; slot <= kMaxManagers; ++slot) {
     g_ManagerTeam[slot] = slot * 10;

@@ -54,6 +54,11 @@ const DialectCase kCases[] = {
     {"SELECT Idsquadra,Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra HAVING IdSquadra>0 ORDER BY IdSquadra",
      "SELECT Idsquadra, Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra HAVING IdSquadra > 0 ORDER BY IdSquadra"},
     {"SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori", "SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY 1, 2"},
+    {"SELECT TOP 3 IdGiocatore,Sum(Punti) FROM Tabellini GROUP BY IdGiocatore ORDER BY Sum(Punti) DESC",
+     "SELECT IdGiocatore, Sum(Punti) FROM Tabellini GROUP BY IdGiocatore ORDER BY Sum(Punti) DESC, IdGiocatore "
+     "LIMIT 3"},
+    {"SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY Ruolo",
+     "SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY Ruolo, 1, 2"},
     {"SELECT Count(*) FROM Giocatori", "SELECT Count(*) FROM Giocatori"},
     {"SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni", "SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni"},
     {"SELECT * FROM Giocatori, Squadre WHERE Giocatori.IdSquadra=Squadre.Id",

@@ -243,6 +243,44 @@ TEST_F(DbRecordTest, GroupedResultsReadButRefuseWrites) {
   EXPECT_THROW(rec.Delete(), DbFatalError);
 }
 
+TEST_F(DbRecordTest, GroupedResultsTiedOnTheirOrderComeInGroupKeyOrder) {
+  DbExecute("INSERT INTO TClub (Id, Nome, Lega) VALUES (4, 'Quarta', 2)");
+  TLegaRow2 rec;
+  for (const char* sql : {"SELECT Lega, Count(*) FROM TClub GROUP BY Lega ORDER BY Count(*) DESC",
+                          "SELECT TOP 1 Lega, Count(*) FROM TClub GROUP BY Lega ORDER BY Count(*)"}) {
+    rec.Open(sql);
+    EXPECT_EQ(rec.Lega, 1) << sql;  // two clubs in each league: the key decides
+  }
+}
+
+TEST_F(DbRecordTest, ChangesPendingOnARowAreStoredThereWhenTheCursorMovesOn) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub");
+  rec.SetField("Nome", "Cambiata");
+  rec.MoveNext();  // the old platform stored the edit of the row it left
+  rec.Update();
+  EXPECT_EQ(One("SELECT Nome FROM TClub WHERE Id=1"), "Cambiata");
+  EXPECT_EQ(One("SELECT Nome FROM TClub WHERE Id=2"), "Seconda");
+  rec.AddNew();
+  rec.SetField("Id", 9);
+  rec.MoveFirst();
+  EXPECT_EQ(One("SELECT count(*) FROM TClub WHERE Id=9"), "1");
+  EXPECT_EQ(rec.Id, 1);
+}
+
+TEST_F(DbRecordTest, RowsReadInsideARolledBackTransactionAreReadAgain) {
+  TClubRow5 rec;
+  try {
+    DbTransaction tx;
+    DbExecute("UPDATE TClub SET Nome='Persa' WHERE Id=2");
+    rec.Open("FROM TClub");
+    throw DbFatalError("stop");
+  } catch (const DbFatalError&) {
+  }
+  rec.MoveNext();
+  EXPECT_STREQ(rec.Nome, "Seconda");
+}
+
 TEST_F(DbRecordTest, FindMovesForwardToTheMatchOrPastTheEnd) {
   TClubRow5 rec;
   rec.Open("FROM TClub");

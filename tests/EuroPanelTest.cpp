@@ -2,16 +2,7 @@
 #include <string>
 
 #include "DbTestDatabase.h"
-#include "platform/KitClock.h"
-#include "platform/KitInput.h"
-#include "platform/KitScreen.h"
-#include "shell/EuroPanel.h"
-#include "shell/FrameDriver.h"
-#include "shell/FrameRequests.h"
-#include "shell/Layers.h"
-#include "shell/MouseCursor.h"
-#include "shell/ShellGlobals.h"
-#include "shell/gui/Fonts.h"
+#include "HeadlessShell.h"
 
 namespace {
 
@@ -28,7 +19,7 @@ constexpr int kListX = 420;
 constexpr int kListY = 368;
 constexpr int kRowHeight = 15;
 
-class EuroPanel : public DbTestDatabase {
+class EuroPanel : public DbTestDatabase, protected HeadlessShell {
 protected:
     const char* ExtraSql() const override
     {
@@ -40,22 +31,9 @@ protected:
     void SetUp() override
     {
         DbTestDatabase::SetUp();
-        KitUseVirtualClock(1000, 0);
-        g_Screen = new KitScreen;
-        ASSERT_EQ(g_Screen->CreateFullScreen(800, 600, 16, 1), 0);
-        g_Input = new KitInput;
-        g_Input->InjectMouseMove(10, 10);
-        g_Background = new KitSurface;
-        g_Background->Create(g_Screen, 800, 600);
-        if (!g_FontArial8)
-            LoadFonts();
-        g_Cursor = new MouseCursor;
-        g_Cursor->Load(g_Screen, g_Input, "Graphics/GUI/Cursor.rvk");
-        CreateLayers();
+        OpenShell(10, 10);
         g_DisplayMode = DisplayModeGame;
         g_CurrentScreen = ScreenDesk;
-        g_RequestedScreen = 0;
-        g_OverlayState = OverlayNone;
         g_EuroPanelLeague = 1;
         g_EuroPanelGroup = 1;
         g_EuroPanelOthersEnabled = 1;
@@ -65,40 +43,14 @@ protected:
 
     void TearDown() override
     {
-        g_Input->InjectButton(KitKeyMouseLeft, false);
-        g_Input->Update();
-        g_Input->Update();
         if (g_EuroPanelState != EuroPanelHidden)
             CloseEuroPanel();
-        g_EuroPanelFrame = 0;
         g_EuroPanelCallback = NoAction;
-        DestroyLayers();
-        delete g_Cursor;
-        g_Cursor = nullptr;
-        delete g_Background;
-        g_Background = nullptr;
-        delete g_Input;
-        g_Input = nullptr;
-        delete g_Screen;
-        g_Screen = nullptr;
+        CloseShell();
         g_DisplayMode = DisplayModeMovie;
         DbTestDatabase::TearDown();
     }
 
-    static void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            RunFrame(0);
-    }
-    static void Click(int x, int y)
-    {
-        g_Input->InjectMouseMove(x, y);
-        RunFrame(0);
-        g_Input->InjectButton(KitKeyMouseLeft, true);
-        RunFrame(0);
-        g_Input->InjectButton(KitKeyMouseLeft, false);
-        RunFrame(0);
-    }
     static void Open()
     {
         g_EuroPanelState = EuroPanelOpening;

@@ -4,23 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/KitClock.h"
-#include "platform/KitInput.h"
-#include "platform/KitScreen.h"
-#include "platform/KitSurface.h"
-#include "shell/EuroPanel.h"
-#include "shell/FrameDriver.h"
-#include "shell/FrameRequests.h"
-#include "shell/FrameWork.h"
-#include "shell/Layers.h"
-#include "shell/MouseCursor.h"
+#include "HeadlessShell.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ScreenIds.h"
-#include "shell/ShellGlobals.h"
 
 namespace {
-
-constexpr uint16_t kOldScreenColour = 0x001F;  // blue
 
 int g_CreditsBuilds = 0;
 std::vector<std::string> g_Events;
@@ -50,90 +38,20 @@ void BuildCredits()
     AddScreenButton(NoAction);
 }
 
-void ResetFrameGlobals()
-{
-    g_DisplayMode = DisplayModeMainMenu;
-    g_CurrentScreen = ScreenMainMenu;
-    g_RequestedScreen = 0;
-    g_OverlayState = OverlayNone;
-    g_LastChar = 0;
-    g_MessageId = g_HelpRequest = g_InfoSubject = g_PopupSubject = 0;
-    g_MessageCallback = NoAction;
-    g_InfoType = InfoPlayerCard;
-    g_PopupIsPlayer = g_PopupTeamVariant = g_PopupCooldown = 0;
-    g_RequestedToolbarMenu = g_HoveredPlayer = 0;
-    g_MessagePhase = g_InfoPhase = g_PopupPhase = OverlayPhaseNone;
-    g_FadeFrame = g_ZoomFrame = 0;
-    g_WaitBoxShown = 0;
-    g_ToolbarMenu = g_ToolbarDropState = g_ToolbarDropFrame = g_ToolbarFillItem = 0;
-    g_EuroPanelState = EuroPanelHidden;
-    g_EuroPanelFrame = 0;
-    g_EuroPanelTeam = 0;
-}
-
-class FrameDriverTest : public ::testing::Test {
+class FrameDriverTest : public HeadlessShellTest {
 protected:
     void SetUp() override
     {
-        KitUseVirtualClock(1000, 0);
-        g_Screen = new KitScreen;
-        ASSERT_EQ(g_Screen->CreateFullScreen(800, 600, 16, 1), 0);
-        g_Input = new KitInput;
-        g_Input->InjectMouseMove(700, 50);
-        g_Input->InjectButton(KitKeyMouseLeft, false);
-        g_Input->InjectButton(KitKeyMouseRight, false);
-        g_Background = new KitSurface;
-        g_Background->Create(g_Screen, 800, 600);
-        g_Background->Fill(kOldScreenColour);
-        g_Cursor = new MouseCursor;
-        g_Cursor->Load(g_Screen, g_Input, "Graphics/GUI/Cursor.rvk");
-        CreateLayers();
-        ResetFrameGlobals();
+        HeadlessShellTest::SetUp();
         RegisterScreenBuilder(ScreenCredits, BuildCredits);
         g_CreditsBuilds = 0;
         g_Events.clear();
     }
     void TearDown() override
     {
-        // The platform's mouse is shared by every test: leave it released.
-        g_Input->InjectButton(KitKeyMouseLeft, false);
-        g_Input->InjectButton(KitKeyMouseRight, false);
-        g_Input->Update();
-        g_Input->Update();
-        // Leave no overlay behind for the next test.
-        g_FadeSurfaces.Free();
-        g_MessageBoxSurfaces.Free();
-        g_InfoBoxSurfaces.Free();
-        g_PopupSurfaces.Free();
-        g_WaitBoxSurfaces.Free();
-        g_DropDownSurfaces.Free();
         RegisterScreenBuilder(ScreenCredits, nullptr);
-        DestroyLayers();
-        delete g_Cursor;
-        g_Cursor = nullptr;
-        delete g_Background;
-        g_Background = nullptr;
-        delete g_Input;
-        g_Input = nullptr;
-        delete g_Screen;
-        g_Screen = nullptr;
-        ResetFrameGlobals();
+        HeadlessShellTest::TearDown();
     }
-    static void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            RunFrame(0);
-    }
-    static void Click(int x, int y)
-    {
-        g_Input->InjectMouseMove(x, y);
-        RunFrame(0);
-        g_Input->InjectButton(KitKeyMouseLeft, true);
-        RunFrame(0);
-        g_Input->InjectButton(KitKeyMouseLeft, false);
-        RunFrame(0);
-    }
-    static uint16_t ShownAt(int x, int y) { return g_Screen->Front()->PixelAt(x, y); }
 };
 
 TEST_F(FrameDriverTest, AScreenRequestFadesOverFiveFramesThenCommitsTheScreen)
@@ -165,7 +83,7 @@ TEST_F(FrameDriverTest, TheMidwayFrameOfAFadeShowsABlendOfBothScreens)
     RunFrame(0);
     // Away from the title, panel and cursor: the old blue mixed with the new background.
     const uint16_t midway = ShownAt(100, 580);
-    EXPECT_NE(midway, kOldScreenColour);
+    EXPECT_NE(midway, kBackgroundColour);
     Frames(4);
     const uint16_t arrived = ShownAt(100, 580);
     EXPECT_NE(midway, arrived);
@@ -178,7 +96,7 @@ TEST_F(FrameDriverTest, RequestingTheScreenShownDropsTheRequest)
     RunFrame(0);
     EXPECT_EQ(g_RequestedScreen, 0);
     EXPECT_EQ(g_OverlayState, OverlayNone);
-    EXPECT_EQ(ShownAt(100, 580), kOldScreenColour);
+    EXPECT_EQ(ShownAt(100, 580), kBackgroundColour);
 }
 
 TEST_F(FrameDriverTest, AScreenChangeWinsAndTheMessageOpensAfterIt)
@@ -332,7 +250,7 @@ TEST_F(FrameDriverTest, AStepOnlyFrameDrawsTheScreenWithoutInputOrCursor)
     RunFrame(1);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(ShownAt(310, 310), 0xFFFF);    // layer 1
-    EXPECT_EQ(ShownAt(700, 50), kOldScreenColour);  // no cursor
+    EXPECT_EQ(ShownAt(700, 50), kBackgroundColour);  // no cursor
 }
 
 TEST_F(FrameDriverTest, AToolbarDropDownTakesSeventeenFrames)

@@ -5,56 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/KitClock.h"
-#include "shell/gui/Fonts.h"
-#include "shell/gui/GuiContainer.h"
+#include "WidgetLayerTest.h"
 
 namespace {
 
-int g_Calls = 0;
-void CountCall() { ++g_Calls; }
+using namespace widget_test;
 
-struct MouseStep {
-    int x;
-    int y;
-    bool left;
-};
-
-MouseState At(int x, int y, bool left)
-{
-    MouseState m;
-    m.x = x;
-    m.y = y;
-    m.buttons = left ? 1 : 0;
-    return m;
-}
-
-class ListWidgetsTest : public ::testing::Test {
+class ListWidgetsTest : public WidgetLayerTest {
 protected:
-    void SetUp() override
-    {
-        KitUseVirtualClock(10000, 0);
-        if (!g_FontGood)
-            LoadFonts();
-        g_Calls = 0;
-        m_Layer.Activate(true);
-    }
-    int Pass(int x, int y, bool left)
-    {
-        KitAdvanceVirtualClock(33);
-        return m_Layer.HandleInput(nullptr, At(x, y, left), 0, 0);
-    }
-    void Run(const std::vector<MouseStep>& steps)
-    {
-        for (const MouseStep& s : steps)
-            Pass(s.x, s.y, s.left);
-    }
-    void Click(int x, int y)
-    {
-        Pass(x, y, true);
-        Pass(x, y, false);
-    }
-
     // A list box of five 18-pixel rows at (100, 100), 200 wide.
     ListBox* AddList()
     {
@@ -105,7 +63,6 @@ protected:
         return combo;
     }
 
-    GuiContainer m_Layer;
 };
 
 // Rows of the list box start at y 100, 118, 136 ...

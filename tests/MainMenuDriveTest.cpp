@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // The run up to the main menu: past the intro movie, until the screen is at rest, with
 // the mouse over no button.
-constexpr char kToMenu[] = "frames 2\nkey x\nsettle\nmove 700 590\nframes 3\n";
+constexpr char kToMenu[] = "frames 2\nkey x\nsettle\nmove 700 590\n";
 
 struct Picture {
     int width = 0;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "BoxesTestShell.h"
+#include "HeadlessShell.h"
 #include "DriveRunner.h"
 #include "platform/KitText.h"
 #include "shell/MessageBox.h"
@@ -36,11 +36,11 @@ constexpr int kQuestionOkX = 346;
 constexpr int kNoticeOkX = 400;
 constexpr int kCancelX = 454;
 
-class MessageBoxTest : public BoxesShellTest {
+class MessageBoxTest : public HeadlessShellTest {
 protected:
     void SetUp() override
     {
-        BoxesShellTest::SetUp();
+        HeadlessShellTest::SetUp();
         g_OkRuns = 0;
     }
     static void Request(int id, WidgetCallback onOk)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BoxesTestShell.h"
+#include "HeadlessShell.h"
 #include "DriveRunner.h"
 #include "platform/ImageFile.h"
 #include "platform/KitFiles.h"
@@ -47,11 +47,11 @@ const Entry kMenus[7][7] = {
 
 constexpr int kClub = 12;
 
-class ToolbarTest : public BoxesShellTest {
+class ToolbarTest : public HeadlessShellTest {
 protected:
     void SetUp() override
     {
-        BoxesShellTest::SetUp();
+        HeadlessShellTest::SetUp();
         g_ManagerTeam[1] = kClub;
     }
     static void BuildGameToolbar()
@@ -270,7 +270,7 @@ TEST(ToolbarDriveTest, TheToolbarDrawsAndDropsDownInTheGame)
     const auto dir = DriveScratchDir();
     const std::string before = (dir / "before.png").string();
     const std::string after = (dir / "after.png").string();
-    const std::string script = "frames 2\nkey x\nsettle\ngoto 100\nframes 2\nsettle\nshot " + before +
+    const std::string script = "frames 2\nkey x\nsettle\ngoto 100\nsettle\nshot " + before +
                                "\nclick 15 315\nframes 2\nmessage\nclick 400 378\nframes 2\n"
                                "click 15 165\nframes 2\nsettle\nshot " + after +
                                "\nclick 80 218\nframes 2\nsettle\nscreen\nquit\n";

@@ -7,51 +7,14 @@
 #include <vector>
 
 #include "common/ImageWriter.h"
-#include "platform/KitClock.h"
-#include "shell/gui/Fonts.h"
-#include "shell/gui/GuiContainer.h"
+#include "WidgetLayerTest.h"
 
 namespace {
 
-int g_Calls = 0;
-void CountCall() { ++g_Calls; }
+using namespace widget_test;
 
-struct MouseStep {
-    int x;
-    int y;
-    bool left;
-};
-
-MouseState At(int x, int y, bool left)
-{
-    MouseState m;
-    m.x = x;
-    m.y = y;
-    m.buttons = left ? 1 : 0;
-    return m;
-}
-
-class ValueWidgetsTest : public ::testing::Test {
+class ValueWidgetsTest : public WidgetLayerTest {
 protected:
-    void SetUp() override
-    {
-        KitUseVirtualClock(10000, 0);
-        if (!g_FontGood)
-            LoadFonts();
-        g_Calls = 0;
-        m_Layer.Activate(true);
-    }
-    void Pass(int x, int y, bool left, int ms = 33)
-    {
-        KitAdvanceVirtualClock(ms);
-        m_Layer.HandleInput(nullptr, At(x, y, left), 0, 0);
-    }
-    void Run(const std::vector<MouseStep>& steps)
-    {
-        for (const MouseStep& s : steps)
-            Pass(s.x, s.y, s.left);
-    }
-
     // A spinner at (300, 300), 65 x 17 with 17-pixel arrows: minus 300..317, plus 348..365.
     Spinner* AddSpinner(int minimum, int maximum, int value)
     {
@@ -61,8 +24,6 @@ protected:
         m_Layer.AddSpinner(spinner);
         return spinner;
     }
-
-    GuiContainer m_Layer;
 };
 
 TEST_F(ValueWidgetsTest, CheckBoxTogglesOnlyOnAReleaseOverIt)

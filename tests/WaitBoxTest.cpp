@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BoxesTestShell.h"
+#include "HeadlessShell.h"
 #include "shell/WaitBox.h"
 
 namespace {
@@ -74,11 +74,11 @@ void LongWork()
     g_OverlayState = OverlayNone;
 }
 
-class WaitBoxTest : public BoxesShellTest {
+class WaitBoxTest : public HeadlessShellTest {
 protected:
     void SetUp() override
     {
-        BoxesShellTest::SetUp();
+        HeadlessShellTest::SetUp();
         g_Work = WorkRecord{};
         g_OtherClicks = 0;
         AddButton(100, 300, LongWork);

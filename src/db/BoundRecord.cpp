@@ -288,7 +288,12 @@ void BoundRecord::Close() {
 
 bool BoundRecord::IsOpen() const { return cursor_ && cursor_->open; }
 
+void BoundRecord::StorePendingChanges() {
+  if (cursor_ && cursor_->open && (cursor_->adding || !cursor_->pending.empty())) Update();
+}
+
 void BoundRecord::MoveFirst() {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "MoveFirst");
   if (c.live == 0) DbFatal("MoveFirst on an empty result", c.Sql());
   c.pos = c.NextLive(-1);
@@ -296,6 +301,7 @@ void BoundRecord::MoveFirst() {
 }
 
 void BoundRecord::MoveLast() {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "MoveLast");
   if (c.live == 0) DbFatal("MoveLast on an empty result", c.Sql());
   c.pos = c.PreviousLive(c.rows);
@@ -303,6 +309,7 @@ void BoundRecord::MoveLast() {
 }
 
 void BoundRecord::MoveNext() {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "MoveNext");
   if (c.pos >= c.rows) DbFatal("MoveNext past the last row", c.Sql());
   c.pos = c.NextLive(c.pos);
@@ -310,6 +317,7 @@ void BoundRecord::MoveNext() {
 }
 
 void BoundRecord::MovePrevious() {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "MovePrevious");
   if (c.pos < 0 || c.rows == 0) DbFatal("MovePrevious before the first row", c.Sql());
   c.pos = c.PreviousLive(c.pos);
@@ -317,6 +325,7 @@ void BoundRecord::MovePrevious() {
 }
 
 void BoundRecord::Move(int n) {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "Move");
   if ((n > 0 && c.pos >= c.rows) || (n < 0 && (c.pos < 0 || c.rows == 0))) {
     DbFatal("Move by " + std::to_string(n) + " past the end of the result", c.Sql());
@@ -327,6 +336,7 @@ void BoundRecord::Move(int n) {
 }
 
 void BoundRecord::Find(std::string_view criterion) {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "Find");
   const std::size_t eq = criterion.find('=');
   if (eq == std::string_view::npos) DbFatal("Find needs Column=value", criterion);
@@ -426,6 +436,7 @@ void BoundRecord::SetField(std::string_view column, const DbValue& value) {
 }
 
 void BoundRecord::AddNew() {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "AddNew");
   if (!c.plan->readOnlyReason.empty()) DbFatal("AddNew on " + c.plan->readOnlyReason, c.Sql());
   if (c.plan->items.size() != 1) DbFatal("AddNew on a query over several tables", c.Sql());
@@ -524,6 +535,7 @@ void BoundRecord::Delete() {
 }
 
 void BoundRecord::RefreshRow() {
+  StorePendingChanges();
   RecordCursor& c = Require(cursor_, "RefreshRow");
   if (c.live == 0) DbFatal("RefreshRow on an empty result", c.Sql());
   int row = c.pos;

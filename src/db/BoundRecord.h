@@ -146,6 +146,9 @@ class BoundRecord {
   explicit BoundRecord(void* fieldBlock);
 
  private:
+  // A move, AddNew or RefreshRow first stores the changes pending on the row it leaves.
+  void StorePendingChanges();
+
   void* fieldBlock_;
   std::unique_ptr<RecordCursor> cursor_;
 };

@@ -291,6 +291,7 @@ DbTransaction::~DbTransaction() noexcept(false) {
   if (--g_DbConnection.transactionDepth > 0 || g_DbConnection.db == nullptr) return;
   if (std::uncaught_exceptions() > uncaught_) {
     sqlite3_exec(g_DbConnection.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    DbNoteWrite();  // rows read inside the transaction are read again
     return;
   }
   ExecPlain("COMMIT");

@@ -1,5 +1,6 @@
 #include "db/SqlDialect.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "db/GameDates.h"
@@ -144,16 +145,28 @@ void DbAddKeyOrder(SqlTokens* tokens) {
   SqlTokens extra;
   const bool hasOrder = c.orderBegin != SqlSelectClauses::npos;
   if (c.groupBegin != SqlSelectClauses::npos) {
-    if (hasOrder) return;
-    extra = {{SqlTokenKind::Word, "ORDER"}, {SqlTokenKind::Word, "BY"}};
-    extra.insert(extra.end(), tokens->begin() + static_cast<long>(c.groupBegin),
-                 tokens->begin() + static_cast<long>(c.groupEnd));
+    // Ties of an ORDER BY are broken by the grouping key; terms it already has are not repeated.
+    std::vector<std::string> ordered;
+    if (hasOrder) {
+      for (const auto& [b, e] : SqlSplitList(*tokens, c.orderBegin, c.orderEnd)) {
+        ordered.push_back(SqlLower(SqlJoin(*tokens, b, e)));
+      }
+    } else {
+      extra = {{SqlTokenKind::Word, "ORDER"}, {SqlTokenKind::Word, "BY"}};
+    }
+    for (const auto& [b, e] : SqlSplitList(*tokens, c.groupBegin, c.groupEnd)) {
+      const std::string term = SqlLower(SqlJoin(*tokens, b, e));
+      if (std::find(ordered.begin(), ordered.end(), term) != ordered.end()) continue;
+      if (hasOrder || extra.size() > 2) extra.push_back({SqlTokenKind::Symbol, ","});
+      extra.insert(extra.end(), tokens->begin() + static_cast<long>(b), tokens->begin() + static_cast<long>(e));
+    }
+    if (extra.empty()) return;
   } else if (c.distinct) {
-    if (hasOrder) return;
+    // Ordered by its columns, after the caller's own terms when it has some.
     const auto items = SqlSplitList(*tokens, c.listBegin, c.listEnd);
-    extra = {{SqlTokenKind::Word, "ORDER"}, {SqlTokenKind::Word, "BY"}};
+    if (!hasOrder) extra = {{SqlTokenKind::Word, "ORDER"}, {SqlTokenKind::Word, "BY"}};
     for (std::size_t k = 0; k < items.size(); ++k) {
-      if (k > 0) extra.push_back({SqlTokenKind::Symbol, ","});
+      if (hasOrder || k > 0) extra.push_back({SqlTokenKind::Symbol, ","});
       extra.push_back({SqlTokenKind::Number, std::to_string(k + 1)});
     }
     for (const auto& item : items) {

@@ -9,8 +9,8 @@
 //   a trailing ';' is dropped,
 //   a top-level SELECT without ORDER BY is ordered by its first table's
 //     rowid (grouped: by the grouping key; DISTINCT: by its columns), and an
-//     ORDER BY of a plain SELECT gets that rowid as its last term, so rows
-//     come in key order as the old engine returned them.
+//     ORDER BY gets the same terms after its own, so tied rows come in key
+//     order as the old engine returned them.
 
 #include <string>
 #include <string_view>

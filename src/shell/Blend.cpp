@@ -139,8 +139,8 @@ void BlendRowsTrueColour(const BlendJob& job, int bytes)
 
 } // namespace
 
-int BlendSurfaceRect(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect,
-                     int alpha, int formatCode)
+int RunBlend(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect, int alpha,
+             int formatCode, const BlendKernels& kernels)
 {
     BlendJob job;
     if (!PrepareBlend(target, source, x, y, srcRect, alpha, formatCode, &job))
@@ -148,11 +148,22 @@ int BlendSurfaceRect(const BlendView& target, const BlendView& source, int x, in
     if (job.width <= 0 || job.height <= 0)
         return 0;
     switch (formatCode) {
-    case PixelFormat555: BlendRows16<kLayout555>(job); break;
-    case PixelFormat565: BlendRows16<kLayout565>(job); break;
-    case PixelFormatOther16: BlendRowsOther16(job); break;
-    case PixelFormat24: BlendRowsTrueColour(job, 3); break;
-    case PixelFormat32: BlendRowsTrueColour(job, 4); break;
+    case PixelFormat555: kernels.rows555(job); break;
+    case PixelFormat565: kernels.rows565(job); break;
+    case PixelFormatOther16: kernels.rowsOther16(job); break;
+    case PixelFormat24: kernels.rows24(job); break;
+    case PixelFormat32: kernels.rows32(job); break;
     }
     return 0;
+}
+
+int BlendSurfaceRect(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect,
+                     int alpha, int formatCode)
+{
+    static constexpr BlendKernels kPlain{
+        BlendRows16<kLayout555>, BlendRows16<kLayout565>, BlendRowsOther16,
+        [](const BlendJob& job) { BlendRowsTrueColour(job, 3); },
+        [](const BlendJob& job) { BlendRowsTrueColour(job, 4); },
+    };
+    return RunBlend(target, source, x, y, srcRect, alpha, formatCode, kPlain);
 }

@@ -190,17 +190,9 @@ void BlendRows32Wide(const BlendJob& job)
 int BlendSurfaceRectMmx(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect,
                         int alpha, int formatCode)
 {
-    BlendJob job;
-    if (!PrepareBlend(target, source, x, y, srcRect, alpha, formatCode, &job))
-        return -1;
-    if (job.width <= 0 || job.height <= 0)
-        return 0;
-    switch (formatCode) {
-    case PixelFormat555: BlendRows16Wide<kLayout555>(job); break;
-    case PixelFormat565: BlendRows16Wide<kLayout565>(job); break;
-    case PixelFormatOther16: BlendRowsOther16Wide(job); break;
-    case PixelFormat24: BlendRows24Wide(job); break;
-    case PixelFormat32: BlendRows32Wide(job); break;
-    }
-    return 0;
+    static constexpr BlendKernels kWide{
+        BlendRows16Wide<kLayout555>, BlendRows16Wide<kLayout565>, BlendRowsOther16Wide, BlendRows24Wide,
+        BlendRows32Wide,
+    };
+    return RunBlend(target, source, x, y, srcRect, alpha, formatCode, kWide);
 }

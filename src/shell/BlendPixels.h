@@ -57,6 +57,21 @@ struct BlendJob {
 bool PrepareBlend(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect,
                   int alpha, int formatCode, BlendJob* job);
 
+// The row loops of one blend implementation, one per pixel format code.
+using BlendRows = void (*)(const BlendJob& job);
+struct BlendKernels {
+    BlendRows rows555;
+    BlendRows rows565;
+    BlendRows rowsOther16;
+    BlendRows rows24;
+    BlendRows rows32;
+};
+
+// Prepares the blend and runs the kernel of its format: 0 done (or nothing to
+// do), -1 for a bad format code or depth.
+int RunBlend(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect, int alpha,
+             int formatCode, const BlendKernels& kernels);
+
 // d + floor(a * (s - d) / 256).
 inline int MixChannel(int d, int s, int a)
 {

@@ -26,6 +26,9 @@ extern const int kDriveCommandCount;
 // Runs n passes of the message loop (each handles the waiting messages and runs
 // one frame). When the program ends by itself, the driver exits with its status.
 void DriveRunFrames(int n);
+// The last frame run showed a blend of a screen change (its last one too: the
+// new screen is first drawn whole by the frame after it).
+bool DriveLastFrameFaded();
 // The window-close path: the loop ends, the program's objects are released, and
 // the driver exits with the program's status.
 [[noreturn]] void DriveClose();

@@ -178,15 +178,31 @@ const DriveCommand kDriveCommands[] = {
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
+namespace {
+
+// The last frame drew a cross-fade picture, not yet the new screen itself.
+bool g_LastFrameFaded = false;
+
+}  // namespace
+
 void DriveRunFrames(int n)
 {
     for (int i = 0; i < n; ++i) {
+        // A fade of five frames starts in a frame that ends in the screen-change
+        // state and ends in one that starts in it: both draw a blend.
+        const bool fadingBefore = g_OverlayState == OverlayScreenChange;
         int exitCode = 0;
         if (!RunMessageLoopPass(&exitCode)) {
             std::cout.flush();
             std::exit(exitCode);
         }
+        g_LastFrameFaded = fadingBefore || g_OverlayState == OverlayScreenChange;
     }
+}
+
+bool DriveLastFrameFaded()
+{
+    return g_LastFrameFaded;
 }
 
 void DriveClose()

@@ -1,7 +1,7 @@
 #pragma once
-// A headless shell for the message-box, wait-box and toolbar tests: the screen,
-// the input, a plain background, the cursor, the fonts and the seven layers,
-// with every request and overlay global at rest.
+// A headless shell for the tests that run RunFrame itself: the screen, the input,
+// a plain background, the cursor, the fonts and the seven layers, with every
+// request and overlay global at rest.
 #include <gtest/gtest.h>
 
 #include "platform/KitClock.h"
@@ -18,7 +18,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 
-inline void ResetBoxesGlobals()
+inline void ResetShellGlobals()
 {
     g_DisplayMode = DisplayModeMainMenu;
     g_CurrentScreen = ScreenMainMenu;
@@ -37,42 +37,44 @@ inline void ResetBoxesGlobals()
     g_ToolbarMenu = g_ToolbarDropState = g_ToolbarDropFrame = g_ToolbarFillItem = 0;
     g_EuroPanelState = EuroPanelHidden;
     g_EuroPanelFrame = 0;
+    g_EuroPanelTeam = 0;
     g_CurrentManager = 1;
     g_ManagerTeam[1] = 0;
 }
 
-class BoxesShellTest : public ::testing::Test {
+// Mixed into a fixture: OpenShell in its SetUp, CloseShell in its TearDown.
+class HeadlessShell {
 protected:
     static constexpr uint16_t kBackgroundColour = 0x001F;  // blue
 
-    void SetUp() override
+    static void OpenShell(int mouseX = 700, int mouseY = 50)
     {
         KitUseVirtualClock(1000, 0);
         g_Screen = new KitScreen;
         ASSERT_EQ(g_Screen->CreateFullScreen(800, 600, 16, 1), 0);
         g_Input = new KitInput;
-        g_Input->InjectMouseMove(700, 50);
+        g_Input->InjectMouseMove(mouseX, mouseY);
         g_Input->InjectButton(KitKeyMouseLeft, false);
+        g_Input->InjectButton(KitKeyMouseRight, false);
         g_Background = new KitSurface;
         g_Background->Create(g_Screen, 800, 600);
         g_Background->Fill(kBackgroundColour);
         g_Cursor = new MouseCursor;
         g_Cursor->Load(g_Screen, g_Input, "Graphics/GUI/Cursor.rvk");
-        static const bool fontsLoaded = [] {
+        if (!g_FontGood)
             LoadFonts();
-            return true;
-        }();
-        (void)fontsLoaded;
         CreateLayers();
-        ResetBoxesGlobals();
+        ResetShellGlobals();
     }
 
-    void TearDown() override
+    static void CloseShell()
     {
         // The platform's mouse is shared by every test: leave it released.
         g_Input->InjectButton(KitKeyMouseLeft, false);
+        g_Input->InjectButton(KitKeyMouseRight, false);
         g_Input->Update();
         g_Input->Update();
+        // Leave no overlay behind for the next test.
         g_FadeSurfaces.Free();
         g_MessageBoxSurfaces.Free();
         g_InfoBoxSurfaces.Free();
@@ -88,7 +90,7 @@ protected:
         g_Input = nullptr;
         delete g_Screen;
         g_Screen = nullptr;
-        ResetBoxesGlobals();
+        ResetShellGlobals();
     }
 
     static void Frames(int n)
@@ -107,4 +109,10 @@ protected:
         RunFrame(0);
     }
     static uint16_t ShownAt(int x, int y) { return g_Screen->Front()->PixelAt(x, y); }
+};
+
+class HeadlessShellTest : public ::testing::Test, protected HeadlessShell {
+protected:
+    void SetUp() override { OpenShell(); }
+    void TearDown() override { CloseShell(); }
 };
