@@ -191,7 +191,7 @@ TEST(MessageTextTest, AccentedTextsAreSingleByteWindows1252)
 
 // The main menu's "Esci", headless through the whole program.
 constexpr char kToMenu[] = "frames 2\nkey x\nsettle\n";
-constexpr char kClickQuit[] = "click 427 320\nframes 2\n";
+constexpr char kClickQuit[] = "click 427 320\nsettle\n";
 
 TEST(MessageBoxDriveTest, QuitAsksFirstAndAnnullaReturnsToTheMenu)
 {

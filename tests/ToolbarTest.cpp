@@ -271,7 +271,7 @@ TEST(ToolbarDriveTest, TheToolbarDrawsAndDropsDownInTheGame)
     const std::string before = (dir / "before.png").string();
     const std::string after = (dir / "after.png").string();
     const std::string script = "frames 2\nkey x\nsettle\ngoto 100\nsettle\nshot " + before +
-                               "\nclick 15 315\nframes 2\nmessage\nclick 400 378\nframes 2\n"
+                               "\nclick 15 315\nsettle\nmessage\nclick 400 378\nframes 2\n"
                                "click 15 165\nframes 2\nsettle\nshot " + after +
                                "\nclick 80 218\nframes 2\nsettle\nscreen\nquit\n";
     const DriveResult run = RunDrive(script, {}, dir);

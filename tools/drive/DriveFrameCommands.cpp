@@ -27,6 +27,8 @@ bool AtRest()
         return false;
     if (g_EuroPanelState == EuroPanelOpening || g_EuroPanelState == EuroPanelClosing)
         return false;
+    if (g_MessageId != 0 && !(g_OverlayState == OverlayMessageBox && g_MessagePhase == OverlayPhaseShown))
+        return false;
     if (g_InfoSubject != 0 && !(g_OverlayState == OverlayInfoBox && g_InfoPhase == OverlayPhaseShown))
         return false;
     if (g_PopupSubject != 0 && !(g_OverlayState == OverlayPopup && g_PopupPhase == OverlayPhaseShown))
