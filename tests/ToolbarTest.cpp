@@ -272,8 +272,8 @@ TEST(ToolbarDriveTest, TheToolbarDrawsAndDropsDownInTheGame)
     const std::string after = (dir / "after.png").string();
     const std::string script = "frames 2\nkey x\nsettle\ngoto 100\nsettle\nshot " + before +
                                "\nclick 15 315\nsettle\nmessage\nclick 400 378\nframes 2\n"
-                               "click 15 165\nframes 2\nsettle\nshot " + after +
-                               "\nclick 80 218\nframes 2\nsettle\nscreen\nquit\n";
+                               "click 15 165\nsettle\nshot " + after +
+                               "\nclick 80 218\nsettle\nscreen\nquit\n";
     const DriveResult run = RunDrive(script, {}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // Finanze without a club gives message 16; the statistics menu's first item leads to 301.

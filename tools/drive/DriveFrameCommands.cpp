@@ -23,7 +23,8 @@ bool OverlayWaitsForInput()
 // Nothing is requested, sliding, opening or fading; the next frame would draw the same picture.
 bool AtRest()
 {
-    if (g_RequestedScreen != 0 || g_ToolbarDropState != 0 || g_HelpRequest != 0 || DriveLastFrameFaded())
+    if (g_RequestedScreen != 0 || g_RequestedToolbarMenu != 0 || g_ToolbarDropState != 0 || g_HelpRequest != 0 ||
+        DriveLastFrameFaded())
         return false;
     if (g_EuroPanelState == EuroPanelOpening || g_EuroPanelState == EuroPanelClosing)
         return false;
