@@ -292,6 +292,36 @@ TEST_F(NewsExpanderTest, RumourTableIsReadAgainAfterTheReset) {
   EXPECT_EQ(objectiveOfClub2(), 5);
 }
 
+TEST_F(NewsExpanderTest, RumourTableBuiltInSpringIsReadAgainNextJuly) {
+  DbExecute("INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"
+            "(-1,103,0),(-1,104,0)");
+  auto postOn = [](int day, int month, int year) {
+    g_CurrentDate = DateSerialFromParts(day, month, year);
+    ResetManagerShortlistCache();
+    ObiettiviRow12 objective;
+    BaseQueryText(1);
+    objective.Open(AppendQueryText("%s WHERE Id=%d", 1));
+    NewsTransferRumour().Post(1, objective);
+  };
+  auto objectiveOfClub2 = [] {
+    for (int k = 0; k < g_RumourClubs.count; ++k) {
+      if (g_RumourClubs.entries[k].id == 2) return g_RumourClubs.entries[k].objective;
+    }
+    return -1;
+  };
+  // First built during the 2002/03 season, in February.
+  postOn(10, 2, 2003);
+  EXPECT_EQ(objectiveOfClub2(), 1);
+  // The new season's objectives are read in its first July ...
+  DbExecute("UPDATE Squadre SET Obiettivo=4 WHERE Id=2");
+  postOn(2, 7, 2003);
+  EXPECT_EQ(objectiveOfClub2(), 4);
+  // ... and only once in that July.
+  DbExecute("UPDATE Squadre SET Obiettivo=5 WHERE Id=2");
+  postOn(20, 7, 2003);
+  EXPECT_EQ(objectiveOfClub2(), 4);
+}
+
 TEST_F(NewsExpanderTest, ShortlistCacheIsReadAgainAfterTheReset) {
   DbExecute("INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-2,102,0)");
   EXPECT_TRUE(IsOnManagerShortlist(1, 101));

@@ -31,7 +31,10 @@ bool RumourTableIsStale() {
     if (t.managerTeams[slot] != g_ManagerTeam[slot]) stale = true;
     t.managerTeams[slot] = g_ManagerTeam[slot];
   }
-  if (stale) t.builtYear = year;
+  // The year kept is the one whose July has been seen: a table built from
+  // January to June still belongs to the season before and is read again
+  // in the coming July, when the new season's objectives are set.
+  if (stale) t.builtYear = month >= 7 ? year : year - 1;
   return stale;
 }
 

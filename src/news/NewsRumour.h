@@ -20,7 +20,7 @@ struct RumourClubTable {
     int rating;    // Generale
   };
   bool built = false;
-  int builtYear = 0;
+  int builtYear = 0;  // the year whose July the table has seen
   int count = 0;
   Entry entries[kRumourTableSize] = {};
   int managerObjective[kMaxManagers + 1] = {};  // Obiettivo of each manager's club
