@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "HeadlessShell.h"
+#include "shell/MessageBox.h"
+#include "shell/MessageIds.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ScreenIds.h"
 
@@ -265,6 +267,40 @@ TEST_F(FrameDriverTest, AToolbarDropDownTakesSeventeenFrames)
     EXPECT_EQ(g_RequestedToolbarMenu, 0);
     EXPECT_TRUE(g_DropDownSurfaces.Empty());
     EXPECT_TRUE(g_ToolbarLayer->Active());
+}
+
+// Whatever ends under a running drop-down (a screen change, a message box, the
+// picker) leaves the toolbar without input until the drop-down itself ends, so
+// no second menu can be asked for while the items are being refilled.
+TEST_F(FrameDriverTest, TheToolbarTakesNoInputUntilItsDropDownEnds)
+{
+    enum Under { ScreenChange, MessageBox, PickerOut };
+    for (const Under under : {ScreenChange, MessageBox, PickerOut}) {
+        SCOPED_TRACE(under);
+        g_RequestedToolbarMenu = 3;
+        if (under == ScreenChange)
+            g_RequestedScreen = ScreenCredits;
+        if (under == MessageBox)
+            g_MessageId = MsgExitToMenu;
+        if (under == PickerOut) {
+            g_EuroPanelState = EuroPanelOpen;
+            g_EuroPanelFrame = 10;
+            g_ToolbarLayer->Activate(false);
+        }
+        Frames(2);
+        if (under == MessageBox)
+            OnMessageBoxCancel();
+        Frames(10);
+        EXPECT_EQ(g_OverlayState, OverlayNone);
+        EXPECT_EQ(g_ToolbarDropState, 1);
+        EXPECT_FALSE(g_ToolbarLayer->Active());
+        Frames(5);
+        EXPECT_EQ(g_ToolbarDropState, 0);
+        EXPECT_EQ(g_ToolbarLayer->Active(), under != PickerOut);
+        g_EuroPanelState = EuroPanelHidden;
+        g_EuroPanelFrame = 0;
+        g_ToolbarLayer->Activate(true);
+    }
 }
 
 TEST_F(FrameDriverTest, BusyRequestsNestAndBlockTheButtons)

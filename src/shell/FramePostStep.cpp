@@ -79,7 +79,9 @@ void EndDropDown()
         title->frame = g_ToolbarMenu;
         title->visible = true;
     }
-    g_ToolbarLayer->Activate(true);
+    // While the picker is out the toolbar stays off; closing the picker turns it on.
+    if (g_EuroPanelState == EuroPanelHidden)
+        g_ToolbarLayer->Activate(true);
 }
 
 // Eight frames of cross-fade, eight of item filling, one to end: 17 frames.

@@ -8,6 +8,12 @@
 #include "shell/MouseCursor.h"
 #include "shell/ShellGlobals.h"
 
+namespace {
+
+constexpr int kToolbarLayerNumber = 2;
+
+}  // namespace
+
 OverlaySurfaces g_FadeSurfaces;
 OverlaySurfaces g_MessageBoxSurfaces;
 OverlaySurfaces g_InfoBoxSurfaces;
@@ -44,9 +50,13 @@ void DrawIfAny(const std::unique_ptr<KitSurface>& surface, KitSurface* target, i
 
 void ActivateLayers(int first, int last, bool active)
 {
-    for (int number = first; number <= last; ++number)
+    for (int number = first; number <= last; ++number) {
+        // A running drop-down gives the toolbar its input back itself, when it ends.
+        if (active && number == kToolbarLayerNumber && g_ToolbarDropState == 1)
+            continue;
         if (GuiContainer* layer = Layer(number))
             layer->Activate(active);
+    }
 }
 
 void BlendWorkSurfaces(KitSurface* target, KitSurface* source, int alpha)
