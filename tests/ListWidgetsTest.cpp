@@ -163,6 +163,24 @@ TEST_F(ListWidgetsTest, GridDownArrowRepeatsWhileHeld)
     EXPECT_EQ(grid->FirstVisibleRow(), row + 1);
 }
 
+TEST_F(ListWidgetsTest, GridArrowDraggedOntoTheHeaderStopsRepeating)
+{
+    Grid* grid = AddGrid(100);
+    grid->headerReacts = true;
+    for (int i = 0; i < 3; ++i)
+        grid->PageDown();
+    const int top = grid->FirstVisibleRow();
+    // Up arrow at (right + 2, y) = (502, 200); the header's last column ends at x 499.
+    Pass(505, 205, true);
+    EXPECT_EQ(grid->FirstVisibleRow(), top - 1);
+    Pass(495, 205, true);
+    Pass(495, 205, false);
+    for (int i = 0; i < 10; ++i)
+        Pass(495, 205, false, 200);
+    EXPECT_EQ(grid->FirstVisibleRow(), top - 1);
+    EXPECT_EQ(grid->HeldAction(), GridNoAction);
+}
+
 TEST_F(ListWidgetsTest, GridSelectsOnPressAndCallsBackOnRelease)
 {
     Grid* grid = AddGrid(5);

@@ -408,6 +408,8 @@ bool Grid::HandleHeader(const MouseState& mouse, bool* callHeader)
             m_HeaderPressed = -1;
         return false;
     }
+    // An arrow pressed and dragged here no longer repeats.
+    m_HeldAction = GridNoAction;
     // The column under the mouse, in the header's own coordinates.
     const int hx = mouse.x - x + m_HorizontalOffset;
     int column = -1;
