@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HeadlessShell.h"
+#include "shell/EuroPanel.h"
 #include "shell/MessageBox.h"
 #include "shell/MessageIds.h"
 #include "shell/ScreenDispatcher.h"
@@ -274,15 +275,15 @@ TEST_F(FrameDriverTest, AToolbarDropDownTakesSeventeenFrames)
 // no second menu can be asked for while the items are being refilled.
 TEST_F(FrameDriverTest, TheToolbarTakesNoInputUntilItsDropDownEnds)
 {
-    enum Under { ScreenChange, MessageBox, PickerOut };
-    for (const Under under : {ScreenChange, MessageBox, PickerOut}) {
+    enum Under { ScreenChange, MessageBox, PickerOut, PickerClosed };
+    for (const Under under : {ScreenChange, MessageBox, PickerOut, PickerClosed}) {
         SCOPED_TRACE(under);
         g_RequestedToolbarMenu = 3;
         if (under == ScreenChange)
             g_RequestedScreen = ScreenCredits;
         if (under == MessageBox)
             g_MessageId = MsgExitToMenu;
-        if (under == PickerOut) {
+        if (under == PickerOut || under == PickerClosed) {
             g_EuroPanelState = EuroPanelOpen;
             g_EuroPanelFrame = 10;
             g_ToolbarLayer->Activate(false);
@@ -290,6 +291,8 @@ TEST_F(FrameDriverTest, TheToolbarTakesNoInputUntilItsDropDownEnds)
         Frames(2);
         if (under == MessageBox)
             OnMessageBoxCancel();
+        if (under == PickerClosed)
+            CloseEuroPanel();
         Frames(10);
         EXPECT_EQ(g_OverlayState, OverlayNone);
         EXPECT_EQ(g_ToolbarDropState, 1);

@@ -9,6 +9,7 @@
 #include "db/Competitions.h"
 #include "db/Records.h"
 #include "platform/KitSurface.h"
+#include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
@@ -202,7 +203,9 @@ void CloseEuroPanel()
     g_EuroPanelLayer->ClearAll();
     SetEuroPanelMap(-1);
     g_HeaderLayer->Activate(true);
-    g_ToolbarLayer->Activate(true);
+    // A menu still dropping down keeps the toolbar off until it ends.
+    if (g_ToolbarDropState != 1)
+        g_ToolbarLayer->Activate(true);
     g_ScreenLayer->Activate(true);
     g_EuroPanelState = EuroPanelHidden;
 }
