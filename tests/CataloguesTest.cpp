@@ -13,6 +13,7 @@
 
 #include "common/CatalogueCheck.h"
 #include "common/CatalogueLoad.h"
+#include "SchemaTestDb.h"
 #include "db/Schema.h"
 
 namespace {
@@ -23,36 +24,13 @@ std::string Join(const std::vector<std::string>& lines) {
   return out;
 }
 
-// An in-memory database with the game's schema.
-class CatalogueDb : public ::testing::Test {
+class CatalogueDb : public SchemaTestDb {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
-    std::string problem;
-    ASSERT_TRUE(CreateSchema(db_, &problem)) << problem;
-  }
-  void TearDown() override { sqlite3_close(db_); }
-
   void LoadSources() {
     std::string problem;
     ASSERT_TRUE(LoadCatalogues(db_, TARVOLA_SOURCE_DIR "/data", &problem)) << problem;
   }
-  void Exec(const std::string& sql) {
-    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db_);
-  }
-  std::string Text(const std::string& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    std::string out;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-      out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    sqlite3_finalize(stmt);
-    return out;
-  }
   int Count(const std::string& table) { return std::stoi(Text("SELECT COUNT(*) FROM " + table)); }
-
-  sqlite3* db_ = nullptr;
 };
 
 TEST_F(CatalogueDb, SourceFilesLoadAndPassEveryCheck) {

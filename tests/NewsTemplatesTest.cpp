@@ -15,6 +15,7 @@
 
 #include "common/NewsTemplateCheck.h"
 #include "common/NewsTemplates.h"
+#include "SchemaTestDb.h"
 #include "db/Schema.h"
 
 namespace {
@@ -65,30 +66,12 @@ class ScratchData {
   fs::path dir_;
 };
 
-// An in-memory database with the game's schema.
-class NewsTemplateDb : public ::testing::Test {
+class NewsTemplateDb : public SchemaTestDb {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
-    std::string problem;
-    ASSERT_TRUE(CreateSchema(db_, &problem)) << problem;
-  }
-  void TearDown() override { sqlite3_close(db_); }
   int Count(const std::string& where = "1") {
-    sqlite3_stmt* stmt = nullptr;
-    std::string sql = "SELECT COUNT(*) FROM Stringhe WHERE " + where;
-    int n = -1;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-      n = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    return n;
+    const std::string n = Text("SELECT COUNT(*) FROM Stringhe WHERE " + where);
+    return n.empty() ? -1 : std::stoi(n);
   }
-  void Exec(const std::string& sql) {
-    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db_);
-  }
-  sqlite3* db_ = nullptr;
 };
 
 NewsKeyEntry Key(int g, int s, int z, std::vector<std::string> placeholders) {

@@ -8,24 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "SchemaTestDb.h"
 #include "db/Schema.h"
 
 namespace {
 
-class SchemaDb : public ::testing::Test {
+class SchemaDb : public SchemaTestDb {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
-    std::string problem;
-    ASSERT_TRUE(CreateSchema(db_, &problem)) << problem;
-  }
-  void TearDown() override { sqlite3_close(db_); }
-
-  void Exec(const std::string& sql) {
-    char* message = nullptr;
-    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-        << sql << ": " << (message ? message : "");
-  }
   std::vector<std::string> Row(const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
     std::vector<std::string> row;
@@ -49,8 +38,6 @@ class SchemaDb : public ::testing::Test {
     sqlite3_finalize(statement);
     return names;
   }
-
-  sqlite3* db_ = nullptr;
 };
 
 TEST_F(SchemaDb, FreshSchemaPassesTheCheck) {
