@@ -26,9 +26,9 @@ inline void UseBenchDatabase(const std::string& name, const std::string& sql) {
         std::error_code ec;
         for (const auto& entry : made) std::filesystem::remove(entry.second, ec);
       });
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("tarvola-" + name + "-" + std::to_string(::getpid()) + ".rvk"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tarvola-" + name + "-" + std::to_string(::getpid()) + ".rvk"))
+                                 .string();
     std::filesystem::remove(path);
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);

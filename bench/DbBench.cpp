@@ -13,32 +13,36 @@
 
 namespace {
 
+// clang-format off
 #define BenchClubRow15_COLUMNS(C)                                                                       \
   C(Id, DbInt, "Id") C(Nome, DbText<100>, "Nome") C(Generale, DbInt, "Generale")                        \
   C(IdCampionato, DbInt, "IdCampionato") C(Coppe, DbInt, "Coppe") C(Girone, DbInt, "Girone")            \
   C(Obiettivo, DbInt, "Obiettivo") C(Raggiunto, DbInt, "Raggiunto") C(ObiettivoEU, DbInt, "ObiettivoEU") \
   C(RaggiuntoEU, DbInt, "RaggiuntoEU") C(Gradofin, DbInt, "Gradofin") C(DataSummit, DbDate, "DataSummit") \
   C(CausaSummit, DbInt, "CausaSummit") C(Articoli, DbInt, "Articoli") C(ProxUpdate, DbDate, "ProxUpdate")
+// clang-format on
 DB_RECORD(BenchClubRow15)
 
 constexpr const char* kColumns =
-    "Id,Nome,Generale,IdCampionato,Coppe,Girone,Obiettivo,Raggiunto,ObiettivoEU,RaggiuntoEU,Gradofin,DataSummit,"
+    "Id,Nome,Generale,IdCampionato,Coppe,Girone,Obiettivo,Raggiunto,ObiettivoEU,RaggiuntoEU,Gradofin,"
+    "DataSummit,"
     "CausaSummit,Articoli,ProxUpdate";
 
 // A scratch game database holding 200 clubs, as the working database.
 void EnsureDatabase() {
-  UseBenchDatabase("dbbench",
-                   "CREATE TABLE BenchClub(Id INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE DEFAULT '', "
-                   "Generale INTEGER NOT NULL DEFAULT 0, IdCampionato INTEGER NOT NULL DEFAULT 0, "
-                   "Coppe INTEGER NOT NULL DEFAULT 0, Girone INTEGER NOT NULL DEFAULT 0, "
-                   "Obiettivo INTEGER NOT NULL DEFAULT 0, Raggiunto INTEGER NOT NULL DEFAULT 0, "
-                   "ObiettivoEU INTEGER NOT NULL DEFAULT 0, RaggiuntoEU INTEGER NOT NULL DEFAULT 0, "
-                   "Gradofin INTEGER NOT NULL DEFAULT 0, DataSummit REAL NOT NULL DEFAULT 0, "
-                   "CausaSummit INTEGER NOT NULL DEFAULT 0, Articoli INTEGER NOT NULL DEFAULT 0, "
-                   "ProxUpdate REAL NOT NULL DEFAULT 0);"
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
-                   "INSERT INTO BenchClub SELECT i, 'Polisportiva Esempio ' || i, i%100, i%6+1, 13+i%2, i%2+1, i%5+1, "
-                   "0, 0, 0, i%10+1, 37438+i, 0, 0, 37500 FROM n;");
+  UseBenchDatabase(
+      "dbbench",
+      "CREATE TABLE BenchClub(Id INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE DEFAULT '', "
+      "Generale INTEGER NOT NULL DEFAULT 0, IdCampionato INTEGER NOT NULL DEFAULT 0, "
+      "Coppe INTEGER NOT NULL DEFAULT 0, Girone INTEGER NOT NULL DEFAULT 0, "
+      "Obiettivo INTEGER NOT NULL DEFAULT 0, Raggiunto INTEGER NOT NULL DEFAULT 0, "
+      "ObiettivoEU INTEGER NOT NULL DEFAULT 0, RaggiuntoEU INTEGER NOT NULL DEFAULT 0, "
+      "Gradofin INTEGER NOT NULL DEFAULT 0, DataSummit REAL NOT NULL DEFAULT 0, "
+      "CausaSummit INTEGER NOT NULL DEFAULT 0, Articoli INTEGER NOT NULL DEFAULT 0, "
+      "ProxUpdate REAL NOT NULL DEFAULT 0);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
+      "INSERT INTO BenchClub SELECT i, 'Polisportiva Esempio ' || i, i%100, i%6+1, 13+i%2, i%2+1, i%5+1, "
+      "0, 0, 0, i%10+1, 37438+i, 0, 0, 37500 FROM n;");
 }
 
 void BM_RecordOpenWalkClose20(benchmark::State& state) {

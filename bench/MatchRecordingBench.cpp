@@ -22,7 +22,8 @@ constexpr int kPlayersPerClub = 12;
 void EnsureDatabase() {
   const std::string players = std::to_string(kClubs * kPlayersPerClub);
   const std::string sql =
-      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<" + players + "-1) "
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<" + players +
+      "-1) "
       "INSERT INTO Giocatori(IdGiocatore,Nome,Cognome,IdSquadra,Minuti,Titolare,Generale,Potenziale,Nascita) "
       "SELECT 1000+i,'Nome','Cognome',i/12+1,20,CASE WHEN i%12<5 THEN i%12+1 ELSE 0 END,60,8,25000 FROM n;"
       "INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite,Min,Punti,T2T) "

@@ -19,19 +19,20 @@
 namespace {
 
 void UseNewsDatabase() {
-  UseBenchDatabase("newsbench",
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
-                   "INSERT INTO Squadre (Id,Nome,Articoli,IdCampionato,Girone) "
-                   "SELECT i, 'Polisportiva Esempio ' || i, i%5, i%6+1, i%2+1 FROM n;"
-                   "INSERT INTO Utenti (Id,Nome,Cognome) VALUES (1,'Mario','Rossi'),(2,'Luca','Bianchi'),"
-                   "(3,'Anna','Verdi'),(4,'Sara','Neri');"
-                   "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM k WHERE i<899) "
-                   "INSERT INTO Stringhe (Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) "
-                   "SELECT i%2+1, 1, 5, 0, i/3, 'Oggi [SIl][Snome] e [Pnome] [Pcognome]: contratto di [ANNI] anni "
-                   "per [SOLDI], lontano [Sda][Snome] e vicino [Sa][Dnome].' FROM k;"
-                   "WITH RECURSIVE m(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM m WHERE i<2000) "
-                   "INSERT INTO News (DataNews,Utente,TipoNews,Gruppo,Oggetto,Testo) "
-                   "SELECT 37500, i%4+1, 3, 5, 'Oggetto', 'Testo di prova' FROM m;");
+  UseBenchDatabase(
+      "newsbench",
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
+      "INSERT INTO Squadre (Id,Nome,Articoli,IdCampionato,Girone) "
+      "SELECT i, 'Polisportiva Esempio ' || i, i%5, i%6+1, i%2+1 FROM n;"
+      "INSERT INTO Utenti (Id,Nome,Cognome) VALUES (1,'Mario','Rossi'),(2,'Luca','Bianchi'),"
+      "(3,'Anna','Verdi'),(4,'Sara','Neri');"
+      "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM k WHERE i<899) "
+      "INSERT INTO Stringhe (Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) "
+      "SELECT i%2+1, 1, 5, 0, i/3, 'Oggi [SIl][Snome] e [Pnome] [Pcognome]: contratto di [ANNI] anni "
+      "per [SOLDI], lontano [Sda][Snome] e vicino [Sa][Dnome].' FROM k;"
+      "WITH RECURSIVE m(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM m WHERE i<2000) "
+      "INSERT INTO News (DataNews,Utente,TipoNews,Gruppo,Oggetto,Testo) "
+      "SELECT 37500, i%4+1, 3, 5, 'Oggetto', 'Testo di prova' FROM m;");
   g_NumManagers = 4;
   for (int slot = 1; slot <= kMaxManagers; ++slot) {
     g_ManagerTeam[slot] = slot * 10;

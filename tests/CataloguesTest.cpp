@@ -85,12 +85,9 @@ TEST_F(CatalogueDb, ChecksCatchBrokenRows) {
       {"UPDATE Infortuni SET Operazione=0 WHERE IdInfortunio=1", "outside 4..25"},
       {"UPDATE Infortuni SET Durata=20 WHERE IdInfortunio=20", "outside 150..300"},
       {"UPDATE Infortuni SET IdLogo=14 WHERE IdInfortunio=2", "IdLogo out of 1..13"},
-      {"UPDATE Infortuni SET Descrizione='Mal di testa' WHERE IdInfortunio=2",
-       "no believable length"},
-      {"UPDATE Stringhe_pensieri SET Oggetto='%s e basta' WHERE Pensiero=111",
-       "Oggetto: needs exactly 2"},
-      {"UPDATE Stringhe_pensieri SET Testo=Testo || ' al 100%' WHERE Pensiero=111",
-       "Testo: needs exactly 4"},
+      {"UPDATE Infortuni SET Descrizione='Mal di testa' WHERE IdInfortunio=2", "no believable length"},
+      {"UPDATE Stringhe_pensieri SET Oggetto='%s e basta' WHERE Pensiero=111", "Oggetto: needs exactly 2"},
+      {"UPDATE Stringhe_pensieri SET Testo=Testo || ' al 100%' WHERE Pensiero=111", "Testo: needs exactly 4"},
       {"UPDATE Stringhe_pensieri SET Pensiero=111 WHERE Pensiero=112", "Pensiero used twice"},
       {"DELETE FROM Stringhe_pensieri WHERE Pensiero=432", "group 4 weight 10"},
       {"UPDATE Stringhe_pensieri SET PensieroGioc='\xC3\xA8 troppo' WHERE Pensiero=111",
@@ -115,8 +112,7 @@ class BrokenSources : public CatalogueDb {
  protected:
   void SetUp() override {
     CatalogueDb::SetUp();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarvola-catalogues-" + std::to_string(::getpid()));
+    dir_ = std::filesystem::temp_directory_path() / ("tarvola-catalogues-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "catalogues");
   }
   void TearDown() override {
@@ -169,7 +165,11 @@ TEST(CatalogueText, Utf8ToWindows1252) {
   };
   const Case cases[] = {
       {"citt\xC3\xA0 \xC3\xA8 gi\xC3\xB9", true, "citt\xE0 \xE8 gi\xF9"},
-      {"\xE2\x82\xAC 5 \xE2\x80\x93 l\xE2\x80\x99" "ala", true, "\x80 5 \x96 l\x92" "ala"},
+      {"\xE2\x82\xAC 5 \xE2\x80\x93 l\xE2\x80\x99"
+       "ala",
+       true,
+       "\x80 5 \x96 l\x92"
+       "ala"},
       {"\xC5\x91", false, ""},          // o with double acute: not in Windows-1252
       {"\xF0\x9F\x8F\x80", false, ""},  // a basketball emoji
       {"\xC3", false, ""},              // cut short
@@ -257,8 +257,8 @@ TEST(SchemeMoves, ReplayFollowsThePassesAndTheRunners) {
   EXPECT_EQ(r.stepTicks, 3);
 
   s.mov[0] = "";
-  s.mov[1] = "2;30;77";  // G sets off across the court just as the pass
-  s.mov[5] = "2;2";      // leaves: the ball lands where he is going long
+  s.mov[1] = "2;30;77";        // G sets off across the court just as the pass
+  s.mov[5] = "2;2";            // leaves: the ball lands where he is going long
   r = ReplaySchemePreview(s);  // before him and then snaps back to him
   bool jump = false;
   for (const std::string& p : r.problems) jump |= p.find("jumps") != std::string::npos;
@@ -279,10 +279,10 @@ TEST(InjuryLengths, FormulasOfTheMatchEngines) {
   };
   // Computer matches: no staff.
   const Case standard[] = {
-      {30, 0, false, 0, 60},   // a knock: no absence
-      {50, 0, false, 12, 70},  // (50 - 40) x 1.25
-      {20, 10, false, 42, 90}, // (10 + 20) x 1.15 = 34, x 1.25 = 42
-      {22, 8, true, 10, 89},   // 8 x 1.25
+      {30, 0, false, 0, 60},    // a knock: no absence
+      {50, 0, false, 12, 70},   // (50 - 40) x 1.25
+      {20, 10, false, 42, 90},  // (10 + 20) x 1.15 = 34, x 1.25 = 42
+      {22, 8, true, 10, 89},    // 8 x 1.25
       {16, 200, true, 250, 92},
   };
   for (const Case& c : standard) {

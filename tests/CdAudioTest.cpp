@@ -13,136 +13,128 @@
 namespace {
 
 class CdAudio : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        KitUseVirtualClock(5000, 0);
-        m_Folder = std::filesystem::temp_directory_path() / ("tarvola-cd-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_Folder);
-        std::filesystem::create_directories(m_Folder);
-        KitCdAudioSetFolder(m_Folder.string());
-    }
-    void TearDown() override
-    {
-        KitCdAudioSetFolder(std::string());
-        std::filesystem::remove_all(m_Folder);
-    }
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    KitUseVirtualClock(5000, 0);
+    m_Folder = std::filesystem::temp_directory_path() / ("tarvola-cd-" + std::to_string(getpid()));
+    std::filesystem::remove_all(m_Folder);
+    std::filesystem::create_directories(m_Folder);
+    KitCdAudioSetFolder(m_Folder.string());
+  }
+  void TearDown() override {
+    KitCdAudioSetFolder(std::string());
+    std::filesystem::remove_all(m_Folder);
+  }
 
-    // A silent track file of that many milliseconds.
-    void Track(const std::string& name, int ms)
-    {
-        const int rate = 8000;
-        ASSERT_TRUE(WriteWavFile((m_Folder / name).string(), std::vector<int16_t>(rate * ms / 1000), rate, 1));
-    }
+  // A silent track file of that many milliseconds.
+  void Track(const std::string& name, int ms) {
+    const int rate = 8000;
+    ASSERT_TRUE(WriteWavFile((m_Folder / name).string(), std::vector<int16_t>(rate * ms / 1000), rate, 1));
+  }
 
-    std::filesystem::path m_Folder;
+  std::filesystem::path m_Folder;
 };
 
-TEST_F(CdAudio, PlaysFromATrackToTheEndOfTheDisc)
-{
-    // Names in any letter case; other files are not tracks.
-    Track("Track01.wav", 1000);
-    Track("track02.WAV", 2000);
-    Track("TRACK03.wav", 3500);
-    Track("Notes.wav", 1000);
-    KitCdAudio cd;
-    ASSERT_EQ(cd.Open(), 0);
-    EXPECT_EQ(cd.TrackCount(), 3);
-    EXPECT_EQ(cd.CurrentTrack(), 0);
-    EXPECT_FALSE(cd.IsPlaying());
-    EXPECT_EQ(cd.TrackLength(1), 1);
-    EXPECT_EQ(cd.TrackLength(2), 2);
-    EXPECT_EQ(cd.TrackLength(3), 3);  // whole seconds
-    EXPECT_EQ(cd.TrackLength(4), 0);
+TEST_F(CdAudio, PlaysFromATrackToTheEndOfTheDisc) {
+  // Names in any letter case; other files are not tracks.
+  Track("Track01.wav", 1000);
+  Track("track02.WAV", 2000);
+  Track("TRACK03.wav", 3500);
+  Track("Notes.wav", 1000);
+  KitCdAudio cd;
+  ASSERT_EQ(cd.Open(), 0);
+  EXPECT_EQ(cd.TrackCount(), 3);
+  EXPECT_EQ(cd.CurrentTrack(), 0);
+  EXPECT_FALSE(cd.IsPlaying());
+  EXPECT_EQ(cd.TrackLength(1), 1);
+  EXPECT_EQ(cd.TrackLength(2), 2);
+  EXPECT_EQ(cd.TrackLength(3), 3);  // whole seconds
+  EXPECT_EQ(cd.TrackLength(4), 0);
 
-    ASSERT_EQ(cd.PlayFrom(2), 0);
-    EXPECT_TRUE(cd.IsPlaying());
-    EXPECT_EQ(cd.CurrentTrack(), 2);
-    KitAdvanceVirtualClock(1999);
-    EXPECT_EQ(cd.CurrentTrack(), 2);
-    KitAdvanceVirtualClock(1);
-    EXPECT_TRUE(cd.IsPlaying());
-    EXPECT_EQ(cd.CurrentTrack(), 3);
-    KitAdvanceVirtualClock(3499);
-    EXPECT_TRUE(cd.IsPlaying());
-    KitAdvanceVirtualClock(1);
-    EXPECT_FALSE(cd.IsPlaying());
-    EXPECT_EQ(cd.CurrentTrack(), 3);  // the last one started
+  ASSERT_EQ(cd.PlayFrom(2), 0);
+  EXPECT_TRUE(cd.IsPlaying());
+  EXPECT_EQ(cd.CurrentTrack(), 2);
+  KitAdvanceVirtualClock(1999);
+  EXPECT_EQ(cd.CurrentTrack(), 2);
+  KitAdvanceVirtualClock(1);
+  EXPECT_TRUE(cd.IsPlaying());
+  EXPECT_EQ(cd.CurrentTrack(), 3);
+  KitAdvanceVirtualClock(3499);
+  EXPECT_TRUE(cd.IsPlaying());
+  KitAdvanceVirtualClock(1);
+  EXPECT_FALSE(cd.IsPlaying());
+  EXPECT_EQ(cd.CurrentTrack(), 3);  // the last one started
 }
 
-TEST_F(CdAudio, ALatePollStartsTheNextTrackFromItsBeginning)
-{
-    Track("Track01.wav", 1000);
-    Track("Track02.wav", 2000);
-    KitCdAudio cd;
-    cd.Open();
-    cd.PlayFrom(1);
-    KitAdvanceVirtualClock(1500);  // nobody asked when track 1 ended
-    EXPECT_EQ(cd.CurrentTrack(), 2);
-    KitAdvanceVirtualClock(1999);
-    EXPECT_TRUE(cd.IsPlaying());
-    KitAdvanceVirtualClock(1);
-    EXPECT_FALSE(cd.IsPlaying());
+TEST_F(CdAudio, ALatePollStartsTheNextTrackFromItsBeginning) {
+  Track("Track01.wav", 1000);
+  Track("Track02.wav", 2000);
+  KitCdAudio cd;
+  cd.Open();
+  cd.PlayFrom(1);
+  KitAdvanceVirtualClock(1500);  // nobody asked when track 1 ended
+  EXPECT_EQ(cd.CurrentTrack(), 2);
+  KitAdvanceVirtualClock(1999);
+  EXPECT_TRUE(cd.IsPlaying());
+  KitAdvanceVirtualClock(1);
+  EXPECT_FALSE(cd.IsPlaying());
 }
 
-TEST_F(CdAudio, StopDoorAndBadTracks)
-{
-    Track("Track01.wav", 1000);
-    Track("Track02.wav", 1000);
-    Track("Track03.wav", 1000);
-    KitCdAudio cd;
-    cd.Open();
-    EXPECT_LT(cd.PlayFrom(0), 0);
-    EXPECT_LT(cd.PlayFrom(4), 0);
-    EXPECT_FALSE(cd.IsPlaying());
+TEST_F(CdAudio, StopDoorAndBadTracks) {
+  Track("Track01.wav", 1000);
+  Track("Track02.wav", 1000);
+  Track("Track03.wav", 1000);
+  KitCdAudio cd;
+  cd.Open();
+  EXPECT_LT(cd.PlayFrom(0), 0);
+  EXPECT_LT(cd.PlayFrom(4), 0);
+  EXPECT_FALSE(cd.IsPlaying());
 
-    cd.PlayFrom(1);
-    cd.Stop();
-    EXPECT_FALSE(cd.IsPlaying());
-    EXPECT_EQ(cd.CurrentTrack(), 1);
+  cd.PlayFrom(1);
+  cd.Stop();
+  EXPECT_FALSE(cd.IsPlaying());
+  EXPECT_EQ(cd.CurrentTrack(), 1);
 
-    // An open door: stopped and no disc until the next Open.
-    cd.PlayFrom(2);
-    cd.SetDoor(1);
-    EXPECT_FALSE(cd.IsPlaying());
-    EXPECT_EQ(cd.TrackCount(), 0);
-    EXPECT_EQ(cd.TrackLength(1), 0);
-    EXPECT_LT(cd.PlayFrom(1), 0);
-    cd.Open();
-    EXPECT_EQ(cd.TrackCount(), 3);
-    EXPECT_EQ(cd.PlayFrom(3), 0);
+  // An open door: stopped and no disc until the next Open.
+  cd.PlayFrom(2);
+  cd.SetDoor(1);
+  EXPECT_FALSE(cd.IsPlaying());
+  EXPECT_EQ(cd.TrackCount(), 0);
+  EXPECT_EQ(cd.TrackLength(1), 0);
+  EXPECT_LT(cd.PlayFrom(1), 0);
+  cd.Open();
+  EXPECT_EQ(cd.TrackCount(), 3);
+  EXPECT_EQ(cd.PlayFrom(3), 0);
 }
 
-TEST_F(CdAudio, NoTrackFilesIsNoDisc)
-{
-    KitCdAudio cd;
-    cd.Open();
-    EXPECT_EQ(cd.TrackCount(), 0);
-    EXPECT_LT(cd.PlayFrom(1), 0);
-    // A gap in the numbering ends the disc.
-    Track("Track01.wav", 1000);
-    Track("Track03.wav", 1000);
-    cd.Open();
-    EXPECT_EQ(cd.TrackCount(), 1);
-    // No CD folder at all.
-    KitCdAudioSetFolder((m_Folder / "missing").string());
-    cd.Open();
-    EXPECT_EQ(cd.TrackCount(), 0);
+TEST_F(CdAudio, NoTrackFilesIsNoDisc) {
+  KitCdAudio cd;
+  cd.Open();
+  EXPECT_EQ(cd.TrackCount(), 0);
+  EXPECT_LT(cd.PlayFrom(1), 0);
+  // A gap in the numbering ends the disc.
+  Track("Track01.wav", 1000);
+  Track("Track03.wav", 1000);
+  cd.Open();
+  EXPECT_EQ(cd.TrackCount(), 1);
+  // No CD folder at all.
+  KitCdAudioSetFolder((m_Folder / "missing").string());
+  cd.Open();
+  EXPECT_EQ(cd.TrackCount(), 0);
 }
 
-TEST_F(CdAudio, TheGeneratedDiscHasThreeTracks)
-{
-    KitCdAudioSetFolder(std::string());  // the data folder's CD/
-    KitCdAudio cd;
-    cd.Open();
-    ASSERT_EQ(cd.TrackCount(), 3);
-    for (int t = 1; t <= 3; ++t) {
-        EXPECT_GE(cd.TrackLength(t), 20) << t;
-        EXPECT_LE(cd.TrackLength(t), 40) << t;
-    }
-    EXPECT_EQ(cd.PlayFrom(3), 0);
-    EXPECT_TRUE(cd.IsPlaying());
+TEST_F(CdAudio, TheGeneratedDiscHasThreeTracks) {
+  KitCdAudioSetFolder(std::string());  // the data folder's CD/
+  KitCdAudio cd;
+  cd.Open();
+  ASSERT_EQ(cd.TrackCount(), 3);
+  for (int t = 1; t <= 3; ++t) {
+    EXPECT_GE(cd.TrackLength(t), 20) << t;
+    EXPECT_LE(cd.TrackLength(t), 40) << t;
+  }
+  EXPECT_EQ(cd.PlayFrom(3), 0);
+  EXPECT_TRUE(cd.IsPlaying());
 }
 
 }  // namespace

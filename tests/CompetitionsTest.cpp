@@ -22,12 +22,14 @@ std::string Label(int c, int round, int phase, int girone, bool shortLabel) {
 }
 
 TEST(Competitions, TableNamesForEveryCodeAndKind) {
-  const char* const kCal[] = {"CalNAZ", "CalIta", "CalSpa", "CalGre", "CalTur", "CalGer", "CalFra",
-                              "CalCoppaITA", "CalCoppaSPA", "CalCoppaGRE", "CalCoppaTUR", "CalCoppaGER",
-                              "CalCoppaFRA", "CalEuro", "CalSupro", "CalNAZ", "CalNAZ", "CalNAZ"};
-  const char* const kCla[] = {"ClaNAZ", "ClaIta", "ClaSpa", "ClaGre", "ClaTur", "ClaGer", "ClaFra",
-                              "CalCoppaITA", "CalCoppaSPA", "CalCoppaGRE", "CalCoppaTUR", "CalCoppaGER",
-                              "CalCoppaFRA", "ClaEuro", "ClaSupro", "ClaNAZ", "ClaNAZ", "ClaNAZ"};
+  const char* const kCal[] = {"CalNAZ",      "CalIta",      "CalSpa",      "CalGre",      "CalTur",
+                              "CalGer",      "CalFra",      "CalCoppaITA", "CalCoppaSPA", "CalCoppaGRE",
+                              "CalCoppaTUR", "CalCoppaGER", "CalCoppaFRA", "CalEuro",     "CalSupro",
+                              "CalNAZ",      "CalNAZ",      "CalNAZ"};
+  const char* const kCla[] = {"ClaNAZ",      "ClaIta",      "ClaSpa",      "ClaGre",      "ClaTur",
+                              "ClaGer",      "ClaFra",      "CalCoppaITA", "CalCoppaSPA", "CalCoppaGRE",
+                              "CalCoppaTUR", "CalCoppaGER", "CalCoppaFRA", "ClaEuro",     "ClaSupro",
+                              "ClaNAZ",      "ClaNAZ",      "ClaNAZ"};
   for (int c = 0; c <= 17; ++c) {
     EXPECT_EQ(Table(TableCalendar, c), kCal[c]) << c;
     EXPECT_EQ(Table(TableStandings, c), kCla[c]) << c;
@@ -44,10 +46,10 @@ TEST(Competitions, SeasonStatisticsTables) {
   const struct {
     int c, p;
     const char* table;
-  } kCases[] = {{1, 1, "StatCampionato"}, {6, 0, "StatCampionato"}, {3, 2, "StatPlayOff"}, {6, 5, "StatPlayOff"},
-                {7, 1, "StatCoppaNaz"},   {12, 3, "StatCoppaNaz"},  {13, 1, "StatCoppaEuro"},
-                {13, 4, "StatCoppaEuro"}, {14, 1, "StatCoppaSupro"}, {15, 1, "StatCoppaSupro"},
-                {17, 3, "StatCoppaSupro"}};
+  } kCases[] = {{1, 1, "StatCampionato"},  {6, 0, "StatCampionato"}, {3, 2, "StatPlayOff"},
+                {6, 5, "StatPlayOff"},     {7, 1, "StatCoppaNaz"},   {12, 3, "StatCoppaNaz"},
+                {13, 1, "StatCoppaEuro"},  {13, 4, "StatCoppaEuro"}, {14, 1, "StatCoppaSupro"},
+                {15, 1, "StatCoppaSupro"}, {17, 3, "StatCoppaSupro"}};
   for (const auto& k : kCases) EXPECT_STREQ(SeasonStatsTableName(k.c, k.p), k.table) << k.c << "/" << k.p;
 }
 

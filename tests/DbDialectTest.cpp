@@ -23,26 +23,31 @@ const DialectCase kCases[] = {
     // Yes/No: True/False in any case, bare NOT.
     {"UPDATE News SET Letta = TRUE WHERE Utente = 1 AND NOT Letta",
      "UPDATE News SET Letta = -1 WHERE Utente = 1 AND NOT Letta"},
-    {"UPDATE News SET sbloccata=true WHERE sbloccata=false", "UPDATE News SET sbloccata = -1 WHERE sbloccata = 0"},
+    {"UPDATE News SET sbloccata=true WHERE sbloccata=false",
+     "UPDATE News SET sbloccata = -1 WHERE sbloccata = 0"},
     // DELETE * and UPDATE.
     {"DELETE * FROM Amichevoli", "DELETE FROM Amichevoli"},
     {"UPDATE Squadre SET Coppe=0", "UPDATE Squadre SET Coppe = 0"},
     // TOP n after the ORDER BY, with and without one, also in a sub-select.
     {"SELECT TOP 10 Id FROM Giocatori WHERE IdSquadra=3 ORDER BY Generale DESC",
      "SELECT Id FROM Giocatori WHERE IdSquadra = 3 ORDER BY Generale DESC, [Giocatori].rowid LIMIT 10"},
-    {"SELECT TOP 15 IdPersona FROM Palmares", "SELECT IdPersona FROM Palmares ORDER BY [Palmares].rowid LIMIT 15"},
+    {"SELECT TOP 15 IdPersona FROM Palmares",
+     "SELECT IdPersona FROM Palmares ORDER BY [Palmares].rowid LIMIT 15"},
     {"SELECT Id FROM Squadre WHERE Id IN (SELECT TOP 3 Id FROM Squadre ORDER BY Generale)",
      "SELECT Id FROM Squadre WHERE Id IN (SELECT Id FROM Squadre ORDER BY Generale LIMIT 3) ORDER BY "
      "[Squadre].rowid"},
     // RND(Id), double-quoted literals and LIKE with %.
-    {"SELECT Id,RND(Id) FROM Squadre WHERE Id>0", "SELECT Id, random() FROM Squadre WHERE Id > 0 ORDER BY [Squadre].rowid"},
+    {"SELECT Id,RND(Id) FROM Squadre WHERE Id>0",
+     "SELECT Id, random() FROM Squadre WHERE Id > 0 ORDER BY [Squadre].rowid"},
     {"SELECT Giornata FROM Log WHERE Tempo LIKE \"2%:%\"",
      "SELECT Giornata FROM Log WHERE Tempo LIKE '2%:%' ORDER BY [Log].rowid"},
     {"SELECT Id FROM Squadre WHERE Nome=\"l'\"\"altra\"\"\"",
      "SELECT Id FROM Squadre WHERE Nome = 'l''\"altra\"' ORDER BY [Squadre].rowid"},
     // Unary minus in a join, aliases with AS.
-    {"SELECT Id,Utenti.Squadra AS Squadra FROM Utenti INNER JOIN Staff ON Staff.IdStaff=-Utenti.Id WHERE RUOLO=1",
-     "SELECT Id, Utenti.Squadra AS Squadra FROM Utenti INNER JOIN Staff ON Staff.IdStaff = - Utenti.Id WHERE RUOLO "
+    {"SELECT Id,Utenti.Squadra AS Squadra FROM Utenti INNER JOIN Staff ON Staff.IdStaff=-Utenti.Id WHERE "
+     "RUOLO=1",
+     "SELECT Id, Utenti.Squadra AS Squadra FROM Utenti INNER JOIN Staff ON Staff.IdStaff = - Utenti.Id WHERE "
+     "RUOLO "
      "= 1 ORDER BY [Utenti].rowid"},
     // Real division.
     {"SELECT Punti/Partite FROM StatCampionato ST ORDER BY Punti/Partite DESC",
@@ -51,21 +56,27 @@ const DialectCase kCases[] = {
     {"SELECT Id FROM Squadre Sq WHERE Id=1", "SELECT Id FROM Squadre Sq WHERE Id = 1 ORDER BY [Sq].rowid"},
     {"SELECT Idsquadra,Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra",
      "SELECT Idsquadra, Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra ORDER BY IdSquadra"},
-    {"SELECT Idsquadra,Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra HAVING IdSquadra>0 ORDER BY IdSquadra",
-     "SELECT Idsquadra, Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra HAVING IdSquadra > 0 ORDER BY IdSquadra"},
-    {"SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori", "SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY 1, 2"},
+    {"SELECT Idsquadra,Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra HAVING IdSquadra>0 ORDER BY "
+     "IdSquadra",
+     "SELECT Idsquadra, Sum(Stipendio) FROM Giocatori GROUP BY IdSquadra HAVING IdSquadra > 0 ORDER BY "
+     "IdSquadra"},
+    {"SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori",
+     "SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY 1, 2"},
     {"SELECT TOP 3 IdGiocatore,Sum(Punti) FROM Tabellini GROUP BY IdGiocatore ORDER BY Sum(Punti) DESC",
-     "SELECT IdGiocatore, Sum(Punti) FROM Tabellini GROUP BY IdGiocatore ORDER BY Sum(Punti) DESC, IdGiocatore "
+     "SELECT IdGiocatore, Sum(Punti) FROM Tabellini GROUP BY IdGiocatore ORDER BY Sum(Punti) DESC, "
+     "IdGiocatore "
      "LIMIT 3"},
     {"SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY Ruolo",
      "SELECT DISTINCT IdSquadra, Ruolo FROM Giocatori ORDER BY Ruolo, 1, 2"},
     {"SELECT Count(*) FROM Giocatori", "SELECT Count(*) FROM Giocatori"},
-    {"SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni", "SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni"},
+    {"SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni",
+     "SELECT Id FROM Squadre UNION SELECT Id FROM Nazioni"},
     {"SELECT * FROM Giocatori, Squadre WHERE Giocatori.IdSquadra=Squadre.Id",
      "SELECT * FROM Giocatori, Squadre WHERE Giocatori.IdSquadra = Squadre.Id ORDER BY [Giocatori].rowid"},
     {"SELECT Id FROM ((Trattative LEFT JOIN Giocatori AS RIC1 ON Trattative.RIC1=RIC1.IdGiocatore) LEFT JOIN "
      "Squadre AS SQ1 ON Trattative.Mittente=SQ1.Id)",
-     "SELECT Id FROM ((Trattative LEFT JOIN Giocatori AS RIC1 ON Trattative.RIC1 = RIC1.IdGiocatore) LEFT JOIN "
+     "SELECT Id FROM ((Trattative LEFT JOIN Giocatori AS RIC1 ON Trattative.RIC1 = RIC1.IdGiocatore) LEFT "
+     "JOIN "
      "Squadre AS SQ1 ON Trattative.Mittente = SQ1.Id) ORDER BY [Trattative].rowid"},
     // A trailing ';', bracketed and differently cased names, parameters, quotes inside literals.
     {"SELECT Id FROM Squadre WHERE Id = 4 ;", "SELECT Id FROM Squadre WHERE Id = 4 ORDER BY [Squadre].rowid"},
@@ -84,8 +95,9 @@ TEST(DbDialect, EveryFormOfTheGameBecomesSqlite) {
 }
 
 TEST(DbDialect, BadTextsAreRefusedWithAReason) {
-  for (const char* bad : {"SELECT Id FROM Squadre WHERE Nome='open", "DELETE * FROM News WHERE Data<=#13/13/2002#",
-                          "DELETE * FROM News WHERE Data<=#7/1/2002", "SELECT [Id FROM Squadre"}) {
+  for (const char* bad :
+       {"SELECT Id FROM Squadre WHERE Nome='open", "DELETE * FROM News WHERE Data<=#13/13/2002#",
+        "DELETE * FROM News WHERE Data<=#7/1/2002", "SELECT [Id FROM Squadre"}) {
     std::string out;
     std::string problem;
     EXPECT_FALSE(DbAdaptSql(bad, &out, &problem)) << bad;

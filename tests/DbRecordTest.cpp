@@ -10,22 +10,28 @@
 
 namespace {
 
+// clang-format off
 #define TClubRow5_COLUMNS(C)   \
   C(Id, DbInt, "Id")           \
   C(Nome, DbText<8>, "Nome")   \
   C(Lega, DbInt, "Lega")       \
   C(Fondata, DbDate, "Fondata") \
   C(Attiva, DbBool, "Attiva")
+// clang-format on
 DB_RECORD(TClubRow5)
 
+// clang-format off
 #define TPersonaBossRow4_COLUMNS(C)          \
   C(IdP, DbInt, "P.IdP")                     \
   C(P_Nome, DbText<16>, "P.Nome")            \
   C(Boss_Nome, DbText<16>, "Boss.Nome")      \
   C(Boss_Stipendio, DbInt, "Boss.Stipendio")
+// clang-format on
 DB_RECORD(TPersonaBossRow4)
 
+// clang-format off
 #define TLegaRow2_COLUMNS(C) C(Lega, DbInt, "Lega") C(Quanti, DbInt, "")
+// clang-format on
 DB_RECORD(TLegaRow2)
 
 const char* const kJoinSql =
@@ -36,7 +42,8 @@ class DbRecordTest : public DbTestDatabase {
  protected:
   const char* ExtraSql() const override {
     return "CREATE TABLE TClub(Id INTEGER PRIMARY KEY, Nome TEXT COLLATE NOCASE DEFAULT '', "
-           "Lega INTEGER NOT NULL DEFAULT 0, Fondata REAL NOT NULL DEFAULT 0, Attiva BOOLEAN NOT NULL DEFAULT 0);"
+           "Lega INTEGER NOT NULL DEFAULT 0, Fondata REAL NOT NULL DEFAULT 0, Attiva BOOLEAN NOT NULL "
+           "DEFAULT 0);"
            "INSERT INTO TClub VALUES(3,'Terza',2,37438,-1);"
            "INSERT INTO TClub VALUES(1,'Prima',1,37000,0);"
            "INSERT INTO TClub VALUES(2,'Seconda',1,37500,1);"

@@ -37,7 +37,8 @@ class DbTestDatabase : public ::testing::Test {
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
     char* message = nullptr;
     const std::string extra = std::string("PRAGMA synchronous=OFF; BEGIN;") + ExtraSql() + ";COMMIT";
-    ASSERT_EQ(sqlite3_exec(db, extra.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    ASSERT_EQ(sqlite3_exec(db, extra.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
     sqlite3_close(db);
     DbSetWorkingDatabasePath(path_);
     DbOpenWorkingDatabase();
@@ -59,7 +60,8 @@ class DbTestDatabase : public ::testing::Test {
       std::filesystem::remove(p);
       sqlite3* db = nullptr;
       sqlite3_open(p.c_str(), &db);
-      sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+      sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr,
+                   nullptr);
       std::string problem;
       if (!CreateSchema(db, &problem)) ADD_FAILURE() << problem;
       sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

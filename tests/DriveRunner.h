@@ -13,57 +13,49 @@
 #include <vector>
 
 struct DriveResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
+  int exitCode = -1;
+  std::string out;
+  std::string err;
 };
 
 // A fresh folder for one run's files (script, output, user folder, screenshots).
-inline std::filesystem::path DriveScratchDir()
-{
-    static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tarvola-drive-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+inline std::filesystem::path DriveScratchDir() {
+  static std::atomic<int> counter{0};
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("tarvola-drive-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
 }
 
-inline std::string DriveReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+inline std::string DriveReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
 }
 
 // Runs the script with the build's data folder and a scratch user folder; env
 // entries (NAME, value) are set on top, and override those two.
 inline DriveResult RunDrive(const std::string& script,
                             const std::vector<std::pair<std::string, std::string>>& env = {},
-                            std::filesystem::path dir = {})
-{
-    if (dir.empty())
-        dir = DriveScratchDir();
-    {
-        std::ofstream(dir / "script.txt") << script;
-    }
-    const auto quote = [](const std::string& s) {
-        std::string q = "'";
-        for (char c : s)
-            q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return q + "'";
-    };
-    std::string command = "env TARVOLA_DATA=" + quote(TARVOLA_TEST_DATA_DIR) +
-                          " XDG_DATA_HOME=" + quote((dir / "user").string());
-    for (const auto& [name, value] : env)
-        command += " " + name + "=" + quote(value);
-    command += " " + quote(TARVOLA_DRIVE_PATH) + " " + quote((dir / "script.txt").string()) + " >" +
-               quote((dir / "out.txt").string()) + " 2>" + quote((dir / "err.txt").string());
-    const int status = std::system(command.c_str());
-    DriveResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = DriveReadFile(dir / "out.txt");
-    result.err = DriveReadFile(dir / "err.txt");
-    return result;
+                            std::filesystem::path dir = {}) {
+  if (dir.empty()) dir = DriveScratchDir();
+  { std::ofstream(dir / "script.txt") << script; }
+  const auto quote = [](const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+  };
+  std::string command =
+      "env TARVOLA_DATA=" + quote(TARVOLA_TEST_DATA_DIR) + " XDG_DATA_HOME=" + quote((dir / "user").string());
+  for (const auto& [name, value] : env) command += " " + name + "=" + quote(value);
+  command += " " + quote(TARVOLA_DRIVE_PATH) + " " + quote((dir / "script.txt").string()) + " >" +
+             quote((dir / "out.txt").string()) + " 2>" + quote((dir / "err.txt").string());
+  const int status = std::system(command.c_str());
+  DriveResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = DriveReadFile(dir / "out.txt");
+  result.err = DriveReadFile(dir / "err.txt");
+  return result;
 }

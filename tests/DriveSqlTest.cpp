@@ -24,7 +24,7 @@ TEST(DriveSql, AnswersOnTheWorkingCopyInTheGamesDialect) {
   ASSERT_EQ(lines.size(), 4u) << run.out;
   EXPECT_GT(std::stoi(lines[0]), 0);
   EXPECT_EQ(lines[1].substr(0, 2), "2\t");  // TOP 2 after the ORDER BY
-  EXPECT_EQ(lines[2], "1\t0");             // the UPDATE went to the working copy
+  EXPECT_EQ(lines[2], "1\t0");              // the UPDATE went to the working copy
   EXPECT_EQ(lines[3], "1");
 }
 

@@ -13,7 +13,8 @@ class InjuryRecordsTest : public RecordingTestWorld {
     static const std::string sql =
         std::string(RecordingTestWorld::ExtraSql()) +
         "INSERT INTO Infortuni(IdInfortunio,Gravita,Descrizione,Durata,Operazione,InPartita) VALUES"
-        "(3,30,'Botta',0,0,-1),(1,10,'Stiramento',10,0,-1),(2,50,'Influenza',5,0,0),(4,60,'Crociato',180,1,-1);";
+        "(3,30,'Botta',0,0,-1),(1,10,'Stiramento',10,0,-1),(2,50,'Influenza',5,0,0),(4,60,'Crociato',180,1,-"
+        "1);";
     return sql.c_str();
   }
   double Today() const { return g_CurrentDate; }
@@ -47,14 +48,13 @@ TEST_F(InjuryRecordsTest, LengthAndReturnFitness) {
     int days, fitness;
   };
   const Case cases[] = {
-      {{1, 30, 0, false}, 90, 0, 0, 0, 60},       // a knock: no absence
-      {{1, 40, 0, false}, 90, 0, 0, 0, 50},
-      {{1, 60, 0, false}, 90, 0, 0, 25, 70},      // (60 - 40) x 1.25
-      {{1, 10, 10, false}, 90, 0, 0, 42, 95},     // 34 then 42
-      {{1, 60, 180, true}, 90, 0, 0, 225, 70},    // operation: the base length
-      {{1, 10, 10, false}, 90, 49, 49, 19, 95},   // best staff: 30 x 0.856, then x 0.76
-      {{1, 10, 10, false}, 90, -50, -50, 75, 95}, // no staff: 30 x 1.45, then x 1.75
-      {{1, 30, 0, false}, 75, 0, 0, 6, 70},       // tired player: 50 - 45 = 5 x 1.25
+      {{1, 30, 0, false}, 90, 0, 0, 0, 60},  // a knock: no absence
+      {{1, 40, 0, false}, 90, 0, 0, 0, 50},       {{1, 60, 0, false}, 90, 0, 0, 25, 70},  // (60 - 40) x 1.25
+      {{1, 10, 10, false}, 90, 0, 0, 42, 95},                                             // 34 then 42
+      {{1, 60, 180, true}, 90, 0, 0, 225, 70},     // operation: the base length
+      {{1, 10, 10, false}, 90, 49, 49, 19, 95},    // best staff: 30 x 0.856, then x 0.76
+      {{1, 10, 10, false}, 90, -50, -50, 75, 95},  // no staff: 30 x 1.45, then x 1.75
+      {{1, 30, 0, false}, 75, 0, 0, 6, 70},        // tired player: 50 - 45 = 5 x 1.25
       {{1, 30, 0, false}, 80, 0, 20, 0, 50},
   };
   for (const Case& c : cases) {

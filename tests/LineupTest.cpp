@@ -21,17 +21,16 @@ TEST(RoleRatings, OverallForm) {
   RoleSkills shooter = AllSkills(50);
   shooter.t2 = shooter.t3 = 99;  // PM: 49 x 80 / 188 = 20, (20 - 27) x 80 / 50 = -11 -> 66
   const Case cases[] = {
-      {AllSkills(50), 5, 50},  // x = 0
-      {AllSkills(80), 5, 81},  // x = 30
-      {AllSkills(99), 5, 99},
-      {AllSkills(80), 1, 81},  // 5790 / 188 = 30
-      {AllSkills(80), 4, 85},  // 30 x 148 / 138 = 32: (32 - 27) x 80 / 50 = 8
-      {AllSkills(59), 3, 50},  // x = 9 x 168 / 160 = 9: below the floor
+      {AllSkills(50), 5, 50},                          // x = 0
+      {AllSkills(80), 5, 81},                          // x = 30
+      {AllSkills(99), 5, 99}, {AllSkills(80), 1, 81},  // 5790 / 188 = 30
+      {AllSkills(80), 4, 85},                          // 30 x 148 / 138 = 32: (32 - 27) x 80 / 50 = 8
+      {AllSkills(59), 3, 50},                          // x = 9 x 168 / 160 = 9: below the floor
       {AllSkills(30), 2, 50},  // negative x truncates toward zero and stays at the floor
-      {shooter, 1, 66},
-      {AllSkills(80), 6, 50},  // not a role
+      {shooter, 1, 66},       {AllSkills(80), 6, 50},  // not a role
   };
-  for (const Case& c : cases) EXPECT_EQ(OverallRoleRating(c.skills, c.role), c.rating) << c.role << " " << c.skills.tl;
+  for (const Case& c : cases)
+    EXPECT_EQ(OverallRoleRating(c.skills, c.role), c.rating) << c.role << " " << c.skills.tl;
 }
 
 TEST(RoleRatings, SuitabilityForm) {
@@ -43,8 +42,8 @@ TEST(RoleRatings, SuitabilityForm) {
   RoleSkills quickGuard = AllSkills(50);
   quickGuard.vel = quickGuard.coff = quickGuard.t3 = 80;
   const Case cases[] = {
-      {quickGuard, 80, 1, 2, 97},    // 80 + 240 - 234 - 8 = 78; 7800 / 80
-      {quickGuard, 80, 2, 2, 100},   // his own role
+      {quickGuard, 80, 1, 2, 97},      // 80 + 240 - 234 - 8 = 78; 7800 / 80
+      {quickGuard, 80, 2, 2, 100},     // his own role
       {AllSkills(40), 60, 3, 3, 100},  // even when the formula would give less
       {AllSkills(99), 90, 2, 1, 99},   // never 100 for another role
       {AllSkills(50), 60, 5, 1, 50},   // 60 + 200 - 312 - 16 < 0
@@ -52,13 +51,15 @@ TEST(RoleRatings, SuitabilityForm) {
       {AllSkills(80), 0, 1, 3, 50},    // a rating of 0 does not divide by zero
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RoleSuitability(c.skills, c.generale, c.natural, c.role), c.rating) << c.natural << "->" << c.role;
+    EXPECT_EQ(RoleSuitability(c.skills, c.generale, c.natural, c.role), c.rating)
+        << c.natural << "->" << c.role;
   }
 }
 
 std::vector<LineupCandidate> Candidates(std::vector<std::pair<int, int>> roleAndRating) {
   std::vector<LineupCandidate> out;
-  for (const auto& [ruolo, generale] : roleAndRating) out.push_back({int(out.size()) + 1, ruolo, generale, 0});
+  for (const auto& [ruolo, generale] : roleAndRating)
+    out.push_back({int(out.size()) + 1, ruolo, generale, 0});
   return out;
 }
 
@@ -78,7 +79,9 @@ TEST(Lineup, StartersByRoleThenNeighbourThenFallback) {
       {"the best of each role",
        {{1, 70}, {1, 75}, {2, 60}, {3, 66}, {4, 61}, {5, 80}, {2, 64}, {5, 79}},
        {0, 1, 0, 3, 4, 5, 2, 0}},
-      {"a tie goes to the first row", {{1, 70}, {1, 70}, {2, 60}, {3, 66}, {4, 61}, {5, 80}}, {1, 0, 2, 3, 4, 5}},
+      {"a tie goes to the first row",
+       {{1, 70}, {1, 70}, {2, 60}, {3, 66}, {4, 61}, {5, 80}},
+       {1, 0, 2, 3, 4, 5}},
       {"two centres, no power forward: slot 4 takes the best free centre or forward, slot 5 the other centre",
        {{1, 70}, {2, 70}, {3, 66}, {3, 72}, {5, 68}, {5, 74}},
        {1, 2, 0, 3, 5, 4}},
@@ -102,7 +105,8 @@ TEST(Lineup, StartersByRoleThenNeighbourThenFallback) {
 }
 
 TEST(Lineup, CallUpOrderStartsWithSlotFive) {
-  std::vector<LineupCandidate> players = Candidates({{1, 70}, {1, 90}, {2, 60}, {3, 66}, {4, 61}, {5, 50}, {2, 64}});
+  std::vector<LineupCandidate> players =
+      Candidates({{1, 70}, {1, 90}, {2, 60}, {3, 66}, {4, 61}, {5, 50}, {2, 64}});
   ChooseStarters(players);
   EXPECT_EQ(CallUpOrder(players), (std::vector<int>{5, 4, 3, 6, 1, 0, 2}));
 }
@@ -120,15 +124,18 @@ class LineupDbTest : public DbTestDatabase {
         const int id = 100 + k;
         const int ruolo = k == 15 ? 5 : (k - 1) % 5 + 1;
         const int generale = k == 15 ? 99 : 60 + (k * 7) % 30;
-        s += "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,Titolare,Scelto,TL,T2,T3,RO,RD,Rec,Ass,Per,ST,"
-             "CDif,COff,Vel) VALUES(" + n(id) + ",1," + n(ruolo) + "," + n(generale) + "," + n(k == 15 ? 5 : 0) +
-             "," + n(k == 15 ? -1 : 0) + ",80,80,80,80,80,80,80,80,80,80,80,80);";
+        s += "INSERT INTO "
+             "Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,Titolare,Scelto,TL,T2,T3,RO,RD,Rec,Ass,Per,ST,"
+             "CDif,COff,Vel) VALUES(" +
+             n(id) + ",1," + n(ruolo) + "," + n(generale) + "," + n(k == 15 ? 5 : 0) + "," +
+             n(k == 15 ? -1 : 0) + ",80,80,80,80,80,80,80,80,80,80,80,80);";
       }
       for (int k = 1; k <= 8; ++k) {
-        s += "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,Titolare,Scelto) VALUES(" + n(200 + k) +
-             ",2," + n((k - 1) % 5 + 1) + "," + n(70 - k) + ",1,-1);";
+        s += "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,Titolare,Scelto) VALUES(" +
+             n(200 + k) + ",2," + n((k - 1) % 5 + 1) + "," + n(70 - k) + ",1,-1);";
       }
-      s += "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,T2,T3,Vel,COff) VALUES(301,3,1,80,50,80,80,80);";
+      s += "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,T2,T3,Vel,COff) "
+           "VALUES(301,3,1,80,50,80,80,80);";
       s += "INSERT INTO Infermeria(IdInfermeria,IdGiocatore,Archiviato) VALUES(1,115,0),(2,101,-1);";
       return s;
     }();
@@ -163,30 +170,37 @@ TEST_F(LineupDbTest, ManagersClubCallsUpTenHealthyPlayers) {
   g_ManagerTeam[2] = 1;
   AutoSelectLineup(1);
   // Each slot goes to the best healthy player of its role.
-  const auto starters = Rows("SELECT Titolare,IdGiocatore FROM Giocatori WHERE IdSquadra=1 AND Titolare>0 ORDER BY Titolare");
+  const auto starters =
+      Rows("SELECT Titolare,IdGiocatore FROM Giocatori WHERE IdSquadra=1 AND Titolare>0 ORDER BY Titolare");
   ASSERT_EQ(starters.size(), 5u);
   for (const auto& row : starters) {
     const int slot = std::stoi(row[0]);
-    EXPECT_EQ(std::stoi(row[1]), Int("SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=1 AND IdGiocatore<>115 AND Ruolo=" +
-                                     row[0] + " ORDER BY Generale DESC, IdGiocatore LIMIT 1"))
+    EXPECT_EQ(std::stoi(row[1]),
+              Int("SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=1 AND IdGiocatore<>115 AND Ruolo=" +
+                  row[0] + " ORDER BY Generale DESC, IdGiocatore LIMIT 1"))
         << "slot " << slot;
   }
   EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=115"), 0);
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1 AND Scelto<>0 AND IdGiocatore<>115"), 10);
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1 AND Scelto<>0 AND Titolare>0"), 5);
-  EXPECT_EQ(Int("SELECT Scelto FROM Giocatori WHERE IdGiocatore=115"), -1);  // an injured player keeps his call-up
+  EXPECT_EQ(Int("SELECT Scelto FROM Giocatori WHERE IdGiocatore=115"),
+            -1);  // an injured player keeps his call-up
   // The four left out are the weakest of the non-starters.
   EXPECT_LE(Int("SELECT MAX(Generale) FROM Giocatori WHERE IdSquadra=1 AND Scelto=0"),
-            Int("SELECT MIN(Generale) FROM Giocatori WHERE IdSquadra=1 AND Scelto<>0 AND Titolare=0 AND IdGiocatore<>115"));
+            Int("SELECT MIN(Generale) FROM Giocatori WHERE IdSquadra=1 AND Scelto<>0 AND Titolare=0 AND "
+                "IdGiocatore<>115"));
 }
 
 TEST_F(LineupDbTest, ComputerClubCallsUpNobody) {
   g_ManagerTeam[1] = 1;  // another club's manager
   AutoSelectLineup(2);
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=2 AND Scelto<>0"), 0);
-  EXPECT_EQ(Rows("SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=2 AND Titolare>0 ORDER BY Titolare").size(), 5u);
+  EXPECT_EQ(
+      Rows("SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=2 AND Titolare>0 ORDER BY Titolare").size(),
+      5u);
   EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=201"), 1);
-  EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=206"), 0);  // the better playmaker took slot 1
+  EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=206"),
+            0);          // the better playmaker took slot 1
   AutoSelectLineup(99);  // a club with no players: nothing to do
 }
 

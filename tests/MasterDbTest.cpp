@@ -148,11 +148,11 @@ TEST(MasterWorldFigures, DatesRatingsAndArticles) {
     bool feminine;
     int article;
   };
-  const Case cases[] = {{"Basket Montalba", false, 1},    {"Pallacanestro Valserra", true, 2},
-                        {"Aurora Marenzo", true, 3},      {"Atletico Olivares", false, 3},
-                        {"Sporting Lucerna", false, 4},   {"Stade Clairval", false, 4},
-                        {"SC Rabenau", false, 3},         {"TSV Kornberg", false, 1},
-                        {"Zelena Dolina BC", false, 4},   {"Sloga Ezerani", true, 2}};
+  const Case cases[] = {{"Basket Montalba", false, 1},  {"Pallacanestro Valserra", true, 2},
+                        {"Aurora Marenzo", true, 3},    {"Atletico Olivares", false, 3},
+                        {"Sporting Lucerna", false, 4}, {"Stade Clairval", false, 4},
+                        {"SC Rabenau", false, 3},       {"TSV Kornberg", false, 1},
+                        {"Zelena Dolina BC", false, 4}, {"Sloga Ezerani", true, 2}};
   for (const Case& c : cases) {
     EXPECT_EQ(WorldArticleFor(c.name, c.feminine), c.article) << c.name;
     EXPECT_TRUE(WorldArticlesAllowed(c.name) & (1 << c.article)) << c.name;

@@ -18,9 +18,9 @@ class MatchRecordingTest : public RecordingTestWorld {
   }
 
   // Every statistic column of the season tables.
-  static constexpr const char* kPlayerColumns[] = {"Punti", "TLF", "TLT", "T2F", "T2T", "T3F", "T3T",
-                                                   "RD",    "RO",  "Per", "Rec", "Ass", "ST",  "FalliF",
-                                                   "FalliS", "Val", "Min"};
+  static constexpr const char* kPlayerColumns[] = {"Punti", "TLF",    "TLT",    "T2F", "T2T", "T3F",
+                                                   "T3T",   "RD",     "RO",     "Per", "Rec", "Ass",
+                                                   "ST",    "FalliF", "FalliS", "Val", "Min"};
 };
 
 TEST_F(MatchRecordingTest, TotalsPhaseGroupsTheStagesOfEachCompetition) {
@@ -29,9 +29,9 @@ TEST_F(MatchRecordingTest, TotalsPhaseGroupsTheStagesOfEachCompetition) {
     int phases[5];  // totals phase of phases 0..4
   };
   const Case cases[] = {
-      {1, {0, 1, 2, 2, 2}},  {6, {0, 1, 2, 2, 2}},  {7, {1, 1, 1, 1, 1}},  {12, {1, 1, 1, 1, 1}},
-      {13, {0, 1, 2, 3, 3}}, {14, {0, 1, 2, 2, 2}}, {15, {0, 1, 2, 2, 2}}, {16, {0, 1, 2, 2, 2}},
-      {17, {0, 1, 2, 2, 2}},
+      {1, {0, 1, 2, 2, 2}},  {6, {0, 1, 2, 2, 2}},  {7, {1, 1, 1, 1, 1}},
+      {12, {1, 1, 1, 1, 1}}, {13, {0, 1, 2, 3, 3}}, {14, {0, 1, 2, 2, 2}},
+      {15, {0, 1, 2, 2, 2}}, {16, {0, 1, 2, 2, 2}}, {17, {0, 1, 2, 2, 2}},
   };
   for (const Case& c : cases) {
     for (int phase = 0; phase <= 4; ++phase) {
@@ -74,18 +74,19 @@ TEST_F(MatchRecordingTest, SeasonTablesAndTotalsAccumulateOverTwoMatches) {
   // row the sum of its club's match rows.
   for (const char* column : kPlayerColumns) {
     const std::string c = column;
-    EXPECT_EQ(Int("SELECT COUNT(*) FROM StatCampionato S WHERE S." + c +
-                  "<>(SELECT SUM(Y." + c + ") FROM Story Y WHERE Y.NumG=S.NGioc AND Y.IdSq=S.IdSq)"),
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM StatCampionato S WHERE S." + c + "<>(SELECT SUM(Y." + c +
+                  ") FROM Story Y WHERE Y.NumG=S.NGioc AND Y.IdSq=S.IdSq)"),
               0)
         << c;
     if (c == "Min") continue;
-    EXPECT_EQ(Int("SELECT COUNT(*) FROM StorySq T WHERE T.Totali<>0 AND T." + c +
-                  "<>(SELECT SUM(M." + c + ") FROM StorySq M WHERE M.Totali=0 AND M.IdSq=T.IdSq)"),
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM StorySq T WHERE T.Totali<>0 AND T." + c + "<>(SELECT SUM(M." + c +
+                  ") FROM StorySq M WHERE M.Totali=0 AND M.IdSq=T.IdSq)"),
               0)
         << c;
   }
   EXPECT_EQ(Int("SELECT Giornata FROM StorySq WHERE Totali<>0 AND IdSq=2"), 2);
-  EXPECT_EQ(Int("SELECT Punti FROM StorySq WHERE Totali=0 AND IdSq=3 AND Giornata=1"), first.teams[0][BoxPunti]);
+  EXPECT_EQ(Int("SELECT Punti FROM StorySq WHERE Totali=0 AND IdSq=3 AND Giornata=1"),
+            first.teams[0][BoxPunti]);
   EXPECT_EQ(Int("SELECT Fase FROM StorySq WHERE Totali<>0 AND IdSq=3"), 1);
   EXPECT_EQ(Int("SELECT Evento FROM Story WHERE NumG=201 AND Giornata=2"), 1);
 }
@@ -99,10 +100,14 @@ TEST_F(MatchRecordingTest, EveryCompetitionGoesToItsTablesAndTotalsPhase) {
     int totalsPhase;
   };
   const Case cases[] = {
-      {CompetitionLeagueSpain, 1, "StatCampionato", 2, 1}, {CompetitionLeagueItaly, 2, "StatPlayOff", 1, 2},
-      {CompetitionLeagueFrance, 4, "StatPlayOff", 6, 2},   {CompetitionCupItaly, 3, "StatCoppaNaz", 7, 1},
-      {CompetitionCupFrance, 1, "StatCoppaNaz", 12, 1},    {CompetitionCoppaEuropa, 2, "StatCoppaEuro", 13, 2},
-      {CompetitionCoppaEuropa, 4, "StatCoppaEuro", 13, 3}, {CompetitionSuperLega, 3, "StatCoppaSupro", 14, 2},
+      {CompetitionLeagueSpain, 1, "StatCampionato", 2, 1},
+      {CompetitionLeagueItaly, 2, "StatPlayOff", 1, 2},
+      {CompetitionLeagueFrance, 4, "StatPlayOff", 6, 2},
+      {CompetitionCupItaly, 3, "StatCoppaNaz", 7, 1},
+      {CompetitionCupFrance, 1, "StatCoppaNaz", 12, 1},
+      {CompetitionCoppaEuropa, 2, "StatCoppaEuro", 13, 2},
+      {CompetitionCoppaEuropa, 4, "StatCoppaEuro", 13, 3},
+      {CompetitionSuperLega, 3, "StatCoppaSupro", 14, 2},
       {CompetitionNationalTeams2, 1, "StatCoppaSupro", 14, 1},
   };
   int matchday = 0;
@@ -114,7 +119,8 @@ TEST_F(MatchRecordingTest, EveryCompetitionGoesToItsTablesAndTotalsPhase) {
     }
     const TestBoxScore box(kThirdClub, kComputerClub, matchday);
     Record(box, kThirdClub, kComputerClub, c.competition, 0, matchday, c.phase);
-    const std::string label = "competition " + std::to_string(c.competition) + " phase " + std::to_string(c.phase);
+    const std::string label =
+        "competition " + std::to_string(c.competition) + " phase " + std::to_string(c.phase);
     EXPECT_EQ(Int(std::string("SELECT COUNT(*) FROM ") + c.seasonTable), 20) << label;
     EXPECT_EQ(Int("SELECT COUNT(*) FROM Story WHERE Giornata=" + std::to_string(matchday) +
                   " AND Evento=" + std::to_string(c.evento) + " AND Fase=" + std::to_string(c.phase)),
@@ -124,8 +130,8 @@ TEST_F(MatchRecordingTest, EveryCompetitionGoesToItsTablesAndTotalsPhase) {
                   " AND Evento=" + std::to_string(c.evento) + " AND Fase=" + std::to_string(c.phase)),
               2)
         << label;
-    EXPECT_EQ(Int("SELECT COUNT(*) FROM StorySq WHERE Totali<>0 AND IdSq=3 AND Evento=" + std::to_string(c.evento) +
-                  " AND Fase=" + std::to_string(c.totalsPhase)),
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM StorySq WHERE Totali<>0 AND IdSq=3 AND Evento=" +
+                  std::to_string(c.evento) + " AND Fase=" + std::to_string(c.totalsPhase)),
               1)
         << label;
   }
@@ -179,13 +185,14 @@ TEST_F(MatchRecordingTest, FriendlyLeavesNoRows) {
 class ManagerFixtureTest : public MatchRecordingTest {
  protected:
   void SetCondition(int player, int morale, int p1, int p2, int p3, int p4) {
-    DbExecute("INSERT INTO StatoGiocatori(IdGiocatore,FormaFisica,Morale,Attivo,Problema1,Problema2,Problema3,"
-              "Problema4,Utente) VALUES(?,85,?,-1,?,?,?,?,1)",
-              player, morale, p1, p2, p3, p4);
+    DbExecute(
+        "INSERT INTO StatoGiocatori(IdGiocatore,FormaFisica,Morale,Attivo,Problema1,Problema2,Problema3,"
+        "Problema4,Utente) VALUES(?,85,?,-1,?,?,?,?,1)",
+        player, morale, p1, p2, p3, p4);
   }
   int Problem(int player, int n) {
-    return Int("SELECT Problema" + std::to_string(n) + " FROM StatoGiocatori WHERE IdGiocatore=" +
-               std::to_string(player));
+    return Int("SELECT Problema" + std::to_string(n) +
+               " FROM StatoGiocatori WHERE IdGiocatore=" + std::to_string(player));
   }
   int Morale(int player) {
     return Int("SELECT Morale FROM StatoGiocatori WHERE IdGiocatore=" + std::to_string(player));

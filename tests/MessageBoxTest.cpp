@@ -14,21 +14,14 @@
 namespace {
 
 int g_OkRuns = 0;
-void CountOk()
-{
-    ++g_OkRuns;
+void CountOk() { ++g_OkRuns; }
+
+void RequestAnotherMessage() {
+  g_MessageCallback = NoAction;
+  g_MessageId = MsgNoTeamFinances;
 }
 
-void RequestAnotherMessage()
-{
-    g_MessageCallback = NoAction;
-    g_MessageId = MsgNoTeamFinances;
-}
-
-void RequestMainMenu()
-{
-    g_RequestedScreen = ScreenMainMenu;
-}
+void RequestMainMenu() { g_RequestedScreen = ScreenMainMenu; }
 
 // Centres of the box's buttons.
 constexpr int kButtonY = 378;
@@ -37,186 +30,177 @@ constexpr int kNoticeOkX = 400;
 constexpr int kCancelX = 454;
 
 class MessageBoxTest : public HeadlessShellTest {
-protected:
-    void SetUp() override
-    {
-        HeadlessShellTest::SetUp();
-        g_OkRuns = 0;
-    }
-    static void Request(int id, WidgetCallback onOk)
-    {
-        g_MessageCallback = onOk;
-        g_MessageId = id;
-    }
-    static bool BoxShown() { return g_OverlayState == OverlayMessageBox && g_MessagePhase == OverlayPhaseShown; }
-    static bool BoxClosed()
-    {
-        return g_OverlayState == OverlayNone && g_MessageId == 0 && g_MessagePhase == OverlayPhaseNone &&
-               g_MessageBoxLayer->FindButton(kMessageBoxOkButton) == nullptr && g_ScreenLayer->Active() &&
-               g_ToolbarLayer->Active() && !g_MessageBoxLayer->Active();
-    }
+ protected:
+  void SetUp() override {
+    HeadlessShellTest::SetUp();
+    g_OkRuns = 0;
+  }
+  static void Request(int id, WidgetCallback onOk) {
+    g_MessageCallback = onOk;
+    g_MessageId = id;
+  }
+  static bool BoxShown() {
+    return g_OverlayState == OverlayMessageBox && g_MessagePhase == OverlayPhaseShown;
+  }
+  static bool BoxClosed() {
+    return g_OverlayState == OverlayNone && g_MessageId == 0 && g_MessagePhase == OverlayPhaseNone &&
+           g_MessageBoxLayer->FindButton(kMessageBoxOkButton) == nullptr && g_ScreenLayer->Active() &&
+           g_ToolbarLayer->Active() && !g_MessageBoxLayer->Active();
+  }
 };
 
-TEST_F(MessageBoxTest, AQuestionRunsItsCallbackOnOkOnly)
-{
-    struct Case {
-        int x;
-        int okRuns;
-    };
-    for (const Case c : {Case{kQuestionOkX, 1}, Case{kCancelX, 0}}) {
-        g_OkRuns = 0;
-        Request(MsgExitToMenu, CountOk);
-        Frames(2);
-        ASSERT_TRUE(BoxShown());
-        const Button* ok = g_MessageBoxLayer->FindButton(kMessageBoxOkButton);
-        const Button* cancel = g_MessageBoxLayer->FindButton(kMessageBoxCancelButton);
-        ASSERT_TRUE(ok && cancel);
-        EXPECT_EQ(ok->x, 302);
-        EXPECT_EQ(cancel->x, 410);
-        EXPECT_TRUE(cancel->visible);
-        EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel)->text, "ATTENZIONE:");
-        EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)->text, "Vuoi veramente uscire dalla partita?");
-        EXPECT_FALSE(g_ScreenLayer->Active());
-
-        Click(c.x, kButtonY);
-        EXPECT_EQ(g_OkRuns, c.okRuns) << c.x;
-        Frames(1);
-        EXPECT_TRUE(BoxClosed()) << c.x;
-        EXPECT_EQ(g_OkRuns, c.okRuns) << c.x;
-    }
-}
-
-TEST_F(MessageBoxTest, ANoticeShowsOkAloneInTheMiddle)
-{
-    Request(MsgNoTeamFinances, NoAction);
+TEST_F(MessageBoxTest, AQuestionRunsItsCallbackOnOkOnly) {
+  struct Case {
+    int x;
+    int okRuns;
+  };
+  for (const Case c : {Case{kQuestionOkX, 1}, Case{kCancelX, 0}}) {
+    g_OkRuns = 0;
+    Request(MsgExitToMenu, CountOk);
     Frames(2);
     ASSERT_TRUE(BoxShown());
-    EXPECT_EQ(g_MessageBoxLayer->FindButton(kMessageBoxOkButton)->x, 356);
-    EXPECT_FALSE(g_MessageBoxLayer->FindButton(kMessageBoxCancelButton)->visible);
-    // Where Annulla would be, nothing answers.
-    Click(kCancelX + 20, kButtonY);
+    const Button* ok = g_MessageBoxLayer->FindButton(kMessageBoxOkButton);
+    const Button* cancel = g_MessageBoxLayer->FindButton(kMessageBoxCancelButton);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->x, 302);
+    EXPECT_EQ(cancel->x, 410);
+    EXPECT_TRUE(cancel->visible);
+    EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel)->text, "ATTENZIONE:");
+    EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)->text,
+              "Vuoi veramente uscire dalla partita?");
+    EXPECT_FALSE(g_ScreenLayer->Active());
+
+    Click(c.x, kButtonY);
+    EXPECT_EQ(g_OkRuns, c.okRuns) << c.x;
     Frames(1);
-    EXPECT_TRUE(BoxShown());
-    Click(kNoticeOkX, kButtonY);
+    EXPECT_TRUE(BoxClosed()) << c.x;
+    EXPECT_EQ(g_OkRuns, c.okRuns) << c.x;
+  }
+}
+
+TEST_F(MessageBoxTest, ANoticeShowsOkAloneInTheMiddle) {
+  Request(MsgNoTeamFinances, NoAction);
+  Frames(2);
+  ASSERT_TRUE(BoxShown());
+  EXPECT_EQ(g_MessageBoxLayer->FindButton(kMessageBoxOkButton)->x, 356);
+  EXPECT_FALSE(g_MessageBoxLayer->FindButton(kMessageBoxCancelButton)->visible);
+  // Where Annulla would be, nothing answers.
+  Click(kCancelX + 20, kButtonY);
+  Frames(1);
+  EXPECT_TRUE(BoxShown());
+  Click(kNoticeOkX, kButtonY);
+  Frames(1);
+  EXPECT_TRUE(BoxClosed());
+}
+
+TEST_F(MessageBoxTest, ExitToMenuFadesToTheMainMenuBeforeTheBoxCloses) {
+  g_CurrentScreen = ScreenDesk;
+  g_DisplayMode = DisplayModeGame;
+  BuildToolbar();
+  // "Esci" of the options menu.
+  FillToolbarMenuItem(ToolbarMenuOptions - 1, 2);
+  g_ToolbarLayer->FindButton(kToolbarFirstItemButton + 2)->CallLeftClick();
+  ASSERT_EQ(g_MessageId, MsgExitToMenu);
+  Frames(2);
+  ASSERT_TRUE(BoxShown());
+
+  Click(kQuestionOkX, kButtonY);
+  EXPECT_EQ(g_RequestedScreen, ScreenMainMenu);
+  EXPECT_EQ(g_MessagePhase, OverlayPhaseClose);
+  // The cross-fade runs first, with the box's request still pending.
+  for (int frame = 1; frame <= 5; ++frame) {
     Frames(1);
-    EXPECT_TRUE(BoxClosed());
+    EXPECT_EQ(g_MessageId, MsgExitToMenu) << frame;
+    EXPECT_EQ(g_OverlayState, frame < 5 ? OverlayScreenChange : OverlayNone) << frame;
+  }
+  EXPECT_EQ(g_CurrentScreen, ScreenMainMenu);
+  EXPECT_EQ(g_DisplayMode, DisplayModeMainMenu);
+  Frames(1);
+  EXPECT_TRUE(BoxClosed());
+  Frames(2);
+  EXPECT_EQ(g_OverlayState, OverlayNone);
 }
 
-TEST_F(MessageBoxTest, ExitToMenuFadesToTheMainMenuBeforeTheBoxCloses)
-{
-    g_CurrentScreen = ScreenDesk;
-    g_DisplayMode = DisplayModeGame;
-    BuildToolbar();
-    // "Esci" of the options menu.
-    FillToolbarMenuItem(ToolbarMenuOptions - 1, 2);
-    g_ToolbarLayer->FindButton(kToolbarFirstItemButton + 2)->CallLeftClick();
-    ASSERT_EQ(g_MessageId, MsgExitToMenu);
-    Frames(2);
-    ASSERT_TRUE(BoxShown());
-
-    Click(kQuestionOkX, kButtonY);
-    EXPECT_EQ(g_RequestedScreen, ScreenMainMenu);
-    EXPECT_EQ(g_MessagePhase, OverlayPhaseClose);
-    // The cross-fade runs first, with the box's request still pending.
-    for (int frame = 1; frame <= 5; ++frame) {
-        Frames(1);
-        EXPECT_EQ(g_MessageId, MsgExitToMenu) << frame;
-        EXPECT_EQ(g_OverlayState, frame < 5 ? OverlayScreenChange : OverlayNone) << frame;
-    }
-    EXPECT_EQ(g_CurrentScreen, ScreenMainMenu);
-    EXPECT_EQ(g_DisplayMode, DisplayModeMainMenu);
-    Frames(1);
-    EXPECT_TRUE(BoxClosed());
-    Frames(2);
-    EXPECT_EQ(g_OverlayState, OverlayNone);
+TEST_F(MessageBoxTest, AMessageRequestedFromOkIsDropped) {
+  Request(MsgQuitGame, RequestAnotherMessage);
+  Frames(2);
+  Click(kQuestionOkX, kButtonY);
+  EXPECT_EQ(g_MessageId, MsgNoTeamFinances);
+  Frames(1);
+  EXPECT_TRUE(BoxClosed());
+  Frames(3);
+  EXPECT_EQ(g_OverlayState, OverlayNone);
+  EXPECT_EQ(g_MessageId, 0);
 }
 
-TEST_F(MessageBoxTest, AMessageRequestedFromOkIsDropped)
-{
-    Request(MsgQuitGame, RequestAnotherMessage);
-    Frames(2);
-    Click(kQuestionOkX, kButtonY);
-    EXPECT_EQ(g_MessageId, MsgNoTeamFinances);
-    Frames(1);
-    EXPECT_TRUE(BoxClosed());
-    Frames(3);
-    EXPECT_EQ(g_OverlayState, OverlayNone);
-    EXPECT_EQ(g_MessageId, 0);
+TEST_F(MessageBoxTest, OkThatRequestsAScreenLeavesNoBoxBehind) {
+  g_CurrentScreen = ScreenCredits;
+  Request(MsgAbandonSetup, RequestMainMenu);
+  Frames(2);
+  Click(kQuestionOkX, kButtonY);
+  Frames(7);
+  EXPECT_EQ(g_CurrentScreen, ScreenMainMenu);
+  EXPECT_TRUE(BoxClosed());
+  EXPECT_TRUE(g_MessageBoxSurfaces.Empty());
 }
 
-TEST_F(MessageBoxTest, OkThatRequestsAScreenLeavesNoBoxBehind)
-{
-    g_CurrentScreen = ScreenCredits;
-    Request(MsgAbandonSetup, RequestMainMenu);
-    Frames(2);
-    Click(kQuestionOkX, kButtonY);
-    Frames(7);
-    EXPECT_EQ(g_CurrentScreen, ScreenMainMenu);
-    EXPECT_TRUE(BoxClosed());
-    EXPECT_TRUE(g_MessageBoxSurfaces.Empty());
+TEST_F(MessageBoxTest, AnUnknownIdKeepsThePlaceholders) {
+  Request(9999, NoAction);
+  Frames(2);
+  ASSERT_TRUE(BoxShown());
+  EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel)->text, "INTESTAZIONE DEL MESSAGGIO");
+  EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)->text, "TESTO DEL MESSAGGIO");
 }
 
-TEST_F(MessageBoxTest, AnUnknownIdKeepsThePlaceholders)
-{
-    Request(9999, NoAction);
-    Frames(2);
-    ASSERT_TRUE(BoxShown());
-    EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel)->text, "INTESTAZIONE DEL MESSAGGIO");
-    EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)->text, "TESTO DEL MESSAGGIO");
-}
-
-TEST(MessageTextTest, AccentedTextsAreSingleByteWindows1252)
-{
-    struct Case {
-        int id;
-        const char* utf8;
-    };
-    const Case cases[] = {
-        {MsgRoleCovered, "Non puoi scegliere questo giocatore! In questo ruolo sei già coperto."},
-        {MsgStatisticUseless, "Statistica non disponibile perchè inutile!"},
-        {MsgTooManyConvoked, "Non possono essere convocati più di 10 giocatori!"},
-        {MsgResign, "Vuoi veramente dare le tue dimissioni come allenatore? Ciò comporterà l'abbandono della "
-                    "gestione della squadra e la ricerca di una nuova società da gestire."},
-        {MsgFileCopyFailed, "Operazione sui file non riuscita! Controllare lo spazio su disco e i permessi."},
-        {MsgInvalidSaveFile, "Il file selezionato non è un salvataggio valido!"},
-        {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattiva?"},
-    };
-    for (const Case& c : cases) {
-        ASSERT_NE(MessageText(c.id), nullptr) << c.id;
-        EXPECT_EQ(KitCp1252ToUtf8(MessageText(c.id)), c.utf8) << c.id;
-    }
-    EXPECT_EQ(std::string(MessageText(MsgResign)).size(), 156u);
-    EXPECT_EQ(MessageText(4), nullptr);
+TEST(MessageTextTest, AccentedTextsAreSingleByteWindows1252) {
+  struct Case {
+    int id;
+    const char* utf8;
+  };
+  const Case cases[] = {
+      {MsgRoleCovered, "Non puoi scegliere questo giocatore! In questo ruolo sei già coperto."},
+      {MsgStatisticUseless, "Statistica non disponibile perchè inutile!"},
+      {MsgTooManyConvoked, "Non possono essere convocati più di 10 giocatori!"},
+      {MsgResign,
+       "Vuoi veramente dare le tue dimissioni come allenatore? Ciò comporterà l'abbandono della "
+       "gestione della squadra e la ricerca di una nuova società da gestire."},
+      {MsgFileCopyFailed, "Operazione sui file non riuscita! Controllare lo spazio su disco e i permessi."},
+      {MsgInvalidSaveFile, "Il file selezionato non è un salvataggio valido!"},
+      {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattiva?"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(MessageText(c.id), nullptr) << c.id;
+    EXPECT_EQ(KitCp1252ToUtf8(MessageText(c.id)), c.utf8) << c.id;
+  }
+  EXPECT_EQ(std::string(MessageText(MsgResign)).size(), 156u);
+  EXPECT_EQ(MessageText(4), nullptr);
 }
 
 // The main menu's "Esci", headless through the whole program.
 constexpr char kToMenu[] = "frames 2\nkey x\nsettle\n";
 constexpr char kClickQuit[] = "click 427 320\nsettle\n";
 
-TEST(MessageBoxDriveTest, QuitAsksFirstAndAnnullaReturnsToTheMenu)
-{
-    const DriveResult run = RunDrive(std::string(kToMenu) + kClickQuit + "message\nclick 454 378\nframes 2\n" +
-                                     "message\nscreen\noverlay\nquit\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "11\n0\n50\n0\n");
+TEST(MessageBoxDriveTest, QuitAsksFirstAndAnnullaReturnsToTheMenu) {
+  const DriveResult run = RunDrive(std::string(kToMenu) + kClickQuit + "message\nclick 454 378\nframes 2\n" +
+                                   "message\nscreen\noverlay\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "11\n0\n50\n0\n");
 }
 
-TEST(MessageBoxDriveTest, QuitOkFadesOutAndEndsTheProgramWithStatusZero)
-{
-    const DriveResult run =
-        RunDrive(std::string(kToMenu) + kClickQuit + "message\nclick 346 378\nframes 5\nscreen\n");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    // The program ends in the frame after OK: the last line never runs.
-    EXPECT_EQ(run.out, "11\n");
+TEST(MessageBoxDriveTest, QuitOkFadesOutAndEndsTheProgramWithStatusZero) {
+  const DriveResult run =
+      RunDrive(std::string(kToMenu) + kClickQuit + "message\nclick 346 378\nframes 5\nscreen\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // The program ends in the frame after OK: the last line never runs.
+  EXPECT_EQ(run.out, "11\n");
 }
 
-TEST(MessageBoxDriveTest, BoxCommandsTakeNoArguments)
-{
-    for (const char* line : {"message 1", "waittext x"})
-        EXPECT_NE(RunDrive(std::string(line) + "\n").exitCode, 0) << line;
-    const DriveResult run = RunDrive("frames 2\nmessage\nwaittext\nquit\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "0\n\n");
+TEST(MessageBoxDriveTest, BoxCommandsTakeNoArguments) {
+  for (const char* line : {"message 1", "waittext x"})
+    EXPECT_NE(RunDrive(std::string(line) + "\n").exitCode, 0) << line;
+  const DriveResult run = RunDrive("frames 2\nmessage\nwaittext\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "0\n\n");
 }
 
 }  // namespace

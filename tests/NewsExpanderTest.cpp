@@ -94,9 +94,9 @@ TEST_F(NewsExpanderTest, TeamFormsForEveryArticleCode) {
     const char* in;
     const char* da;
   } cases[] = {
-      {1, "Il ", "Del ", "Al ", "Nel ", "Dal "},        {2, "La ", "Della ", "Alla ", "Nella ", "Dalla "},
-      {3, "L'", "Dell'", "All'", "Nell'", "Dall'"},     {4, "Lo ", "Dello ", "Allo ", "Nello ", "Dallo "},
-      {0, "", "Di ", "A ", "Nel ", "Da "},              {7, "", "Di ", "A ", "Nel ", "Da "},
+      {1, "Il ", "Del ", "Al ", "Nel ", "Dal "},    {2, "La ", "Della ", "Alla ", "Nella ", "Dalla "},
+      {3, "L'", "Dell'", "All'", "Nell'", "Dall'"}, {4, "Lo ", "Dello ", "Allo ", "Nello ", "Dallo "},
+      {0, "", "Di ", "A ", "Nel ", "Da "},          {7, "", "Di ", "A ", "Nel ", "Da "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -227,8 +227,9 @@ TEST_F(NewsExpanderTest, UpdatesOfOfficialisingStepsReachNobody) {
 
 TEST_F(NewsExpanderTest, RumourNamesThreeDistinctCandidates) {
   AddTemplate(2, 12, 1, 2, "[P1cognome]|[P2cognome]|[P3cognome]");
-  DbExecute("INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"
-            "(-1,103,0),(-1,104,0)");
+  DbExecute(
+      "INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"
+      "(-1,103,0),(-1,104,0)");
   const std::map<int, std::string> surnames = {{101, "Neri"}, {102, "Verdi"}, {103, "Gialli"}, {104, "Blu"}};
   std::set<int> named;
   for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -262,8 +263,9 @@ TEST_F(NewsExpanderTest, RumourWithTwoEmptyCandidatesIsDropped) {
 }
 
 TEST_F(NewsExpanderTest, RumourTableIsReadAgainAfterTheReset) {
-  DbExecute("INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"
-            "(-1,103,0),(-1,104,0)");
+  DbExecute(
+      "INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"
+      "(-1,103,0),(-1,104,0)");
   auto post = [] {
     ObiettiviRow12 objective;
     BaseQueryText(1);
@@ -293,8 +295,9 @@ TEST_F(NewsExpanderTest, RumourTableIsReadAgainAfterTheReset) {
 }
 
 TEST_F(NewsExpanderTest, RumourTableBuiltInSpringIsReadAgainNextJuly) {
-  DbExecute("INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"
-            "(-1,103,0),(-1,104,0)");
+  DbExecute(
+      "INSERT INTO Shortlist (IdAllenatore,IDGiocatore,Qualita) VALUES (-1,101,0),(-1,102,0),"
+      "(-1,103,0),(-1,104,0)");
   auto postOn = [](int day, int month, int year) {
     g_CurrentDate = DateSerialFromParts(day, month, year);
     ResetManagerShortlistCache();
@@ -366,8 +369,9 @@ TEST_F(NewsExpanderTest, TransferReplyRendersIntoTheQueryText) {
   BaseQueryText(4);
   evaluator.CoachStaff.Open(AppendQueryText("%s WHERE IdStaff=%d", 201));
   NewsTransferReply().RenderBodyText(evaluator);
-  EXPECT_STREQ(g_QueryText,
-               "Carlo Ferri a Mario Rossi: La Virtus e Aquile, Paolo Neri e Marco Verdi per Gialli e \x80 1.000.000");
+  EXPECT_STREQ(
+      g_QueryText,
+      "Carlo Ferri a Mario Rossi: La Virtus e Aquile, Paolo Neri e Marco Verdi per Gialli e \x80 1.000.000");
   EXPECT_EQ(evaluator.Clubs.Id, 1);  // back on its first row
   EXPECT_TRUE(ReadNews().empty());
 
@@ -395,9 +399,10 @@ TEST_F(NewsExpanderTest, ContractReplyRendersIntoTheQueryText) {
   evaluator.OfferSalary = 900000;
   evaluator.OfferYears = 2;
   NewsContractReply().RenderBodyText(evaluator);
-  EXPECT_STREQ(g_QueryText,
-               "Andrea Gialli (Il Sporting): un giocatore del quintetto iniziale, 1.200.000 Euro per 3, pi\xF9 la "
-               "clausola 'USA Escape'; offerti Riserva, 900.000 Euro per 2");
+  EXPECT_STREQ(
+      g_QueryText,
+      "Andrea Gialli (Il Sporting): un giocatore del quintetto iniziale, 1.200.000 Euro per 3, pi\xF9 la "
+      "clausola 'USA Escape'; offerti Riserva, 900.000 Euro per 2");
 
   AddTemplate(2, 10, 0, 2, "confronto");
   evaluator.ReplyKind = 0;

@@ -106,9 +106,8 @@ TEST_F(NewsTemplatesExpand, EveryKeyExpandsThroughItsKind) {
     }
     int variants[3] = {};
     StringheRow6 rows;
-    rows.Open("FROM Stringhe WHERE Lingua=1 AND Gruppo=" + std::to_string(key.gruppo) +
-              " AND Sottogruppo=" + std::to_string(key.sottogruppo) + " AND Sezione=" +
-              std::to_string(key.sezione));
+    rows.Open("FROM Stringhe WHERE Lingua=1 AND Gruppo=" + std::to_string(key.gruppo) + " AND Sottogruppo=" +
+              std::to_string(key.sottogruppo) + " AND Sezione=" + std::to_string(key.sezione));
     for (; !rows.Eof(); rows.MoveNext()) {
       ASSERT_TRUE(rows.Elemento == 1 || rows.Elemento == 2);
       ++variants[rows.Elemento];

@@ -46,8 +46,8 @@ bool Mentions(const std::vector<std::string>& problems, const std::string& part)
 class ScratchData {
  public:
   ScratchData() {
-    dir_ = fs::temp_directory_path() / ("tarvola-news-" + std::to_string(getpid()) + "-" +
-                                        std::to_string(counter_++));
+    dir_ = fs::temp_directory_path() /
+           ("tarvola-news-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
     fs::create_directories(dir_ / "news");
   }
   ~ScratchData() {
@@ -94,21 +94,19 @@ TEST(NewsKeyTable, AgreesWithTheNewsKinds) {
   EXPECT_EQ(Join(CheckNewsKeyTable(keys)), "");
   // Every kind that posts or renders news has keys.
   for (int g : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 101, 102})
-    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
-                            [g](const NewsKeyEntry& k) { return k.gruppo == g; }))
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [g](const NewsKeyEntry& k) { return k.gruppo == g; }))
         << "Gruppo " << g;
 }
 
 TEST(NewsKeyTable, CatchesWrongKindsTokensAndRepeats) {
   std::vector<NewsKeyEntry> keys = {
-      Key(1, 1, 1, {"[S1nome]"}),
-      Key(1, 1, 1, {"[S1nome]"}),              // twice
-      Key(3, 1, 1, {"[Snome]"}),               // the scouting kind names no club
-      Key(10, 0, 1, {"[S1Da]"}),               // the reply kinds have no Da-forms
-      Key(77, 1, 1, {}),                       // no kind
+      Key(1, 1, 1, {"[S1nome]"}), Key(1, 1, 1, {"[S1nome]"}),  // twice
+      Key(3, 1, 1, {"[Snome]"}),                               // the scouting kind names no club
+      Key(10, 0, 1, {"[S1Da]"}),                               // the reply kinds have no Da-forms
+      Key(77, 1, 1, {}),                                       // no kind
   };
   keys.push_back(Key(7, 1, 1, {}));
-  keys.back().kind = "NewsCoachCareer";         // Gruppo 7 is the finance report
+  keys.back().kind = "NewsCoachCareer";  // Gruppo 7 is the finance report
   std::vector<std::string> problems = CheckNewsKeyTable(keys);
   EXPECT_TRUE(Mentions(problems, "(1, 1, 1) (line 0): listed twice"));
   EXPECT_TRUE(Mentions(problems, "NewsScoutingReport does not resolve [Snome]"));
@@ -198,11 +196,12 @@ TEST(NewsTemplateText, FindsEveryKindOfFault) {
 
 TEST_F(NewsTemplateDb, CheckCatchesMissingVariantsStrayRowsAndLanguage) {
   std::vector<NewsKeyEntry> keys = {Key(4, 8, 1, {"[Snome]"}), Key(4, 8, 2, {"[Snome]"})};
-  Exec("INSERT INTO Stringhe (Elemento, Lingua, Gruppo, Sottogruppo, Sezione, Testo) VALUES "
-       "(1,1,4,8,1,'[Snome] campione'), (2,1,4,8,1,'Festa [Snome]'), "
-       "(2,1,4,8,2,'Uno'), (2,1,4,8,2,'Due'), "
-       "(2,2,4,8,1,'Wrong language'), (3,1,4,8,1,'Wrong element'), "
-       "(1,1,4,9,1,'Nobody asks')");
+  Exec(
+      "INSERT INTO Stringhe (Elemento, Lingua, Gruppo, Sottogruppo, Sezione, Testo) VALUES "
+      "(1,1,4,8,1,'[Snome] campione'), (2,1,4,8,1,'Festa [Snome]'), "
+      "(2,1,4,8,2,'Uno'), (2,1,4,8,2,'Due'), "
+      "(2,2,4,8,1,'Wrong language'), (3,1,4,8,1,'Wrong element'), "
+      "(1,1,4,9,1,'Nobody asks')");
   std::vector<std::string> problems = CheckNewsTemplates(db_, keys);
   EXPECT_TRUE(Mentions(problems, "key (4, 8, 1): 1 bodies, fewer than two"));
   EXPECT_TRUE(Mentions(problems, "key (4, 8, 2): no subject"));

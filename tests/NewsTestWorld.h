@@ -34,20 +34,27 @@ class NewsWorld : public DbTestDatabase {
         "(4,'Sporting',1,1,1,75,2,0),(5,'Stella',4,2,1,65,1,14);"
         "INSERT INTO Utenti (Id,Nome,Cognome) VALUES (1,'Mario','Rossi'),(2,'Luca','Bianchi');"
         "INSERT INTO Giocatori (IdGiocatore,Nome,Cognome,Ruolo,Generale,IdSquadra,FineContratto) VALUES "
-        "(101,'Paolo','Neri',1,95,2," + std::to_string(DateSerialFromParts(30, 6, 2004)) + "),"
+        "(101,'Paolo','Neri',1,95,2," +
+        std::to_string(DateSerialFromParts(30, 6, 2004)) +
+        "),"
         "(102,'Marco','Verdi',2,80,2,0),(103,'Andrea','Gialli',3,70,1,0),(104,'Dario','Blu',4,60,1,0),"
         "(105,'Enzo','Viola',5,50,3,0);"
         "INSERT INTO Staff (IdStaff,Nome,Cognome,Ruolo,Squadra) VALUES "
-        "(201,'Carlo','Ferri',1,2),(202,'Piero','Sala',8,1),(203,'Gino','Conti',2,2),(-1,'Mario','Rossi',1,1);"
-        "INSERT INTO Trattative (Id,Mittente,Destinatario,TipoTrattativa,RIC1,RIC2,OFF1,OFF3,OFFSoldi,ProxUpdate,"
-        "Progresso,Incontri) VALUES (1,3,1,1,101,102,103,0,1000000," + std::to_string(DateSerialFromParts(20, 9, 2002)) +
+        "(201,'Carlo','Ferri',1,2),(202,'Piero','Sala',8,1),(203,'Gino','Conti',2,2),(-1,'Mario','Rossi',1,1)"
+        ";"
+        "INSERT INTO Trattative "
+        "(Id,Mittente,Destinatario,TipoTrattativa,RIC1,RIC2,OFF1,OFF3,OFFSoldi,ProxUpdate,"
+        "Progresso,Incontri) VALUES (1,3,1,1,101,102,103,0,1000000," +
+        std::to_string(DateSerialFromParts(20, 9, 2002)) +
         ",1,0),(2,1,3,2,105,0,0,0,0,0,91,0),(3,2,3,1,105,0,0,101,0,0,4,0);"
         "INSERT INTO TrattativeContratti (IdTrattativa,IdGiocatore,IDSquadra,IdSquadraAttuale,Stipendio,Anni,"
         "Progresso) VALUES (11,103,1,1,250000,3,100),(12,105,5,3,0,0,1);"
-        "INSERT INTO Obiettivi (Id,IdSquadra,Ruolo,Status,Giocatore1,Giocatore2,Giocatore3,Giocatore4,Giocatore5) "
+        "INSERT INTO Obiettivi "
+        "(Id,IdSquadra,Ruolo,Status,Giocatore1,Giocatore2,Giocatore3,Giocatore4,Giocatore5) "
         "VALUES (1,2,1,5,101,102,103,104,0),(2,2,1,5,101,102,0,103,104);"
         "INSERT INTO Scouting (IdScout,TipoRicerca,Ruolo,DataInizio,Trovati) VALUES (202,0,3," +
-        std::to_string(DateSerialFromParts(15, 9, 2002)) + ",0);"
+        std::to_string(DateSerialFromParts(15, 9, 2002)) +
+        ",0);"
         "INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio,INSponsor) VALUES (1,6,2003,0,0),(1,0,2003,0,100),"
         "(2,0,2003,-500,0);";
     return sql.c_str();
@@ -106,7 +113,6 @@ class NewsWorld : public DbTestDatabase {
     GameSrand(7);
   }
 
-
  public:
   static void SetManager(int slot, int team, const char* name) {
     g_ManagerTeam[slot] = team;
@@ -134,11 +140,19 @@ class NewsWorld : public DbTestDatabase {
     NewsRow19b rec;
     rec.Open("FROM News ORDER BY IdNews");
     for (; !rec.Eof(); rec.MoveNext()) {
-      out.push_back({rec.Utente, rec.TipoNews, rec.Gruppo, rec.Sottogruppo, rec.Sezione, rec.Idform,
-                     rec.IdAssociato, rec.Letta, rec.Sbloccata,
-                     {rec.IdGiocatore1, rec.IdGiocatore2, rec.IdGiocatore3, rec.IdGiocatore4, rec.IdGiocatore5,
-                      rec.IdGiocatore6},
-                     rec.Oggetto, rec.Testo});
+      out.push_back({rec.Utente,
+                     rec.TipoNews,
+                     rec.Gruppo,
+                     rec.Sottogruppo,
+                     rec.Sezione,
+                     rec.Idform,
+                     rec.IdAssociato,
+                     rec.Letta,
+                     rec.Sbloccata,
+                     {rec.IdGiocatore1, rec.IdGiocatore2, rec.IdGiocatore3, rec.IdGiocatore4,
+                      rec.IdGiocatore5, rec.IdGiocatore6},
+                     rec.Oggetto,
+                     rec.Testo});
     }
     return out;
   }

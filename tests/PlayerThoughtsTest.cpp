@@ -10,13 +10,15 @@ namespace {
 class PlayerThoughtsTest : public RecordingTestWorld {
  protected:
   void AddThought(int player, int group, int pensiero, int weight) {
-    DbExecute("INSERT INTO Pensieri(IdGiocatore,Gruppo,Pensiero,Peso) VALUES(?,?,?,?)", player, group, pensiero,
-              weight);
+    DbExecute("INSERT INTO Pensieri(IdGiocatore,Gruppo,Pensiero,Peso) VALUES(?,?,?,?)", player, group,
+              pensiero, weight);
   }
   void SetProblems(int player, int p1, int p2, int p3, int p4) {
-    DbExecute("INSERT INTO StatoGiocatori(IdGiocatore,Morale,Attivo,Problema1,Problema2,Problema3,Problema4,Utente) "
-              "VALUES(?,70,-1,?,?,?,?,1)",
-              player, p1, p2, p3, p4);
+    DbExecute(
+        "INSERT INTO "
+        "StatoGiocatori(IdGiocatore,Morale,Attivo,Problema1,Problema2,Problema3,Problema4,Utente) "
+        "VALUES(?,70,-1,?,?,?,?,1)",
+        player, p1, p2, p3, p4);
   }
   int Count(const std::string& where) { return Int("SELECT COUNT(*) FROM Pensieri WHERE " + where); }
 };
@@ -25,9 +27,8 @@ TEST_F(PlayerThoughtsTest, RiseAcrossAThresholdGivesItsWeight) {
   struct Case {
     int oldValue, newValue, weight;
   };
-  const Case cases[] = {{39, 41, 4},   {40, 45, 0},  {38, 40, 0},  {30, 80, 4},  {65, 75, 7},
-                        {69, 71, 7},   {70, 90, 0},  {95, 105, 10}, {99, 101, 10}, {100, 130, 0},
-                        {0, 3, 0},     {69, 101, 7}};
+  const Case cases[] = {{39, 41, 4}, {40, 45, 0},   {38, 40, 0},   {30, 80, 4},   {65, 75, 7}, {69, 71, 7},
+                        {70, 90, 0}, {95, 105, 10}, {99, 101, 10}, {100, 130, 0}, {0, 3, 0},   {69, 101, 7}};
   int player = 300;
   for (const Case& c : cases) {
     ++player;
@@ -37,8 +38,8 @@ TEST_F(PlayerThoughtsTest, RiseAcrossAThresholdGivesItsWeight) {
       EXPECT_EQ(Count(who), 0) << c.oldValue << " -> " << c.newValue;
       continue;
     }
-    EXPECT_EQ(Count(who + " AND Gruppo=2 AND Peso=" + std::to_string(c.weight)), 1) << c.oldValue << " -> "
-                                                                                     << c.newValue;
+    EXPECT_EQ(Count(who + " AND Gruppo=2 AND Peso=" + std::to_string(c.weight)), 1)
+        << c.oldValue << " -> " << c.newValue;
   }
   EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), Int("SELECT COUNT(*) FROM Pensieri"));
 }
@@ -68,10 +69,11 @@ TEST_F(PlayerThoughtsTest, TheNoteFillsItsTextsInOrder) {
   EXPECT_EQ(Int("SELECT Scadenza FROM Pensieri WHERE IdGiocatore=105"), 0);
   EXPECT_EQ(One("SELECT Oggetto FROM News"), "Cognome105 e coach Bianchi");
   EXPECT_EQ(One("SELECT Testo FROM News"), "Nome105 Cognome105 ne parla con Marco Bianchi.");
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM News WHERE Utente=2 AND TipoNews=2 AND Gruppo=300 AND Letta=0 AND Idform=0 "
-                "AND IdAssociato=105 AND IdGiocatore1=105 AND IdGiocatore2=0 AND IdGiocatore6=0 AND DataNews=" +
-                std::to_string(g_CurrentDate)),
-            1);
+  EXPECT_EQ(
+      Int("SELECT COUNT(*) FROM News WHERE Utente=2 AND TipoNews=2 AND Gruppo=300 AND Letta=0 AND Idform=0 "
+          "AND IdAssociato=105 AND IdGiocatore1=105 AND IdGiocatore2=0 AND IdGiocatore6=0 AND DataNews=" +
+          std::to_string(g_CurrentDate)),
+      1);
 }
 
 TEST_F(PlayerThoughtsTest, LongTextsAreCutToTheInboxColumns) {

@@ -17,9 +17,10 @@ TEST(QueryText, BaseTextsAndCompletedClauses) {
   EXPECT_STREQ(BaseQueryText(6), "SELECT IdAllenatore,IDGiocatore, Qualita FROM Shortlist");
   BaseQueryText(7);
   AppendQueryText("%s WHERE Id=%d", 12);
-  EXPECT_STREQ(g_QueryText,
-               "SELECT Id,Nome,Generale,IdCampionato,Coppe,Girone,Obiettivo,Raggiunto,ObiettivoEU,RaggiuntoEU,"
-               "Gradofin,DataSummit,CausaSummit,Articoli,ProxUpdate FROM Squadre WHERE Id=12");
+  EXPECT_STREQ(
+      g_QueryText,
+      "SELECT Id,Nome,Generale,IdCampionato,Coppe,Girone,Obiettivo,Raggiunto,ObiettivoEU,RaggiuntoEU,"
+      "Gradofin,DataSummit,CausaSummit,Articoli,ProxUpdate FROM Squadre WHERE Id=12");
   EXPECT_EQ(std::string(BaseQueryText(4)).back(), ' ');
   for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 20, 32, 40}) {
     EXPECT_EQ(std::strncmp(BaseQueryText(id), "SELECT ", 7), 0) << id;
@@ -31,9 +32,10 @@ TEST(QueryText, FormatThousands) {
     double value;
     bool currency;
     const char* text;
-  } kCases[] = {{1234567, false, "1.234.567"}, {999, false, "999"},   {1000, false, "1.000"},
-                {-1500, true, "\x80 -1.500"},  {-1500, false, "-1.500"}, {0, false, "0"},
-                {12.9, false, "12"},           {-0.5, false, "-0"},    {2147483647, true, "\x80 2.147.483.647"}};
+  } kCases[] = {
+      {1234567, false, "1.234.567"}, {999, false, "999"},      {1000, false, "1.000"},
+      {-1500, true, "\x80 -1.500"},  {-1500, false, "-1.500"}, {0, false, "0"},
+      {12.9, false, "12"},           {-0.5, false, "-0"},      {2147483647, true, "\x80 2.147.483.647"}};
   for (const auto& c : kCases) {
     char buf[24];
     FormatThousands(buf, c.value, c.currency);
@@ -71,11 +73,16 @@ TEST(QueryText, SmallHelpers) {
 }
 
 TEST(RoundMoney, RoundFigures) {
-  const int kCases[][2] = {{0, 0},           {4, 0},           {5, 10},          {94, 90},
-                           {95, 100},        {100, 100},       {149, 100},       {150, 200},
-                           {1000, 1000},     {1001, 1000},     {1499, 1000},     {1500, 2000},
-                           {100000, 100000}, {100001, 100000}, {104999, 100000}, {105000, 110000},
-                           {-5, 0},          {-15, -10},       {-1505, -1500},   {-1000001, -1000000},
+  const int kCases[][2] = {{0, 0},           {4, 0},
+                           {5, 10},          {94, 90},
+                           {95, 100},        {100, 100},
+                           {149, 100},       {150, 200},
+                           {1000, 1000},     {1001, 1000},
+                           {1499, 1000},     {1500, 2000},
+                           {100000, 100000}, {100001, 100000},
+                           {104999, 100000}, {105000, 110000},
+                           {-5, 0},          {-15, -10},
+                           {-1505, -1500},   {-1000001, -1000000},
                            {15, 20},         {2147483647, 2147480000}};
   for (const auto& c : kCases) EXPECT_EQ(RoundMoney(c[0]), c[1]) << c[0];
 }

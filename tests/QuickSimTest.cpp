@@ -33,7 +33,8 @@ int DrawsTakenSince(unsigned seed) {
   for (int k = 0; k < 10000; ++k) {
     seen.push_back(GameRand());
     const std::size_t n = seen.size();
-    if (n >= 3 && seen[n - 3] == next[0] && seen[n - 2] == next[1] && seen[n - 1] == next[2]) return int(n) - 3;
+    if (n >= 3 && seen[n - 3] == next[0] && seen[n - 2] == next[1] && seen[n - 1] == next[2])
+      return int(n) - 3;
   }
   return -1;
 }
@@ -91,7 +92,8 @@ TEST(QuickSimSteps, MinutesDrawnPerRole) {
     const std::vector<int> d = UpcomingDraws(seed, 2);
     SimSide side;
     side.rostered = 2;
-    side.roster[0] = SimPlayer{.id = 7, .minuti = 36, .titolare = 5, .coff = 60, .qt = 12, .qt2 = 20, .qt3 = 5};
+    side.roster[0] =
+        SimPlayer{.id = 7, .minuti = 36, .titolare = 5, .coff = 60, .qt = 12, .qt2 = 20, .qt3 = 5};
     side.roster[1] = SimPlayer{.id = 8, .minuti = 3, .titolare = 0, .coff = 55, .qt = 4, .qt2 = 10, .qt3 = 6};
     DrawSimMinutes(side);
     const int starter = 36 + d[0] % 10;
@@ -110,8 +112,21 @@ TEST(QuickSimSteps, MinutesDrawnPerRole) {
 SimSide AttemptsSide(int minutes, int qt3) {
   SimSide side;
   side.rostered = 1;
-  side.roster[0] = SimPlayer{.id = 1, .tl = 70, .t2 = 60, .t3 = 60, .ro = 45, .rd = 45, .rec = 50, .ass = 50,
-                             .per = 50, .st = 50, .falli = 50, .coff = 50, .qt = 30, .qt2 = 40, .qt3 = qt3};
+  side.roster[0] = SimPlayer{.id = 1,
+                             .tl = 70,
+                             .t2 = 60,
+                             .t3 = 60,
+                             .ro = 45,
+                             .rd = 45,
+                             .rec = 50,
+                             .ass = 50,
+                             .per = 50,
+                             .st = 50,
+                             .falli = 50,
+                             .coff = 50,
+                             .qt = 30,
+                             .qt2 = 40,
+                             .qt3 = qt3};
   side.sumQT = 100;
   side.sumQT2 = 40;
   side.sumQT3 = qt3 > 5 ? qt3 * 2 : 0;
@@ -268,8 +283,9 @@ TEST(QuickSimSteps, TieRule) {
       lost += hit;
       EXPECT_EQ(away.rows[j][BoxT2F], before.rows[j][BoxT2F] - hit) << c.what << " row " << j;
       EXPECT_EQ(away.rows[j][BoxPunti], before.rows[j][BoxPunti] - 2 * hit) << c.what;
-      EXPECT_EQ(away.rows[j][BoxVal], before.rows[j][BoxVal] - 2 * hit) << c.what;  // 2, kept as it always was
-      EXPECT_EQ(away.rows[j][BoxT2T], before.rows[j][BoxT2T]) << c.what;           // attempts stay
+      EXPECT_EQ(away.rows[j][BoxVal], before.rows[j][BoxVal] - 2 * hit)
+          << c.what;                                                      // 2, kept as it always was
+      EXPECT_EQ(away.rows[j][BoxT2T], before.rows[j][BoxT2T]) << c.what;  // attempts stay
     }
     EXPECT_EQ(away.totals[BoxT2F], before.totals[BoxT2F] - lost) << c.what;
     EXPECT_EQ(away.totals[BoxVal], before.totals[BoxVal] - 2 * lost) << c.what;
@@ -300,12 +316,13 @@ class QuickSimMatchTest : public DbTestDatabase {
           const int qt3 = club == 6 ? 0 : (id * 11) % 25;
           const int infortuni = club <= 2 ? 60 + (id * 13) % 40 : 0;
           auto n = [](int v) { return std::to_string(v); };
-          s += "INSERT INTO Giocatori(IdGiocatore,Nome,Cognome,IdSquadra,Ruolo,Titolare,Generale,Minuti,TL,T2,T3,RO,"
+          s += "INSERT INTO "
+               "Giocatori(IdGiocatore,Nome,Cognome,IdSquadra,Ruolo,Titolare,Generale,Minuti,TL,T2,T3,RO,"
                "RD,Rec,Ass,Per,ST,Falli,COff,QT,QT2,QT3,QTL,Infortuni) VALUES(" +
-               n(id) + ",'N','C'," + n(club) + "," + n((k - 1) % 5 + 1) + "," + n(starter) + "," + n(r) + "," +
-               n(minutes) + "," + n(r) + "," + n(r) + "," + n(r - 5) + "," + n(r) + "," + n(r) + "," + n(r) + "," +
-               n(r) + "," + n(r) + "," + n(r) + "," + n(club == 6 ? 0 : 60) + "," + n(r) + "," + n(qt) + "," +
-               n(club == 6 ? 0 : 15) + "," + n(qt3) + ",10," + n(infortuni) + ");";
+               n(id) + ",'N','C'," + n(club) + "," + n((k - 1) % 5 + 1) + "," + n(starter) + "," + n(r) +
+               "," + n(minutes) + "," + n(r) + "," + n(r) + "," + n(r - 5) + "," + n(r) + "," + n(r) + "," +
+               n(r) + "," + n(r) + "," + n(r) + "," + n(r) + "," + n(club == 6 ? 0 : 60) + "," + n(r) + "," +
+               n(qt) + "," + n(club == 6 ? 0 : 15) + "," + n(qt3) + ",10," + n(infortuni) + ");";
         }
       }
       return s;
@@ -328,8 +345,11 @@ class QuickSimMatchTest : public DbTestDatabase {
     return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0 : std::stoi(rows[0][0]);
   }
   static int NewInjuries(int club) {
-    return Int("SELECT COUNT(*) FROM Infermeria INNER JOIN Giocatori ON Giocatori.IdGiocatore=Infermeria.IdGiocatore "
-               "WHERE IdInfermeria>4 AND IdSquadra=" + std::to_string(club));
+    return Int(
+        "SELECT COUNT(*) FROM Infermeria INNER JOIN Giocatori ON "
+        "Giocatori.IdGiocatore=Infermeria.IdGiocatore "
+        "WHERE IdInfermeria>4 AND IdSquadra=" +
+        std::to_string(club));
   }
 };
 
@@ -347,7 +367,8 @@ void ExpectConsistentBoxScore(const SimSide& side, const std::string& what) {
     }
     for (int col = BoxPunti; col <= BoxVal; ++col) sum[col] += r[col];
   }
-  for (int col = BoxPunti; col <= BoxVal; ++col) EXPECT_EQ(side.totals[col], sum[col]) << what << " column " << col;
+  for (int col = BoxPunti; col <= BoxVal; ++col)
+    EXPECT_EQ(side.totals[col], sum[col]) << what << " column " << col;
   EXPECT_EQ(side.totals[0] + side.totals[BoxMin] + side.totals[kSimPlayerIdColumn], 0) << what;
 }
 
@@ -373,7 +394,9 @@ TEST_F(QuickSimMatchTest, BoxScoresAddUp) {
 TEST_F(QuickSimMatchTest, SamePinnedSeedSameMatch) {
   // Two open injuries on each side: no one else can get hurt, so the first
   // run leaves nothing that changes the second.
-  DbExecute("INSERT INTO Infermeria(IdInfermeria,IdGiocatore,Archiviato) VALUES(5,111,0),(6,112,0),(7,211,0),(8,212,0)");
+  DbExecute(
+      "INSERT INTO Infermeria(IdInfermeria,IdGiocatore,Archiviato) "
+      "VALUES(5,111,0),(6,112,0),(7,211,0),(8,212,0)");
   SimSide first[2], second[2];
   GameSrand(77);
   PlayComputerMatch(1, 2, first);

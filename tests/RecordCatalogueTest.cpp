@@ -41,14 +41,15 @@ const RecordClass kRecordClasses[] = {RECORD_CLASSES(RECORD_CLASS_ENTRY)};
 struct OpenText {
   const char* className;
   MakeRecord make;
-  int baseQuery;     // 0: the text stands alone
+  int baseQuery;  // 0: the text stands alone
   const char* text;
   const char* fills;  // '|'-separated values of the freely chosen %s
   const char* tail;
 };
 
-#define RECORD_OPEN(Class, base, text, fills, tail) \
-  {#Class, []() -> std::unique_ptr<BoundRecord> { return std::make_unique<Class>(); }, base, text, fills, tail},
+#define RECORD_OPEN(Class, base, text, fills, tail)                     \
+  {#Class, []() -> std::unique_ptr<BoundRecord> { return std::make_unique<Class>(); }, base, text, fills, \
+   tail},
 const OpenText kOpenTexts[] = {
 #include "RecordCatalogueTexts.inc"
 };
@@ -83,7 +84,8 @@ const ColumnRef kComputedColumns[] = {
 // True when the column is in the table; every use is noted in `used`, so a
 // stale entry shows.
 template <std::size_t N>
-bool Listed(const ColumnRef (&table)[N], std::string_view className, int ordinal, std::set<const ColumnRef*>* used) {
+bool Listed(const ColumnRef (&table)[N], std::string_view className, int ordinal,
+            std::set<const ColumnRef*>* used) {
   for (const ColumnRef& ref : table) {
     if (className == ref.className && ordinal == ref.ordinal) {
       used->insert(&ref);
@@ -174,7 +176,8 @@ std::string FillText(const OpenText& t, const BindingEntry* bindings) {
       const std::string upper = Upper(out);
       const std::size_t from = LastWord(upper, "FROM");
       const std::size_t where = LastWord(upper, "WHERE");
-      const bool dateLiteral = !out.empty() && out.back() == '#' && i + 1 < pattern.size() && pattern[i + 1] == '#';
+      const bool dateLiteral =
+          !out.empty() && out.back() == '#' && i + 1 < pattern.size() && pattern[i + 1] == '#';
       if (dateLiteral) {
         out += "7/1/2002";
       } else if (i + 1 < pattern.size() && pattern[i + 1] == '.') {
@@ -209,22 +212,32 @@ std::string WholeSelect(const std::string& text, const BindingEntry* bindings) {
 
 bool KindSuits(DbFieldKind kind, const std::string& declared) {
   switch (kind) {
-    case DbFieldKind::Integer: return declared == "INTEGER" || declared == "BOOLEAN";
-    case DbFieldKind::Double: return declared == "REAL" || declared == "INTEGER";
-    case DbFieldKind::Boolean: return declared == "BOOLEAN" || declared == "INTEGER";
-    case DbFieldKind::Text: return declared == "TEXT";
-    case DbFieldKind::None: break;
+    case DbFieldKind::Integer:
+      return declared == "INTEGER" || declared == "BOOLEAN";
+    case DbFieldKind::Double:
+      return declared == "REAL" || declared == "INTEGER";
+    case DbFieldKind::Boolean:
+      return declared == "BOOLEAN" || declared == "INTEGER";
+    case DbFieldKind::Text:
+      return declared == "TEXT";
+    case DbFieldKind::None:
+      break;
   }
   return false;
 }
 
 const char* KindName(DbFieldKind kind) {
   switch (kind) {
-    case DbFieldKind::Integer: return "integer";
-    case DbFieldKind::Double: return "double";
-    case DbFieldKind::Boolean: return "yes/no";
-    case DbFieldKind::Text: return "text";
-    case DbFieldKind::None: break;
+    case DbFieldKind::Integer:
+      return "integer";
+    case DbFieldKind::Double:
+      return "double";
+    case DbFieldKind::Boolean:
+      return "yes/no";
+    case DbFieldKind::Text:
+      return "text";
+    case DbFieldKind::None:
+      break;
   }
   return "none";
 }
@@ -342,12 +355,15 @@ class RecordCatalogueRows : public DbTestDatabase {
     return "INSERT INTO Squadre (Id, Nome, IdCampionato, Girone, Coppe, Generale) VALUES "
            "(1, 'Polisportiva Fiumara di Sopra Basket Club', 3, 1, 13, 80);"
            "INSERT INTO Nazioni (Id, Coppe, Generale) VALUES (5, 13, 70);"
-           "INSERT INTO ClaIta (NSquadra, Punti, PF, PS, Girone, Fase, Giocate) VALUES (1, 10, 500, 450, 2, 3, 6);"
+           "INSERT INTO ClaIta (NSquadra, Punti, PF, PS, Girone, Fase, Giocate) VALUES (1, 10, 500, 450, 2, "
+           "3, 6);"
            "INSERT INTO AllPers (Utente, IdGiocatore, Car12, Car13) VALUES (1, 7, 12, 99);"
            "INSERT INTO StatoGiocatori (IdGiocatore, FormaFisica, Morale, Attivo, All1, All2, All3, Utente) "
            "VALUES (7, 80, 60, -1, 1, 2, 3, 1);"
-           "INSERT INTO Giocatori (IdGiocatore, IdSquadra, Stipendio) VALUES (1, 1, 100), (2, 1, 50), (3, 0, 70);"
-           "INSERT INTO Staff (IdStaff, Squadra, Stipendio, Ruolo) VALUES (1, 1, 30, 1), (2, 1, 20, 2), (3, 0, 10, 1);";
+           "INSERT INTO Giocatori (IdGiocatore, IdSquadra, Stipendio) VALUES (1, 1, 100), (2, 1, 50), (3, 0, "
+           "70);"
+           "INSERT INTO Staff (IdStaff, Squadra, Stipendio, Ruolo) VALUES (1, 1, 30, 1), (2, 1, 20, 2), (3, "
+           "0, 10, 1);";
   }
 };
 
@@ -378,11 +394,12 @@ TEST_F(RecordCatalogueRows, TrainingRowJoinedWithTheCondition) {
   EXPECT_EQ(rec.Car12, 12);
   EXPECT_EQ(rec.All1, 99);
   EXPECT_EQ(rec.FormaFisica, 99);
-  rec.Open("SELECT AllPers.Utente,AllPers.IdGiocatore,AllPers.Car1,AllPers.Car2,AllPers.Car3,AllPers.Car4,"
-           "AllPers.Car5,AllPers.Car6,AllPers.Car7,AllPers.Car8,AllPers.Car9,AllPers.Car10,AllPers.Car11,"
-           "AllPers.Car12,AllPers.Car13,StatoGiocatori.All1,StatoGiocatori.All2,StatoGiocatori.All3,"
-           "StatoGiocatori.Attivo,StatoGiocatori.Morale,StatoGiocatori.FormaFisica FROM AllPers,StatoGiocatori "
-           "WHERE AllPers.IdGiocatore=StatoGiocatori.IdGiocatore AND AllPers.Utente=1");
+  rec.Open(
+      "SELECT AllPers.Utente,AllPers.IdGiocatore,AllPers.Car1,AllPers.Car2,AllPers.Car3,AllPers.Car4,"
+      "AllPers.Car5,AllPers.Car6,AllPers.Car7,AllPers.Car8,AllPers.Car9,AllPers.Car10,AllPers.Car11,"
+      "AllPers.Car12,AllPers.Car13,StatoGiocatori.All1,StatoGiocatori.All2,StatoGiocatori.All3,"
+      "StatoGiocatori.Attivo,StatoGiocatori.Morale,StatoGiocatori.FormaFisica FROM AllPers,StatoGiocatori "
+      "WHERE AllPers.IdGiocatore=StatoGiocatori.IdGiocatore AND AllPers.Utente=1");
   ASSERT_EQ(rec.RecordCount(), 1);
   EXPECT_EQ(rec.Car13, 99);
   EXPECT_EQ(rec.All1, 1);
@@ -406,8 +423,9 @@ TEST_F(RecordCatalogueRows, ClubNameCutToTheFieldWidth) {
 TEST_F(RecordCatalogueRows, ManagerClubPreferencesKeepThreeLongIds) {
   DbExecute("INSERT INTO Utenti (Id, SqLove, SqHate) VALUES (1, '249;238;217', '101;102;103')");
   UtentiRow11 rec;
-  rec.Open("SELECT Id, Nome, Cognome, Eta, Nazione, SqLove, SqHate, RepNAZ, RepEURO, Carattere, Faccia "
-           "FROM Utenti ORDER By Id");
+  rec.Open(
+      "SELECT Id, Nome, Cognome, Eta, Nazione, SqLove, SqHate, RepNAZ, RepEURO, Carattere, Faccia "
+      "FROM Utenti ORDER By Id");
   ASSERT_EQ(rec.RecordCount(), 1);
   EXPECT_EQ(std::string(rec.SqLove), "249;238;217");
   EXPECT_EQ(ListFieldToInt(rec.SqHate, 2), 103);
@@ -419,8 +437,9 @@ TEST_F(RecordCatalogueRows, WageSumsOfPlayersAndStaffPerClub) {
   ASSERT_EQ(rec.RecordCount(), 1);
   EXPECT_EQ(rec.Idsquadra, 1);
   EXPECT_EQ(rec.SumStipendio, 150);
-  rec.Open("SELECT Squadra,Sum(Staff.Stipendio) FROM Staff GROUP BY Staff.Squadra HAVING Staff.Squadra>0 "
-           "ORDER BY Squadra");
+  rec.Open(
+      "SELECT Squadra,Sum(Staff.Stipendio) FROM Staff GROUP BY Staff.Squadra HAVING Staff.Squadra>0 "
+      "ORDER BY Squadra");
   ASSERT_EQ(rec.RecordCount(), 1);
   EXPECT_EQ(rec.SumStipendio, 50);
 }

@@ -28,17 +28,21 @@ class RecordingTestWorld : public DbTestDatabase {
       for (int club = 1; club <= 3; ++club) {
         for (int k = 1; k <= 10; ++k) {
           const int id = club * 100 + k;
-          s += "INSERT INTO Giocatori(IdGiocatore,Nome,Cognome,IdSquadra,Minuti,Titolare,Generale,Potenziale,Nascita)"
-               " VALUES(" + std::to_string(id) + ",'Nome" + std::to_string(id) + "','Cognome" + std::to_string(id) +
-               "'," + std::to_string(club) + ",20," + std::to_string(k <= 5 ? k : 0) + ",60,5,20000);";
+          s += "INSERT INTO "
+               "Giocatori(IdGiocatore,Nome,Cognome,IdSquadra,Minuti,Titolare,Generale,Potenziale,Nascita)"
+               " VALUES(" +
+               std::to_string(id) + ",'Nome" + std::to_string(id) + "','Cognome" + std::to_string(id) + "'," +
+               std::to_string(club) + ",20," + std::to_string(k <= 5 ? k : 0) + ",60,5,20000);";
         }
       }
       for (int group = 1; group <= 4; ++group) {
         for (int weight : {4, 7, 10}) {
           for (int extra : {0, 50}) {
-            s += "INSERT INTO Stringhe_pensieri(Lingua,Gruppo,Pensiero,PesoMin,PesoMax,Testo,Oggetto,PensieroGioc)"
-                 " VALUES(1," + std::to_string(group) + "," + std::to_string(ThoughtId(group, weight) + extra) +
-                 "," + std::to_string(weight) + "," + std::to_string(weight) +
+            s += "INSERT INTO "
+                 "Stringhe_pensieri(Lingua,Gruppo,Pensiero,PesoMin,PesoMax,Testo,Oggetto,PensieroGioc)"
+                 " VALUES(1," +
+                 std::to_string(group) + "," + std::to_string(ThoughtId(group, weight) + extra) + "," +
+                 std::to_string(weight) + "," + std::to_string(weight) +
                  ",'%s %s ne parla con %s %s.','%s e coach %s','');";
           }
         }

@@ -56,7 +56,8 @@ TEST_F(SchemaDb, CheckNamesTheFaultyTable) {
       {"DROP TABLE Palmares_Sq", "Palmares_Sq"},
       {"ALTER TABLE Squadre ADD COLUMN Extra2 INTEGER", "Squadre"},
       {"DROP TABLE Scouting; CREATE TABLE Scouting (IdScout, TipoRicerca, Ruolo, IdInizio, "
-       "DataInizio, DataProx, Trovati, DataFine)", "Scouting"},
+       "DataInizio, DataProx, Trovati, DataFine)",
+       "Scouting"},
   };
   for (const Case& c : cases) {
     sqlite3_close(db_);
@@ -72,9 +73,8 @@ TEST_F(SchemaDb, CheckNamesTheFaultyTable) {
 TEST_F(SchemaDb, TablesReadByPositionKeepTheirOrder) {
   EXPECT_EQ(ColumnNames("Impegni"),
             (std::vector<std::string>{"Giornata", "Data", "Competizione", "Fase", "Girone"}));
-  EXPECT_EQ(ColumnNames("Impegni_utente"),
-            (std::vector<std::string>{"Id", "Giornata", "Competizione", "Fase", "Girone", "Griglia",
-                                      "Casa", "Fuori"}));
+  EXPECT_EQ(ColumnNames("Impegni_utente"), (std::vector<std::string>{"Id", "Giornata", "Competizione", "Fase",
+                                                                     "Girone", "Griglia", "Casa", "Fuori"}));
   std::vector<std::string> stringhe = ColumnNames("Stringhe");
   ASSERT_EQ(stringhe.size(), 6u);
   EXPECT_EQ(stringhe[4], "Sezione");
@@ -99,8 +99,9 @@ TEST_F(SchemaDb, TextComparesWithoutCase) {
 
 // Ids the database assigns are never reused after a delete.
 TEST_F(SchemaDb, AppendedIdsAreNotReused) {
-  Exec("INSERT INTO Trattative (Mittente) VALUES (1); INSERT INTO Trattative (Mittente) VALUES (2);"
-       "DELETE FROM Trattative WHERE Id=2; INSERT INTO Trattative (Mittente) VALUES (3)");
+  Exec(
+      "INSERT INTO Trattative (Mittente) VALUES (1); INSERT INTO Trattative (Mittente) VALUES (2);"
+      "DELETE FROM Trattative WHERE Id=2; INSERT INTO Trattative (Mittente) VALUES (3)");
   EXPECT_EQ(Row("SELECT MAX(Id) FROM Trattative"), std::vector<std::string>{"3"});
 }
 

@@ -10,15 +10,15 @@ namespace {
 class SquadStatusTest : public RecordingTestWorld {
  protected:
   void AddStats(int player, int club, int games, int minutes, int points = 0, int attempts = 0) {
-    DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite,Min,Punti,T2T) VALUES(?,?,2002,?,?,?,?)", player,
-              club, games, minutes, points, attempts);
+    DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite,Min,Punti,T2T) VALUES(?,?,2002,?,?,?,?)",
+              player, club, games, minutes, points, attempts);
   }
   int Status(int player) {
     return Int("SELECT Status FROM Giocatori WHERE IdGiocatore=" + std::to_string(player));
   }
   void SetBirth(int player, double birth, int potential, int rating) {
-    DbExecute("UPDATE Giocatori SET Nascita=?, Potenziale=?, Generale=? WHERE IdGiocatore=?", birth, potential,
-              rating, player);
+    DbExecute("UPDATE Giocatori SET Nascita=?, Potenziale=?, Generale=? WHERE IdGiocatore=?", birth,
+              potential, rating, player);
   }
 };
 
@@ -26,10 +26,10 @@ TEST_F(SquadStatusTest, EveryStepOverridesTheOneBefore) {
   // Club 3: starters 301..305, reserves 306..310. Top of 9 games: half is 4.
   AddStats(301, 3, 9, 300, 180, 137);  // 15 + 33 + 20 = 68 per game: the leader
   AddStats(302, 3, 8, 200, 80, 80);
-  AddStats(306, 3, 5, 100);            // 20 minutes a game
-  AddStats(307, 3, 4, 160);            // 40 a game, but only 4 games
-  AddStats(308, 3, 9, 90);             // 10 a game
-  AddStats(209, 3, 9, 360);            // a former player, now a reserve of club 2
+  AddStats(306, 3, 5, 100);                     // 20 minutes a game
+  AddStats(307, 3, 4, 160);                     // 40 a game, but only 4 games
+  AddStats(308, 3, 9, 90);                      // 10 a game
+  AddStats(209, 3, 9, 360);                     // a former player, now a reserve of club 2
   SetBirth(304, g_CurrentDate - 3000, 12, 70);  // starter and prospect
   SetBirth(305, g_CurrentDate - 8700, 12, 70);  // just too old
   SetBirth(310, g_CurrentDate - 8699, 11, 66);

@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
   g_CurrentDate = DateSerialFromParts(1, 7, kSeasonYear);
   {
     DbTransaction transaction;
-    for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id")) AutoSelectLineup(std::stoi(row[0]));
+    for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id"))
+      AutoSelectLineup(std::stoi(row[0]));
   }
   const std::vector<Division> divisions = LeagueDivisions();
   std::size_t roundCount = 0;

@@ -38,8 +38,9 @@ void ReadColumn(sqlite3_stmt* stmt, int col, const BindingEntry& e, unsigned cha
   const int type = sqlite3_column_type(stmt, col);
   switch (e.kind) {
     case DbFieldKind::Integer: {
-      const DbInt v = type == SQLITE_FLOAT ? static_cast<DbInt>(static_cast<int64_t>(sqlite3_column_double(stmt, col)))
-                                           : static_cast<DbInt>(sqlite3_column_int64(stmt, col));
+      const DbInt v = type == SQLITE_FLOAT
+                          ? static_cast<DbInt>(static_cast<int64_t>(sqlite3_column_double(stmt, col)))
+                          : static_cast<DbInt>(sqlite3_column_int64(stmt, col));
       std::memcpy(field, &v, sizeof v);
       break;
     }
@@ -121,8 +122,10 @@ struct RecordCursor {
 
   void AppendRow(sqlite3_stmt* stmt) {
     images.resize(images.size() + blockSize);
-    if (rows == 0 || bindingCount == 0) std::memset(Image(rows), 0, blockSize);
-    else std::memcpy(Image(rows), Image(rows - 1), blockSize);  // bytes between fields stay defined
+    if (rows == 0 || bindingCount == 0)
+      std::memset(Image(rows), 0, blockSize);
+    else
+      std::memcpy(Image(rows), Image(rows - 1), blockSize);  // bytes between fields stay defined
     ReadRowInto(stmt, Image(rows));
     for (int k = 0; k < plan->keyCount; ++k) {
       keys.push_back(sqlite3_column_type(stmt, k) == SQLITE_NULL ? kNoRow : sqlite3_column_int64(stmt, k));
@@ -139,8 +142,10 @@ struct RecordCursor {
     sqlite3_stmt* stmt = DbPrepared(plan->rereadSql, Sql());
     const int64_t* k = Keys(row);
     for (int i = 0; i < plan->keyCount; ++i) {
-      if (k[i] == kNoRow) sqlite3_bind_null(stmt, i + 1);
-      else sqlite3_bind_int64(stmt, i + 1, k[i]);
+      if (k[i] == kNoRow)
+        sqlite3_bind_null(stmt, i + 1);
+      else
+        sqlite3_bind_int64(stmt, i + 1, k[i]);
     }
     bool found = DbStep(stmt, Sql());
     if (found) {
@@ -175,7 +180,8 @@ struct RecordCursor {
   // The result column a name stands for: the result name, Table.Column or Alias.Column.
   int ColumnByName(std::string_view name) const {
     const std::size_t dot = name.find('.');
-    const std::string_view qualifier = dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);
+    const std::string_view qualifier =
+        dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);
     const std::string_view column = dot == std::string_view::npos ? name : name.substr(dot + 1);
     int found = -1;
     for (std::size_t i = 0; i < plan->columns.size(); ++i) {
@@ -352,8 +358,10 @@ void BoundRecord::Find(std::string_view criterion) {
   for (std::size_t b = 0; b < c.bindingCount; ++b) {
     if (c.bindings[b].ordinal == column + 1) entry = &c.bindings[b];
   }
-  if (entry == nullptr) DbFatal("Find on a column the record does not bind: " + std::string(criterion), c.Sql());
-  if (value.size() >= 2 && (value.front() == '\'' || value.front() == '"')) value = value.substr(1, value.size() - 2);
+  if (entry == nullptr)
+    DbFatal("Find on a column the record does not bind: " + std::string(criterion), c.Sql());
+  if (value.size() >= 2 && (value.front() == '\'' || value.front() == '"'))
+    value = value.substr(1, value.size() - 2);
   const std::string wanted(value);
   const double number = std::atof(wanted.c_str());
   for (int row = c.pos < 0 ? c.NextLive(-1) : c.pos; row < c.rows; row = c.NextLive(row)) {
@@ -461,8 +469,9 @@ void BoundRecord::Update() {
       values.push_back(value);
     }
     const std::string table = "[" + plan.items[0].table + "]";
-    const std::string sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                          : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+    const std::string sql = names.empty()
+                                ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
     sqlite3_stmt* stmt = DbPrepared(sql, sql);
     DbBindValues(stmt, values.data(), values.size(), sql);
     DbStep(stmt, sql);
@@ -527,7 +536,8 @@ void BoundRecord::Delete() {
   DbBindValues(stmt, &key, 1, sql);
   DbStep(stmt, sql);
   sqlite3_reset(stmt);
-  if (sqlite3_changes(g_DbConnection.db) == 0) DbFatal("Delete of a row deleted since the query was opened", c.Sql());
+  if (sqlite3_changes(g_DbConnection.db) == 0)
+    DbFatal("Delete of a row deleted since the query was opened", c.Sql());
   DbNoteWrite();
   c.deleted[static_cast<std::size_t>(c.pos)] = 1;
   --c.live;

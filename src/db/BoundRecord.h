@@ -29,7 +29,7 @@ using DbDouble = double;  // real column
 using DbDate = double;    // date column: a day serial (see GameDates.h)
 using DbBool = bool;      // Yes/No column: true for any non-zero value
 template <std::size_t N>
-using DbText = char[N];   // text column: at most N-1 bytes and a zero
+using DbText = char[N];  // text column: at most N-1 bytes and a zero
 
 // Field kinds, by the numbers the binding table has always used.
 enum class DbFieldKind : uint8_t { None = 0, Integer = 3, Double = 5, Boolean = 11, Text = 200 };
@@ -61,11 +61,11 @@ struct DbFieldTraits<char[N]> {
 // One row of a class's binding table; the table ends with a row whose
 // ordinal is 0.
 struct BindingEntry {
-  int ordinal = 0;                      // 1-based column of the SELECT list
+  int ordinal = 0;  // 1-based column of the SELECT list
   DbFieldKind kind = DbFieldKind::None;
-  int size = 0;                         // text width with the zero; 0 otherwise
-  std::size_t offset = 0;               // where the field lies in the field block
-  const char* column = nullptr;         // the column as the SELECT list spells it
+  int size = 0;                  // text width with the zero; 0 otherwise
+  std::size_t offset = 0;        // where the field lies in the field block
+  const char* column = nullptr;  // the column as the SELECT list spells it
 };
 
 template <std::size_t N>
@@ -154,23 +154,22 @@ class BoundRecord {
 };
 
 #define DB_DECLARE_FIELD(member, type, column) type member;
-#define DB_BINDING_ENTRY(member, type, column)                                     \
-  BindingEntry{0, DbFieldTraits<std::remove_cv_t<type>>::kKind,                    \
-               DbFieldTraits<std::remove_cv_t<type>>::kSize, offsetof(Fields, member), \
-               column},
+#define DB_BINDING_ENTRY(member, type, column)                  \
+  BindingEntry{0, DbFieldTraits<std::remove_cv_t<type>>::kKind, \
+               DbFieldTraits<std::remove_cv_t<type>>::kSize, offsetof(Fields, member), column},
 
 // Declares the record class `Class` from the column list `Class##_COLUMNS`.
-#define DB_RECORD(Class)                                                          \
-  struct Class##Fields {                                                          \
-    Class##_COLUMNS(DB_DECLARE_FIELD)                                             \
-  };                                                                              \
-  class Class final : public BoundRecord, public Class##Fields {                  \
-   public:                                                                        \
-    Class() : BoundRecord(static_cast<Class##Fields*>(this)), Class##Fields{} {}  \
-    const BindingEntry* GetBindingEntries() const override {                      \
-      using Fields = Class##Fields;                                               \
-      static constexpr auto kTable =                                              \
+#define DB_RECORD(Class)                                                                  \
+  struct Class##Fields {                                                                  \
+    Class##_COLUMNS(DB_DECLARE_FIELD)                                                     \
+  };                                                                                      \
+  class Class final : public BoundRecord, public Class##Fields {                          \
+   public:                                                                                \
+    Class() : BoundRecord(static_cast<Class##Fields*>(this)), Class##Fields{} {}          \
+    const BindingEntry* GetBindingEntries() const override {                              \
+      using Fields = Class##Fields;                                                       \
+      static constexpr auto kTable =                                                      \
           DbNumberBindings(std::array{Class##_COLUMNS(DB_BINDING_ENTRY) BindingEntry{}}); \
-      return kTable.data();                                                       \
-    }                                                                             \
+      return kTable.data();                                                               \
+    }                                                                                     \
   };

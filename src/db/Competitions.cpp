@@ -13,11 +13,10 @@ struct CompetitionTables {
 
 // Codes 1 to 14.
 const CompetitionTables kTables[] = {
-    {"CalIta", "ClaIta"},           {"CalSpa", "ClaSpa"},           {"CalGre", "ClaGre"},
-    {"CalTur", "ClaTur"},           {"CalGer", "ClaGer"},           {"CalFra", "ClaFra"},
-    {"CalCoppaITA", nullptr},       {"CalCoppaSPA", nullptr},       {"CalCoppaGRE", nullptr},
-    {"CalCoppaTUR", nullptr},       {"CalCoppaGER", nullptr},       {"CalCoppaFRA", nullptr},
-    {"CalEuro", "ClaEuro"},         {"CalSupro", "ClaSupro"},
+    {"CalIta", "ClaIta"},     {"CalSpa", "ClaSpa"},     {"CalGre", "ClaGre"},     {"CalTur", "ClaTur"},
+    {"CalGer", "ClaGer"},     {"CalFra", "ClaFra"},     {"CalCoppaITA", nullptr}, {"CalCoppaSPA", nullptr},
+    {"CalCoppaGRE", nullptr}, {"CalCoppaTUR", nullptr}, {"CalCoppaGER", nullptr}, {"CalCoppaFRA", nullptr},
+    {"CalEuro", "ClaEuro"},   {"CalSupro", "ClaSupro"},
 };
 
 const char* const kLeaguePrefix[] = {
@@ -26,8 +25,8 @@ const char* const kLeaguePrefix[] = {
 };
 
 const char* const kCupPrefix[] = {
-    "Coppa Italia - ",      "Coppa di Spagna - ",   "Coppa di Grecia - ",
-    "Coppa di Turchia - ",  "Coppa di Germania - ", "Coppa di Francia - ",
+    "Coppa Italia - ",     "Coppa di Spagna - ",   "Coppa di Grecia - ",
+    "Coppa di Turchia - ", "Coppa di Germania - ", "Coppa di Francia - ",
 };
 
 // FormatTeams for phases 1 to 6; a pair {a, b} where a is Girone 1 and b any other.

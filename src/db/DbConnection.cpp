@@ -177,8 +177,8 @@ sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql) {
   if (sqlite3_stmt** cached = g_Statements.Find(sql)) return *cached;
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v3(g_DbConnection.db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                         &stmt, &tail) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(g_DbConnection.db, sql.c_str(), static_cast<int>(sql.size()),
+                         SQLITE_PREPARE_PERSISTENT, &stmt, &tail) != SQLITE_OK) {
     DbFatal(ErrorText(g_DbConnection.db), shownSql);
   }
   if (stmt == nullptr) DbFatal("empty statement", shownSql);

@@ -14,22 +14,22 @@
 
 // What a result column is in terms of the tables of the FROM clause.
 struct DbResultColumn {
-  std::string name;    // the AS name or the column's own name (or SQLite's name of an expression)
-  int item = -1;       // the FROM item whose column it is; -1 for an expression
-  std::string column;  // the table column
+  std::string name;      // the AS name or the column's own name (or SQLite's name of an expression)
+  int item = -1;         // the FROM item whose column it is; -1 for an expression
+  std::string column;    // the table column
   bool boolean = false;  // a Yes/No column: writes store -1 for true
   bool integer = false;  // an integer column: a real written to it is rounded
 };
 
 struct DbQueryPlan {
-  std::string sql;         // what runs: the adapted text (a SELECT: with the row keys in front)
-  std::string shownSql;    // the adapted text as the caller wrote it, for messages
+  std::string sql;       // what runs: the adapted text (a SELECT: with the row keys in front)
+  std::string shownSql;  // the adapted text as the caller wrote it, for messages
   bool isSelect = false;
   std::vector<SqlFromItem> items;
-  int keyCount = 0;        // one rowid per FROM item in front of the columns; 0 when read-only
+  int keyCount = 0;            // one rowid per FROM item in front of the columns; 0 when read-only
   std::string readOnlyReason;  // not empty: no writes through this result
   bool rereadable = false;
-  std::string rereadSql;   // keys and columns of one row, by its keys (?1..?n)
+  std::string rereadSql;  // keys and columns of one row, by its keys (?1..?n)
   std::vector<DbResultColumn> columns;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 std::string Quoted(const std::string& name) { return "[" + name + "]"; }
 
-int FindTableColumn(const std::string& table, const std::string& column, std::string* type, std::string* spelled) {
+int FindTableColumn(const std::string& table, const std::string& column, std::string* type,
+                    std::string* spelled) {
   const std::vector<DbTableColumn>& columns = DbTableColumns(table);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (SqlEqualNoCase(columns[i].name, column)) {
@@ -24,7 +25,8 @@ int FindTableColumn(const std::string& table, const std::string& column, std::st
   return -1;
 }
 
-void SetTarget(DbResultColumn* col, const std::vector<SqlFromItem>& items, int item, const std::string& column) {
+void SetTarget(DbResultColumn* col, const std::vector<SqlFromItem>& items, int item,
+               const std::string& column) {
   std::string type;
   std::string spelled;
   if (item < 0 || items[item].subquery || FindTableColumn(items[item].table, column, &type, &spelled) < 0) {
@@ -65,7 +67,8 @@ void MapListItem(const SqlTokens& t, std::size_t b, std::size_t e, const std::ve
     }
     return;
   }
-  if (e - b == 3 && t[b].kind == SqlTokenKind::Word && SqlIsSymbol(t[b + 1], ".") && SqlIsSymbol(t[b + 2], "*")) {
+  if (e - b == 3 && t[b].kind == SqlTokenKind::Word && SqlIsSymbol(t[b + 1], ".") &&
+      SqlIsSymbol(t[b + 2], "*")) {
     const int item = ItemByQualifier(items, SqlBareName(t[b].text));
     if (item >= 0 && !items[item].subquery) {
       for (const DbTableColumn& c : DbTableColumns(items[item].table)) {
@@ -137,7 +140,8 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
     if (item.subquery) plan->readOnlyReason = "a result over a sub-select";
   }
 
-  for (const auto& [b, e] : SqlSplitList(t, c.listBegin, c.listEnd)) MapListItem(t, b, e, plan->items, &plan->columns);
+  for (const auto& [b, e] : SqlSplitList(t, c.listBegin, c.listEnd))
+    MapListItem(t, b, e, plan->items, &plan->columns);
 
   if (plan->readOnlyReason.empty()) {
     plan->keyCount = static_cast<int>(plan->items.size());
@@ -180,8 +184,9 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
     // disagreement means the column is not the plain table column it looked like.
     const char* table = sqlite3_column_table_name(stmt, plan->keyCount + i);
     const char* origin = sqlite3_column_origin_name(stmt, plan->keyCount + i);
-    if (col.item >= 0 && (table == nullptr || origin == nullptr || !SqlEqualNoCase(table, plan->items[col.item].table) ||
-                          !SqlEqualNoCase(origin, col.column))) {
+    if (col.item >= 0 &&
+        (table == nullptr || origin == nullptr || !SqlEqualNoCase(table, plan->items[col.item].table) ||
+         !SqlEqualNoCase(origin, col.column))) {
       col.item = -1;
     }
   }

@@ -97,9 +97,9 @@ double DateQuery(const char* text, DateQueryMode mode) {
 
 void DateToLongText(char* dest, double serial) {
   static const char* const kDays[] = {"lun. ", "mar. ", "mer. ", "gio. ", "ven. ", "sab. ", "dom. "};
-  static const char* const kMonths[] = {" gennaio ", " febbraio ", " marzo ",     " aprile ",
-                                        " maggio ",  " giugno ",   " luglio ",    " agosto ",
-                                        " settembre ", " ottobre ", " novembre ", " dicembre "};
+  static const char* const kMonths[] = {" gennaio ",   " febbraio ", " marzo ",    " aprile ",
+                                        " maggio ",    " giugno ",   " luglio ",   " agosto ",
+                                        " settembre ", " ottobre ",  " novembre ", " dicembre "};
   char shortText[11];
   DateToText(shortText, serial);
   const int weekday = static_cast<int>(DateQuery(shortText, DateQueryWeekday));

@@ -19,45 +19,57 @@ struct BaseText {
 };
 
 const BaseText kBaseTexts[] = {
-    {1, "SELECT Id, IdSquadra, Ruolo, Status, Giocatore1, Giocatore2, Giocatore3, Giocatore4, Giocatore5, "
-        "Avanzamento, EvScatenante, ProxUpdate FROM Obiettivi"},
-    {2, "SELECT Id, Mittente, Destinatario, TipoTrattativa, RIC1,RIC2,RIC3, OFF1, OFF2, OFF3, OFFSoldi, NEG1, "
-        "NEG2, NEG3, NEGSoldi, Datainizio, LastUpdate, ProxUpdate, Progresso, Tentativi,Incontri,IdObiettivo,"
-        "Priorita, Elimina FROM Trattative"},
-    {3, "SELECT IdScout, TipoRicerca, Ruolo, IdInizio, DataInizio, DataProx, DataFine, Trovati FROM Scouting"},
-    {4, "SELECT IDStaff, Staff.Nome,Cognome, Ruolo, Staff.Generale, Ambizione, Valutazione, Conoscenza, "
-        "Flessibilita, TalentScouting, CapDirigenziali, CapEconomiche, Fedelta, Stipendio,InizioContratto,"
-        "FineContratto, Pupillo1, Pupillo2, Pupillo3, Staff.Nascita, Staff.Nazione, Reputazione,ReputazioneEU,"
-        "Futuro,Staff.Squadra, Squadre.Generale, Squadre.Gradofin, Squadre.Girone, Squadre.Obiettivo, "
-        "Squadre.DataSummit,Squadre.CausaSummit, Squadre.Nome, Squadre.IdCampionato FROM Staff INNER JOIN "
-        "Squadre ON Squadre.id=Staff.Squadra "},
-    {5, "SELECT Idgiocatore, Giocatori.Nome,Cognome,Ruolo, Giocatori.Generale, InizioContratto,FineContratto,"
-        "Stipendio,NBAEscape, Potenziale, Reputazione, Status, Mercato, Condizione, Futuro, Ambizione, "
-        "Flessibilita, Nazione, Nascita, Giocatori.ProxUpdate, Giocatori.Idsquadra FROM Giocatori"},
+    {1,
+     "SELECT Id, IdSquadra, Ruolo, Status, Giocatore1, Giocatore2, Giocatore3, Giocatore4, Giocatore5, "
+     "Avanzamento, EvScatenante, ProxUpdate FROM Obiettivi"},
+    {2,
+     "SELECT Id, Mittente, Destinatario, TipoTrattativa, RIC1,RIC2,RIC3, OFF1, OFF2, OFF3, OFFSoldi, NEG1, "
+     "NEG2, NEG3, NEGSoldi, Datainizio, LastUpdate, ProxUpdate, Progresso, Tentativi,Incontri,IdObiettivo,"
+     "Priorita, Elimina FROM Trattative"},
+    {3,
+     "SELECT IdScout, TipoRicerca, Ruolo, IdInizio, DataInizio, DataProx, DataFine, Trovati FROM Scouting"},
+    {4,
+     "SELECT IDStaff, Staff.Nome,Cognome, Ruolo, Staff.Generale, Ambizione, Valutazione, Conoscenza, "
+     "Flessibilita, TalentScouting, CapDirigenziali, CapEconomiche, Fedelta, Stipendio,InizioContratto,"
+     "FineContratto, Pupillo1, Pupillo2, Pupillo3, Staff.Nascita, Staff.Nazione, Reputazione,ReputazioneEU,"
+     "Futuro,Staff.Squadra, Squadre.Generale, Squadre.Gradofin, Squadre.Girone, Squadre.Obiettivo, "
+     "Squadre.DataSummit,Squadre.CausaSummit, Squadre.Nome, Squadre.IdCampionato FROM Staff INNER JOIN "
+     "Squadre ON Squadre.id=Staff.Squadra "},
+    {5,
+     "SELECT Idgiocatore, Giocatori.Nome,Cognome,Ruolo, Giocatori.Generale, InizioContratto,FineContratto,"
+     "Stipendio,NBAEscape, Potenziale, Reputazione, Status, Mercato, Condizione, Futuro, Ambizione, "
+     "Flessibilita, Nazione, Nascita, Giocatori.ProxUpdate, Giocatori.Idsquadra FROM Giocatori"},
     {6, "SELECT IdAllenatore,IDGiocatore, Qualita FROM Shortlist"},
-    {7, "SELECT Id,Nome,Generale,IdCampionato,Coppe,Girone,Obiettivo,Raggiunto,ObiettivoEU,RaggiuntoEU,"
-        "Gradofin,DataSummit,CausaSummit,Articoli,ProxUpdate FROM Squadre"},
-    {8, "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
-        "Incontri, Progresso, LastUpdate, TrattativeContratti.ProxUpdate, Squadre.Generale, "
-        "Squadre.IdCampionato, Squadre.Girone,Squadre.Obiettivo, Squadre.Coppe FROM TrattativeContratti "
-        "INNER JOIN Squadre on squadre.id=trattativecontratti.idsquadra"},
-    {10, "SELECT Id,Utenti.Nome,Utenti.Cognome,Utenti.Nazione,SqLove,SqHate,RepNAZ,RepEURO,Utenti.Squadra AS "
-         "Squadra,Staff.Squadra AS RiSquadra,Staff.InizioContratto,Staff.FineContratto,Staff.Stipendio,"
-         "Staff.Futuro FROM Utenti INNER JOIN Staff ON Staff.IdStaff=-Utenti.Id WHERE RUOLO=1"},
-    {11, "SELECT IdNews,DataNews,Utente,TipoNews,Gruppo,Sottogruppo,Sezione,Oggetto,Testo,Letta,Sbloccata, "
-         "Idform,IdAssociato,IdGiocatore1,IdGiocatore2,IdGiocatore3,IdGiocatore4,IdGiocatore5,IdGiocatore6 "
-         "FROM News"},
-    {20, "SELECT IdSquadra, Mese, Anno, INBigliettiCamp, INBigliettiCoppa, INAbbonamenti, INSponsor, "
-         "INDirittiTV, INMerchandising, INPremi, INMercato, INAltro, OUTStipendiGioc, OUTStipendiStaff, "
-         "OUTSpeseImpianto, OUTMercato, OUTPubblicita, OUTAltro, Bilancio, Budget,BudgetDisp, Abbonati,"
-         "Comunicazioni FROM Finanze"},
-    {32, "SELECT Squadre.Id,Squadre.Nome,Squadre.Generale,Squadre.IdCampionato,Squadre.Coppe,Obiettivo,"
-         "Raggiunto,Qualificata,ObiettivoEU,RaggiuntoEU,QualificataEU, GradoFin,DataSummit,CausaSummit,"
-         "Articoli,Squadre.ProxUpdate,ProxUpdateEuro,FiduciaTIF,FiduciaGIOC,FiduciaDIR, CambiaALL, "
-         "Staff.Idstaff,Staff.Nome,Staff.Cognome,Ambizione,Flessibilita FROM Squadre INNER JOIN Staff ON "
-         "Squadre.Id=Staff.Squadra"},
-    {40, "SELECT Id,Nome,IdCampionato,Girone,Coppe,Obiettivo,Raggiunto,Qualificata,ObiettivoEU,RaggiuntoEU,"
-         "QualificataEU,ProxUpdate,ProxUpdateEuro,Generale FROM Squadre"},
+    {7,
+     "SELECT Id,Nome,Generale,IdCampionato,Coppe,Girone,Obiettivo,Raggiunto,ObiettivoEU,RaggiuntoEU,"
+     "Gradofin,DataSummit,CausaSummit,Articoli,ProxUpdate FROM Squadre"},
+    {8,
+     "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
+     "Incontri, Progresso, LastUpdate, TrattativeContratti.ProxUpdate, Squadre.Generale, "
+     "Squadre.IdCampionato, Squadre.Girone,Squadre.Obiettivo, Squadre.Coppe FROM TrattativeContratti "
+     "INNER JOIN Squadre on squadre.id=trattativecontratti.idsquadra"},
+    {10,
+     "SELECT Id,Utenti.Nome,Utenti.Cognome,Utenti.Nazione,SqLove,SqHate,RepNAZ,RepEURO,Utenti.Squadra AS "
+     "Squadra,Staff.Squadra AS RiSquadra,Staff.InizioContratto,Staff.FineContratto,Staff.Stipendio,"
+     "Staff.Futuro FROM Utenti INNER JOIN Staff ON Staff.IdStaff=-Utenti.Id WHERE RUOLO=1"},
+    {11,
+     "SELECT IdNews,DataNews,Utente,TipoNews,Gruppo,Sottogruppo,Sezione,Oggetto,Testo,Letta,Sbloccata, "
+     "Idform,IdAssociato,IdGiocatore1,IdGiocatore2,IdGiocatore3,IdGiocatore4,IdGiocatore5,IdGiocatore6 "
+     "FROM News"},
+    {20,
+     "SELECT IdSquadra, Mese, Anno, INBigliettiCamp, INBigliettiCoppa, INAbbonamenti, INSponsor, "
+     "INDirittiTV, INMerchandising, INPremi, INMercato, INAltro, OUTStipendiGioc, OUTStipendiStaff, "
+     "OUTSpeseImpianto, OUTMercato, OUTPubblicita, OUTAltro, Bilancio, Budget,BudgetDisp, Abbonati,"
+     "Comunicazioni FROM Finanze"},
+    {32,
+     "SELECT Squadre.Id,Squadre.Nome,Squadre.Generale,Squadre.IdCampionato,Squadre.Coppe,Obiettivo,"
+     "Raggiunto,Qualificata,ObiettivoEU,RaggiuntoEU,QualificataEU, GradoFin,DataSummit,CausaSummit,"
+     "Articoli,Squadre.ProxUpdate,ProxUpdateEuro,FiduciaTIF,FiduciaGIOC,FiduciaDIR, CambiaALL, "
+     "Staff.Idstaff,Staff.Nome,Staff.Cognome,Ambizione,Flessibilita FROM Squadre INNER JOIN Staff ON "
+     "Squadre.Id=Staff.Squadra"},
+    {40,
+     "SELECT Id,Nome,IdCampionato,Girone,Coppe,Obiettivo,Raggiunto,Qualificata,ObiettivoEU,RaggiuntoEU,"
+     "QualificataEU,ProxUpdate,ProxUpdateEuro,Generale FROM Squadre"},
 };
 
 }  // namespace
@@ -148,8 +160,8 @@ bool IsValidFileName(const char* text) {
   if (text == nullptr || text[0] == '\0') return false;
   for (const char* p = text; *p != '\0'; ++p) {
     const char c = *p;
-    const bool ok = c == ' ' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                    (c >= 'a' && c <= 'z');
+    const bool ok =
+        c == ' ' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     if (!ok) return false;
   }
   return true;

@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the clubs (Squadre) and their joins with staff, managers
 // and vacancies, the arenas (Impianti) and the nations (Nazioni).
 
@@ -326,3 +327,4 @@ DB_RECORD(ImpiantiSquadreRow5)
   X(SquadreRow5d) X(SquadreRow5e) X(SquadreRow5f) X(SquadreStaffRow17)               \
   X(SquadreStaffRow26) X(SquadreUtentiRow10) X(NazioniRow1) X(ImpiantiRow2)          \
   X(ImpiantiSquadreRow5)
+// clang-format on

@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over player condition (StatoGiocatori), injuries
 // (Infermeria, Infortuni) and player thoughts.
 
@@ -230,3 +231,4 @@ DB_RECORD(Stringhe_pensieriRow8)
   X(InfermeriaRow8) X(InfermeriaRow8b) X(InfermeriaRow8c)                                 \
   X(InfortuniInfermeriaGiocatoriSquadreRow19) X(InfortuniRow6) X(InfortuniRow6b)          \
   X(PensieriRow5) X(PensieriStringhe_pensieriRow6) X(Stringhe_pensieriRow8)
+// clang-format on

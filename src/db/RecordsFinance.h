@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the club accounts (Finanze), the gate receipts
 // (DatiPartite) and the merchandising (DatiMerchandising).
 
@@ -82,3 +83,4 @@ DB_RECORD(DatiMerchandisingRow10)
 // The classes of this header, for lists that must name every class.
 #define RECORDS_FINANCE_CLASSES(X)                                                   \
   X(FinanzeRow23) X(DatiPartiteRow15) X(DatiPartiteRow15b) X(DatiMerchandisingRow10)
+// clang-format on

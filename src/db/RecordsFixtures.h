@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the season schedule (Impegni), the managers' fixtures,
 // the calendar tables (Cal..., named at run time) and the friendlies.
 
@@ -167,3 +168,4 @@ DB_RECORD(AmichevoliRow5c)
   X(Impegni_utenteRow8) X(Impegni_utenteRow8b) X(CalRow8) X(CalRow9) X(CalRow9b) \
   X(CalRow9c) X(CalRow9d) X(CalRow9e) X(AmichevoliRow5) X(AmichevoliRow5b)       \
   X(AmichevoliRow5c)
+// clang-format on

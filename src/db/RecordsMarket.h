@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over negotiations, transfer objectives, coaching vacancies,
 // shortlists and scouting.
 
@@ -293,3 +294,4 @@ DB_RECORD(ScoutingRow8)
   X(Obiettivi_AllenatoriRow13) X(Obiettivi_AllenatoriRow5) X(ShortlistGiocatoriRow4) \
   X(ShortlistGiocatoriSquadreRow11) X(ShortlistRow3) X(ShortlistStaffSquadreRow7)    \
   X(ScoutingRow8)
+// clang-format on

@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the box scores (Story, StorySQ), the season statistics
 // tables (Stat..., named at run time) and the commentary log.
 
@@ -346,3 +347,4 @@ DB_RECORD(LogRow8)
   X(StorySQRow21) X(StorySQRow21b) X(StorySQSquadreRow24) X(StatCampionatoRow21)   \
   X(StatGiocatoriRow26) X(StatGiocatoriSquadreRow8) X(StatRow21) X(StatRow21b)     \
   X(StatSquadreRow22) X(LogRow8)
+// clang-format on

@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the inbox (News) and the news templates (Stringhe).
 
 #include "db/BoundRecord.h"
@@ -78,3 +79,4 @@ DB_RECORD(StringheRow6)
 // The classes of this header, for lists that must name every class.
 #define RECORDS_NEWS_CLASSES(X)                           \
   X(NewsRow15) X(NewsRow19) X(NewsRow19b) X(StringheRow6)
+// clang-format on

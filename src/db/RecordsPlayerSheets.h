@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the players (Giocatori): the full player sheets, alone
 // or joined with clubs and condition.
 
@@ -368,3 +369,4 @@ DB_RECORD(GiocatoriStatoGiocatoriRow44)
   X(GiocatoriRow33) X(GiocatoriRow33b) X(GiocatoriRow41) X(GiocatoriRow41b) \
   X(GiocatoriRow41c) X(GiocatoriRow55) X(GiocatoriSquadreRow47)             \
   X(GiocatoriStatoGiocatoriRow44)
+// clang-format on

@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the players (Giocatori): the short query shapes.
 
 #include "db/BoundRecord.h"
@@ -301,3 +302,4 @@ DB_RECORD(GiocatoriSquadreRow17)
   X(GiocatoriRow2c) X(GiocatoriRow3) X(GiocatoriRow3b) X(GiocatoriRow4) X(GiocatoriRow5)   \
   X(GiocatoriRow5b) X(GiocatoriRow6) X(GiocatoriRow6b) X(GiocatoriRow7) X(GiocatoriRow8)   \
   X(GiocatoriSquadreRow10) X(GiocatoriSquadreRow12) X(GiocatoriSquadreRow17)
+// clang-format on

@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the staff (Staff), the human managers (Utenti), the
 // sponsors, the options and the saved-game row.
 
@@ -359,3 +360,4 @@ DB_RECORD(SalvataggioRow6)
   X(UtentiRow11) X(UtentiRow12) X(UtentiRow12b) X(UtentiRow2) X(UtentiRow3) X(UtentiRow4) \
   X(UtentiSquadreRow9) X(UtentiStaffRow14) X(SponsorRow12) X(SponsorRow2) X(SponsorRow2b) \
   X(OpzioniRow2) X(OpzioniRow6) X(OpzioniRow6b) X(OpzioniRow7) X(SalvataggioRow6)
+// clang-format on

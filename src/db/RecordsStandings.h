@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the standings tables (Cla..., named at run time) and
 // the roll of honour (Albo, Palmares, Palmares_Sq).
 
@@ -135,3 +136,4 @@ DB_RECORD(Palmares_SqStaffRow7b)
   X(ClaRow6) X(ClaRow6b) X(ClaRow7) X(AlboRow15) X(AlboRow15b) X(PalmaresRow7)            \
   X(PalmaresRow7b) X(PalmaresStaffSquadreRow9) X(Palmares_SqRow5) X(Palmares_SqStaffRow7) \
   X(Palmares_SqStaffRow7b)
+// clang-format on

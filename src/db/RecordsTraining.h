@@ -1,4 +1,5 @@
 #pragma once
+// clang-format off
 // Record classes over the tactical schemes and training (Schemi, Allenamenti,
 // AllEsercizi, AllPers, Esercizi).
 
@@ -240,3 +241,4 @@ DB_RECORD(EserciziRow17b)
 #define RECORDS_TRAINING_CLASSES(X)                                                      \
   X(SchemiRow35) X(SchemiRow35b) X(SchemiRow35c) X(AllenamentiRow5) X(AllenamentiRow5b)  \
   X(AllEserciziRow15) X(AllPersRow15) X(AllPersRow21) X(EserciziRow17) X(EserciziRow17b)
+// clang-format on

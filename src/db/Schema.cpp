@@ -21,10 +21,14 @@ std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 const char* ColumnDeclaration(ColumnType type) {
   switch (type) {
-    case ColumnType::Integer: return "INTEGER NOT NULL DEFAULT 0";
-    case ColumnType::Real: return "REAL NOT NULL DEFAULT 0";
-    case ColumnType::YesNo: return "BOOLEAN NOT NULL DEFAULT 0";
-    case ColumnType::Text: return "TEXT COLLATE NOCASE DEFAULT ''";
+    case ColumnType::Integer:
+      return "INTEGER NOT NULL DEFAULT 0";
+    case ColumnType::Real:
+      return "REAL NOT NULL DEFAULT 0";
+    case ColumnType::YesNo:
+      return "BOOLEAN NOT NULL DEFAULT 0";
+    case ColumnType::Text:
+      return "TEXT COLLATE NOCASE DEFAULT ''";
   }
   return "";
 }
@@ -100,8 +104,7 @@ std::vector<std::string> CreateIndexSql(const TableSchema& table) {
       if (!list.empty()) list += ", ";
       list += Quoted(column);
     }
-    statements.push_back("CREATE INDEX " + Quoted(name) + " ON " + Quoted(table.name) + " (" +
-                         list + ")");
+    statements.push_back("CREATE INDEX " + Quoted(name) + " ON " + Quoted(table.name) + " (" + list + ")");
   }
   return statements;
 }
@@ -154,8 +157,8 @@ bool CheckDatabaseSchema(sqlite3* db, std::string* problem) {
     for (size_t i = 0; i < found.size(); ++i) {
       if (!EqualNoCase(found[i], table.columns[i].name)) {
         if (problem) {
-          *problem = "La colonna " + std::to_string(i + 1) + " della tabella " + table.name +
-                     " si chiama " + found[i] + " invece di " + table.columns[i].name;
+          *problem = "La colonna " + std::to_string(i + 1) + " della tabella " + table.name + " si chiama " +
+                     found[i] + " invece di " + table.columns[i].name;
         }
         ok = false;
         break;

@@ -31,9 +31,9 @@ TableSchema Giocatori() {
   AddIntegers(t, {"Numero"});
   AddColumn(t, "Nome", T::Text);
   AddColumn(t, "Cognome", T::Text);
-  AddIntegers(t, {"Ruolo", "IdSquadra", "IdGiocatore", "TL", "T2", "T3", "RO", "RD", "Rec", "Ass",
-                  "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel", "QTL", "QT2", "QT3", "QT",
-                  "Extra", "Generale", "Scelto"});
+  AddIntegers(t, {"Ruolo", "IdSquadra", "IdGiocatore", "TL",     "T2", "T3",    "RO",       "RD",
+                  "Rec",   "Ass",       "Per",         "Fatica", "ST", "Falli", "CDif",     "COff",
+                  "Vel",   "QTL",       "QT2",         "QT3",    "QT", "Extra", "Generale", "Scelto"});
   AddColumn(t, "Nascita", T::Real);
   AddIntegers(t, {"Nazione", "Altezza", "Peso"});
   AddColumn(t, "InizioContratto", T::Real);
@@ -43,8 +43,8 @@ TableSchema Giocatori() {
   AddIntegers(t, {"CampDraft", "Allenabilita", "Infortuni", "Minuti", "Titolare"});
   AddColumn(t, "Descrizione", T::Text);
   AddColumn(t, "Palmares", T::Text);
-  AddIntegers(t, {"Reputazione", "Potenziale", "Status", "Mercato", "Condizione", "Futuro",
-                  "Ambizione", "Flessibilita", "Fedelta", "Carattere", "GenAtteso"});
+  AddIntegers(t, {"Reputazione", "Potenziale", "Status", "Mercato", "Condizione", "Futuro", "Ambizione",
+                  "Flessibilita", "Fedelta", "Carattere", "GenAtteso"});
   AddColumn(t, "ProxUpdate", T::Real);
   AddIntegers(t, {"OldStatus"});
   return t;
@@ -121,11 +121,29 @@ TableSchema Opzioni() {
 
 TableSchema Finanze() {
   TableSchema t{"Finanze", {}, "", false, {{"IdSquadra", "Mese", "Anno"}, {"Anno", "Mese"}}};
-  AddIntegers(t, {"IdSquadra", "Mese", "Anno", "INBigliettiCamp", "INBigliettiCoppa",
-                  "INAbbonamenti", "INSponsor", "INDirittiTV", "INMerchandising", "INPremi",
-                  "INMercato", "INAltro", "OUTStipendiGioc", "OUTStipendiStaff",
-                  "OUTSpeseImpianto", "OUTMercato", "OUTPubblicita", "OUTAltro", "Bilancio",
-                  "Budget", "BudgetDisp", "Abbonati", "Comunicazioni"});
+  AddIntegers(t, {"IdSquadra",
+                  "Mese",
+                  "Anno",
+                  "INBigliettiCamp",
+                  "INBigliettiCoppa",
+                  "INAbbonamenti",
+                  "INSponsor",
+                  "INDirittiTV",
+                  "INMerchandising",
+                  "INPremi",
+                  "INMercato",
+                  "INAltro",
+                  "OUTStipendiGioc",
+                  "OUTStipendiStaff",
+                  "OUTSpeseImpianto",
+                  "OUTMercato",
+                  "OUTPubblicita",
+                  "OUTAltro",
+                  "Bilancio",
+                  "Budget",
+                  "BudgetDisp",
+                  "Abbonati",
+                  "Comunicazioni"});
   return t;
 }
 
@@ -134,8 +152,7 @@ TableSchema DatiPartite() {
   AddIntegers(t, {"Id", "IdSquadra"});
   AddColumn(t, "Data", T::Real);
   AddIntegers(t, {"Spettatori", "BigliettiVIP", "BigliettiNORM", "BigliettiCURVA", "IncassoVIP",
-                  "IncassoNORM", "IncassoCURVA", "Competizione", "Fase", "Girone", "Giornata",
-                  "Avversario"});
+                  "IncassoNORM", "IncassoCURVA", "Competizione", "Fase", "Girone", "Giornata", "Avversario"});
   return t;
 }
 
@@ -149,8 +166,7 @@ TableSchema DatiMerchandising() {
 TableSchema Sponsor() {
   TableSchema t{"Sponsor", {}, "IdSponsor", false, {{"Utente"}}};
   AddColumn(t, "NomeSponsor", T::Text);
-  AddIntegers(t, {"AnniContratto", "SoldiContratto", "TipoSponsor", "Contratto", "IdSponsor",
-                  "Utente"});
+  AddIntegers(t, {"AnniContratto", "SoldiContratto", "TipoSponsor", "Contratto", "IdSponsor", "Utente"});
   AddNumbered(t, "Gradimento", 1, 4);
   AddIntegers(t, {"SoldiStop"});
   return t;

@@ -9,8 +9,8 @@ using T = ColumnType;
 
 TableSchema Trattative() {
   TableSchema t{"Trattative", {}, "Id", true, {{"Progresso"}, {"IdObiettivo"}}};
-  AddIntegers(t, {"Id", "Mittente", "Destinatario", "TipoTrattativa", "RIC1", "RIC2", "RIC3", "OFF1",
-                  "OFF2", "OFF3", "OFFSoldi", "NEG1", "NEG2", "NEG3", "NEGSoldi"});
+  AddIntegers(t, {"Id", "Mittente", "Destinatario", "TipoTrattativa", "RIC1", "RIC2", "RIC3", "OFF1", "OFF2",
+                  "OFF3", "OFFSoldi", "NEG1", "NEG2", "NEG3", "NEGSoldi"});
   AddColumn(t, "DataInizio", T::Real);
   AddColumn(t, "LastUpdate", T::Real);
   AddColumn(t, "ProxUpdate", T::Real);
@@ -21,8 +21,8 @@ TableSchema Trattative() {
 
 TableSchema TrattativeContratti() {
   TableSchema t{"TrattativeContratti", {}, "", false, {{"IdTrattativa"}, {"IdGiocatore"}}};
-  AddIntegers(t, {"IdTrattativa", "IdGiocatore", "IdSquadra", "IdSquadraAttuale", "Status",
-                  "Stipendio", "Anni"});
+  AddIntegers(
+      t, {"IdTrattativa", "IdGiocatore", "IdSquadra", "IdSquadraAttuale", "Status", "Stipendio", "Anni"});
   AddColumn(t, "Clausola", T::YesNo);
   AddIntegers(t, {"Incontri", "Progresso"});
   AddColumn(t, "LastUpdate", T::Real);

@@ -9,8 +9,8 @@ using T = ColumnType;
 
 // The box-score counters shared by Story, StorySq and the statistics tables.
 void AddBoxScore(TableSchema& t) {
-  AddIntegers(t, {"Punti", "TLF", "TLT", "T2F", "T2T", "T3F", "T3T", "RD", "RO", "Per", "Rec", "Ass",
-                  "ST", "FalliF", "FalliS", "Val"});
+  AddIntegers(t, {"Punti", "TLF", "TLT", "T2F", "T2T", "T3F", "T3T", "RD", "RO", "Per", "Rec", "Ass", "ST",
+                  "FalliF", "FalliS", "Val"});
 }
 
 TableSchema Log() {

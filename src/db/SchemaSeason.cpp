@@ -25,8 +25,8 @@ TableSchema ImpegniUtente() {
 
 TableSchema Calendar(const char* name) {
   TableSchema t{name, {}, "", false, {{"Fase", "Girone", "Ngiornata"}, {"Fase", "Griglia"}}};
-  AddIntegers(t, {"Ngiornata", "Casa", "Fuori", "PtCasa", "PtFuori", "Girone", "Fase", "Griglia",
-                  "Situazione"});
+  AddIntegers(t,
+              {"Ngiornata", "Casa", "Fuori", "PtCasa", "PtFuori", "Girone", "Fase", "Griglia", "Situazione"});
   return t;
 }
 
@@ -47,9 +47,9 @@ TableSchema Amichevoli() {
 
 TableSchema Albo() {
   TableSchema t{"Albo", {}, "", false, {{"Anno"}}};
-  AddIntegers(t, {"CampITA", "CampSPA", "CampGRE", "CampTUR", "CampGER", "CampFRA", "CoppaNazITA",
-                  "CoppaNazSPA", "CoppaNazGRE", "CoppaNazTUR", "CoppaNazGER", "CoppaNazFRA",
-                  "CoppaEuro", "CoppaSupro", "Anno"});
+  AddIntegers(
+      t, {"CampITA", "CampSPA", "CampGRE", "CampTUR", "CampGER", "CampFRA", "CoppaNazITA", "CoppaNazSPA",
+          "CoppaNazGRE", "CoppaNazTUR", "CoppaNazGER", "CoppaNazFRA", "CoppaEuro", "CoppaSupro", "Anno"});
   return t;
 }
 
@@ -72,13 +72,13 @@ TableSchema PalmaresSq() {
 void AddSeasonTables(std::vector<TableSchema>& tables) {
   tables.push_back(Impegni());
   tables.push_back(ImpegniUtente());
-  for (const char* name : {"CalIta", "CalSpa", "CalGre", "CalTur", "CalGer", "CalFra",
-                           "CalCoppaITA", "CalCoppaSPA", "CalCoppaGRE", "CalCoppaTUR",
-                           "CalCoppaGER", "CalCoppaFRA", "CalEuro", "CalSupro", "CalNAZ"}) {
+  for (const char* name :
+       {"CalIta", "CalSpa", "CalGre", "CalTur", "CalGer", "CalFra", "CalCoppaITA", "CalCoppaSPA",
+        "CalCoppaGRE", "CalCoppaTUR", "CalCoppaGER", "CalCoppaFRA", "CalEuro", "CalSupro", "CalNAZ"}) {
     tables.push_back(Calendar(name));
   }
-  for (const char* name : {"ClaIta", "ClaSpa", "ClaGre", "ClaTur", "ClaGer", "ClaFra", "ClaEuro",
-                           "ClaSupro", "ClaNAZ"}) {
+  for (const char* name :
+       {"ClaIta", "ClaSpa", "ClaGre", "ClaTur", "ClaGer", "ClaFra", "ClaEuro", "ClaSupro", "ClaNAZ"}) {
     tables.push_back(Standings(name));
   }
   tables.push_back(Amichevoli());

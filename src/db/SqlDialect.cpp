@@ -47,16 +47,15 @@ std::string QuotedToSingle(const std::string& quoted) {
   return out;
 }
 
-std::string FormatSerial(double serial) {
-  return std::to_string(static_cast<long long>(serial));
-}
+std::string FormatSerial(double serial) { return std::to_string(static_cast<long long>(serial)); }
 
 // SELECT [DISTINCT] TOP n ... -> SELECT [DISTINCT] ... LIMIT n, innermost first.
 void MoveTopToLimit(SqlTokens* tokens) {
   for (std::size_t k = tokens->size(); k-- > 0;) {
     if (!SqlIsWord((*tokens)[k], "SELECT")) continue;
     std::size_t top = k + 1;
-    if (top < tokens->size() && (SqlIsWord((*tokens)[top], "DISTINCT") || SqlIsWord((*tokens)[top], "ALL"))) ++top;
+    if (top < tokens->size() && (SqlIsWord((*tokens)[top], "DISTINCT") || SqlIsWord((*tokens)[top], "ALL")))
+      ++top;
     if (top + 1 >= tokens->size() || !SqlIsWord((*tokens)[top], "TOP") ||
         (*tokens)[top + 1].kind != SqlTokenKind::Number)
       continue;
@@ -140,7 +139,8 @@ bool DbAdaptTokens(SqlTokens* tokens, std::string* problem) {
 void DbAddKeyOrder(SqlTokens* tokens) {
   if (tokens->empty() || !SqlIsWord(tokens->front(), "SELECT")) return;
   const SqlSelectClauses c = SqlFindClauses(*tokens, 0);
-  if (c.fromBegin == SqlSelectClauses::npos || c.end != tokens->size()) return;  // no tables, or a compound SELECT
+  if (c.fromBegin == SqlSelectClauses::npos || c.end != tokens->size())
+    return;  // no tables, or a compound SELECT
   const std::size_t insertAt = c.limitBegin != SqlSelectClauses::npos ? c.limitBegin - 1 : c.end;
   SqlTokens extra;
   const bool hasOrder = c.orderBegin != SqlSelectClauses::npos;
@@ -158,7 +158,8 @@ void DbAddKeyOrder(SqlTokens* tokens) {
       const std::string term = SqlLower(SqlJoin(*tokens, b, e));
       if (std::find(ordered.begin(), ordered.end(), term) != ordered.end()) continue;
       if (hasOrder || extra.size() > 2) extra.push_back({SqlTokenKind::Symbol, ","});
-      extra.insert(extra.end(), tokens->begin() + static_cast<long>(b), tokens->begin() + static_cast<long>(e));
+      extra.insert(extra.end(), tokens->begin() + static_cast<long>(b),
+                   tokens->begin() + static_cast<long>(e));
     }
     if (extra.empty()) return;
   } else if (c.distinct) {

@@ -72,7 +72,8 @@ bool SqlTokenize(std::string_view sql, SqlTokens* out, std::string* problem) {
       if (!closeOn('#', SqlTokenKind::DateLiteral, false)) return false;
     } else if (c == '[') {
       if (!closeOn(']', SqlTokenKind::Word, false)) return false;
-    } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(sql[i + 1])))) {
+    } else if (std::isdigit(c) ||
+               (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(sql[i + 1])))) {
       std::size_t j = i;
       while (j < n && (std::isdigit(static_cast<unsigned char>(sql[j])) || sql[j] == '.')) ++j;
       if (j < n && (sql[j] == 'e' || sql[j] == 'E') && j + 1 < n &&
@@ -116,10 +117,10 @@ std::string SqlJoin(const SqlTokens& tokens, std::size_t begin, std::size_t end)
       const SqlToken& prev = tokens[i - 1];
       const bool tight = SqlIsSymbol(t, ".") || SqlIsSymbol(prev, ".") || SqlIsSymbol(t, ",") ||
                          SqlIsSymbol(t, ")") || SqlIsSymbol(prev, "(") ||
-                         (SqlIsSymbol(t, "(") && prev.kind == SqlTokenKind::Word &&
-                          !SqlIsWord(prev, "IN") && !SqlIsWord(prev, "AND") && !SqlIsWord(prev, "OR") &&
-                          !SqlIsWord(prev, "NOT") && !SqlIsWord(prev, "ON") && !SqlIsWord(prev, "WHERE") &&
-                          !SqlIsWord(prev, "FROM") && !SqlIsWord(prev, "JOIN"));
+                         (SqlIsSymbol(t, "(") && prev.kind == SqlTokenKind::Word && !SqlIsWord(prev, "IN") &&
+                          !SqlIsWord(prev, "AND") && !SqlIsWord(prev, "OR") && !SqlIsWord(prev, "NOT") &&
+                          !SqlIsWord(prev, "ON") && !SqlIsWord(prev, "WHERE") && !SqlIsWord(prev, "FROM") &&
+                          !SqlIsWord(prev, "JOIN"));
       if (!tight) out += ' ';
     }
     out += t.text;
@@ -212,8 +213,7 @@ std::vector<SqlFromItem> SqlParseFrom(const SqlTokens& tokens, std::size_t begin
   std::size_t i = begin;
   while (i < end) {
     // Opening parentheses of join groups.
-    while (i < end && SqlIsSymbol(tokens[i], "(") &&
-           !(i + 1 < end && SqlIsWord(tokens[i + 1], "SELECT")))
+    while (i < end && SqlIsSymbol(tokens[i], "(") && !(i + 1 < end && SqlIsWord(tokens[i + 1], "SELECT")))
       ++i;
     if (i >= end) break;
     SqlFromItem item;
@@ -265,8 +265,8 @@ std::vector<SqlFromItem> SqlParseFrom(const SqlTokens& tokens, std::size_t begin
 }
 
 bool SqlHasAggregate(const SqlTokens& tokens, std::size_t begin, std::size_t end) {
-  static const char* const kAggregates[] = {"SUM", "COUNT", "AVG", "MIN", "MAX", "FIRST", "LAST", "TOTAL",
-                                            "GROUP_CONCAT"};
+  static const char* const kAggregates[] = {"SUM",   "COUNT", "AVG",   "MIN",         "MAX",
+                                            "FIRST", "LAST",  "TOTAL", "GROUP_CONCAT"};
   for (std::size_t i = begin; i + 1 < end; ++i) {
     if (!SqlIsSymbol(tokens[i + 1], "(")) continue;
     for (const char* a : kAggregates) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 enum class SqlTokenKind {
-  Word,         // a name or keyword, [bracketed] names included
+  Word,  // a name or keyword, [bracketed] names included
   Number,
-  String,       // 'single quoted', quotes included
-  QuotedString, // "double quoted" (the old dialect's text literal)
-  DateLiteral,  // #...#, the hashes included
-  Param,        // ?
-  Symbol,       // operators and punctuation, one token per symbol
+  String,        // 'single quoted', quotes included
+  QuotedString,  // "double quoted" (the old dialect's text literal)
+  DateLiteral,   // #...#, the hashes included
+  Param,         // ?
+  Symbol,        // operators and punctuation, one token per symbol
 };
 
 struct SqlToken {
@@ -41,7 +41,7 @@ std::string SqlLower(std::string_view s);
 // [begin, end). A missing clause has begin == end == npos.
 struct SqlSelectClauses {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-  std::size_t selectPos = npos;   // the SELECT keyword
+  std::size_t selectPos = npos;                  // the SELECT keyword
   std::size_t listBegin = npos, listEnd = npos;  // the result list (after DISTINCT/TOP)
   std::size_t fromBegin = npos, fromEnd = npos;  // after FROM
   std::size_t whereBegin = npos, whereEnd = npos;
@@ -60,8 +60,8 @@ std::size_t SqlSkipParens(const SqlTokens& tokens, std::size_t open);
 
 // One table of a FROM clause.
 struct SqlFromItem {
-  std::string table;   // as written, without brackets
-  std::string alias;   // empty when none
+  std::string table;        // as written, without brackets
+  std::string alias;        // empty when none
   bool leftJoined = false;  // the right side of a LEFT JOIN: may find no row
   bool subquery = false;    // a parenthesised SELECT (its rows have no keys)
   const std::string& Qualifier() const { return alias.empty() ? table : alias; }

@@ -4,7 +4,4 @@
 #include "info/InfoBox.h"
 #include "shell/FrameRequests.h"
 
-void BuildInfoBox()
-{
-    g_InfoPhase = OverlayPhaseClose;
-}
+void BuildInfoBox() { g_InfoPhase = OverlayPhaseClose; }

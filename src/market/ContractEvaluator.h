@@ -15,7 +15,7 @@ class ContractEvaluator {
   ContractEvaluator(const ContractEvaluator&) = delete;
   ContractEvaluator& operator=(const ContractEvaluator&) = delete;
 
-  int OfferStatus = 0;       // squad place offered, 1 leader .. 5 young prospect
+  int OfferStatus = 0;  // squad place offered, 1 leader .. 5 young prospect
   int OfferSalary = 0;
   int OfferYears = 0;
   bool OfferClause = false;  // the offer includes the escape clause

@@ -3,7 +3,4 @@
 #include "market/NegotiationPopup.h"
 #include "shell/FrameRequests.h"
 
-void BuildNegotiationPopup()
-{
-    g_PopupPhase = OverlayPhaseClose;
-}
+void BuildNegotiationPopup() { g_PopupPhase = OverlayPhaseClose; }

@@ -16,13 +16,13 @@ class TransferEvaluator {
   TransferEvaluator& operator=(const TransferEvaluator&) = delete;
 
   TransferOffer Offer;
-  GiocatoriRow21 Requested;       // the requested players
-  GiocatoriRow21 Offered;         // the offered players
-  GiocatoriRow21 Squad;           // the sender's squad
-  SquadreRow15 Clubs;             // the two clubs of the negotiation
-  StaffSquadreRow33 CoachStaff;   // head coach and director of the computer club
+  GiocatoriRow21 Requested;         // the requested players
+  GiocatoriRow21 Offered;           // the offered players
+  GiocatoriRow21 Squad;             // the sender's squad
+  SquadreRow15 Clubs;               // the two clubs of the negotiation
+  StaffSquadreRow33 CoachStaff;     // head coach and director of the computer club
   TrattativeRow24b* Row = nullptr;  // the negotiation under discussion; not owned
-  int Action = 0;                 // the manager's move in the meeting
-  int Answer = 0;                 // the club's last answer
-  int Exchanges = 0;              // meeting steps since the meeting was prepared
+  int Action = 0;                   // the manager's move in the meeting
+  int Answer = 0;                   // the club's last answer
+  int Exchanges = 0;                // meeting steps since the meeting was prepared
 };

@@ -14,8 +14,8 @@ constexpr double kNoOperationFactor = 1.15;  // lowered 0.006 per medical point 
 constexpr double kLengthFactor = 1.25;       // lowered 0.01 per medical point (Ruolo 7)
 constexpr int kNoOperationExtraDays = 20;
 constexpr int kStandardBaseFitness = 90;
-constexpr int kKnockFitnessFloor = 50;       // fitness left at or above this: no absence
-constexpr int kLongInjuryDays = 10;          // longer injuries get a drawn end day
+constexpr int kKnockFitnessFloor = 50;  // fitness left at or above this: no absence
+constexpr int kLongInjuryDays = 10;     // longer injuries get a drawn end day
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 struct InjuryKind {
-  int id = 0;           // IdInfortunio
-  int gravita = 0;      // weight in the draw and severity
-  int durata = 0;       // base length in days; 0: the length comes from the severity
+  int id = 0;               // IdInfortunio
+  int gravita = 0;          // weight in the draw and severity
+  int durata = 0;           // base length in days; 0: the length comes from the severity
   bool operazione = false;  // the length is the base length itself
 };
 

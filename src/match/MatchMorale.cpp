@@ -58,8 +58,9 @@ void UpdateConditionRow(StatoGiocatoriRow17& row, const MoraleSide& side, Playin
 
   const int played = MinutesPlayed(side, id);
   const int shortfall = player.Minuti - played;
-  const bool playingTimeHurts = test == PlayingTimeTest::TooFewOnly ? shortfall > kPlayingTimeMargin
-                                                                    : std::abs(shortfall) > kPlayingTimeMargin;
+  const bool playingTimeHurts = test == PlayingTimeTest::TooFewOnly
+                                    ? shortfall > kPlayingTimeMargin
+                                    : std::abs(shortfall) > kPlayingTimeMargin;
   if (playingTimeHurts) {
     morale -= kMoraleLoss;
     untroubled = false;

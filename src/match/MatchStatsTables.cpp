@@ -12,10 +12,11 @@
 // The statistics shared by every row kind, by table column and box-score
 // column; the tables list made shots before attempts, the box score the
 // other way round, so they are always copied by name.
-#define MATCH_TEAM_STATS(X)                                                                    \
-  X(Punti, BoxPunti) X(TLF, BoxTLF) X(TLT, BoxTLT) X(T2F, BoxT2F) X(T2T, BoxT2T) X(T3F, BoxT3F) \
-  X(T3T, BoxT3T) X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss)         \
-  X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) X(Val, BoxVal)
+#define MATCH_TEAM_STATS(X)                                                                              \
+  X(Punti, BoxPunti)                                                                                     \
+  X(TLF, BoxTLF) X(TLT, BoxTLT) X(T2F, BoxT2F) X(T2T, BoxT2T) X(T3F, BoxT3F) X(T3T, BoxT3T) X(RD, BoxRD) \
+      X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF)        \
+          X(FalliS, BoxFalliS) X(Val, BoxVal)
 // Player rows also keep the minutes.
 #define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
 

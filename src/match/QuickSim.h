@@ -106,5 +106,5 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]);
 // homePoints and awayPoints, injuries into the infirmary, and both box
 // scores to RecordSimulatedMatch with the competition, mode, matchday and
 // phase as given.
-void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints, int* awayPoints,
-                           int matchday, int phase);
+void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,
+                           int* awayPoints, int matchday, int phase);

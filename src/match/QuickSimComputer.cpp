@@ -57,8 +57,8 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
   }
 }
 
-void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints, int* awayPoints,
-                           int matchday, int phase) {
+void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,
+                           int* awayPoints, int matchday, int phase) {
   DbTransaction transaction;
   SimSide sides[2];
   PlayComputerMatch(homeClub, awayClub, sides);

@@ -8,6 +8,7 @@
 #include "shell/GameRandom.h"
 
 // The columns of a rostered player that the simulation reads.
+// clang-format off
 #define SimRosterRow_COLUMNS(C)                        \
   C(IdGiocatore, DbInt, "Giocatori.IdGiocatore")       \
   C(Minuti,      DbInt, "Giocatori.Minuti")            \
@@ -28,22 +29,23 @@
   C(QT3,         DbInt, "Giocatori.QT3")               \
   C(QTL,         DbInt, "Giocatori.QTL")               \
   C(Infortuni,   DbInt, "Giocatori.Infortuni")
+// clang-format on
 DB_RECORD(SimRosterRow)
 
 namespace {
 
 constexpr int kNeutralRating = 50;
-constexpr int kMinutesCap = 39;          // a draw of this or more ...
-constexpr int kMinutesCut = 37;          // ... is cut to this
+constexpr int kMinutesCap = 39;  // a draw of this or more ...
+constexpr int kMinutesCut = 37;  // ... is cut to this
 constexpr int kReserveMinutesOffset = 5;
 constexpr int kMinutesDrawRange = 10;
 constexpr int kNormaliseSteps = 3999;
-constexpr int kNormaliseCycle = 10;      // rows 1..10 visited in turn
-constexpr int kMinutesKept = 3;          // a row gives minutes only above this
-constexpr int kMinutesLimit = 40;        // a row takes minutes only below this
-constexpr int kThreePointShooter = 5;    // QT3 above this: the player shoots threes
-constexpr int kTwoPointAttemptsCap = 20; // above this ...
-constexpr int kTwoPointAttemptsCut = 19; // ... the attempts become this
+constexpr int kNormaliseCycle = 10;       // rows 1..10 visited in turn
+constexpr int kMinutesKept = 3;           // a row gives minutes only above this
+constexpr int kMinutesLimit = 40;         // a row takes minutes only below this
+constexpr int kThreePointShooter = 5;     // QT3 above this: the player shoots threes
+constexpr int kTwoPointAttemptsCap = 20;  // above this ...
+constexpr int kTwoPointAttemptsCut = 19;  // ... the attempts become this
 constexpr int kThreePointAttemptsCap = 9;
 constexpr int kFreeThrowMalus = 5;
 constexpr int kTwoPointBonus = 35;
@@ -61,9 +63,11 @@ int SimDraw(int n) {
 
 int CountOpenInjuries(int club) {
   GiocatoriRow2 rec;
-  rec.Open("SELECT COUNT(DISTINCT Giocatori.IdGiocatore),0 FROM Giocatori INNER JOIN Infermeria "
-           "ON Giocatori.IdGiocatore=Infermeria.IdGiocatore WHERE Giocatori.IdSquadra=? AND Infermeria.Archiviato=0",
-           club);
+  rec.Open(
+      "SELECT COUNT(DISTINCT Giocatori.IdGiocatore),0 FROM Giocatori INNER JOIN Infermeria "
+      "ON Giocatori.IdGiocatore=Infermeria.IdGiocatore WHERE Giocatori.IdSquadra=? AND "
+      "Infermeria.Archiviato=0",
+      club);
   return rec.Eof() ? 0 : rec.IdGiocatore;
 }
 

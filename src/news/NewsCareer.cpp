@@ -30,8 +30,8 @@ void NewsCoachCareer::PostForManager(int sezione, int sottogruppo, int slot, Squ
   Post();
 }
 
-void NewsCoachCareer::PostForCoach(int sezione, int sottogruppo, StaffSquadreRow33& coach, int salary, int years,
-                                   int otherClub) {
+void NewsCoachCareer::PostForCoach(int sezione, int sottogruppo, StaffSquadreRow33& coach, int salary,
+                                   int years, int otherClub) {
   Sezione = sezione;
   Sottogruppo = sottogruppo;
   managerSlot_ = 0;

@@ -98,8 +98,8 @@ void NewsCompetitionResult::ChooseRecipients() {
   for (int slot = 1; slot <= kMaxManagers; ++slot) {
     const int league = g_ManagerLeague[slot];
     const int group = g_ManagerGroup[slot];
-    const bool leagueNews =
-        c == league && ((q.Raggiunto >= 4 && q.Qualificata == 1) || (q.Raggiunto == 1 && q.Qualificata == -1));
+    const bool leagueNews = c == league && ((q.Raggiunto >= 4 && q.Qualificata == 1) ||
+                                            (q.Raggiunto == 1 && q.Qualificata == -1));
     const bool cupNews = c == league + 6 && group == 1;
     const bool europeNews = c >= 13 && q.IdCampionato == league && q.Girone == group;
     if (leagueNews || cupNews || europeNews) TipoNews[slot] = NewsOfInterest;
@@ -222,9 +222,9 @@ void NewsCompetitionDraw::LoadData() {
   }
   SquadreRow15 clubs;
   BaseQueryText(7);
-  clubs.Open(AppendQueryText("%s WHERE Id>0 AND Id IN (%d,%d,%d,%d,%d,%d,%d,%d)", opponents_[0], opponents_[1],
-                             opponents_[2], opponents_[3], opponents_[4], opponents_[5], opponents_[6],
-                             opponents_[7]));
+  clubs.Open(AppendQueryText("%s WHERE Id>0 AND Id IN (%d,%d,%d,%d,%d,%d,%d,%d)", opponents_[0],
+                             opponents_[1], opponents_[2], opponents_[3], opponents_[4], opponents_[5],
+                             opponents_[6], opponents_[7]));
   std::vector<std::string> names;
   for (; !clubs.Eof(); clubs.MoveNext()) names.emplace_back(clubs.Nome);
   for (std::size_t k = 0; k < names.size(); ++k) {

@@ -59,8 +59,10 @@ void NewsContractTalks::SetKey() {
   Sottogruppo = t.Progresso;
   Sezione = 1;
   if (t.Progresso == 100) {
-    if (t.IDSquadra == t.IdSquadraAttuale) Sezione = 3;
-    else if (agreed_) Sezione = 2;
+    if (t.IDSquadra == t.IdSquadraAttuale)
+      Sezione = 3;
+    else if (agreed_)
+      Sezione = 2;
   }
 }
 

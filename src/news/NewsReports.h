@@ -32,9 +32,9 @@ class NewsScoutingReport final : public NewsItem {
 
 // The kinds of finance report (the Sottogruppo).
 enum FinanceReportKind {
-  FinanceReportMonth = 1,        // the previous month's accounts
-  FinanceReportSeason = 2,       // the season just ended
-  FinanceReportBudget = 8,       // the season budget (also 9)
+  FinanceReportMonth = 1,   // the previous month's accounts
+  FinanceReportSeason = 2,  // the season just ended
+  FinanceReportBudget = 8,  // the season budget (also 9)
 };
 
 class NewsFinanceReport final : public NewsItem {

@@ -126,8 +126,8 @@ void NewsTransferRumour::ChooseRecipients() {
 void NewsTransferRumour::LoadData() {
   GiocatoriRow21 players;
   BaseQueryText(5);
-  players.Open(AppendQueryText("%s WHERE IDGiocatore IN (%d,%d,%d)", IdGiocatore[1], IdGiocatore[2],
-                               IdGiocatore[3]));
+  players.Open(
+      AppendQueryText("%s WHERE IDGiocatore IN (%d,%d,%d)", IdGiocatore[1], IdGiocatore[2], IdGiocatore[3]));
   for (; !players.Eof(); players.MoveNext()) {
     for (int k = 0; k < 3; ++k) {
       if (players.Idgiocatore != IdGiocatore[k + 1]) continue;

@@ -14,10 +14,10 @@ constexpr int kRumourTableSize = 100;
 struct RumourClubTable {
   struct Entry {
     int id;
-    int league;    // IdCampionato
-    int division;  // Girone
-    int objective; // Obiettivo
-    int rating;    // Generale
+    int league;     // IdCampionato
+    int division;   // Girone
+    int objective;  // Obiettivo
+    int rating;     // Generale
   };
   bool built = false;
   int builtYear = 0;  // the year whose July the table has seen

@@ -56,8 +56,8 @@ void LoadTeamNameForms(TeamNameForms* forms, int clubId) {
   if (!club.Eof()) SetTeamNameForms(forms, club.Nome, club.Articoli);
 }
 
-bool ResolveTeamToken(const std::string& token, const char* prefix, const TeamNameForms& forms,
-                      bool withDa, std::string* text) {
+bool ResolveTeamToken(const std::string& token, const char* prefix, const TeamNameForms& forms, bool withDa,
+                      std::string* text) {
   const std::size_t prefixLength = std::strlen(prefix);
   if (token.size() < prefixLength + 3 || token.compare(1, prefixLength, prefix) != 0) return false;
   const std::string form = token.substr(1 + prefixLength, token.size() - prefixLength - 2);
@@ -66,8 +66,11 @@ bool ResolveTeamToken(const std::string& token, const char* prefix, const TeamNa
     const char* lower;
     const char* text;
   };
-  const FormRow rows[] = {{"Il", "il", forms.article}, {"Di", "di", forms.diForm}, {"A", "a", forms.aForm},
-                          {"In", "in", forms.inForm},  {"Da", "da", forms.daForm}};
+  const FormRow rows[] = {{"Il", "il", forms.article},
+                          {"Di", "di", forms.diForm},
+                          {"A", "a", forms.aForm},
+                          {"In", "in", forms.inForm},
+                          {"Da", "da", forms.daForm}};
   if (form == "nome") {
     *text = forms.name;
     return true;
@@ -160,9 +163,9 @@ std::string RoleText(int role) {
 std::string CompetitionText(int competition, int division) {
   static const char* const kLeagues[] = {"Serie %s italiana", "Serie %s spagnola", "Serie %s greca",
                                          "Serie %s turca",    "Serie %s tedesca",  "Serie %s francese"};
-  static const char* const kCups[] = {"Coppa Italia",      "Coppa di Spagna",   "Coppa di Grecia",
-                                      "Coppa di Turchia",  "Coppa di Germania", "Coppa di Francia",
-                                      "Coppa Europa",      "Superlega"};
+  static const char* const kCups[] = {"Coppa Italia",     "Coppa di Spagna",   "Coppa di Grecia",
+                                      "Coppa di Turchia", "Coppa di Germania", "Coppa di Francia",
+                                      "Coppa Europa",     "Superlega"};
   if (competition >= 1 && competition <= 6) {
     char text[40];
     std::snprintf(text, sizeof text, kLeagues[competition - 1], division == 1 ? "A1" : "A2");
@@ -173,8 +176,9 @@ std::string CompetitionText(int competition, int division) {
 }
 
 std::string MonthName(int month) {
-  static const char* const kMonths[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                                        "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+  static const char* const kMonths[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                        "maggio",    "giugno",   "luglio",   "agosto",
+                                        "settembre", "ottobre",  "novembre", "dicembre"};
   return (month >= 1 && month <= 12) ? kMonths[month - 1] : "";
 }
 

@@ -28,8 +28,8 @@ void LoadTeamNameForms(TeamNameForms* forms, int clubId);
 // The text of a team token "[<prefix><form>]" (forms nome, Il, Di, A, In, Da
 // and their lower-case twins il, di, a, in, da). False when the token is not
 // one of them; the Da-forms only when `withDa` is set.
-bool ResolveTeamToken(const std::string& token, const char* prefix, const TeamNameForms& forms,
-                      bool withDa, std::string* text);
+bool ResolveTeamToken(const std::string& token, const char* prefix, const TeamNameForms& forms, bool withDa,
+                      std::string* text);
 
 // The players of a deal: entries 0..2 requested, 3..5 offered (an empty
 // surname marks an empty entry), the money and date texts, and the four

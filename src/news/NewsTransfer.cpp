@@ -23,11 +23,16 @@ bool IsAnyOf(int value, std::initializer_list<int> values) {
 
 // The lists of the deal's players and money, shared by both kinds.
 bool ResolveDealListToken(const std::string& token, const DealPlayerLists& lists, std::string* text) {
-  if (token == "[LRcogn]") *text = lists.requestedSurnames;
-  else if (token == "[LRnomi]") *text = lists.requestedFullNames;
-  else if (token == "[LOcogn]") *text = lists.offeredSurnames;
-  else if (token == "[LOnomi]") *text = lists.offeredFullNames;
-  else return false;
+  if (token == "[LRcogn]")
+    *text = lists.requestedSurnames;
+  else if (token == "[LRnomi]")
+    *text = lists.requestedFullNames;
+  else if (token == "[LOcogn]")
+    *text = lists.offeredSurnames;
+  else if (token == "[LOnomi]")
+    *text = lists.offeredFullNames;
+  else
+    return false;
   return true;
 }
 
@@ -245,7 +250,7 @@ void NewsTransferReply::LoadData() {
 
   const int requested[3] = {e.Offer.RIC1, e.Offer.RIC2, e.Offer.RIC3};
   const int offered[3] = {e.Offer.OFF1, e.Offer.OFF2, e.Offer.OFF3};
-  auto fill = [&](GiocatoriRow21& rows, const int (&ids)[3], int firstEntry) {
+  auto fill = [&](GiocatoriRow21& rows, const int(&ids)[3], int firstEntry) {
     if (!rows.IsOpen() || (rows.Eof() && rows.Bof())) return;
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
       for (int k = 0; k < 3; ++k) {

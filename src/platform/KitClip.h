@@ -5,10 +5,10 @@ class KitSurface;
 
 // A copy of a source rectangle to (x, y), clipped to the source and to the target.
 struct KitClippedCopy {
-    int srcX = 0, srcY = 0;
-    int dstX = 0, dstY = 0;
-    int width = 0, height = 0;
-    bool Empty() const { return width <= 0 || height <= 0; }
+  int srcX = 0, srcY = 0;
+  int dstX = 0, dstY = 0;
+  int width = 0, height = 0;
+  bool Empty() const { return width <= 0 || height <= 0; }
 };
 
 // Clips a copy of src (the whole source when null) placed at (x, y).

@@ -3,16 +3,16 @@
 
 // The window's messages, as the shell's window procedure sees them.
 enum KitEventKind {
-    KitEventNone = 0,
-    KitEventChar,       // a typed character, as a Windows-1252 code
-    KitEventActivate,   // the program gained (value 1) or lost (value 0) the focus
-    KitEventClose,      // the window is asked to close
-    KitEventOther,      // anything else (mouse motion, key releases...)
+  KitEventNone = 0,
+  KitEventChar,      // a typed character, as a Windows-1252 code
+  KitEventActivate,  // the program gained (value 1) or lost (value 0) the focus
+  KitEventClose,     // the window is asked to close
+  KitEventOther,     // anything else (mouse motion, key releases...)
 };
 
 struct KitEvent {
-    KitEventKind kind = KitEventNone;
-    int value = 0;
+  KitEventKind kind = KitEventNone;
+  int value = 0;
 };
 
 // Takes the next waiting event without blocking; false when none waits.

@@ -13,113 +13,96 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool SameIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (fold(a[i]) != fold(b[i]))
-            return false;
-    }
-    return true;
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
 }
 
 // The name's parts, with `\` and `/` both separators and empty and "." parts dropped.
-std::vector<std::string> SplitGameName(const std::string& name)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : name + '/') {
-        if (c == '/' || c == '\\') {
-            if (!part.empty() && part != ".")
-                parts.push_back(part);
-            part.clear();
-        } else {
-            part.push_back(c);
-        }
+std::vector<std::string> SplitGameName(const std::string& name) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : name + '/') {
+    if (c == '/' || c == '\\') {
+      if (!part.empty() && part != ".") parts.push_back(part);
+      part.clear();
+    } else {
+      part.push_back(c);
     }
-    return parts;
+  }
+  return parts;
 }
 
 // The entry of the directory named like part, the exact spelling first.
-bool FindEntry(const fs::path& dir, const std::string& part, fs::path* found)
-{
-    std::error_code ec;
-    if (fs::exists(dir / part, ec)) {
-        *found = dir / part;
-        return true;
+bool FindEntry(const fs::path& dir, const std::string& part, fs::path* found) {
+  std::error_code ec;
+  if (fs::exists(dir / part, ec)) {
+    *found = dir / part;
+    return true;
+  }
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (SameIgnoringCase(it->path().filename().string(), part)) {
+      *found = it->path();
+      return true;
     }
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (SameIgnoringCase(it->path().filename().string(), part)) {
-            *found = it->path();
-            return true;
-        }
-    }
-    return false;
+  }
+  return false;
 }
 }  // namespace
 
-const std::string& KitDataDir()
-{
-    static const std::string dir = [] {
-        const char* env = std::getenv("TARVOLA_DATA");
-        return std::string(env && *env ? env : TARVOLA_DEFAULT_DATA_DIR);
-    }();
-    return dir;
+const std::string& KitDataDir() {
+  static const std::string dir = [] {
+    const char* env = std::getenv("TARVOLA_DATA");
+    return std::string(env && *env ? env : TARVOLA_DEFAULT_DATA_DIR);
+  }();
+  return dir;
 }
 
-const std::string& KitUserDir()
-{
-    static const std::string dir = [] {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home && *home ? home : ".") / ".local" / "share";
-        const fs::path user = base / "tarvola";
-        std::error_code ec;
-        fs::create_directories(user / "Saves", ec);
-        return user.string();
-    }();
-    return dir;
+const std::string& KitUserDir() {
+  static const std::string dir = [] {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home && *home ? home : ".") / ".local" / "share";
+    const fs::path user = base / "tarvola";
+    std::error_code ec;
+    fs::create_directories(user / "Saves", ec);
+    return user.string();
+  }();
+  return dir;
 }
 
-std::string KitFindDataFile(const std::string& gameName)
-{
-    if (gameName.empty())
-        return std::string();
-    const bool absolute = gameName[0] == '/';
-    fs::path current = absolute ? fs::path("/") : fs::path(KitDataDir());
-    for (const std::string& part : SplitGameName(gameName))
-        if (!FindEntry(current, part, &current))
-            return std::string();
-    return current.string();
+std::string KitFindDataFile(const std::string& gameName) {
+  if (gameName.empty()) return std::string();
+  const bool absolute = gameName[0] == '/';
+  fs::path current = absolute ? fs::path("/") : fs::path(KitDataDir());
+  for (const std::string& part : SplitGameName(gameName))
+    if (!FindEntry(current, part, &current)) return std::string();
+  return current.string();
 }
 
-bool KitReadFile(const std::string& path, std::string* bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return false;
-    *bytes = std::move(content).str();
-    return true;
+bool KitReadFile(const std::string& path, std::string* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return false;
+  *bytes = std::move(content).str();
+  return true;
 }
 
-bool KitWriteFileAtomic(const std::string& path, const std::string& bytes)
-{
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+bool KitWriteFileAtomic(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+  FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = ::fsync(::fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  std::remove(temporary.c_str());
+  return false;
 }

@@ -9,12 +9,10 @@
 // copy of src (the whole source when null) placed at (x, y) on the target.
 template <typename RowFn>
 void KitForEachClippedRow(const KitSurface& source, KitSurface* target, int x, int y, const KitRect* src,
-                          RowFn rowFn)
-{
-    const KitClippedCopy c = ClipCopy(source, *target, x, y, src);
-    if (c.Empty())
-        return;
-    for (int row = 0; row < c.height; ++row)
-        rowFn(source.Pixels() + static_cast<size_t>(c.srcY + row) * source.Pitch() + c.srcX,
-              target->Lock() + static_cast<size_t>(c.dstY + row) * target->Pitch() + c.dstX, c.width);
+                          RowFn rowFn) {
+  const KitClippedCopy c = ClipCopy(source, *target, x, y, src);
+  if (c.Empty()) return;
+  for (int row = 0; row < c.height; ++row)
+    rowFn(source.Pixels() + static_cast<size_t>(c.srcY + row) * source.Pitch() + c.srcX,
+          target->Lock() + static_cast<size_t>(c.dstY + row) * target->Pitch() + c.dstX, c.width);
 }

@@ -16,26 +16,26 @@ void KitDestroyMainWindow();
 bool KitHeadless();
 
 class KitScreen {
-public:
-    KitScreen();
-    ~KitScreen();
-    // Opens the window and renderer. Negative when the mode cannot be set.
-    // Headless (the driver, tests) opens SDL's dummy video or no window at all.
-    int CreateFullScreen(int width, int height, int bits, int backBuffers);
-    KitSurface* Front() { return &m_Front; }
-    KitSurface* Back() { return &m_Back; }
-    // The back surface becomes visible (no vsync); the front surface gets its copy.
-    void Flip();
-    // Shows the front surface as it is (a direct draw onto it, such as the wait box's progress block).
-    void PresentFront();
-    // Blocking fades from black and to black over ms milliseconds (virtual clock aware).
-    void FadeIn(uint32_t ms);
-    void FadeOut(uint32_t ms);
-    void ForgetSurfaces();
+ public:
+  KitScreen();
+  ~KitScreen();
+  // Opens the window and renderer. Negative when the mode cannot be set.
+  // Headless (the driver, tests) opens SDL's dummy video or no window at all.
+  int CreateFullScreen(int width, int height, int bits, int backBuffers);
+  KitSurface* Front() { return &m_Front; }
+  KitSurface* Back() { return &m_Back; }
+  // The back surface becomes visible (no vsync); the front surface gets its copy.
+  void Flip();
+  // Shows the front surface as it is (a direct draw onto it, such as the wait box's progress block).
+  void PresentFront();
+  // Blocking fades from black and to black over ms milliseconds (virtual clock aware).
+  void FadeIn(uint32_t ms);
+  void FadeOut(uint32_t ms);
+  void ForgetSurfaces();
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> m_Impl;
-    KitSurface m_Front;
-    KitSurface m_Back;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_Impl;
+  KitSurface m_Front;
+  KitSurface m_Back;
 };

@@ -22,16 +22,15 @@ constexpr int kVersionX = 10;
 constexpr int kVersionY = 580;
 }  // namespace
 
-void BuildCreditsScreen()
-{
-    auto* back = new Button;
-    back->Load(g_Screen, kBackButtonFile, kBackButtonWidth, kBackButtonHeight, kBackButtonFrames,
-               kBackButtonStaticFrames, kBackButtonDelay);
-    back->onLeftClick = GoToMainMenu;
-    back->Move(kBackButtonX, kBackButtonY);
-    g_ScreenLayer->AddButton(back);
+void BuildCreditsScreen() {
+  auto* back = new Button;
+  back->Load(g_Screen, kBackButtonFile, kBackButtonWidth, kBackButtonHeight, kBackButtonFrames,
+             kBackButtonStaticFrames, kBackButtonDelay);
+  back->onLeftClick = GoToMainMenu;
+  back->Move(kBackButtonX, kBackButtonY);
+  g_ScreenLayer->AddButton(back);
 
-    auto* version = new Label;
-    version->Init(kVersionX, kVersionY, kVersionText, g_FontGood);
-    g_ScreenLayer->AddLabel(version);
+  auto* version = new Label;
+  version->Init(kVersionX, kVersionY, kVersionText, g_FontGood);
+  g_ScreenLayer->AddLabel(version);
 }

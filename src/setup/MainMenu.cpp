@@ -11,12 +11,12 @@
 namespace {
 
 struct MenuButton {
-    const char* file;
-    int cellWidth;
-    int cellHeight;
-    int x;
-    int y;
-    MainMenuChoice choice;
+  const char* file;
+  int cellWidth;
+  int cellHeight;
+  int x;
+  int y;
+  MainMenuChoice choice;
 };
 
 // In the order they are added (button ids 1 to 4).
@@ -32,61 +32,56 @@ constexpr int kMenuButtonFrames = 3;
 // A new game or a load always starts from the master database. When the copy
 // fails the old working copy is opened again and the player is told; without a
 // working copy that opens, the program ends naming the file.
-void ResetWorkingDatabase()
-{
-    if (DbCopyDatabaseFile(DbMasterDatabasePath(), DbWorkingDatabasePath()))
-        return;
-    g_MessageCallback = NoAction;
-    g_MessageId = MsgFileCopyFailed;
+void ResetWorkingDatabase() {
+  if (DbCopyDatabaseFile(DbMasterDatabasePath(), DbWorkingDatabasePath())) return;
+  g_MessageCallback = NoAction;
+  g_MessageId = MsgFileCopyFailed;
 }
 
 }  // namespace
 
-void RegisterMainMenuScreens()
-{
-    RegisterScreenBuilder(ScreenMainMenu, BuildMainMenuScreen);
-    RegisterScreenBuilder(ScreenCredits, BuildCreditsScreen);
+void RegisterMainMenuScreens() {
+  RegisterScreenBuilder(ScreenMainMenu, BuildMainMenuScreen);
+  RegisterScreenBuilder(ScreenCredits, BuildCreditsScreen);
 }
 
-void BuildMainMenuScreen()
-{
-    ResetWorkingDatabase();
-    for (const MenuButton& m : kMenuButtons) {
-        auto* button = new Button;
-        button->Load(g_Screen, m.file, m.cellWidth, m.cellHeight, kMenuButtonFrames, kMenuButtonFrames, 0);
-        button->onLeftClickValue = OnMainMenuButton;
-        button->userValue = m.choice;
-        button->Move(m.x, m.y);
-        g_ScreenLayer->AddButton(button);
-    }
+void BuildMainMenuScreen() {
+  ResetWorkingDatabase();
+  for (const MenuButton& m : kMenuButtons) {
+    auto* button = new Button;
+    button->Load(g_Screen, m.file, m.cellWidth, m.cellHeight, kMenuButtonFrames, kMenuButtonFrames, 0);
+    button->onLeftClickValue = OnMainMenuButton;
+    button->userValue = m.choice;
+    button->Move(m.x, m.y);
+    g_ScreenLayer->AddButton(button);
+  }
 }
 
-void OnMainMenuButton(int choice)
-{
-    switch (choice) {
-    case MainMenuNewGame: g_RequestedScreen = ScreenManagers; break;
-    case MainMenuLoad: g_RequestedScreen = ScreenSaveLoad; break;
-    case MainMenuCredits: g_RequestedScreen = ScreenCredits; break;
+void OnMainMenuButton(int choice) {
+  switch (choice) {
+    case MainMenuNewGame:
+      g_RequestedScreen = ScreenManagers;
+      break;
+    case MainMenuLoad:
+      g_RequestedScreen = ScreenSaveLoad;
+      break;
+    case MainMenuCredits:
+      g_RequestedScreen = ScreenCredits;
+      break;
     case MainMenuQuit:
-        g_MessageCallback = QuitProgram;
-        g_MessageId = MsgQuitGame;
-        break;
-    default: break;
-    }
+      g_MessageCallback = QuitProgram;
+      g_MessageId = MsgQuitGame;
+      break;
+    default:
+      break;
+  }
 }
 
-void QuitProgram()
-{
-    RequestQuit();
+void QuitProgram() { RequestQuit(); }
+
+void ConfirmAbandonSetup() {
+  g_MessageCallback = GoToMainMenu;
+  g_MessageId = MsgAbandonSetup;
 }
 
-void ConfirmAbandonSetup()
-{
-    g_MessageCallback = GoToMainMenu;
-    g_MessageId = MsgAbandonSetup;
-}
-
-void GoToMainMenu()
-{
-    g_RequestedScreen = ScreenMainMenu;
-}
+void GoToMainMenu() { g_RequestedScreen = ScreenMainMenu; }

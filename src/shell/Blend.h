@@ -7,12 +7,12 @@ class KitSurface;
 
 // Pixel layouts the blend routines know, as SurfacePixelFormat reports them.
 enum PixelFormatCode {
-    PixelFormat555 = 0,     // 16 bits, red 0x7C00, green 0x3E0, blue 0x1F
-    PixelFormat565 = 1,     // 16 bits, red 0xF800, green 0x7E0, blue 0x1F
-    PixelFormatOther16 = 2, // any other 16-bit layout (channels from the masks)
-    PixelFormat24 = 3,      // 3 bytes per pixel
-    PixelFormat32 = 4,      // 4 bytes per pixel, top byte unused
-    PixelFormatOther = 5,   // any other depth: not blended
+  PixelFormat555 = 0,      // 16 bits, red 0x7C00, green 0x3E0, blue 0x1F
+  PixelFormat565 = 1,      // 16 bits, red 0xF800, green 0x7E0, blue 0x1F
+  PixelFormatOther16 = 2,  // any other 16-bit layout (channels from the masks)
+  PixelFormat24 = 3,       // 3 bytes per pixel
+  PixelFormat32 = 4,       // 4 bytes per pixel, top byte unused
+  PixelFormatOther = 5,    // any other depth: not blended
 };
 
 // Classifies a pixel layout by its bit count and channel masks.
@@ -21,14 +21,14 @@ int SurfacePixelFormat(int bitCount, uint32_t redMask, uint32_t greenMask, uint3
 // A locked picture: raw pixel memory, the row pitch in bytes, the size in pixels and
 // the layout. The masks matter only to PixelFormatOther16.
 struct BlendView {
-    uint8_t* pixels = nullptr;
-    int pitch = 0;
-    int width = 0;
-    int height = 0;
-    int bitCount = 16;
-    uint32_t redMask = 0xF800;
-    uint32_t greenMask = 0x07E0;
-    uint32_t blueMask = 0x001F;
+  uint8_t* pixels = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+  int bitCount = 16;
+  uint32_t redMask = 0xF800;
+  uint32_t greenMask = 0x07E0;
+  uint32_t blueMask = 0x001F;
 };
 
 // The view of a kit surface (RGB565).
@@ -48,5 +48,5 @@ BlendView BlendViewOf(KitSurface* surface);
 // blends as d + a*s/256 - a*d/256 and can differ from the plain routine by one.
 int BlendSurfaceRect(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect,
                      int alpha, int formatCode);
-int BlendSurfaceRectMmx(const BlendView& target, const BlendView& source, int x, int y, const KitRect* srcRect,
-                        int alpha, int formatCode);
+int BlendSurfaceRectMmx(const BlendView& target, const BlendView& source, int x, int y,
+                        const KitRect* srcRect, int alpha, int formatCode);

@@ -15,10 +15,10 @@ extern int g_EuroPanelFrame;  // slide frame 0..10
 extern int g_EuroPanelX;      // x of the map
 extern int g_EuroPanelTeam;   // the club picked, 0 none
 extern WidgetCallback g_EuroPanelCallback;
-extern int g_EuroPanelLeague;      // league shown, 1..6, 7 for the clubs of no league ("Altre")
-extern int g_EuroPanelGroup;       // 1 or 2: Serie A1/A2, or for "Altre" Coppa Europa/Super Lega
+extern int g_EuroPanelLeague;             // league shown, 1..6, 7 for the clubs of no league ("Altre")
+extern int g_EuroPanelGroup;              // 1 or 2: Serie A1/A2, or for "Altre" Coppa Europa/Super Lega
 extern uint8_t g_EuroPanelOthersEnabled;  // the "Altre" button works
-extern KitSurface* g_EuroMapSurface;  // the map of the league shown; null when none
+extern KitSurface* g_EuroMapSurface;      // the map of the league shown; null when none
 
 // 0 creates the map, 1..7 load that league's map, -1 deletes it.
 void SetEuroPanelMap(int league);
@@ -37,12 +37,12 @@ void StartEuroPanelClose();
 
 // Widget ids of the picker's layer.
 enum EuroPanelIds {
-    EuroImageTitle = 1,
-    EuroButtonClose = 1,
-    EuroButtonOthers = 2,
-    EuroButtonFirstCountry = 3,  // 3..8: Italy, Spain, Greece, Turkey, Germany, France
-    EuroListLeft = 1,
-    EuroListRight = 2,
-    EuroCheckGroup1 = 1,
-    EuroCheckGroup2 = 2,
+  EuroImageTitle = 1,
+  EuroButtonClose = 1,
+  EuroButtonOthers = 2,
+  EuroButtonFirstCountry = 3,  // 3..8: Italy, Spain, Greece, Turkey, Germany, France
+  EuroListLeft = 1,
+  EuroListRight = 2,
+  EuroCheckGroup1 = 1,
+  EuroCheckGroup2 = 2,
 };

@@ -28,227 +28,221 @@ constexpr int kPictureX = 99;
 constexpr int kPictureY = 99;
 constexpr int kZoomFrames = 5;
 
-std::unique_ptr<KitSurface> NewPanel()
-{
-    std::unique_ptr<KitSurface> panel = NewWorkSurface(kPanelWidth, kPanelHeight);
-    if (panel)
-        panel->Fill(PanelPixel());
-    return panel;
+std::unique_ptr<KitSurface> NewPanel() {
+  std::unique_ptr<KitSurface> panel = NewWorkSurface(kPanelWidth, kPanelHeight);
+  if (panel) panel->Fill(PanelPixel());
+  return panel;
 }
 
 // An overlay that waits for input: its frozen picture, then its layer, which
 // alone gets the mouse.
-void RunShownOverlay(const OverlaySurfaces& surfaces, GuiContainer* layer, bool stepOnly)
-{
-    KitSurface* back = g_Screen->Back();
-    if (!stepOnly)
-        PollMouse();
-    DrawIfAny(surfaces.snapshot, back, 0, 0);
-    g_PointerOverWidget = 0;
-    if (!stepOnly && layer->Active())
-        g_PointerOverWidget = layer->HandleInput(back, FrameMouse(), g_LastChar, 0) ? 1 : 0;
-    if (g_Cursor)
-        g_Cursor->SetShape(g_PointerOverWidget ? CursorHand : CursorArrow);
-    g_LastChar = 0;
-    layer->Draw(back);
+void RunShownOverlay(const OverlaySurfaces& surfaces, GuiContainer* layer, bool stepOnly) {
+  KitSurface* back = g_Screen->Back();
+  if (!stepOnly) PollMouse();
+  DrawIfAny(surfaces.snapshot, back, 0, 0);
+  g_PointerOverWidget = 0;
+  if (!stepOnly && layer->Active())
+    g_PointerOverWidget = layer->HandleInput(back, FrameMouse(), g_LastChar, 0) ? 1 : 0;
+  if (g_Cursor) g_Cursor->SetShape(g_PointerOverWidget ? CursorHand : CursorArrow);
+  g_LastChar = 0;
+  layer->Draw(back);
 }
 
 // What differs between the info box and the negotiation pop-up.
 struct ZoomOverlay {
-    OverlaySurfaces* surfaces;
-    int* phase;
-    int* subject;
-    void (*build)();
-    bool keyed;  // the picture is drawn colour-keyed (the pop-up)
+  OverlaySurfaces* surfaces;
+  int* phase;
+  int* subject;
+  void (*build)();
+  bool keyed;  // the picture is drawn colour-keyed (the pop-up)
 };
 
-std::string InfoPictureFile()
-{
-    switch (g_InfoType) {
-    case InfoPlayerCard: return "Graphics/Sfondi/SfInfoGioc.rvk";
-    case InfoComparison: return "Graphics/Sfondi/SfConf.rvk";
-    case InfoTeamCard: return "Graphics/Sfondi/SfInfoSq.rvk";
-    case InfoHelp: return "Graphics/Sfondi/Help/" + std::to_string(g_InfoSubject) + ".rvk";
-    default: return std::string();
-    }
+std::string InfoPictureFile() {
+  switch (g_InfoType) {
+    case InfoPlayerCard:
+      return "Graphics/Sfondi/SfInfoGioc.rvk";
+    case InfoComparison:
+      return "Graphics/Sfondi/SfConf.rvk";
+    case InfoTeamCard:
+      return "Graphics/Sfondi/SfInfoSq.rvk";
+    case InfoHelp:
+      return "Graphics/Sfondi/Help/" + std::to_string(g_InfoSubject) + ".rvk";
+    default:
+      return std::string();
+  }
 }
 
-std::string PopupPictureFile()
-{
-    if (g_PopupIsPlayer == 1)
-        return "Graphics/Sfondi/SfPopUpGioc.rvk";
-    if (g_PopupIsPlayer != 0)
-        return std::string();
-    switch (g_PopupTeamVariant) {
-    case 0: return "Graphics/Sfondi/SfPopUpSq0.rvk";
-    case 1: return "Graphics/Sfondi/SfPopUpSq1.rvk";
-    default: return "Graphics/Sfondi/SfPopUpSq2.rvk";
-    }
+std::string PopupPictureFile() {
+  if (g_PopupIsPlayer == 1) return "Graphics/Sfondi/SfPopUpGioc.rvk";
+  if (g_PopupIsPlayer != 0) return std::string();
+  switch (g_PopupTeamVariant) {
+    case 0:
+      return "Graphics/Sfondi/SfPopUpSq0.rvk";
+    case 1:
+      return "Graphics/Sfondi/SfPopUpSq1.rvk";
+    default:
+      return "Graphics/Sfondi/SfPopUpSq2.rvk";
+  }
 }
 
-std::unique_ptr<KitSurface> LoadPicture(const std::string& file, bool keyed)
-{
-    if (file.empty())
-        return nullptr;
-    auto picture = std::make_unique<KitSurface>();
-    if (picture->LoadFile(g_Screen, file, KitMemorySystem) < 0)
-        return nullptr;
-    if (keyed)
-        picture->SetColourKey(0);
-    return picture;
+std::unique_ptr<KitSurface> LoadPicture(const std::string& file, bool keyed) {
+  if (file.empty()) return nullptr;
+  auto picture = std::make_unique<KitSurface>();
+  if (picture->LoadFile(g_Screen, file, KitMemorySystem) < 0) return nullptr;
+  if (keyed) picture->SetColourKey(0);
+  return picture;
 }
 
 // The drop shadow below and right of the final picture, on the frozen screen.
-void DrawPictureShadow(const ZoomOverlay& overlay)
-{
-    KitSurface* picture = overlay.surfaces->image.get();
-    KitSurface* snapshot = overlay.surfaces->snapshot.get();
-    if (!picture || !snapshot)
-        return;
-    const KitRect bottomStrip{0, 380, 601, 400};
-    if (!overlay.keyed) {
-        picture->DrawShadowFastTransparent(snapshot, 120, 501, &bottomStrip);
-        const KitRect rightStrip{580, 0, 600, 381};
-        picture->DrawShadowFastTransparent(snapshot, 701, 120, &rightStrip);
-        return;
-    }
-    // The club pop-up of variant 0 is shorter.
-    const bool shortPopup = g_PopupIsPlayer == 0 && g_PopupTeamVariant <= 0;
-    picture->DrawShadowFast(snapshot, 120, shortPopup ? 345 : 501, &bottomStrip);
-    const KitRect rightStrip{580, 0, 600, shortPopup ? 225 : 381};
-    picture->DrawShadowFast(snapshot, 701, 120, &rightStrip);
+void DrawPictureShadow(const ZoomOverlay& overlay) {
+  KitSurface* picture = overlay.surfaces->image.get();
+  KitSurface* snapshot = overlay.surfaces->snapshot.get();
+  if (!picture || !snapshot) return;
+  const KitRect bottomStrip{0, 380, 601, 400};
+  if (!overlay.keyed) {
+    picture->DrawShadowFastTransparent(snapshot, 120, 501, &bottomStrip);
+    const KitRect rightStrip{580, 0, 600, 381};
+    picture->DrawShadowFastTransparent(snapshot, 701, 120, &rightStrip);
+    return;
+  }
+  // The club pop-up of variant 0 is shorter.
+  const bool shortPopup = g_PopupIsPlayer == 0 && g_PopupTeamVariant <= 0;
+  picture->DrawShadowFast(snapshot, 120, shortPopup ? 345 : 501, &bottomStrip);
+  const KitRect rightStrip{580, 0, 600, shortPopup ? 225 : 381};
+  picture->DrawShadowFast(snapshot, 701, 120, &rightStrip);
 }
 
-void RunZoomPhase(const ZoomOverlay& overlay, const std::string& pictureFile)
-{
-    KitSurface* back = g_Screen->Back();
-    OverlaySurfaces& surfaces = *overlay.surfaces;
-    if (g_ZoomFrame == 0) {
-        surfaces.snapshot = FreezeScreen(4);
-        surfaces.image = LoadPicture(pictureFile, overlay.keyed);
-        ActivateLayers(1, 4, false);
-        overlay.build();
-    }
-    // The frozen screen under every zoom frame, so the growing picture leaves no trail.
-    DrawIfAny(surfaces.snapshot, back, 0, 0);
-    ++g_ZoomFrame;
-    KitSurface* picture = surfaces.image.get();
-    if (g_ZoomFrame < kZoomFrames) {
-        const int k = g_ZoomFrame;
-        if (picture && overlay.keyed)
-            picture->DrawStretchedTransparent(back, 400 - 60 * k, 300 - 40 * k, nullptr, 120 * k, 80 * k);
-        else if (picture)
-            picture->DrawStretched(back, 400 - 60 * k, 300 - 40 * k, nullptr, 120 * k, 80 * k);
-        return;
-    }
-    if (picture && surfaces.snapshot) {
-        if (overlay.keyed)
-            picture->DrawTransparent(surfaces.snapshot.get(), kPictureX, kPictureY);
-        else
-            picture->Draw(surfaces.snapshot.get(), kPictureX, kPictureY);
-    }
-    DrawPictureShadow(overlay);
-    DrawIfAny(surfaces.snapshot, back, 0, 0);
-    // The builder may already have closed the overlay.
-    if (*overlay.phase == OverlayPhaseBuild)
-        *overlay.phase = OverlayPhaseShown;
-    g_ZoomFrame = 0;
-    g_PopupLayer->Activate(true);
+void RunZoomPhase(const ZoomOverlay& overlay, const std::string& pictureFile) {
+  KitSurface* back = g_Screen->Back();
+  OverlaySurfaces& surfaces = *overlay.surfaces;
+  if (g_ZoomFrame == 0) {
+    surfaces.snapshot = FreezeScreen(4);
+    surfaces.image = LoadPicture(pictureFile, overlay.keyed);
+    ActivateLayers(1, 4, false);
+    overlay.build();
+  }
+  // The frozen screen under every zoom frame, so the growing picture leaves no trail.
+  DrawIfAny(surfaces.snapshot, back, 0, 0);
+  ++g_ZoomFrame;
+  KitSurface* picture = surfaces.image.get();
+  if (g_ZoomFrame < kZoomFrames) {
+    const int k = g_ZoomFrame;
+    if (picture && overlay.keyed)
+      picture->DrawStretchedTransparent(back, 400 - 60 * k, 300 - 40 * k, nullptr, 120 * k, 80 * k);
+    else if (picture)
+      picture->DrawStretched(back, 400 - 60 * k, 300 - 40 * k, nullptr, 120 * k, 80 * k);
+    return;
+  }
+  if (picture && surfaces.snapshot) {
+    if (overlay.keyed)
+      picture->DrawTransparent(surfaces.snapshot.get(), kPictureX, kPictureY);
+    else
+      picture->Draw(surfaces.snapshot.get(), kPictureX, kPictureY);
+  }
+  DrawPictureShadow(overlay);
+  DrawIfAny(surfaces.snapshot, back, 0, 0);
+  // The builder may already have closed the overlay.
+  if (*overlay.phase == OverlayPhaseBuild) *overlay.phase = OverlayPhaseShown;
+  g_ZoomFrame = 0;
+  g_PopupLayer->Activate(true);
 }
 
-void CloseZoomOverlay(const ZoomOverlay& overlay)
-{
-    g_PopupLayer->ClearAll();
-    *overlay.subject = 0;
-    *overlay.phase = OverlayPhaseNone;
-    g_OverlayState = OverlayNone;
-    g_ZoomFrame = 0;
-    overlay.surfaces->Free();
-    ActivateLayers(1, 4, true);
-    g_PopupLayer->Activate(false);
+void CloseZoomOverlay(const ZoomOverlay& overlay) {
+  g_PopupLayer->ClearAll();
+  *overlay.subject = 0;
+  *overlay.phase = OverlayPhaseNone;
+  g_OverlayState = OverlayNone;
+  g_ZoomFrame = 0;
+  overlay.surfaces->Free();
+  ActivateLayers(1, 4, true);
+  g_PopupLayer->Activate(false);
 }
 
-void RunZoomOverlay(const ZoomOverlay& overlay, const std::string& pictureFile, bool stepOnly)
-{
-    switch (*overlay.phase) {
-    case OverlayPhaseBuild: RunZoomPhase(overlay, pictureFile); break;
-    case OverlayPhaseShown: RunShownOverlay(*overlay.surfaces, g_PopupLayer, stepOnly); break;
-    case OverlayPhaseClose: CloseZoomOverlay(overlay); break;
-    default: break;
-    }
+void RunZoomOverlay(const ZoomOverlay& overlay, const std::string& pictureFile, bool stepOnly) {
+  switch (*overlay.phase) {
+    case OverlayPhaseBuild:
+      RunZoomPhase(overlay, pictureFile);
+      break;
+    case OverlayPhaseShown:
+      RunShownOverlay(*overlay.surfaces, g_PopupLayer, stepOnly);
+      break;
+    case OverlayPhaseClose:
+      CloseZoomOverlay(overlay);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
 
-void RunMessageBoxState(bool stepOnly)
-{
-    OverlaySurfaces& surfaces = g_MessageBoxSurfaces;
-    switch (g_MessagePhase) {
+void RunMessageBoxState(bool stepOnly) {
+  OverlaySurfaces& surfaces = g_MessageBoxSurfaces;
+  switch (g_MessagePhase) {
     case OverlayPhaseBuild:
-        // Nothing of the box reaches the back surface in this frame.
-        surfaces.snapshot = FreezeScreen(4);
-        surfaces.image = NewPanel();
-        ActivateLayers(1, 4, false);
-        g_MessageBoxLayer->Activate(true);
-        if (KitSurface* snapshot = surfaces.snapshot.get()) {
-            if (surfaces.image)
-                surfaces.image->DrawBlend(snapshot, kPanelLeft, kPanelTop, nullptr, kMessagePanelAlpha);
-            snapshot->DrawRect(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight,
-                               WhitePixel());
-            snapshot->DrawRect(215, 265, 585, 355, WhitePixel());  // the text area
-        }
-        g_MessagePhase = OverlayPhaseShown;
-        BuildMessageBox();
-        SetMessageBoxText(g_MessageId);
-        break;
-    case OverlayPhaseShown: RunShownOverlay(surfaces, g_MessageBoxLayer, stepOnly); break;
+      // Nothing of the box reaches the back surface in this frame.
+      surfaces.snapshot = FreezeScreen(4);
+      surfaces.image = NewPanel();
+      ActivateLayers(1, 4, false);
+      g_MessageBoxLayer->Activate(true);
+      if (KitSurface* snapshot = surfaces.snapshot.get()) {
+        if (surfaces.image)
+          surfaces.image->DrawBlend(snapshot, kPanelLeft, kPanelTop, nullptr, kMessagePanelAlpha);
+        snapshot->DrawRect(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight,
+                           WhitePixel());
+        snapshot->DrawRect(215, 265, 585, 355, WhitePixel());  // the text area
+      }
+      g_MessagePhase = OverlayPhaseShown;
+      BuildMessageBox();
+      SetMessageBoxText(g_MessageId);
+      break;
+    case OverlayPhaseShown:
+      RunShownOverlay(surfaces, g_MessageBoxLayer, stepOnly);
+      break;
     case OverlayPhaseClose:
-        g_MessageBoxLayer->ClearAll();
-        g_MessageId = 0;
-        g_MessagePhase = OverlayPhaseNone;
-        g_OverlayState = OverlayNone;
-        surfaces.Free();
-        ActivateLayers(1, 4, true);
-        g_MessageBoxLayer->Activate(false);
-        break;
-    default: break;
+      g_MessageBoxLayer->ClearAll();
+      g_MessageId = 0;
+      g_MessagePhase = OverlayPhaseNone;
+      g_OverlayState = OverlayNone;
+      surfaces.Free();
+      ActivateLayers(1, 4, true);
+      g_MessageBoxLayer->Activate(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void RunInfoBoxState(bool stepOnly) {
+  const ZoomOverlay overlay{&g_InfoBoxSurfaces, &g_InfoPhase, &g_InfoSubject, BuildInfoBox, false};
+  RunZoomOverlay(overlay, g_InfoPhase == OverlayPhaseBuild ? InfoPictureFile() : std::string(), stepOnly);
+}
+
+void RunPopupState(bool stepOnly) {
+  const ZoomOverlay overlay{&g_PopupSurfaces, &g_PopupPhase, &g_PopupSubject, BuildNegotiationPopup, true};
+  RunZoomOverlay(overlay, g_PopupPhase == OverlayPhaseBuild ? PopupPictureFile() : std::string(), stepOnly);
+}
+
+void RunWaitBoxState() {
+  OverlaySurfaces& surfaces = g_WaitBoxSurfaces;
+  if (!g_WaitBoxShown) {
+    surfaces.snapshot = FreezeScreen(4);
+    surfaces.image = NewPanel();
+    if (surfaces.snapshot && surfaces.image) {
+      // A half-strength shadow below and right of the panel.
+      const KitRect bottom{0, 180, 380, 200};
+      const KitRect right{380, 0, 400, 200};
+      surfaces.image->DrawHalfBlend(surfaces.snapshot.get(), 220, 401, &bottom);
+      surfaces.image->DrawHalfBlend(surfaces.snapshot.get(), 600, 221, &right);
     }
-}
-
-void RunInfoBoxState(bool stepOnly)
-{
-    const ZoomOverlay overlay{&g_InfoBoxSurfaces, &g_InfoPhase, &g_InfoSubject, BuildInfoBox, false};
-    RunZoomOverlay(overlay, g_InfoPhase == OverlayPhaseBuild ? InfoPictureFile() : std::string(), stepOnly);
-}
-
-void RunPopupState(bool stepOnly)
-{
-    const ZoomOverlay overlay{&g_PopupSurfaces, &g_PopupPhase, &g_PopupSubject, BuildNegotiationPopup, true};
-    RunZoomOverlay(overlay, g_PopupPhase == OverlayPhaseBuild ? PopupPictureFile() : std::string(), stepOnly);
-}
-
-void RunWaitBoxState()
-{
-    OverlaySurfaces& surfaces = g_WaitBoxSurfaces;
-    if (!g_WaitBoxShown) {
-        surfaces.snapshot = FreezeScreen(4);
-        surfaces.image = NewPanel();
-        if (surfaces.snapshot && surfaces.image) {
-            // A half-strength shadow below and right of the panel.
-            const KitRect bottom{0, 180, 380, 200};
-            const KitRect right{380, 0, 400, 200};
-            surfaces.image->DrawHalfBlend(surfaces.snapshot.get(), 220, 401, &bottom);
-            surfaces.image->DrawHalfBlend(surfaces.snapshot.get(), 600, 221, &right);
-        }
-        g_WaitBoxShown = 1;
-        BuildWaitBox();
-    }
-    KitSurface* snapshot = surfaces.snapshot.get();
-    if (!snapshot)
-        return;
-    snapshot->FillRect(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight, PanelPixel());
-    snapshot->DrawRect(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight, WhitePixel());
-    snapshot->DrawRect(220, 340, 580, 380, WhitePixel());  // the progress bar's frame
-    g_WaitBoxLayer->Draw(snapshot);
-    snapshot->Draw(g_Screen->Back(), 0, 0);
+    g_WaitBoxShown = 1;
+    BuildWaitBox();
+  }
+  KitSurface* snapshot = surfaces.snapshot.get();
+  if (!snapshot) return;
+  snapshot->FillRect(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight, PanelPixel());
+  snapshot->DrawRect(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight, WhitePixel());
+  snapshot->DrawRect(220, 340, 580, 380, WhitePixel());  // the progress bar's frame
+  g_WaitBoxLayer->Draw(snapshot);
+  snapshot->Draw(g_Screen->Back(), 0, 0);
 }

@@ -17,7 +17,12 @@
 enum InfoType { InfoPlayerCard = 0, InfoComparison = 1, InfoTeamCard = 2, InfoHelp = 3 };
 
 // Phases of the message box, info box and pop-up.
-enum OverlayPhase { OverlayPhaseNone = 0, OverlayPhaseBuild = 1, OverlayPhaseShown = 2, OverlayPhaseClose = 3 };
+enum OverlayPhase {
+  OverlayPhaseNone = 0,
+  OverlayPhaseBuild = 1,
+  OverlayPhaseShown = 2,
+  OverlayPhaseClose = 3
+};
 
 extern int g_MessageId;
 extern WidgetCallback g_MessageCallback;

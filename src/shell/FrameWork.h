@@ -9,14 +9,13 @@
 // it and its own picture. Each kind frees only its own pair; a freed surface
 // is null and nothing draws through it.
 struct OverlaySurfaces {
-    std::unique_ptr<KitSurface> snapshot;
-    std::unique_ptr<KitSurface> image;
-    void Free()
-    {
-        snapshot.reset();
-        image.reset();
-    }
-    bool Empty() const { return !snapshot && !image; }
+  std::unique_ptr<KitSurface> snapshot;
+  std::unique_ptr<KitSurface> image;
+  void Free() {
+    snapshot.reset();
+    image.reset();
+  }
+  bool Empty() const { return !snapshot && !image; }
 };
 
 extern OverlaySurfaces g_FadeSurfaces;        // screen change: old screen, new screen

@@ -20,7 +20,8 @@ constexpr int kLogoWidth = 147;
 constexpr int kLogoHeight = 140;
 // A cup code that matches no competition, for a club without a European cup.
 constexpr int kNoCup = 100;
-constexpr char kCalendarColumns[] = "SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione";
+constexpr char kCalendarColumns[] =
+    "SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione";
 
 const char* const kLeagueLogos[6][2] = {
     {"HCampITA_A1", "HCampITA_A2"}, {"HCampSPA_A1", "HCampSPA_A2"}, {"HCampGRE_A1", "HCampGRE_A2"},
@@ -30,253 +31,230 @@ const char* const kCupLogos[6] = {"HCampITA_CUP", "HCampSPA_CUP", "HCampGRE_CUP"
                                   "HCampTUR_CUP", "HCampGER_CUP", "HCampFRA_CUP"};
 
 struct GameWidgets {
-    ImageWidget* appointment;
-    ImageWidget* logo;
-    ImageWidget* managerBase;
-    Label* dateShadow;
-    Label* date;
-    Label* fixture;
-    Label* today;
-    IntervalTimer* blink;
+  ImageWidget* appointment;
+  ImageWidget* logo;
+  ImageWidget* managerBase;
+  Label* dateShadow;
+  Label* date;
+  Label* fixture;
+  Label* today;
+  IntervalTimer* blink;
 
-    bool Complete() const
-    {
-        return appointment && logo && managerBase && dateShadow && date && fixture && today && blink;
-    }
+  bool Complete() const {
+    return appointment && logo && managerBase && dateShadow && date && fixture && today && blink;
+  }
 };
 
-GameWidgets FindGameWidgets()
-{
-    GuiContainer* layer = g_HeaderLayer;
-    return GameWidgets{layer->FindImage(HeaderImageAppointment), layer->FindImage(HeaderImageLogo),
-                       layer->FindImage(HeaderImageManagerBase),  layer->FindLabel(HeaderLabelDateShadow),
-                       layer->FindLabel(HeaderLabelDate),         layer->FindLabel(HeaderLabelFixture),
-                       layer->FindLabel(HeaderLabelToday),        layer->FindTimer(HeaderTimerBlink)};
+GameWidgets FindGameWidgets() {
+  GuiContainer* layer = g_HeaderLayer;
+  return GameWidgets{layer->FindImage(HeaderImageAppointment), layer->FindImage(HeaderImageLogo),
+                     layer->FindImage(HeaderImageManagerBase), layer->FindLabel(HeaderLabelDateShadow),
+                     layer->FindLabel(HeaderLabelDate),        layer->FindLabel(HeaderLabelFixture),
+                     layer->FindLabel(HeaderLabelToday),       layer->FindTimer(HeaderTimerBlink)};
 }
 
-void ShowLogo(const GameWidgets& w, const char* name)
-{
-    w.logo->Reload(g_Screen, std::string("Graphics/Loghi/") + name + ".rvk", kLogoWidth, kLogoHeight, 1);
-    w.logo->visible = true;
+void ShowLogo(const GameWidgets& w, const char* name) {
+  w.logo->Reload(g_Screen, std::string("Graphics/Loghi/") + name + ".rvk", kLogoWidth, kLogoHeight, 1);
+  w.logo->visible = true;
 }
 
 // The competition's logo; a league group other than A1 or A2 and the national
 // teams' tournaments keep the logo shown before.
-void ShowCompetitionLogo(const GameWidgets& w, int competition, int group)
-{
-    if (competition >= CompetitionLeagueItaly && competition <= CompetitionLeagueFrance) {
-        if (group == DivisionA1 || group == DivisionA2)
-            ShowLogo(w, kLeagueLogos[competition - 1][group - 1]);
-    } else if (competition >= CompetitionCupItaly && competition <= CompetitionCupFrance) {
-        ShowLogo(w, kCupLogos[competition - CompetitionCupItaly]);
-    } else if (competition == CompetitionCoppaEuropa) {
-        ShowLogo(w, "Coppa_Euro");
-    } else if (competition == CompetitionSuperLega) {
-        ShowLogo(w, "Coppa_Super");
-    }
-    w.logo->visible = true;
+void ShowCompetitionLogo(const GameWidgets& w, int competition, int group) {
+  if (competition >= CompetitionLeagueItaly && competition <= CompetitionLeagueFrance) {
+    if (group == DivisionA1 || group == DivisionA2) ShowLogo(w, kLeagueLogos[competition - 1][group - 1]);
+  } else if (competition >= CompetitionCupItaly && competition <= CompetitionCupFrance) {
+    ShowLogo(w, kCupLogos[competition - CompetitionCupItaly]);
+  } else if (competition == CompetitionCoppaEuropa) {
+    ShowLogo(w, "Coppa_Euro");
+  } else if (competition == CompetitionSuperLega) {
+    ShowLogo(w, "Coppa_Super");
+  }
+  w.logo->visible = true;
 }
 
 // The frame of the slot on the strip of the manager's base, and the heading.
-void ShowFrame(const GameWidgets& w, int slot)
-{
-    w.appointment->visible = true;
-    w.logo->visible = true;
-    w.managerBase->visible = true;
-    w.managerBase->frame = slot;
+void ShowFrame(const GameWidgets& w, int slot) {
+  w.appointment->visible = true;
+  w.logo->visible = true;
+  w.managerBase->visible = true;
+  w.managerBase->frame = slot;
 }
 
-void SetDateText(const GameWidgets& w, const std::string& text)
-{
-    w.dateShadow->text = text;
-    w.date->text = text;
+void SetDateText(const GameWidgets& w, const std::string& text) {
+  w.dateShadow->text = text;
+  w.date->text = text;
 }
 
 // The fixture line visible; on the day itself it takes turns with the notice.
-void ShowFixtureLine(const GameWidgets& w, bool today)
-{
-    w.fixture->visible = true;
-    w.today->visible = false;
-    if (today)
-        w.blink->Start();
-    else
-        w.blink->Stop();
+void ShowFixtureLine(const GameWidgets& w, bool today) {
+  w.fixture->visible = true;
+  w.today->visible = false;
+  if (today)
+    w.blink->Start();
+  else
+    w.blink->Stop();
 }
 
-void ShowNothingPlanned(const GameWidgets& w, int slot, const char* text)
-{
-    w.appointment->visible = true;
-    ShowLogo(w, "HNessuno");
-    w.managerBase->visible = true;
-    w.managerBase->frame = slot;
-    SetDateText(w, "");
-    w.fixture->text = text;
-    ShowFixtureLine(w, false);
+void ShowNothingPlanned(const GameWidgets& w, int slot, const char* text) {
+  w.appointment->visible = true;
+  ShowLogo(w, "HNessuno");
+  w.managerBase->visible = true;
+  w.managerBase->frame = slot;
+  SetDateText(w, "");
+  w.fixture->text = text;
+  ShowFixtureLine(w, false);
 }
 
-std::string ClubName(int club)
-{
-    char sql[80];
-    std::snprintf(sql, sizeof sql, "SELECT Nome, Coppe FROM Squadre WHERE Id=%i", club);
-    SquadreRow2c row;
-    row.Open(sql);
-    return row.Eof() ? std::string() : std::string(row.Nome);
+std::string ClubName(int club) {
+  char sql[80];
+  std::snprintf(sql, sizeof sql, "SELECT Nome, Coppe FROM Squadre WHERE Id=%i", club);
+  SquadreRow2c row;
+  row.Open(sql);
+  return row.Eof() ? std::string() : std::string(row.Nome);
 }
 
-std::string FixtureText(int slot, bool managerAtHome, int otherClub)
-{
-    const std::string mine = g_ManagerTeamName[slot];
-    const std::string other = ClubName(otherClub);
-    return managerAtHome ? mine + " - " + other : other + " - " + mine;
+std::string FixtureText(int slot, bool managerAtHome, int otherClub) {
+  const std::string mine = g_ManagerTeamName[slot];
+  const std::string other = ClubName(otherClub);
+  return managerAtHome ? mine + " - " + other : other + " - " + mine;
 }
 
 // The club's fixture of the round in the competition's calendar; false when it has none.
-bool FindRoundFixture(const ImpegniRow5e& round, int club, bool byGroup, CalRow9e* fixture)
-{
-    char table[32] = {};
-    CompetitionTableName(TableCalendar, table, round.Competizione);
-    char sql[320];
-    if (byGroup)
-        std::snprintf(sql, sizeof sql, "%s FROM %s WHERE Girone = %i AND Ngiornata = %i AND (Casa = %i OR Fuori = %i) AND Fase = %i",
-                      kCalendarColumns, table, round.Girone, round.Giornata, club, club, round.Fase);
-    else
-        std::snprintf(sql, sizeof sql, "%s FROM %s WHERE Ngiornata = %i AND (Casa = %i OR Fuori = %i) AND Fase = %i",
-                      kCalendarColumns, table, round.Giornata, club, club, round.Fase);
-    fixture->Open(sql);
-    return !fixture->Eof();
+bool FindRoundFixture(const ImpegniRow5e& round, int club, bool byGroup, CalRow9e* fixture) {
+  char table[32] = {};
+  CompetitionTableName(TableCalendar, table, round.Competizione);
+  char sql[320];
+  if (byGroup)
+    std::snprintf(
+        sql, sizeof sql,
+        "%s FROM %s WHERE Girone = %i AND Ngiornata = %i AND (Casa = %i OR Fuori = %i) AND Fase = %i",
+        kCalendarColumns, table, round.Girone, round.Giornata, club, club, round.Fase);
+  else
+    std::snprintf(sql, sizeof sql,
+                  "%s FROM %s WHERE Ngiornata = %i AND (Casa = %i OR Fuori = %i) AND Fase = %i",
+                  kCalendarColumns, table, round.Giornata, club, club, round.Fase);
+  fixture->Open(sql);
+  return !fixture->Eof();
 }
 
 // Rounds a club is in by its entry alone; other rounds (cups, later phases)
 // count only when the club still has a fixture in them.
-bool AcceptedAtOnce(int competition, int phase)
-{
-    if (competition >= CompetitionLeagueItaly && competition <= CompetitionLeagueFrance)
-        return phase == 1;
-    if (competition == CompetitionCoppaEuropa)
-        return phase == 1 || phase == 2;
-    if (competition == CompetitionSuperLega)
-        return phase == 1;
-    return competition >= CompetitionNationalTeams1;
+bool AcceptedAtOnce(int competition, int phase) {
+  if (competition >= CompetitionLeagueItaly && competition <= CompetitionLeagueFrance) return phase == 1;
+  if (competition == CompetitionCoppaEuropa) return phase == 1 || phase == 2;
+  if (competition == CompetitionSuperLega) return phase == 1;
+  return competition >= CompetitionNationalTeams1;
 }
 
-bool ShowNextRound(const GameWidgets& w, int slot, int club, double today)
-{
-    char sql[128];
-    std::snprintf(sql, sizeof sql, "SELECT Nome, Coppe FROM Squadre WHERE Squadre.Id = %i", club);
-    SquadreRow2c team;
-    team.Open(sql);
-    const int cup = team.Eof() || team.Coppe == 0 ? kNoCup : team.Coppe;
-    team.Close();
+bool ShowNextRound(const GameWidgets& w, int slot, int club, double today) {
+  char sql[128];
+  std::snprintf(sql, sizeof sql, "SELECT Nome, Coppe FROM Squadre WHERE Squadre.Id = %i", club);
+  SquadreRow2c team;
+  team.Open(sql);
+  const int cup = team.Eof() || team.Coppe == 0 ? kNoCup : team.Coppe;
+  team.Close();
 
-    int day = 0, month = 0, year = 0;
-    DateSerialToParts(today, &day, &month, &year);
-    char date[24];
-    std::snprintf(date, sizeof date, "%d/%d/%d", month, day, year);
-    const int league = g_ManagerLeague[slot];
-    const int group = g_ManagerGroup[slot];
-    char query[400];
-    if (group == DivisionA1)
-        std::snprintf(query, sizeof query,
-                      "SELECT Giornata, Data, Competizione, Fase, Girone FROM Impegni WHERE Data >= #%s# AND "
-                      "Giornata>0 AND Fase >0 AND ((Competizione = %i AND Girone = %i) OR Competizione = %i OR "
-                      "Competizione=%i) ORDER BY Data",
-                      date, league, DivisionA1, cup, league + 6);
-    else
-        std::snprintf(query, sizeof query,
-                      "SELECT Giornata, Data, Competizione, Fase, Girone FROM Impegni WHERE Data >= #%s# AND "
-                      "Giornata>0 AND Fase >0 AND ((Competizione = %i AND Girone = %i) OR Competizione = %i) "
-                      "ORDER BY Data",
-                      date, league, group, cup);
-    ImpegniRow5e round;
-    CalRow9e fixture;
-    round.Open(query);
-    while (!round.Eof() && !AcceptedAtOnce(round.Competizione, round.Fase) &&
-           !FindRoundFixture(round, club, true, &fixture))
-        round.MoveNext();
-    if (round.Eof())
-        return false;
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(today, &day, &month, &year);
+  char date[24];
+  std::snprintf(date, sizeof date, "%d/%d/%d", month, day, year);
+  const int league = g_ManagerLeague[slot];
+  const int group = g_ManagerGroup[slot];
+  char query[400];
+  if (group == DivisionA1)
+    std::snprintf(query, sizeof query,
+                  "SELECT Giornata, Data, Competizione, Fase, Girone FROM Impegni WHERE Data >= #%s# AND "
+                  "Giornata>0 AND Fase >0 AND ((Competizione = %i AND Girone = %i) OR Competizione = %i OR "
+                  "Competizione=%i) ORDER BY Data",
+                  date, league, DivisionA1, cup, league + 6);
+  else
+    std::snprintf(query, sizeof query,
+                  "SELECT Giornata, Data, Competizione, Fase, Girone FROM Impegni WHERE Data >= #%s# AND "
+                  "Giornata>0 AND Fase >0 AND ((Competizione = %i AND Girone = %i) OR Competizione = %i) "
+                  "ORDER BY Data",
+                  date, league, group, cup);
+  ImpegniRow5e round;
+  CalRow9e fixture;
+  round.Open(query);
+  while (!round.Eof() && !AcceptedAtOnce(round.Competizione, round.Fase) &&
+         !FindRoundFixture(round, club, true, &fixture))
+    round.MoveNext();
+  if (round.Eof()) return false;
 
-    ShowFrame(w, slot);
-    ShowCompetitionLogo(w, round.Competizione, round.Girone);
-    char longDate[32] = {};
-    DateToLongText(longDate, round.Data);
-    char label[160] = {};
-    CompetitionRoundLabel(label, round.Competizione, round.Giornata, round.Fase, round.Girone, true);
-    SetDateText(w, std::string(longDate) + ", " + label);
-    ShowFixtureLine(w, round.Data == today);
-    if (!FindRoundFixture(round, club, round.Competizione < CompetitionCoppaEuropa, &fixture)) {
-        w.fixture->text.clear();
-        w.today->visible = false;
-        w.blink->Stop();
-        return true;
-    }
-    w.fixture->text = FixtureText(slot, fixture.Casa == club, fixture.Casa == club ? fixture.Fuori : fixture.Casa);
+  ShowFrame(w, slot);
+  ShowCompetitionLogo(w, round.Competizione, round.Girone);
+  char longDate[32] = {};
+  DateToLongText(longDate, round.Data);
+  char label[160] = {};
+  CompetitionRoundLabel(label, round.Competizione, round.Giornata, round.Fase, round.Girone, true);
+  SetDateText(w, std::string(longDate) + ", " + label);
+  ShowFixtureLine(w, round.Data == today);
+  if (!FindRoundFixture(round, club, round.Competizione < CompetitionCoppaEuropa, &fixture)) {
+    w.fixture->text.clear();
+    w.today->visible = false;
+    w.blink->Stop();
     return true;
+  }
+  w.fixture->text =
+      FixtureText(slot, fixture.Casa == club, fixture.Casa == club ? fixture.Fuori : fixture.Casa);
+  return true;
 }
 
-bool ShowNextFriendly(const GameWidgets& w, int slot, int club, double today)
-{
-    char sql[200];
-    std::snprintf(sql, sizeof sql,
-                  "SELECT IdAmichevole,Avversario,Data,Casa,IdUtente FROM Amichevoli Where IdUtente=%i OR "
-                  "Avversario=%i ORDER BY Data",
-                  slot, club);
-    AmichevoliRow5c friendly;
-    friendly.Open(sql);
-    if (friendly.Eof())
-        return false;
-    ShowFrame(w, slot);
-    ShowLogo(w, "HAmichevole");
-    char longDate[32] = {};
-    DateToLongText(longDate, friendly.Data);
-    SetDateText(w, std::string(longDate) + ", amichevole");
-    ShowFixtureLine(w, friendly.Data == today);
-    // Arranged by this manager: the other club is the opponent. Otherwise the
-    // manager is the opponent of the club of the manager who arranged it.
-    const bool arrangedHere = friendly.IdUtente == slot;
-    const int arranger = friendly.IdUtente;
-    const int other = arrangedHere ? friendly.Avversario
-                                   : (arranger >= 1 && arranger <= kMaxManagers ? g_ManagerTeam[arranger] : 0);
-    const bool managerAtHome = arrangedHere ? friendly.Casa != 0 : friendly.Casa == 0;
-    w.fixture->text = FixtureText(slot, managerAtHome, other);
-    return true;
+bool ShowNextFriendly(const GameWidgets& w, int slot, int club, double today) {
+  char sql[200];
+  std::snprintf(sql, sizeof sql,
+                "SELECT IdAmichevole,Avversario,Data,Casa,IdUtente FROM Amichevoli Where IdUtente=%i OR "
+                "Avversario=%i ORDER BY Data",
+                slot, club);
+  AmichevoliRow5c friendly;
+  friendly.Open(sql);
+  if (friendly.Eof()) return false;
+  ShowFrame(w, slot);
+  ShowLogo(w, "HAmichevole");
+  char longDate[32] = {};
+  DateToLongText(longDate, friendly.Data);
+  SetDateText(w, std::string(longDate) + ", amichevole");
+  ShowFixtureLine(w, friendly.Data == today);
+  // Arranged by this manager: the other club is the opponent. Otherwise the
+  // manager is the opponent of the club of the manager who arranged it.
+  const bool arrangedHere = friendly.IdUtente == slot;
+  const int arranger = friendly.IdUtente;
+  const int other = arrangedHere ? friendly.Avversario
+                                 : (arranger >= 1 && arranger <= kMaxManagers ? g_ManagerTeam[arranger] : 0);
+  const bool managerAtHome = arrangedHere ? friendly.Casa != 0 : friendly.Casa == 0;
+  w.fixture->text = FixtureText(slot, managerAtHome, other);
+  return true;
 }
 
-void RefreshAppointment(int slot)
-{
-    const GameWidgets w = FindGameWidgets();
-    if (!w.Complete() || slot < 1 || slot > kMaxManagers)
-        return;
-    if (CurrentUserHasNoTeam()) {
-        ShowNothingPlanned(w, slot, "MANAGER SENZA SQUADRA!");
-        return;
-    }
-    const int club = g_ManagerTeam[slot];
-    if (ShowNextRound(w, slot, club, g_CurrentDate) || ShowNextFriendly(w, slot, club, g_CurrentDate))
-        return;
-    ShowNothingPlanned(w, slot, "Nessun impegno in agenda.");
+void RefreshAppointment(int slot) {
+  const GameWidgets w = FindGameWidgets();
+  if (!w.Complete() || slot < 1 || slot > kMaxManagers) return;
+  if (CurrentUserHasNoTeam()) {
+    ShowNothingPlanned(w, slot, "MANAGER SENZA SQUADRA!");
+    return;
+  }
+  const int club = g_ManagerTeam[slot];
+  if (ShowNextRound(w, slot, club, g_CurrentDate) || ShowNextFriendly(w, slot, club, g_CurrentDate)) return;
+  ShowNothingPlanned(w, slot, "Nessun impegno in agenda.");
 }
 
-void RefreshTurn(int slot)
-{
-    Label* turn = g_HeaderLayer->FindLabel(HeaderLabelTurn);
-    ImageWidget* base = g_HeaderLayer->FindImage(HeaderImageTurnBase);
-    ImageWidget* title = g_HeaderLayer->FindImage(HeaderImageTurnTitle);
-    if (!turn || !base || !title)
-        return;
-    const bool shown = slot >= 1 && slot <= kMaxManagers;
-    turn->text = shown ? std::string(g_ManagerName[slot]) + " - " + g_ManagerTeamName[slot] : std::string();
-    base->visible = title->visible = shown;
-    if (shown)
-        base->frame = slot;
+void RefreshTurn(int slot) {
+  Label* turn = g_HeaderLayer->FindLabel(HeaderLabelTurn);
+  ImageWidget* base = g_HeaderLayer->FindImage(HeaderImageTurnBase);
+  ImageWidget* title = g_HeaderLayer->FindImage(HeaderImageTurnTitle);
+  if (!turn || !base || !title) return;
+  const bool shown = slot >= 1 && slot <= kMaxManagers;
+  turn->text = shown ? std::string(g_ManagerName[slot]) + " - " + g_ManagerTeamName[slot] : std::string();
+  base->visible = title->visible = shown;
+  if (shown) base->frame = slot;
 }
 
 }  // namespace
 
-void RefreshHeaderBar(int slot)
-{
-    if (g_DisplayMode == DisplayModeNewGame)
-        RefreshTurn(slot);
-    else if (g_DisplayMode == DisplayModeGame)
-        RefreshAppointment(slot);
+void RefreshHeaderBar(int slot) {
+  if (g_DisplayMode == DisplayModeNewGame)
+    RefreshTurn(slot);
+  else if (g_DisplayMode == DisplayModeGame)
+    RefreshAppointment(slot);
 }

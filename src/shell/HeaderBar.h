@@ -17,41 +17,41 @@ extern int g_TickerPlayer;     // the player it shows, 0 none
 
 // Widgets of every display mode, by id.
 enum HeaderCommonIds {
-    HeaderLabelStatus = 1,
-    HeaderLabelTicker = 2,
-    HeaderTimerHover = 1,
-    HeaderTimerSlide = 2,
-    HeaderButtonInfo = 1,
-    HeaderButtonCompare = 2,
+  HeaderLabelStatus = 1,
+  HeaderLabelTicker = 2,
+  HeaderTimerHover = 1,
+  HeaderTimerSlide = 2,
+  HeaderButtonInfo = 1,
+  HeaderButtonCompare = 2,
 };
 // New game: whose turn it is.
 enum HeaderNewGameIds { HeaderLabelTurn = 3, HeaderImageTurnBase = 1, HeaderImageTurnTitle = 2 };
 // Game: the next appointment. Labels 3 and 4 hold one text one pixel apart (shadow, face).
 enum HeaderGameIds {
-    HeaderImageAppointment = 1,
-    HeaderImageLogo = 2,
-    HeaderImageManagerBase = 3,
-    HeaderLabelDateShadow = 3,
-    HeaderLabelDate = 4,
-    HeaderLabelFixture = 5,
-    HeaderLabelToday = 6,
-    HeaderTimerBlink = 3,
-    HeaderTimerMusicInGame = 4,
+  HeaderImageAppointment = 1,
+  HeaderImageLogo = 2,
+  HeaderImageManagerBase = 3,
+  HeaderLabelDateShadow = 3,
+  HeaderLabelDate = 4,
+  HeaderLabelFixture = 5,
+  HeaderLabelToday = 6,
+  HeaderTimerBlink = 3,
+  HeaderTimerMusicInGame = 4,
 };
 // Every mode but the game: the music timer.
 constexpr int kHeaderTimerMusic = 3;
 // Live match: the scoreboard.
 enum HeaderMatchIds {
-    HeaderLabelRound = 3,
-    HeaderLabelHomeTeam = 4,
-    HeaderLabelAwayTeam = 5,
-    HeaderLabelHomeTimeOuts = 6,
-    HeaderLabelAwayTimeOuts = 7,
-    HeaderLabelHomeFouls = 8,
-    HeaderLabelAwayFouls = 9,
-    HeaderLabelQuarter = 10,
-    HeaderStripScore = 1,  // icons 0-2 home score, 3-5 away score
-    HeaderStripClock = 2,  // icons 0-1 minutes, 2-3 seconds
+  HeaderLabelRound = 3,
+  HeaderLabelHomeTeam = 4,
+  HeaderLabelAwayTeam = 5,
+  HeaderLabelHomeTimeOuts = 6,
+  HeaderLabelAwayTimeOuts = 7,
+  HeaderLabelHomeFouls = 8,
+  HeaderLabelAwayFouls = 9,
+  HeaderLabelQuarter = 10,
+  HeaderStripScore = 1,  // icons 0-2 home score, 3-5 away score
+  HeaderStripClock = 2,  // icons 0-1 minutes, 2-3 seconds
 };
 
 // Builds the layer for the current display mode (the caller has cleared it).

@@ -11,43 +11,35 @@ MoviePlayer* g_Movie = nullptr;
 namespace {
 constexpr char kMovieFile[] = "Graphics/Movie/001.avi";
 
-void DeleteMovie()
-{
-    if (g_Movie)
-        g_Movie->Close();
-    delete g_Movie;
-    g_Movie = nullptr;
+void DeleteMovie() {
+  if (g_Movie) g_Movie->Close();
+  delete g_Movie;
+  g_Movie = nullptr;
 }
 
-[[noreturn]] void MovieFailed(const char* text)
-{
-    DeleteMovie();
-    KitFatalError(text);
+[[noreturn]] void MovieFailed(const char* text) {
+  DeleteMovie();
+  KitFatalError(text);
 }
 }  // namespace
 
-void StartIntroMovie()
-{
-    g_Movie = new MoviePlayer(g_Screen);
-    if (!g_Movie->Open(kMovieFile, g_Background))
-        MovieFailed("Caricamento del filmato non riuscito!");
-    if (!g_Movie->Start())
-        MovieFailed("Esecuzione del video non riuscita!");
+void StartIntroMovie() {
+  g_Movie = new MoviePlayer(g_Screen);
+  if (!g_Movie->Open(kMovieFile, g_Background)) MovieFailed("Caricamento del filmato non riuscito!");
+  if (!g_Movie->Start()) MovieFailed("Esecuzione del video non riuscita!");
 }
 
-void StepIntroMovie()
-{
-    KitSurface* back = g_Screen->Back();
-    if (g_Movie && g_Movie->Update()) {
-        g_Background->Draw(back, 0, 0);
-        if (g_MovieSkip)
-            g_Movie->Stop();
-    } else {
-        // Ended or stopped: its last frame stays as the background the main menu fades from.
-        g_Background->Draw(back, 0, 0);
-        g_DisplayMode = DisplayModeMainMenu;
-        DeleteMovie();
-        StartCdMusic();
-    }
-    g_Screen->Flip();
+void StepIntroMovie() {
+  KitSurface* back = g_Screen->Back();
+  if (g_Movie && g_Movie->Update()) {
+    g_Background->Draw(back, 0, 0);
+    if (g_MovieSkip) g_Movie->Stop();
+  } else {
+    // Ended or stopped: its last frame stays as the background the main menu fades from.
+    g_Background->Draw(back, 0, 0);
+    g_DisplayMode = DisplayModeMainMenu;
+    DeleteMovie();
+    StartCdMusic();
+  }
+  g_Screen->Flip();
 }

@@ -40,176 +40,157 @@ constexpr char kCursorFile[] = "Graphics/GUI/Cursor.rvk";
 bool g_LoopEnded = false;
 int g_ExitCode = 0;
 
-void ShowSplash()
-{
-    if (g_Background->LoadFile(g_Screen, kSplashFile, KitMemoryAny) < 0)
-        std::fprintf(stderr, "Tarvola: the splash picture \"%s\" cannot be read\n", kSplashFile);
-    g_Background->Draw(g_Screen->Back(), 0, 0);
-    g_Screen->FadeIn(kSplashFadeMs);
-    KitSleep(kSplashMs);
+void ShowSplash() {
+  if (g_Background->LoadFile(g_Screen, kSplashFile, KitMemoryAny) < 0)
+    std::fprintf(stderr, "Tarvola: the splash picture \"%s\" cannot be read\n", kSplashFile);
+  g_Background->Draw(g_Screen->Back(), 0, 0);
+  g_Screen->FadeIn(kSplashFadeMs);
+  KitSleep(kSplashMs);
 }
 }  // namespace
 
-int CpuFeatureBits()
-{
+int CpuFeatureBits() {
 #if defined(__i386__) || defined(__x86_64__)
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx))
-        return static_cast<int>(edx);
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  if (__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return static_cast<int>(edx);
 #endif
-    return 0;
+  return 0;
 }
 
-void ShowStartupError(int kind)
-{
-    static const char* const kTexts[] = {
-        "Impossibile settare una modalit\xE0 video adeguata!",  // StartupErrorDisplay
-        "Impossibile gestire le periferiche di Input!",         // StartupErrorInput
-        "Impossibile creare la finestra principale!",           // StartupErrorWindow
-    };
-    if (kind >= StartupErrorDisplay && kind <= StartupErrorWindow)
-        KitFatalError(kTexts[kind]);
+void ShowStartupError(int kind) {
+  static const char* const kTexts[] = {
+      "Impossibile settare una modalit\xE0 video adeguata!",  // StartupErrorDisplay
+      "Impossibile gestire le periferiche di Input!",         // StartupErrorInput
+      "Impossibile creare la finestra principale!",           // StartupErrorWindow
+  };
+  if (kind >= StartupErrorDisplay && kind <= StartupErrorWindow) KitFatalError(kTexts[kind]);
 }
 
-void InitShell()
-{
-    g_QuitRequested = 0;
-    g_Cursor = new MouseCursor;
-    g_Cursor->Load(g_Screen, g_Input, kCursorFile);
-    g_Background = new KitSurface;
-    LoadFonts();
-    CreateLayers();
-    RegisterMainMenuScreens();
-    g_DisplayMode = DisplayModeMovie;
-    BuildToolbar();
-    g_CurrentScreen = 0;
-    g_OverlayState = OverlayNone;
-    g_RequestedScreen = ScreenMainMenu;
+void InitShell() {
+  g_QuitRequested = 0;
+  g_Cursor = new MouseCursor;
+  g_Cursor->Load(g_Screen, g_Input, kCursorFile);
+  g_Background = new KitSurface;
+  LoadFonts();
+  CreateLayers();
+  RegisterMainMenuScreens();
+  g_DisplayMode = DisplayModeMovie;
+  BuildToolbar();
+  g_CurrentScreen = 0;
+  g_OverlayState = OverlayNone;
+  g_RequestedScreen = ScreenMainMenu;
 }
 
-bool CreateMainWindow()
-{
-    if (!KitCreateMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) {
-        ShowStartupError(StartupErrorWindow);
-        return false;
-    }
-    g_HasMmx = (static_cast<unsigned>(CpuFeatureBits()) >> kMmxBit) & 1;
-    g_Screen = new KitScreen;
-    if (g_Screen->CreateFullScreen(kScreenWidth, kScreenHeight, kScreenBits, 1) < 0) {
-        ShowStartupError(StartupErrorDisplay);
-        return false;
-    }
-    g_Input = new KitInput;
-    if (g_Input->Create() < 0) {
-        ShowStartupError(StartupErrorInput);
-        return false;
-    }
-    g_Input->SetMouseLimits(0, 0, kScreenWidth, kScreenHeight);
-    g_Input->AcquireMouse(1);
-    InitShell();
-    BuildHeaderBar();
-    return true;
+bool CreateMainWindow() {
+  if (!KitCreateMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) {
+    ShowStartupError(StartupErrorWindow);
+    return false;
+  }
+  g_HasMmx = (static_cast<unsigned>(CpuFeatureBits()) >> kMmxBit) & 1;
+  g_Screen = new KitScreen;
+  if (g_Screen->CreateFullScreen(kScreenWidth, kScreenHeight, kScreenBits, 1) < 0) {
+    ShowStartupError(StartupErrorDisplay);
+    return false;
+  }
+  g_Input = new KitInput;
+  if (g_Input->Create() < 0) {
+    ShowStartupError(StartupErrorInput);
+    return false;
+  }
+  g_Input->SetMouseLimits(0, 0, kScreenWidth, kScreenHeight);
+  g_Input->AcquireMouse(1);
+  InitShell();
+  BuildHeaderBar();
+  return true;
 }
 
-bool StartUp()
-{
-    if (!CreateMainWindow())
-        return false;
-    g_Screen->Back()->Fill(0);
-    g_Screen->Flip();
-    ShowSplash();
-    StartIntroMovie();
-    return true;
+bool StartUp() {
+  if (!CreateMainWindow()) return false;
+  g_Screen->Back()->Fill(0);
+  g_Screen->Flip();
+  ShowSplash();
+  StartIntroMovie();
+  return true;
 }
 
-void WaitForFrameEnd(uint32_t frameStartTick, uint32_t frameMs)
-{
-    for (;;) {
-        const uint32_t elapsed = KitTicks() - frameStartTick;
-        if (elapsed >= frameMs)
-            return;
-        const uint32_t left = frameMs - elapsed;
-        if (KitVirtualClockOn())
-            KitAdvanceVirtualClock(left);
-        else if (left > kSpinMs)
-            KitSleep(left - kSpinMs);
-    }
+void WaitForFrameEnd(uint32_t frameStartTick, uint32_t frameMs) {
+  for (;;) {
+    const uint32_t elapsed = KitTicks() - frameStartTick;
+    if (elapsed >= frameMs) return;
+    const uint32_t left = frameMs - elapsed;
+    if (KitVirtualClockOn())
+      KitAdvanceVirtualClock(left);
+    else if (left > kSpinMs)
+      KitSleep(left - kSpinMs);
+  }
 }
 
-void FadeOutAndClose()
-{
-    g_Screen->FadeOut(kQuitFadeMs);
-    KitPushEvent(KitEvent{KitEventClose, 0});
+void FadeOutAndClose() {
+  g_Screen->FadeOut(kQuitFadeMs);
+  KitPushEvent(KitEvent{KitEventClose, 0});
 }
 
-void ShutDown()
-{
-    delete g_Input;
-    g_Input = nullptr;
-    DestroyLayers();
-    if (g_Screen)
-        g_Screen->ForgetSurfaces();
-    delete g_Screen;
-    g_Screen = nullptr;
-    DeleteCdAudio();
+void ShutDown() {
+  delete g_Input;
+  g_Input = nullptr;
+  DestroyLayers();
+  if (g_Screen) g_Screen->ForgetSurfaces();
+  delete g_Screen;
+  g_Screen = nullptr;
+  DeleteCdAudio();
 }
 
-void WindowProc(const KitEvent& event)
-{
-    g_LastChar = 0;
-    switch (event.kind) {
+void WindowProc(const KitEvent& event) {
+  g_LastChar = 0;
+  switch (event.kind) {
     case KitEventClose:
-        // Closing destroys the window: the objects go, then the loop ends with status 0.
-        ShutDown();
-        KitDestroyMainWindow();
-        g_LoopEnded = true;
-        g_ExitCode = 0;
-        break;
+      // Closing destroys the window: the objects go, then the loop ends with status 0.
+      ShutDown();
+      KitDestroyMainWindow();
+      g_LoopEnded = true;
+      g_ExitCode = 0;
+      break;
     case KitEventActivate:
-        g_AppActive = event.value;
-        break;
+      g_AppActive = event.value;
+      break;
     case KitEventChar:
-        g_LastChar = event.value;
-        g_MovieSkip = 1;
-        break;
+      g_LastChar = event.value;
+      g_MovieSkip = 1;
+      break;
     default:
-        break;
-    }
+      break;
+  }
 }
 
-bool RunMessageLoopPass(int* exitCode)
-{
-    KitEvent event;
-    while (KitPollEvent(&event)) {
-        WindowProc(event);
-        if (g_LoopEnded) {
-            g_LoopEnded = false;
-            *exitCode = g_ExitCode;
-            return false;
-        }
+bool RunMessageLoopPass(int* exitCode) {
+  KitEvent event;
+  while (KitPollEvent(&event)) {
+    WindowProc(event);
+    if (g_LoopEnded) {
+      g_LoopEnded = false;
+      *exitCode = g_ExitCode;
+      return false;
     }
-    if (!g_AppActive) {
-        KitWaitEvent();
-        return true;
-    }
-    g_FrameStartTick = KitTicks();
-    if (g_DisplayMode == DisplayModeMovie) {
-        StepIntroMovie();
-    } else {
-        RunFrame(0);
-        if (g_QuitRequested)
-            FadeOutAndClose();
-    }
-    WaitForFrameEnd(g_FrameStartTick);
+  }
+  if (!g_AppActive) {
+    KitWaitEvent();
     return true;
+  }
+  g_FrameStartTick = KitTicks();
+  if (g_DisplayMode == DisplayModeMovie) {
+    StepIntroMovie();
+  } else {
+    RunFrame(0);
+    if (g_QuitRequested) FadeOutAndClose();
+  }
+  WaitForFrameEnd(g_FrameStartTick);
+  return true;
 }
 
-int WinMain()
-{
-    if (!StartUp())
-        return 1;
-    int exitCode = 0;
-    while (RunMessageLoopPass(&exitCode)) {
-    }
-    return exitCode;
+int WinMain() {
+  if (!StartUp()) return 1;
+  int exitCode = 0;
+  while (RunMessageLoopPass(&exitCode)) {
+  }
+  return exitCode;
 }

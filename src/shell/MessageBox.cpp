@@ -33,60 +33,49 @@ constexpr int kBandY = 201;
 constexpr int kBandWidth = 400;
 constexpr int kBandHeight = 30;
 
-Button* NewBoxButton(const char* picture, int x, WidgetCallback onClick)
-{
-    auto* button = new Button;
-    button->Load(g_Screen, picture, kButtonWidth, kButtonHeight, kButtonFrames, kButtonFrames, 0);
-    button->Move(x, kButtonY);
-    button->SetHitMargins(4, 4, 3, 3);
-    button->onLeftClick = onClick;
-    return button;
+Button* NewBoxButton(const char* picture, int x, WidgetCallback onClick) {
+  auto* button = new Button;
+  button->Load(g_Screen, picture, kButtonWidth, kButtonHeight, kButtonFrames, kButtonFrames, 0);
+  button->Move(x, kButtonY);
+  button->SetHitMargins(4, 4, 3, 3);
+  button->onLeftClick = onClick;
+  return button;
 }
 
 }  // namespace
 
-void BuildMessageBox()
-{
-    const bool notice = g_MessageCallback == static_cast<WidgetCallback>(NoAction);
-    g_MessageBoxLayer->AddButton(NewBoxButton(kOkPicture, notice ? kNoticeOkX : kQuestionOkX, OnMessageBoxOk));
-    Button* cancel = NewBoxButton(kCancelPicture, kCancelX, OnMessageBoxCancel);
-    cancel->visible = !notice;
-    g_MessageBoxLayer->AddButton(cancel);
+void BuildMessageBox() {
+  const bool notice = g_MessageCallback == static_cast<WidgetCallback>(NoAction);
+  g_MessageBoxLayer->AddButton(NewBoxButton(kOkPicture, notice ? kNoticeOkX : kQuestionOkX, OnMessageBoxOk));
+  Button* cancel = NewBoxButton(kCancelPicture, kCancelX, OnMessageBoxCancel);
+  cancel->visible = !notice;
+  g_MessageBoxLayer->AddButton(cancel);
 
-    auto* title = new Label;
-    title->Init(kTitleX, kTitleY, "INTESTAZIONE DEL MESSAGGIO", g_FontHead);
-    title->SetAlignment(LabelAlignCentre);
-    g_MessageBoxLayer->AddLabel(title);
-    auto* text = new Label;
-    text->Init(kTextX, kTextY, "TESTO DEL MESSAGGIO", g_FontGood);
-    text->wordWrap = true;
-    text->wrapWidth = kTextWidth;
-    g_MessageBoxLayer->AddLabel(text);
+  auto* title = new Label;
+  title->Init(kTitleX, kTitleY, "INTESTAZIONE DEL MESSAGGIO", g_FontHead);
+  title->SetAlignment(LabelAlignCentre);
+  g_MessageBoxLayer->AddLabel(title);
+  auto* text = new Label;
+  text->Init(kTextX, kTextY, "TESTO DEL MESSAGGIO", g_FontGood);
+  text->wordWrap = true;
+  text->wrapWidth = kTextWidth;
+  g_MessageBoxLayer->AddLabel(text);
 
-    auto* band = new ImageWidget;
-    band->Load(g_Screen, kTitleBandPicture, kBandX, kBandY, kBandWidth, kBandHeight, 1);
-    g_MessageBoxLayer->AddImage(band);
+  auto* band = new ImageWidget;
+  band->Load(g_Screen, kTitleBandPicture, kBandX, kBandY, kBandWidth, kBandHeight, 1);
+  g_MessageBoxLayer->AddImage(band);
 }
 
-void SetMessageBoxText(int messageId)
-{
-    const char* text = MessageText(messageId);
-    if (!text)
-        return;
-    if (Label* title = g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel))
-        title->text = kTitle;
-    if (Label* body = g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel))
-        body->text = text;
+void SetMessageBoxText(int messageId) {
+  const char* text = MessageText(messageId);
+  if (!text) return;
+  if (Label* title = g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel)) title->text = kTitle;
+  if (Label* body = g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)) body->text = text;
 }
 
-void OnMessageBoxOk()
-{
-    if (g_MessageCallback)
-        g_MessageCallback();
-    g_MessagePhase = OverlayPhaseClose;
+void OnMessageBoxOk() {
+  if (g_MessageCallback) g_MessageCallback();
+  g_MessagePhase = OverlayPhaseClose;
 }
 
-void OnMessageBoxCancel()
-{
-    g_MessagePhase = OverlayPhaseClose;
-}
+void OnMessageBoxCancel() { g_MessagePhase = OverlayPhaseClose; }

@@ -6,8 +6,8 @@
 namespace {
 
 struct MessageRow {
-    int id;
-    const char* text;
+  int id;
+  const char* text;
 };
 
 constexpr MessageRow kMessages[] = {
@@ -19,18 +19,22 @@ constexpr MessageRow kMessages[] = {
     {MsgNoOpponent, "Non \xE8 stata scelta nessuna squadra avversaria!"},
     {MsgExitToMenu, "Vuoi veramente uscire dalla partita?"},
     {MsgQuitGame, "Vuoi veramente uscire da Tarvola?"},
-    {MsgNoTeamScreen, "In questo momento non gestisci nessuna squadra e quindi non puoi accedere a questa "
-                      "schermata."},
-    {MsgNoTeamFinances, "In questo momento non gestisci nessuna squadra e quindi non puoi accedere alla sezione "
-                        "finanze."},
+    {MsgNoTeamScreen,
+     "In questo momento non gestisci nessuna squadra e quindi non puoi accedere a questa "
+     "schermata."},
+    {MsgNoTeamFinances,
+     "In questo momento non gestisci nessuna squadra e quindi non puoi accedere alla sezione "
+     "finanze."},
     {MsgAbandonSetup, "Vuoi veramente abbandonare la partita?"},
     {MsgAllManagersNeedTeam, "Tutti i manager devono scegliere una squadra!"},
     {MsgJerseyNumberTaken, "Questo numero di maglia \xE8 gi\xE0 stato assegnato!"},
-    {MsgDuplicateJerseyNumbers, "Alcuni giocatori della rosa hanno lo stesso numero di maglia! Ricontrollare le "
-                                "assegnazioni!"},
+    {MsgDuplicateJerseyNumbers,
+     "Alcuni giocatori della rosa hanno lo stesso numero di maglia! Ricontrollare le "
+     "assegnazioni!"},
     {MsgChooseSponsor, "Prima di proseguire scegliere uno sponsor!"},
-    {MsgOpponentBusy, "La squadra scelta per l'amichevole \xE8 gi\xE0 impegnata in quel giorno! Cambiare data "
-                      "della partita o squadra avversaria"},
+    {MsgOpponentBusy,
+     "La squadra scelta per l'amichevole \xE8 gi\xE0 impegnata in quel giorno! Cambiare data "
+     "della partita o squadra avversaria"},
     {MsgOwnTeamBusy, "La tua squadra \xE8 gi\xE0 impegnata in quel giorno!"},
     {MsgChooseFriendlyDate, "Scegliere una data per l'amichevole!"},
     {MsgInjuredConvoked, "Non possono essere convocati giocatori infortunati!"},
@@ -40,13 +44,15 @@ constexpr MessageRow kMessages[] = {
     {MsgStatisticUseless, "Statistica non disponibile perch\xE8 inutile!"},
     {MsgTooFewConvoked, "Devono essere convocati almeno 7 giocatori!"},
     {MsgTooManyConvoked, "Non possono essere convocati pi\xF9 di 10 giocatori!"},
-    {MsgStarterNotUnconvoked, "Il giocatore selezionato \xE8 in quintetto! Per non convocarlo toglierlo dal "
-                              "quintetto base."},
+    {MsgStarterNotUnconvoked,
+     "Il giocatore selezionato \xE8 in quintetto! Per non convocarlo toglierlo dal "
+     "quintetto base."},
     {MsgSelectExercise, "Prima aggiungere un esercizio occorre selezionarlo nella griglia in alto."},
     // Differs from 1010 in its last word.
     {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattiva?"},
-    {MsgResign, "Vuoi veramente dare le tue dimissioni come allenatore? Ci\xF2 comporter\xE0 l'abbandono della "
-                "gestione della squadra e la ricerca di una nuova societ\xE0 da gestire."},
+    {MsgResign,
+     "Vuoi veramente dare le tue dimissioni come allenatore? Ci\xF2 comporter\xE0 l'abbandono della "
+     "gestione della squadra e la ricerca di una nuova societ\xE0 da gestire."},
     {MsgInvalidFileName, "Nome di file non valido! Sono ammessi solamente numeri, lettere, _ e lo spazio."},
     {MsgDeleteSave, "Vuoi veramente eliminare il file selezionato?"},
     {MsgOverwriteSave, "Esiste gi\xE0 un salvataggio con lo stesso nome. Si desidera sostituirlo?"},
@@ -57,10 +63,8 @@ constexpr MessageRow kMessages[] = {
 
 }  // namespace
 
-const char* MessageText(int messageId)
-{
-    for (const MessageRow& row : kMessages)
-        if (row.id == messageId)
-            return row.text;
-    return nullptr;
+const char* MessageText(int messageId) {
+  for (const MessageRow& row : kMessages)
+    if (row.id == messageId) return row.text;
+  return nullptr;
 }

@@ -12,10 +12,10 @@ namespace {
 enum ModeSwitch { ModeUnchanged, ModeBefore, ModeAfter };
 
 struct ScreenEntry {
-    int id;
-    const char* background;  // under Graphics/Sfondi/
-    ModeSwitch modeSwitch;
-    int displayMode;
+  int id;
+  const char* background;  // under Graphics/Sfondi/
+  ModeSwitch modeSwitch;
+  int displayMode;
 };
 
 const ScreenEntry kScreens[] = {
@@ -73,64 +73,49 @@ constexpr char kSaveLoadFromMenu[] = "Sf701a.rvk";
 
 ScreenBuilder g_ScreenBuilders[kScreenIdCount] = {};
 
-int IndexOf(int screenId)
-{
-    for (int i = 0; i < kScreenIdCount; ++i)
-        if (kScreens[i].id == screenId)
-            return i;
-    return -1;
+int IndexOf(int screenId) {
+  for (int i = 0; i < kScreenIdCount; ++i)
+    if (kScreens[i].id == screenId) return i;
+  return -1;
 }
 
-void SwitchModeIfNeeded(const ScreenEntry& entry, ModeSwitch when)
-{
-    if (entry.modeSwitch == when && g_DisplayMode != entry.displayMode)
-        SwitchDisplayMode(entry.displayMode);
+void SwitchModeIfNeeded(const ScreenEntry& entry, ModeSwitch when) {
+  if (entry.modeSwitch == when && g_DisplayMode != entry.displayMode) SwitchDisplayMode(entry.displayMode);
 }
 
 }  // namespace
 
-bool IsScreenId(int screenId)
-{
-    return IndexOf(screenId) >= 0;
+bool IsScreenId(int screenId) { return IndexOf(screenId) >= 0; }
+
+bool RegisterScreenBuilder(int screenId, ScreenBuilder builder) {
+  const int index = IndexOf(screenId);
+  if (index < 0) return false;
+  g_ScreenBuilders[index] = builder;
+  return true;
 }
 
-bool RegisterScreenBuilder(int screenId, ScreenBuilder builder)
-{
-    const int index = IndexOf(screenId);
-    if (index < 0)
-        return false;
-    g_ScreenBuilders[index] = builder;
-    return true;
+std::string ScreenBackgroundFile(int screenId, int displayMode) {
+  const int index = IndexOf(screenId);
+  if (index < 0) return std::string();
+  if (screenId == ScreenSaveLoad && displayMode == DisplayModeMainMenu)
+    return std::string(kBackgroundFolder) + kSaveLoadFromMenu;
+  return std::string(kBackgroundFolder) + kScreens[index].background;
 }
 
-std::string ScreenBackgroundFile(int screenId, int displayMode)
-{
-    const int index = IndexOf(screenId);
-    if (index < 0)
-        return std::string();
-    if (screenId == ScreenSaveLoad && displayMode == DisplayModeMainMenu)
-        return std::string(kBackgroundFolder) + kSaveLoadFromMenu;
-    return std::string(kBackgroundFolder) + kScreens[index].background;
+void SwitchDisplayMode(int mode) {
+  g_DisplayMode = mode;
+  g_ToolbarLayer->ClearAll();
+  BuildToolbar();
+  g_HeaderLayer->ClearAll();
+  BuildHeaderBar();
 }
 
-void SwitchDisplayMode(int mode)
-{
-    g_DisplayMode = mode;
-    g_ToolbarLayer->ClearAll();
-    BuildToolbar();
-    g_HeaderLayer->ClearAll();
-    BuildHeaderBar();
-}
-
-void LoadScreen(int screenId)
-{
-    const int index = IndexOf(screenId);
-    if (index < 0)
-        return;
-    const ScreenEntry& entry = kScreens[index];
-    g_Background->ReloadFile(ScreenBackgroundFile(screenId, g_DisplayMode));
-    SwitchModeIfNeeded(entry, ModeBefore);
-    if (ScreenBuilder builder = g_ScreenBuilders[index])
-        builder();
-    SwitchModeIfNeeded(entry, ModeAfter);
+void LoadScreen(int screenId) {
+  const int index = IndexOf(screenId);
+  if (index < 0) return;
+  const ScreenEntry& entry = kScreens[index];
+  g_Background->ReloadFile(ScreenBackgroundFile(screenId, g_DisplayMode));
+  SwitchModeIfNeeded(entry, ModeBefore);
+  if (ScreenBuilder builder = g_ScreenBuilders[index]) builder();
+  SwitchModeIfNeeded(entry, ModeAfter);
 }

@@ -16,7 +16,4 @@ int g_CurrentScreen = 0;
 int g_RequestedScreen = ScreenMainMenu;
 int g_OverlayState = OverlayNone;
 
-void RequestQuit()
-{
-    g_QuitRequested = 1;
-}
+void RequestQuit() { g_QuitRequested = 1; }

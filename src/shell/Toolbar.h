@@ -19,13 +19,13 @@ constexpr int kSetupLightStartTimer = 2;
 
 // The menus, numbered as g_RequestedToolbarMenu and g_ToolbarMenu take them.
 enum ToolbarMenu {
-    ToolbarMenuCalendars = 1,
-    ToolbarMenuStatistics = 2,
-    ToolbarMenuSquad = 3,
-    ToolbarMenuMarket = 4,
-    ToolbarMenuFinances = 5,
-    ToolbarMenuManagement = 6,
-    ToolbarMenuOptions = 7,
+  ToolbarMenuCalendars = 1,
+  ToolbarMenuStatistics = 2,
+  ToolbarMenuSquad = 3,
+  ToolbarMenuMarket = 4,
+  ToolbarMenuFinances = 5,
+  ToolbarMenuManagement = 6,
+  ToolbarMenuOptions = 7,
 };
 
 // The wizard's light: where it is and the row of the step it runs to.

@@ -14,15 +14,15 @@ namespace {
 
 // What an item does when clicked.
 enum ItemAction {
-    ItemScreen,      // requests its screen (user value; 0 requests nothing)
-    ItemNeedsClub,   // the same, but only while the manager has a club
-    ItemExit,        // asks whether to leave the game
+  ItemScreen,     // requests its screen (user value; 0 requests nothing)
+  ItemNeedsClub,  // the same, but only while the manager has a club
+  ItemExit,       // asks whether to leave the game
 };
 
 struct MenuItem {
-    int screen;
-    const char* picture;
-    ItemAction action;
+  int screen;
+  const char* picture;
+  ItemAction action;
 };
 
 constexpr MenuItem kEmpty{0, "Tool_Vuoto", ItemScreen};
@@ -80,53 +80,48 @@ constexpr MenuItem kMenus[kToolbarMenuCount][kMenuRows] = {
      kEmpty},
 };
 
-WidgetValueCallback ItemCallback(ItemAction action)
-{
-    switch (action) {
-    case ItemNeedsClub: return CurrentUserHasNoTeam() ? OnToolbarNoTeam : OnToolbarMenuItem;
-    case ItemExit: return OnToolbarExit;
+WidgetValueCallback ItemCallback(ItemAction action) {
+  switch (action) {
+    case ItemNeedsClub:
+      return CurrentUserHasNoTeam() ? OnToolbarNoTeam : OnToolbarMenuItem;
+    case ItemExit:
+      return OnToolbarExit;
     case ItemScreen:
-    default: return OnToolbarMenuItem;
-    }
+    default:
+      return OnToolbarMenuItem;
+  }
 }
 
 }  // namespace
 
-void FillToolbarMenuItem(int menu, int item)
-{
-    if (menu < 0 || menu >= kToolbarMenuCount || item < 0 || item >= kToolbarMenuItems)
-        return;
-    Button* button = g_ToolbarLayer->FindButton(kToolbarFirstItemButton + item);
-    if (!button)
-        return;
-    button->onRightClickValue = NoAction;
-    button->onHoverValue = NoAction;
-    button->onHeldValue = NoAction;
-    if (item == kMenuRows) {
-        button->userValue = ScreenDesk;
-        button->onLeftClickValue = OnToolbarMenuItem;
-        return;
-    }
-    const MenuItem& entry = kMenus[menu][item];
-    button->userValue = entry.screen;
-    button->onLeftClickValue = ItemCallback(entry.action);
-    button->ReloadImage(std::string("Graphics/Tool/") + entry.picture + ".rvk");
+void FillToolbarMenuItem(int menu, int item) {
+  if (menu < 0 || menu >= kToolbarMenuCount || item < 0 || item >= kToolbarMenuItems) return;
+  Button* button = g_ToolbarLayer->FindButton(kToolbarFirstItemButton + item);
+  if (!button) return;
+  button->onRightClickValue = NoAction;
+  button->onHoverValue = NoAction;
+  button->onHeldValue = NoAction;
+  if (item == kMenuRows) {
+    button->userValue = ScreenDesk;
+    button->onLeftClickValue = OnToolbarMenuItem;
+    return;
+  }
+  const MenuItem& entry = kMenus[menu][item];
+  button->userValue = entry.screen;
+  button->onLeftClickValue = ItemCallback(entry.action);
+  button->ReloadImage(std::string("Graphics/Tool/") + entry.picture + ".rvk");
 }
 
-void OnToolbarMenuItem(int screen)
-{
-    if (screen > 0)
-        g_RequestedScreen = screen;
+void OnToolbarMenuItem(int screen) {
+  if (screen > 0) g_RequestedScreen = screen;
 }
 
-void OnToolbarNoTeam(int)
-{
-    g_MessageCallback = NoAction;
-    g_MessageId = MsgNoTeamScreen;
+void OnToolbarNoTeam(int) {
+  g_MessageCallback = NoAction;
+  g_MessageId = MsgNoTeamScreen;
 }
 
-void OnToolbarExit(int)
-{
-    g_MessageCallback = GoToMainMenu;
-    g_MessageId = MsgExitToMenu;
+void OnToolbarExit(int) {
+  g_MessageCallback = GoToMainMenu;
+  g_MessageId = MsgExitToMenu;
 }

@@ -41,64 +41,51 @@ constexpr int kBlockTop = 343;
 constexpr int kBlockWidth = 10;
 constexpr int kBlockHeight = 35;
 
-Label* TextLabel()
-{
-    return g_WaitBoxLayer ? g_WaitBoxLayer->FindLabel(kWaitBoxTextLabel) : nullptr;
-}
+Label* TextLabel() { return g_WaitBoxLayer ? g_WaitBoxLayer->FindLabel(kWaitBoxTextLabel) : nullptr; }
 
-Label* NewCentredLabel(int y, const char* text, const BitmapFont* font)
-{
-    auto* label = new Label;
-    label->Init(kCentreX, y, text, font);
-    label->SetAlignment(LabelAlignCentre);
-    return label;
+Label* NewCentredLabel(int y, const char* text, const BitmapFont* font) {
+  auto* label = new Label;
+  label->Init(kCentreX, y, text, font);
+  label->SetAlignment(LabelAlignCentre);
+  return label;
 }
 
 }  // namespace
 
-void BuildWaitBox()
-{
-    g_WaitBoxLayer->ClearAll();
-    g_WaitBoxLayer->AddLabel(NewCentredLabel(kTitleY, "ATTENDERE PREGO", g_FontHead));
-    g_WaitBoxLayer->AddLabel(NewCentredLabel(kTextY, "", g_FontHeadOrange));
-    auto* band = new ImageWidget;
-    band->Load(g_Screen, "Graphics/GUI/Msgbox_Head.rvk", kBandX, kBandY, kBandWidth, kBandHeight, 1);
-    g_WaitBoxLayer->AddImage(band);
-    SetWaitBoxPhase(g_WaitBoxPhase);
-    g_WaitBoxBarStep = 1;
+void BuildWaitBox() {
+  g_WaitBoxLayer->ClearAll();
+  g_WaitBoxLayer->AddLabel(NewCentredLabel(kTitleY, "ATTENDERE PREGO", g_FontHead));
+  g_WaitBoxLayer->AddLabel(NewCentredLabel(kTextY, "", g_FontHeadOrange));
+  auto* band = new ImageWidget;
+  band->Load(g_Screen, "Graphics/GUI/Msgbox_Head.rvk", kBandX, kBandY, kBandWidth, kBandHeight, 1);
+  g_WaitBoxLayer->AddImage(band);
+  SetWaitBoxPhase(g_WaitBoxPhase);
+  g_WaitBoxBarStep = 1;
 }
 
-void SetWaitBoxPhase(int phase)
-{
-    Label* label = TextLabel();
-    if (!label)
-        return;
-    if (phase >= 0 && phase < static_cast<int>(std::size(kPhaseTexts)))
-        label->text = kPhaseTexts[phase];
-    label->SetFont(g_FontHead);
+void SetWaitBoxPhase(int phase) {
+  Label* label = TextLabel();
+  if (!label) return;
+  if (phase >= 0 && phase < static_cast<int>(std::size(kPhaseTexts))) label->text = kPhaseTexts[phase];
+  label->SetFont(g_FontHead);
 }
 
-void SetWaitBoxText(const std::string& text)
-{
-    Label* label = TextLabel();
-    if (!label)
-        return;
-    label->text = text.substr(0, kLabelTextLength);
-    label->SetFont(g_FontHeadOrange);
+void SetWaitBoxText(const std::string& text) {
+  Label* label = TextLabel();
+  if (!label) return;
+  label->text = text.substr(0, kLabelTextLength);
+  label->SetFont(g_FontHeadOrange);
 }
 
-void TickWaitBox()
-{
-    g_WaitBoxBarPos += g_WaitBoxBarStep;
-    if (g_WaitBoxBarPos == kLastBarPos || g_WaitBoxBarPos == kFirstBarPos)
-        g_WaitBoxBarStep = -g_WaitBoxBarStep;
-    // Work run without a display, or without the box open, only counts.
-    if (!g_Screen || g_OverlayState != OverlayWaitBox)
-        return;
-    RunFrame(1);
-    // The block is not part of the frozen picture: drawn straight on the shown
-    // picture, one block at its new place per tick.
-    const int left = kBlockLeft + kBlockWidth * g_WaitBoxBarPos;
-    g_Screen->Front()->FillRect(left, kBlockTop, left + kBlockWidth, kBlockTop + kBlockHeight, WhitePixel());
-    g_Screen->PresentFront();
+void TickWaitBox() {
+  g_WaitBoxBarPos += g_WaitBoxBarStep;
+  if (g_WaitBoxBarPos == kLastBarPos || g_WaitBoxBarPos == kFirstBarPos) g_WaitBoxBarStep = -g_WaitBoxBarStep;
+  // Work run without a display, or without the box open, only counts.
+  if (!g_Screen || g_OverlayState != OverlayWaitBox) return;
+  RunFrame(1);
+  // The block is not part of the frozen picture: drawn straight on the shown
+  // picture, one block at its new place per tick.
+  const int left = kBlockLeft + kBlockWidth * g_WaitBoxBarPos;
+  g_Screen->Front()->FillRect(left, kBlockTop, left + kBlockWidth, kBlockTop + kBlockHeight, WhitePixel());
+  g_Screen->PresentFront();
 }

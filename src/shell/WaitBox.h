@@ -14,11 +14,11 @@
 
 // The phase texts put into the box when it is built.
 enum WaitBoxPhase {
-    WaitPhaseNone = 0,
-    WaitPhaseEuroCups = 1,
-    WaitPhaseCalendars = 2,
-    WaitPhaseSimulation = 3,
-    WaitPhaseSeasonStart = 4,
+  WaitPhaseNone = 0,
+  WaitPhaseEuroCups = 1,
+  WaitPhaseCalendars = 2,
+  WaitPhaseSimulation = 3,
+  WaitPhaseSeasonStart = 4,
 };
 
 extern int g_WaitBoxPhase;    // phase text of the next box

@@ -38,7 +38,8 @@ void ChooseStarters(std::vector<LineupCandidate>& players) {
   for (int role = kFirstPlayerRole; role <= kLastPlayerRole; ++role) {
     int pick = BestFreePlayer(players, role, role);
     if (pick < 0) {
-      pick = BestFreePlayer(players, std::max(role - 1, kFirstPlayerRole), std::min(role + 1, kLastPlayerRole));
+      pick =
+          BestFreePlayer(players, std::max(role - 1, kFirstPlayerRole), std::min(role + 1, kLastPlayerRole));
     }
     if (pick >= 0) {
       players[pick].slot = role;
@@ -52,7 +53,8 @@ void ChooseStarters(std::vector<LineupCandidate>& players) {
     if (players[a].ruolo != players[b].ruolo) return players[a].ruolo > players[b].ruolo;
     return players[a].generale > players[b].generale;
   });
-  for (int k = 0; k < int(order.size()); ++k) players[order[k]].slot = k < kLineupStarters ? kLastPlayerRole - k : 0;
+  for (int k = 0; k < int(order.size()); ++k)
+    players[order[k]].slot = k < kLineupStarters ? kLastPlayerRole - k : 0;
 }
 
 std::vector<int> CallUpOrder(const std::vector<LineupCandidate>& players) {
@@ -69,9 +71,10 @@ void AutoSelectLineup(int teamId) {
   std::vector<bool> calledUp;
   {
     GiocatoriRow17 rec;
-    rec.Open("FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Infermeria WHERE "
-             "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Archiviato=0)",
-             teamId);
+    rec.Open(
+        "FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Infermeria WHERE "
+        "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Archiviato=0)",
+        teamId);
     for (; !rec.Eof(); rec.MoveNext()) {
       players.push_back(LineupCandidate{rec.IdGiocatore, rec.Ruolo, rec.Generale, 0});
       calledUp.push_back(rec.Scelto != 0);
@@ -90,6 +93,7 @@ void AutoSelectLineup(int teamId) {
   for (int k = 0; k < int(order.size()); ++k) {
     const int i = order[k];
     const bool called = managersClub && k < kManagerCallUp;
-    if (called != calledUp[i]) DbExecute("UPDATE Giocatori SET Scelto=? WHERE IdGiocatore=?", called, players[i].id);
+    if (called != calledUp[i])
+      DbExecute("UPDATE Giocatori SET Scelto=? WHERE IdGiocatore=?", called, players[i].id);
   }
 }

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int kNewsKindNote = 2;         // TipoNews of a plain note
-constexpr int kNewsGroupThought = 300;   // the desk's detail button opens the call-up
-constexpr int kStaffBaseQuery = 4;       // Staff joined with Squadre
+constexpr int kNewsKindNote = 2;             // TipoNews of a plain note
+constexpr int kNewsGroupThought = 300;       // the desk's detail button opens the call-up
+constexpr int kStaffBaseQuery = 4;           // Staff joined with Squadre
 constexpr std::size_t kSubjectLength = 199;  // Oggetto as the inbox reads it
 constexpr std::size_t kBodyLength = 1999;    // Testo as the inbox reads it
-constexpr int kProblemPerWeight = 10;    // a thought lasts while its value is weight x 10
-constexpr int kFreshTextFrom = 40;       // below this value a thought goes
+constexpr int kProblemPerWeight = 10;        // a thought lasts while its value is weight x 10
+constexpr int kFreshTextFrom = 40;           // below this value a thought goes
 
 // The weight of the thought a rise gives, 0 for none: the thresholds are
 // tested in this order, so a jump over two of them gives the lower weight.
@@ -42,10 +42,14 @@ bool ChooseThoughtText(int group, int weight, Stringhe_pensieriRow8& text) {
 
 int ProblemOfGroup(const StatoGiocatoriRow5& row, int group) {
   switch (group) {
-    case 1: return row.Problema1;
-    case 2: return row.Problema2;
-    case 3: return row.Problema3;
-    default: return row.Problema4;
+    case 1:
+      return row.Problema1;
+    case 2:
+      return row.Problema2;
+    case 3:
+      return row.Problema3;
+    default:
+      return row.Problema4;
   }
 }
 
@@ -148,14 +152,17 @@ void PostThoughtNews(double date, int managerSlot, int pensiero, int playerId) {
   news.SetField("Utente", managerSlot);
   news.SetField("TipoNews", kNewsKindNote);
   news.SetField("Gruppo", kNewsGroupThought);
-  news.SetField("Oggetto", Cut(FillTextPlaceholders(text.Oggetto, {player.Cognome, coachSurname}), kSubjectLength));
-  news.SetField("Testo", Cut(FillTextPlaceholders(text.Testo, {player.Nome, player.Cognome, coachName, coachSurname}),
-                             kBodyLength));
+  news.SetField("Oggetto",
+                Cut(FillTextPlaceholders(text.Oggetto, {player.Cognome, coachSurname}), kSubjectLength));
+  news.SetField("Testo",
+                Cut(FillTextPlaceholders(text.Testo, {player.Nome, player.Cognome, coachName, coachSurname}),
+                    kBodyLength));
   news.SetField("Letta", false);
   news.SetField("IdForm", 0);
   news.SetField("IdAssociato", playerId);
   news.SetField("IdGiocatore1", playerId);
-  for (const char* column : {"IdGiocatore2", "IdGiocatore3", "IdGiocatore4", "IdGiocatore5", "IdGiocatore6"}) {
+  for (const char* column :
+       {"IdGiocatore2", "IdGiocatore3", "IdGiocatore4", "IdGiocatore5", "IdGiocatore6"}) {
     news.SetField(column, 0);
   }
   news.Update();

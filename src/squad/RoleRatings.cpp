@@ -33,11 +33,7 @@ constexpr int kScaleBase = 77;
 
 // Penalty for playing role r (row) with natural role N (column).
 constexpr int kRolePenalty[5][5] = {
-    {0, 8, 10, 13, 16},
-    {8, 0, 8, 12, 14},
-    {8, 4, 0, 6, 10},
-    {12, 12, 7, 0, 4},
-    {15, 15, 15, 4, 0},
+    {0, 8, 10, 13, 16}, {8, 0, 8, 12, 14}, {8, 4, 0, 6, 10}, {12, 12, 7, 0, 4}, {15, 15, 15, 4, 0},
 };
 // What the key skills of each role are measured against.
 constexpr int kKeySkillConstant[5] = {312, 234, 390, 304, 234};
@@ -46,11 +42,16 @@ bool IsRole(int role) { return role >= kFirstPlayerRole && role <= kLastPlayerRo
 
 int KeySkillSum(const RoleSkills& s, int role) {
   switch (role) {
-    case 1: return s.vel + s.coff + s.ass + s.t3;
-    case 2: return s.vel + s.coff + s.t3;
-    case 3: return s.ro + s.rd + s.coff + s.vel + s.t3;
-    case 4: return s.ro + s.rd + s.st + s.t2;
-    default: return s.ro + s.rd + s.st;
+    case 1:
+      return s.vel + s.coff + s.ass + s.t3;
+    case 2:
+      return s.vel + s.coff + s.t3;
+    case 3:
+      return s.ro + s.rd + s.coff + s.vel + s.t3;
+    case 4:
+      return s.ro + s.rd + s.st + s.t2;
+    default:
+      return s.ro + s.rd + s.st;
   }
 }
 
@@ -83,7 +84,8 @@ int RoleRating(int playerId, int role, bool overall) {
   int generale = 0;
   int naturalRole = 0;
   if (!rec.Eof()) {
-    skills = {rec.TL, rec.T2, rec.T3, rec.RO, rec.RD, rec.Rec, rec.Ass, rec.Per, rec.ST, rec.CDif, rec.Coff, rec.Vel};
+    skills = {rec.TL,  rec.T2,  rec.T3, rec.RO,   rec.RD,   rec.Rec,
+              rec.Ass, rec.Per, rec.ST, rec.CDif, rec.Coff, rec.Vel};
     generale = rec.Generale;
     naturalRole = rec.Ruolo;
   }

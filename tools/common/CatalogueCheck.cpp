@@ -71,12 +71,12 @@ void CheckText(const std::string& where, const std::string& text, size_t maxLeng
 const char* const kDefenceNames[4] = {"Zona 3-2", "Zona 2-3", "Zona 1-3-1", "Zona Press"};
 
 void CheckSchemes(sqlite3* db, std::vector<std::string>* problems) {
-  std::vector<Row> rows = Query(
-      db,
-      "SELECT Id,Tipo,Nome,Descrizione,Mov1,Mov2,Mov3,Mov4,Mov5,Mov6,x1,y1,x2,y2,x3,y3,x4,y4,"
-      "x5,y5,T1,T2,T3,Palla,TipoT1,TipoT2,TipoT3,Allenamento1,Allenamento2,Allenamento3,"
-      "Allenamento4,Frequenza1,Frequenza2,Frequenza3,Frequenza4 FROM Schemi ORDER BY Id",
-      problems);
+  std::vector<Row> rows =
+      Query(db,
+            "SELECT Id,Tipo,Nome,Descrizione,Mov1,Mov2,Mov3,Mov4,Mov5,Mov6,x1,y1,x2,y2,x3,y3,x4,y4,"
+            "x5,y5,T1,T2,T3,Palla,TipoT1,TipoT2,TipoT3,Allenamento1,Allenamento2,Allenamento3,"
+            "Allenamento4,Frequenza1,Frequenza2,Frequenza3,Frequenza4 FROM Schemi ORDER BY Id",
+            problems);
   std::set<int> defences;
   std::set<std::string> names;
   int attacks = 0;
@@ -104,8 +104,8 @@ void CheckSchemes(sqlite3* db, std::vector<std::string>* problems) {
       if (place < 0 || place > 5)
         problems->push_back(where + ": Frequenza" + std::to_string(u + 1) + " out of 0..5");
       else if (place > 0 && (tipo == 0 || tipo == 1) && !places[u][tipo].insert(place).second)
-        problems->push_back(where + ": Frequenza" + std::to_string(u + 1) + " " +
-                            std::to_string(place) + " taken twice");
+        problems->push_back(where + ": Frequenza" + std::to_string(u + 1) + " " + std::to_string(place) +
+                            " taken twice");
     }
     if (tipo == 0) {
       defences.insert(id);
@@ -148,10 +148,9 @@ struct ExerciseKeyword {
   int option;  // 1..13
 };
 const ExerciseKeyword kExerciseKeywords[] = {
-    {"tiri liberi", 1}, {"media distanza", 2}, {"tre punti", 3},    {"tagliafuori", 4},
-    {"offensivo", 5},   {"recupero", 6},       {"circolazione", 7}, {"palleggio", 8},
-    {"stoppate", 9},    {"penetrazione", 10},  {"difensiv", 11},    {"resistenza", 12},
-    {"scatti", 13}};
+    {"tiri liberi", 1}, {"media distanza", 2}, {"tre punti", 3}, {"tagliafuori", 4}, {"offensivo", 5},
+    {"recupero", 6},    {"circolazione", 7},   {"palleggio", 8}, {"stoppate", 9},    {"penetrazione", 10},
+    {"difensiv", 11},   {"resistenza", 12},    {"scatti", 13}};
 
 void CheckExercises(sqlite3* db, std::vector<std::string>* problems) {
   std::vector<Row> rows = Query(db,
@@ -187,8 +186,7 @@ void CheckExercises(sqlite3* db, std::vector<std::string>* problems) {
   }
   std::set<int> expected;
   for (int i = 1; i <= 21; ++i) expected.insert(i);
-  if (ids != expected || rows.size() != 21)
-    problems->push_back("Esercizi: the ids must be exactly 1..21");
+  if (ids != expected || rows.size() != 21) problems->push_back("Esercizi: the ids must be exactly 1..21");
   if (kinds[0] == 0 || kinds[1] == 0)
     problems->push_back("Esercizi: needs tactical (TipoAll 0) and other (1) exercises");
 }
@@ -217,14 +215,13 @@ void CheckInjuries(sqlite3* db, std::vector<std::string>* problems) {
       continue;
     }
     int standard = StandardInjuryLength(gravita, durata, operazione != 0).days;
-    int staffed = StaffInjuryLength(gravita, durata, operazione != 0, kTypicalFormBefore,
-                                    kTypicalStaffRating, kTypicalStaffRating)
+    int staffed = StaffInjuryLength(gravita, durata, operazione != 0, kTypicalFormBefore, kTypicalStaffRating,
+                                    kTypicalStaffRating)
                       .days;
     for (int days : {standard, staffed})
       if (days < band->minDays || days > band->maxDays)
         problems->push_back(where + ": " + std::to_string(days) + " days, outside " +
-                            std::to_string(band->minDays) + ".." +
-                            std::to_string(band->maxDays));
+                            std::to_string(band->minDays) + ".." + std::to_string(band->maxDays));
   }
   if (matchWeight == 0) problems->push_back("Infortuni: no injury can happen in a match");
 }
@@ -258,15 +255,15 @@ void CheckThoughts(sqlite3* db, std::vector<std::string>* problems) {
       bool stray = false;
       int n = CountPlaceholders(f.text, &stray);
       if (n != f.wanted || stray)
-        problems->push_back(where + " " + f.column + ": needs exactly " +
-                            std::to_string(f.wanted) + " %s and no other %");
+        problems->push_back(where + " " + f.column + ": needs exactly " + std::to_string(f.wanted) +
+                            " %s and no other %");
     }
   }
   for (int g = 1; g <= 4; ++g)
     for (int w : {4, 7, 10})
       if (count[{g, w}] < 2)
-        problems->push_back("Stringhe_pensieri: fewer than two texts for group " +
-                            std::to_string(g) + " weight " + std::to_string(w));
+        problems->push_back("Stringhe_pensieri: fewer than two texts for group " + std::to_string(g) +
+                            " weight " + std::to_string(w));
 }
 
 }  // namespace
@@ -301,8 +298,8 @@ InjuryLength StandardInjuryLength(int gravita, int durata, bool operazione) {
   return out;
 }
 
-InjuryLength StaffInjuryLength(int gravita, int durata, bool operazione, int formBefore,
-                               int staff6, int staff7) {
+InjuryLength StaffInjuryLength(int gravita, int durata, bool operazione, int formBefore, int staff6,
+                               int staff7) {
   double k6 = (staff6 - 50) * 0.3 * 0.02, k7 = (staff7 - 50) * 0.5 * 0.02;
   InjuryLength out;
   if (durata != 0) {
@@ -324,13 +321,13 @@ InjuryLength StaffInjuryLength(int gravita, int durata, bool operazione, int for
 const InjuryBand* FindInjuryBand(const std::string& descrizione) {
   // Checked in order: the more specific names first.
   static const InjuryBand kBands[] = {
-      {"crociato", 150, 300},     {"Achille", 150, 300},       {"menisco", 28, 90},
-      {"Ernia", 30, 150},         {"setto nasale", 7, 28},      {"Frattura", 21, 150},
-      {"Lussazione", 21, 90},     {"Pubalgia", 21, 90},        {"Lesione muscolare", 14, 45},
-      {"Distorsione", 4, 25},     {"Stiramento", 5, 21},       {"Contrattura", 3, 14},
-      {"Tendinite", 5, 30},       {"Fascite", 5, 30},          {"Lombalgia", 3, 14},
-      {"Commozione", 5, 21},      {"Influenza", 2, 10},        {"Gastroenterite", 2, 7},
-      {"Contusione", 0, 10},      {"Crampi", 0, 3},            {"Ferita", 0, 7},
+      {"crociato", 150, 300}, {"Achille", 150, 300},   {"menisco", 28, 90},
+      {"Ernia", 30, 150},     {"setto nasale", 7, 28}, {"Frattura", 21, 150},
+      {"Lussazione", 21, 90}, {"Pubalgia", 21, 90},    {"Lesione muscolare", 14, 45},
+      {"Distorsione", 4, 25}, {"Stiramento", 5, 21},   {"Contrattura", 3, 14},
+      {"Tendinite", 5, 30},   {"Fascite", 5, 30},      {"Lombalgia", 3, 14},
+      {"Commozione", 5, 21},  {"Influenza", 2, 10},    {"Gastroenterite", 2, 7},
+      {"Contusione", 0, 10},  {"Crampi", 0, 3},        {"Ferita", 0, 7},
       {"Trauma", 0, 10}};
   for (const InjuryBand& band : kBands)
     if (HasKeyword(descrizione, band.keyword)) return &band;

@@ -62,8 +62,8 @@ struct InjuryLength {
 InjuryLength StandardInjuryLength(int gravita, int durata, bool operazione);
 // The rule of a manager's matches: the player's fitness before the injury and
 // the club's two medical staff ratings (Generale of roles 6 and 7).
-InjuryLength StaffInjuryLength(int gravita, int durata, bool operazione, int formBefore,
-                               int staff6, int staff7);
+InjuryLength StaffInjuryLength(int gravita, int durata, bool operazione, int formBefore, int staff6,
+                               int staff7);
 
 // The believable band of absence days for an injury, chosen by its name.
 struct InjuryBand {

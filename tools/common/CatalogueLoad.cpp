@@ -65,10 +65,10 @@ bool ParseRole(const std::string& word, long long* role) {
 }
 
 // The labels of the thirteen training options, in Car1..Car13 order.
-const char* const kTrainingLabels[13] = {
-    "Tiri Liberi", "Tiri da 2", "Tiri da 3", "Rimbalzi Dif.", "Rimbalzi Off.",
-    "Recupero palla", "Assist", "Controllo palla", "Stoppate", "Penetrazioni",
-    "Difesa", "Fatica", "Velocità"};
+const char* const kTrainingLabels[13] = {"Tiri Liberi",   "Tiri da 2",      "Tiri da 3", "Rimbalzi Dif.",
+                                         "Rimbalzi Off.", "Recupero palla", "Assist",    "Controllo palla",
+                                         "Stoppate",      "Penetrazioni",   "Difesa",    "Fatica",
+                                         "Velocità"};
 
 ColumnValue Number(long long v) {
   ColumnValue c;
@@ -85,8 +85,7 @@ struct TableSpec {
   const char* key;
   // Returns 1 when it handled the field, 0 when the field is not a
   // shorthand, -1 on a bad value (problem set).
-  int (*shorthand)(const std::string& field, const std::string& value, RowValues* row,
-                   std::string* problem);
+  int (*shorthand)(const std::string& field, const std::string& value, RowValues* row, std::string* problem);
   std::vector<std::pair<std::string, long long>> defaults;
 };
 
@@ -207,8 +206,8 @@ const SchemaColumn* FindColumn(const TableSchema& table, const std::string& name
   return nullptr;
 }
 
-bool RecordToRow(const TableSpec& spec, const TableSchema& schema, const CatalogueRecord& rec,
-                 RowValues* row, std::string* problem) {
+bool RecordToRow(const TableSpec& spec, const TableSchema& schema, const CatalogueRecord& rec, RowValues* row,
+                 std::string* problem) {
   for (const auto& [name, value] : spec.defaults) (*row)[name] = Number(value);
   for (const auto& [field, value] : rec.fields) {
     std::string why;
@@ -265,8 +264,7 @@ bool InsertRow(sqlite3* db, const char* table, const RowValues& row, std::string
   int i = 1;
   for (const auto& [name, value] : row) {
     if (value.isText)
-      sqlite3_bind_text(stmt, i, value.text.data(), static_cast<int>(value.text.size()),
-                        SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, i, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
     else
       sqlite3_bind_int64(stmt, i, value.number);
     ++i;
@@ -283,8 +281,7 @@ bool Exec(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-bool ReadCatalogueFile(const std::string& path, std::vector<CatalogueRecord>* records,
-                       std::string* problem) {
+bool ReadCatalogueFile(const std::string& path, std::vector<CatalogueRecord>* records, std::string* problem) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     *problem = "cannot read " + path;
@@ -330,10 +327,10 @@ bool ReadCatalogueFile(const std::string& path, std::vector<CatalogueRecord>* re
 
 bool Utf8ToCp1252(const std::string& utf8, std::string* cp1252) {
   // Windows-1252 0x80..0x9F; 0 marks the five unused codes.
-  static const uint16_t kHigh[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  static const uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   cp1252->clear();
   for (size_t i = 0; i < utf8.size();) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);

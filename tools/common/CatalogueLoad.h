@@ -22,8 +22,7 @@ struct CatalogueRecord {
 
 // Reads one catalogue file into records. False with a problem text naming the
 // file and line when the file cannot be read or a line is malformed.
-bool ReadCatalogueFile(const std::string& path, std::vector<CatalogueRecord>* records,
-                       std::string* problem);
+bool ReadCatalogueFile(const std::string& path, std::vector<CatalogueRecord>* records, std::string* problem);
 
 // UTF-8 to Windows-1252. False when the text is not valid UTF-8 or holds a
 // character that Windows-1252 cannot store.

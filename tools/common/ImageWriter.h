@@ -6,16 +6,16 @@
 #include <vector>
 
 struct Rgb {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
 };
 
 // 3 bytes per pixel (red, green, blue), rows top to bottom.
 struct Canvas {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgb;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
 };
 
 Canvas MakeCanvas(int width, int height, Rgb fill = {});
@@ -28,7 +28,8 @@ Rgb MixRgb(Rgb from, Rgb to, float t);
 // Shapes; opacity 0..1 mixes them over what is there. Coordinates of shapes are
 // pixel-edge based: the pixel (x, y) covers x..x+1, y..y+1.
 void CanvasFillRect(Canvas* canvas, int x, int y, int width, int height, Rgb colour, float opacity = 1.0f);
-void CanvasGradientRect(Canvas* canvas, int x, int y, int width, int height, Rgb from, Rgb to, bool vertical = true);
+void CanvasGradientRect(Canvas* canvas, int x, int y, int width, int height, Rgb from, Rgb to,
+                        bool vertical = true);
 // A soft light: the colour at opacity in the centre fading to nothing at the radius.
 void CanvasRadialGlow(Canvas* canvas, float cx, float cy, float radius, Rgb colour, float opacity);
 // A line of the given thickness with round ends.
@@ -37,16 +38,16 @@ void CanvasLine(Canvas* canvas, float x1, float y1, float x2, float y2, float th
 void CanvasFillCircle(Canvas* canvas, float cx, float cy, float radius, Rgb colour, float opacity = 1.0f);
 // A ring of the given thickness centred on the radius; with an angle range (radians,
 // 0 pointing right, growing clockwise on screen) only that arc.
-void CanvasRing(Canvas* canvas, float cx, float cy, float radius, float thickness, Rgb colour, float opacity = 1.0f,
-                float fromAngle = 0.0f, float toAngle = 6.2831853f);
+void CanvasRing(Canvas* canvas, float cx, float cy, float radius, float thickness, Rgb colour,
+                float opacity = 1.0f, float fromAngle = 0.0f, float toAngle = 6.2831853f);
 
 // Text from a DejaVu font file ("DejaVuSans-Bold.ttf"), UTF-8, at a pixel size. The
 // y coordinate is the baseline. Fails hard (exit) when the font cannot be loaded.
 int CanvasTextWidth(const std::string& text, const std::string& fontFile, int pixelSize);
 void CanvasText(Canvas* canvas, int x, int baseline, const std::string& text, const std::string& fontFile,
                 int pixelSize, Rgb colour, float opacity = 1.0f);
-void CanvasTextCentred(Canvas* canvas, int centreX, int baseline, const std::string& text, const std::string& fontFile,
-                       int pixelSize, Rgb colour, float opacity = 1.0f);
+void CanvasTextCentred(Canvas* canvas, int centreX, int baseline, const std::string& text,
+                       const std::string& fontFile, int pixelSize, Rgb colour, float opacity = 1.0f);
 
 enum class PictureEncoding { Png, Bmp };
 

@@ -57,8 +57,8 @@ void CheckLeagues(MasterCheckContext& check) {
       top[division - 1] = check.Number("SELECT MAX(Generale)" + where);
       bottom[division - 1] = check.Number("SELECT MIN(Generale)" + where);
     }
-    check.Expect(bottom[0] > top[1], "league " + std::to_string(league) +
-                                         ": a Serie A2 club is as strong as a Serie A1 club");
+    check.Expect(bottom[0] > top[1],
+                 "league " + std::to_string(league) + ": a Serie A2 club is as strong as a Serie A1 club");
   }
 }
 
@@ -111,8 +111,8 @@ void CheckCups(MasterCheckContext& check) {
     for (int league = 1; league <= 6; ++league) {
       long long n = check.Number("SELECT COUNT(*) FROM Squadre WHERE Girone=1 AND Coppe=" + c +
                                  " AND IdCampionato=" + std::to_string(league));
-      check.Expect(n == WorldCupPlaces(league, cup), "league " + std::to_string(league) +
-                                                         " does not fill its places of Coppe " + c);
+      check.Expect(n == WorldCupPlaces(league, cup),
+                   "league " + std::to_string(league) + " does not fill its places of Coppe " + c);
       fromLeagues += WorldCupPlaces(league, cup);
     }
     check.Expect(check.Number("SELECT COUNT(*) FROM Squadre WHERE IdCampionato>6 AND Coppe=" + c) ==
@@ -128,30 +128,85 @@ void CheckCups(MasterCheckContext& check) {
 void CheckSponsors(MasterCheckContext& check) {
   for (int id = 1; id <= 6; ++id) {
     check.Expect(check.Number("SELECT COUNT(*) FROM Sponsor WHERE TipoSponsor<>3 AND Contratto=0 AND "
-                              "Utente=0 AND SoldiContratto>0 AND IdSponsor=" + std::to_string(id)) == 1,
+                              "Utente=0 AND SoldiContratto>0 AND IdSponsor=" +
+                              std::to_string(id)) == 1,
                  "sponsor " + std::to_string(id) + " is not a free offer");
   }
-  check.Expect(check.Number("SELECT COUNT(*) FROM Sponsor WHERE TipoSponsor<>3 AND IdSponsor NOT BETWEEN 1 AND 6") == 0,
-               "a sponsor outside ids 1..6 would be offered");
+  check.Expect(
+      check.Number("SELECT COUNT(*) FROM Sponsor WHERE TipoSponsor<>3 AND IdSponsor NOT BETWEEN 1 AND 6") ==
+          0,
+      "a sponsor outside ids 1..6 would be offered");
 }
 
 void CheckFixedRows(MasterCheckContext& check) {
-  auto options = check.Rows("SELECT Draft, OfferteSq, Competizioni, Esonero, Invecchiamento, StepSim, VelPartita FROM Opzioni");
-  check.Expect(options.size() == 1 && options[0] == std::vector<std::string>{"0", "0", "1", "-1", "-1", "1", "60"},
-               "Opzioni is not the one row 0, 0, 1, -1, -1, 1, 60");
+  auto options = check.Rows(
+      "SELECT Draft, OfferteSq, Competizioni, Esonero, Invecchiamento, StepSim, VelPartita FROM Opzioni");
+  check.Expect(
+      options.size() == 1 && options[0] == std::vector<std::string>{"0", "0", "1", "-1", "-1", "1", "60"},
+      "Opzioni is not the one row 0, 0, 1, -1, -1, 1, 60");
   check.Expect(check.Number("SELECT COUNT(*) FROM Salvataggio") == 1, "Salvataggio is not one row");
-  auto managers = check.Rows("SELECT Id, Nome, Cognome, Eta, Nazione, SqLove, SqHate, RepNAZ, RepEURO, Carattere, Squadra FROM Utenti");
-  check.Expect(managers.size() == 1 && managers[0] == std::vector<std::string>{"1", " ", " ", "20", "1", "0;0;0", "0;0;0", "60", "60", "0", "0"},
-               "Utenti is not the one row of manager 1 with the wizard's defaults");
-  for (const char* table :
-       {"Finanze", "DatiPartite", "DatiMerchandising", "OFFERTESPONSOR", "Impegni", "Impegni_utente",
-        "CalIta", "CalSpa", "CalGre", "CalTur", "CalGer", "CalFra", "CalCoppaITA", "CalCoppaSPA",
-        "CalCoppaGRE", "CalCoppaTUR", "CalCoppaGER", "CalCoppaFRA", "CalEuro", "CalSupro", "CalNAZ",
-        "ClaIta", "ClaSpa", "ClaGre", "ClaTur", "ClaGer", "ClaFra", "ClaEuro", "ClaSupro", "ClaNAZ",
-        "Amichevoli", "Albo", "Palmares", "Palmares_Sq", "Log", "Story", "StorySq", "StatCampionato",
-        "StatPlayOff", "StatCoppaNaz", "StatCoppaEuro", "StatCoppaSupro", "StatoGiocatori",
-        "Infermeria", "Allenamenti", "AllEsercizi", "AllPers", "Pensieri", "Trattative",
-        "TrattativeContratti", "Obiettivi", "Obiettivi_Allenatori", "Shortlist", "Scouting", "News"}) {
+  auto managers = check.Rows(
+      "SELECT Id, Nome, Cognome, Eta, Nazione, SqLove, SqHate, RepNAZ, RepEURO, Carattere, Squadra FROM "
+      "Utenti");
+  check.Expect(
+      managers.size() == 1 && managers[0] == std::vector<std::string>{"1", " ", " ", "20", "1", "0;0;0",
+                                                                      "0;0;0", "60", "60", "0", "0"},
+      "Utenti is not the one row of manager 1 with the wizard's defaults");
+  for (const char* table : {"Finanze",
+                            "DatiPartite",
+                            "DatiMerchandising",
+                            "OFFERTESPONSOR",
+                            "Impegni",
+                            "Impegni_utente",
+                            "CalIta",
+                            "CalSpa",
+                            "CalGre",
+                            "CalTur",
+                            "CalGer",
+                            "CalFra",
+                            "CalCoppaITA",
+                            "CalCoppaSPA",
+                            "CalCoppaGRE",
+                            "CalCoppaTUR",
+                            "CalCoppaGER",
+                            "CalCoppaFRA",
+                            "CalEuro",
+                            "CalSupro",
+                            "CalNAZ",
+                            "ClaIta",
+                            "ClaSpa",
+                            "ClaGre",
+                            "ClaTur",
+                            "ClaGer",
+                            "ClaFra",
+                            "ClaEuro",
+                            "ClaSupro",
+                            "ClaNAZ",
+                            "Amichevoli",
+                            "Albo",
+                            "Palmares",
+                            "Palmares_Sq",
+                            "Log",
+                            "Story",
+                            "StorySq",
+                            "StatCampionato",
+                            "StatPlayOff",
+                            "StatCoppaNaz",
+                            "StatCoppaEuro",
+                            "StatCoppaSupro",
+                            "StatoGiocatori",
+                            "Infermeria",
+                            "Allenamenti",
+                            "AllEsercizi",
+                            "AllPers",
+                            "Pensieri",
+                            "Trattative",
+                            "TrattativeContratti",
+                            "Obiettivi",
+                            "Obiettivi_Allenatori",
+                            "Shortlist",
+                            "Scouting",
+                            "News"}) {
     check.Expect(check.Number(std::string("SELECT COUNT(*) FROM \"") + table + "\"") == 0,
                  std::string(table) + " is not empty");
   }

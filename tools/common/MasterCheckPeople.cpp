@@ -12,7 +12,8 @@ namespace {
 // The characters the game's fonts draw: printable ASCII, the euro sign and
 // the accented small letters.
 bool Drawable(unsigned char c) {
-  static const std::string kAccented = "\xE0\xE1\xE2\xE4\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF2\xF3\xF4\xF6\xF9\xFA\xFB\xFC\xFD";
+  static const std::string kAccented =
+      "\xE0\xE1\xE2\xE4\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF2\xF3\xF4\xF6\xF9\xFA\xFB\xFC\xFD";
   return (c >= 32 && c <= 126) || c == 0x80 || kAccented.find(char(c)) != std::string::npos;
 }
 
@@ -28,9 +29,9 @@ void CheckSquads(MasterCheckContext& check) {
     check.Expect(AsNumber(r[3]) > 5, who + ": no player with QT3 above 5");
     check.Expect(AsNumber(r[4]) > 0 && AsNumber(r[5]) > 0 && AsNumber(r[6]) > 0,
                  who + ": a sum of QT, QT2 or COff is 0");
-    long long minutes = check.Number(
-        "SELECT SUM(Minuti) FROM (SELECT Minuti FROM Giocatori WHERE IdSquadra=" + r[0] +
-        " ORDER BY Titolare DESC, Generale DESC, IdGiocatore LIMIT 10)");
+    long long minutes =
+        check.Number("SELECT SUM(Minuti) FROM (SELECT Minuti FROM Giocatori WHERE IdSquadra=" + r[0] +
+                     " ORDER BY Titolare DESC, Generale DESC, IdGiocatore LIMIT 10)");
     check.Expect(minutes >= 190 && minutes <= 210,
                  who + ": the ten who play add up to " + std::to_string(minutes) + " minutes");
   }
@@ -55,8 +56,8 @@ void CheckPlayers(MasterCheckContext& check) {
     bool skillsOk = true;
     for (int k = 2; k <= 15; ++k) skillsOk = skillsOk && AsNumber(r[k]) >= 51 && AsNumber(r[k]) <= 89;
     check.Expect(skillsOk, who + ": a skill outside 51..89");
-    WorldSkills s{int(AsNumber(r[2])), int(AsNumber(r[3])), int(AsNumber(r[4])), int(AsNumber(r[5])),
-                  int(AsNumber(r[6])), int(AsNumber(r[7])), int(AsNumber(r[8])), int(AsNumber(r[9])),
+    WorldSkills s{int(AsNumber(r[2])),  int(AsNumber(r[3])),  int(AsNumber(r[4])),  int(AsNumber(r[5])),
+                  int(AsNumber(r[6])),  int(AsNumber(r[7])),  int(AsNumber(r[8])),  int(AsNumber(r[9])),
                   int(AsNumber(r[10])), int(AsNumber(r[11])), int(AsNumber(r[12])), int(AsNumber(r[13]))};
     check.Expect(AsNumber(r[16]) == WorldOverallRating(s, int(role)),
                  who + ": Generale " + r[16] + " is not the rating of his skills");
@@ -73,8 +74,9 @@ void CheckPlayers(MasterCheckContext& check) {
     check.Expect(r[27] == "1", who + ": IdSquadra names no club");
   }
   long long stars = check.Number("SELECT AVG(Stipendio) FROM Giocatori WHERE IdSquadra>0 AND Generale>=80");
-  long long overpaid = check.Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND Generale<60 AND Stipendio>=" +
-                                    std::to_string(stars));
+  long long overpaid =
+      check.Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND Generale<60 AND Stipendio>=" +
+                   std::to_string(stars));
   check.Expect(stars > 0 && overpaid == 0, "wages do not follow the ratings");
 }
 
@@ -88,11 +90,14 @@ void CheckStaff(MasterCheckContext& check) {
   }
   check.Expect(check.Number("SELECT COUNT(*) FROM Staff WHERE Squadra=0 AND Ruolo=1 AND Futuro=3") >= 10,
                "fewer than 10 free coaches");
-  check.Expect(check.Number("SELECT COUNT(*) FROM Staff WHERE IdStaff<1 OR IdStaff>32767 OR Nazione NOT BETWEEN 1 AND 65 "
-                            "OR Reputazione NOT BETWEEN 50 AND 100 OR ReputazioneEU NOT BETWEEN 50 AND 100 "
-                            "OR Generale NOT BETWEEN 50 AND 99") == 0,
-               "a staff row has an id, nation, reputation or rating out of range");
-  check.Expect(check.Number("SELECT COUNT(*) FROM Staff WHERE (Pupillo1<>0 AND Pupillo1 NOT IN (SELECT IdGiocatore FROM Giocatori)) "
+  check.Expect(
+      check.Number(
+          "SELECT COUNT(*) FROM Staff WHERE IdStaff<1 OR IdStaff>32767 OR Nazione NOT BETWEEN 1 AND 65 "
+          "OR Reputazione NOT BETWEEN 50 AND 100 OR ReputazioneEU NOT BETWEEN 50 AND 100 "
+          "OR Generale NOT BETWEEN 50 AND 99") == 0,
+      "a staff row has an id, nation, reputation or rating out of range");
+  check.Expect(check.Number("SELECT COUNT(*) FROM Staff WHERE (Pupillo1<>0 AND Pupillo1 NOT IN (SELECT "
+                            "IdGiocatore FROM Giocatori)) "
                             "OR (Pupillo2<>0 AND Pupillo2 NOT IN (SELECT IdGiocatore FROM Giocatori)) "
                             "OR (Pupillo3<>0 AND Pupillo3 NOT IN (SELECT IdGiocatore FROM Giocatori))") == 0,
                "a favourite player of a coach does not exist");
@@ -107,12 +112,23 @@ void CheckTexts(MasterCheckContext& check) {
     size_t longest;
   };
   const Field fields[] = {
-      {"Squadre", "Nome", 31},      {"Squadre", "Impianto", 49},  {"Giocatori", "Nome", 31},
-      {"Giocatori", "Cognome", 31}, {"Giocatori", "Descrizione", 199}, {"Giocatori", "Palmares", 99},
-      {"Staff", "Nome", 31},        {"Staff", "Cognome", 31},     {"Staff", "Descrizione", 49},
-      {"Staff", "Palmares", 99},    {"Nazioni", kColumnNazionalita, 49}, {"Sponsor", "NomeSponsor", 31},
-      {"Utenti", "Nome", 31},       {"Utenti", "Cognome", 31},    {"Utenti", "SqLove", 11},
-      {"Utenti", "SqHate", 11},      {"Utenti", "Faccia", 14},
+      {"Squadre", "Nome", 31},
+      {"Squadre", "Impianto", 49},
+      {"Giocatori", "Nome", 31},
+      {"Giocatori", "Cognome", 31},
+      {"Giocatori", "Descrizione", 199},
+      {"Giocatori", "Palmares", 99},
+      {"Staff", "Nome", 31},
+      {"Staff", "Cognome", 31},
+      {"Staff", "Descrizione", 49},
+      {"Staff", "Palmares", 99},
+      {"Nazioni", kColumnNazionalita, 49},
+      {"Sponsor", "NomeSponsor", 31},
+      {"Utenti", "Nome", 31},
+      {"Utenti", "Cognome", 31},
+      {"Utenti", "SqLove", 11},
+      {"Utenti", "SqHate", 11},
+      {"Utenti", "Faccia", 14},
   };
   for (const Field& field : fields) {
     auto rows = check.Rows("SELECT CAST(\"" + field.column + "\" AS BLOB) FROM \"" + field.table + "\"");

@@ -40,9 +40,9 @@ std::vector<int> Strengths(int count, int high, int low, WorldRandom& random) {
 
 // The board's objective from a club's rank in its group (1 = strongest).
 int ObjectiveForRank(int league, int division, int rank) {
-  static const int kBig[4] = {4, 8, 12, 15};      // leagues 1 and 2, Serie A1
-  static const int kFrance[4] = {3, 7, 10, 13};   // league 6, Serie A1
-  static const int kOther[4] = {3, 6, 9, 12};     // every other group
+  static const int kBig[4] = {4, 8, 12, 15};     // leagues 1 and 2, Serie A1
+  static const int kFrance[4] = {3, 7, 10, 13};  // league 6, Serie A1
+  static const int kOther[4] = {3, 6, 9, 12};    // every other group
   const int* limits = kOther;
   if (division == 1 && (league == 1 || league == 2)) limits = kBig;
   if (division == 1 && league == 6) limits = kFrance;
@@ -70,8 +70,8 @@ struct ClubNamer {
   const WorldLists& lists;
   std::set<std::string> used;
 
-  bool Name(WorldClub& club, const std::string& pool, const std::string& town,
-            WorldRandom& random, std::string* problem) {
+  bool Name(WorldClub& club, const std::string& pool, const std::string& town, WorldRandom& random,
+            std::string* problem) {
     std::vector<const WorldClubPattern*> patterns;
     for (const WorldClubPattern& p : lists.clubPatterns) {
       if (p.pool == pool) patterns.push_back(&p);
@@ -89,8 +89,8 @@ struct ClubNamer {
     return false;
   }
 
-  bool Arena(WorldClub& club, const std::string& pool, const std::string& town,
-             WorldRandom& random, std::string* problem) {
+  bool Arena(WorldClub& club, const std::string& pool, const std::string& town, WorldRandom& random,
+             std::string* problem) {
     std::vector<const WorldArenaPattern*> patterns;
     for (const WorldArenaPattern& p : lists.arenaPatterns) {
       if (p.pool == pool) patterns.push_back(&p);
@@ -236,10 +236,11 @@ int WorldCupPlaces(int league, int cup) {
 }
 
 int WorldOverallRating(const WorldSkills& s, int role) {
-  static const int kWeights[5][12] = {
-      {15, 40, 40, 4, 4, 10, 20, 5, 0, 15, 30, 10},  {15, 40, 40, 5, 5, 10, 10, 5, 0, 15, 30, 10},
-      {12, 50, 20, 10, 10, 10, 11, 5, 0, 15, 13, 12}, {10, 40, 2, 15, 15, 10, 5, 10, 10, 15, 8, 8},
-      {10, 40, 0, 15, 15, 10, 0, 10, 15, 15, 4, 3}};
+  static const int kWeights[5][12] = {{15, 40, 40, 4, 4, 10, 20, 5, 0, 15, 30, 10},
+                                      {15, 40, 40, 5, 5, 10, 10, 5, 0, 15, 30, 10},
+                                      {12, 50, 20, 10, 10, 10, 11, 5, 0, 15, 13, 12},
+                                      {10, 40, 2, 15, 15, 10, 5, 10, 10, 15, 8, 8},
+                                      {10, 40, 0, 15, 15, 10, 0, 10, 15, 15, 4, 3}};
   static const int kDivisors[5] = {188, 177, 160, 138, 137};
   const int values[12] = {s.tl, s.t2, s.t3, s.ro, s.rd, s.rec, s.ass, s.per, s.st, s.cdif, s.coff, s.vel};
   int r = Clamp(role, 1, 5) - 1;
@@ -301,8 +302,8 @@ bool BuildWorld(const WorldLists& lists, uint64_t seed, World* world, std::strin
     const int lows[3] = {kA1Low[league - 1], kA2Low, kThirdLow};
     size_t town = 0;
     for (int division = 1; division <= 3; ++division) {
-      std::vector<int> strengths = Strengths(counts[division - 1], highs[division - 1],
-                                             lows[division - 1], random);
+      std::vector<int> strengths =
+          Strengths(counts[division - 1], highs[division - 1], lows[division - 1], random);
       for (int i = 0; i < counts[division - 1]; ++i, ++town) {
         WorldClub club;
         club.id = nextId++;
@@ -338,7 +339,8 @@ bool BuildWorld(const WorldLists& lists, uint64_t seed, World* world, std::strin
   // Calendar slots and objectives, group by group.
   std::vector<std::pair<int, int>> groups;
   for (const WorldClub& c : world->clubs) {
-    if (c.id > 0 && std::find(groups.begin(), groups.end(), std::make_pair(c.league, c.division)) == groups.end()) {
+    if (c.id > 0 &&
+        std::find(groups.begin(), groups.end(), std::make_pair(c.league, c.division)) == groups.end()) {
       groups.push_back({c.league, c.division});
     }
   }

@@ -77,8 +77,8 @@ struct PeopleMaker {
     p.nation = nation;
     Name(nation, &p.first, &p.last);
     const RoleProfile& r = kProfiles[role - 1];
-    p.skills = {Skill(level, r.tl), Skill(level, r.t2), Skill(level, r.t3), Skill(level, r.ro),
-                Skill(level, r.rd), Skill(level, r.rec), Skill(level, r.ass), Skill(level, r.per),
+    p.skills = {Skill(level, r.tl), Skill(level, r.t2),   Skill(level, r.t3),   Skill(level, r.ro),
+                Skill(level, r.rd), Skill(level, r.rec),  Skill(level, r.ass),  Skill(level, r.per),
                 Skill(level, r.st), Skill(level, r.cdif), Skill(level, r.coff), Skill(level, r.vel)};
     p.fatica = Skill(level, r.fatica);
     p.falli = random.Range(55, 72);
@@ -89,8 +89,10 @@ struct PeopleMaker {
     p.qt = Clamp(5 + (p.generale - 50) / 3 + random.Range(0, 6), 2, 30);
     int age = random.Range(18, 36);
     p.birth = kWorldStartDate - age * 365 - random.Range(0, 364);
-    p.potential = age <= 21 ? random.Range(15, 40) : age <= 24 ? random.Range(8, 20)
-                : age <= 29 ? random.Range(2, 10) : random.Range(0, 3);
+    p.potential = age <= 21   ? random.Range(15, 40)
+                  : age <= 24 ? random.Range(8, 20)
+                  : age <= 29 ? random.Range(2, 10)
+                              : random.Range(0, 3);
     p.height = random.Range(r.height[0], r.height[1]);
     p.weight = p.height - 100 + random.Range(-5, 12);
     p.contractStart = WorldDaySerial(2002 - random.Range(0, 3), 7, 1);
@@ -192,7 +194,9 @@ struct PeopleMaker {
     s.management = random.Range(50, 95);
     s.economics = random.Range(50, 95);
     s.loyalty = random.Range(50, 95);
-    int base = role == 1 ? 40000 + (s.generale - 50) * 6000 : role == 4 ? 0 : 20000 + (s.generale - 50) * 2000;
+    int base = role == 1   ? 40000 + (s.generale - 50) * 6000
+               : role == 4 ? 0
+                           : 20000 + (s.generale - 50) * 2000;
     s.wage = base / 1000 * 1000;
     s.contractStart = WorldDaySerial(2002 - random.Range(0, 2), 7, 1);
     s.contractEnd = WorldDaySerial(2003 + random.Range(0, 2), 7, 1);

@@ -51,8 +51,7 @@ bool ParseInt(const std::string& s, int* value) {
 }
 
 bool IsToken(const std::string& w) {
-  return w.size() >= 3 && w.front() == '[' && w.back() == ']' &&
-         w.find_first_of("[]", 1) == w.size() - 1;
+  return w.size() >= 3 && w.front() == '[' && w.back() == ']' && w.find_first_of("[]", 1) == w.size() - 1;
 }
 
 // The eleven team tokens of a prefix; withDa false leaves out the Da-forms.
@@ -85,8 +84,7 @@ const std::map<int, KindInfo>& Kinds() {
     KindInfo transfer{"NewsTransferTalks",
                       Tokens({deal, {"[DATA]"}, TeamTokens("S1", true), TeamTokens("S2", true)})};
     KindInfo contract{"NewsContractTalks",
-                      Tokens({TeamTokens("S", true),
-                              {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]"}})};
+                      Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]"}})};
     k[1] = transfer;
     k[101] = transfer;
     k[2] = contract;
@@ -94,28 +92,28 @@ const std::map<int, KindInfo>& Kinds() {
     k[3] = {"NewsScoutingReport",
             Tokens({{"[SCcogn]", "[SCnome]", "[RUOLO]", "[NAZIONE]", "[BACINO]", "[TROVATI]"}})};
     k[4] = {"NewsCompetitionResult", Tokens({TeamTokens("S", true), {"[COMP]", "[SOLDI]"}})};
-    k[5] = {"NewsCoachCareer",
-            Tokens({TeamTokens("S", true), TeamTokens("D", true),
-                    {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]"}})};
+    k[5] = {"NewsCoachCareer", Tokens({TeamTokens("S", true),
+                                       TeamTokens("D", true),
+                                       {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]"}})};
     k[6] = {"NewsSeasonObjective", Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]"}})};
     k[7] = {"NewsFinanceReport",
             Tokens({TeamTokens("S", true),
                     {"[Pnome]", "[Pcognome]", "[DATA]", "[SOMMA]", "[BUDGET]", "[BUDGETDISP]"}})};
-    k[8] = {"NewsPlayerContract",
-            Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]", "[DATASCAD]"}})};
+    k[8] = {"NewsPlayerContract", Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]", "[DATASCAD]"}})};
     k[9] = {"NewsCompetitionDraw",
             Tokens({TeamTokens("S", true), TeamTokens("A", true), {"[COMP]", "[AVVERSARI]"}})};
     k[10] = {"NewsContractReply",
-             Tokens({TeamTokens("S1", false), TeamTokens("S2", false),
-                     {"[Pnome]", "[Pcognome]", "[RICstatus]", "[RICstipendio]", "[RICanni]",
-                      "[RICclausola]", "[OFFstipendio]", "[OFFanni]", "[OFFstatus]"}})};
-    k[11] = {"NewsTransferReply",
-             Tokens({TeamTokens("S1", false), TeamTokens("S2", false), deal,
-                     {"[Pnome]", "[Pcognome]", "[Unome]", "[Ucognome]"}})};
-    k[12] = {"NewsTransferRumour",
-             Tokens({TeamTokens("S", true),
-                     {"[P1nome]", "[P1cognome]", "[P2nome]", "[P2cognome]", "[P3nome]",
-                      "[P3cognome]", "[Cnome]", "[Ccognome]", "[RUOLO]"}})};
+             Tokens({TeamTokens("S1", false),
+                     TeamTokens("S2", false),
+                     {"[Pnome]", "[Pcognome]", "[RICstatus]", "[RICstipendio]", "[RICanni]", "[RICclausola]",
+                      "[OFFstipendio]", "[OFFanni]", "[OFFstatus]"}})};
+    k[11] = {"NewsTransferReply", Tokens({TeamTokens("S1", false),
+                                          TeamTokens("S2", false),
+                                          deal,
+                                          {"[Pnome]", "[Pcognome]", "[Unome]", "[Ucognome]"}})};
+    k[12] = {"NewsTransferRumour", Tokens({TeamTokens("S", true),
+                                           {"[P1nome]", "[P1cognome]", "[P2nome]", "[P2cognome]", "[P3nome]",
+                                            "[P3cognome]", "[Cnome]", "[Ccognome]", "[RUOLO]"}})};
     return k;
   }();
   return kinds;
@@ -129,8 +127,7 @@ std::string KeyText(const NewsKeyEntry& k) { return KeyText(k.gruppo, k.sottogru
 
 }  // namespace
 
-bool ReadNewsKeyTable(const std::string& path, std::vector<NewsKeyEntry>* keys,
-                      std::string* problem) {
+bool ReadNewsKeyTable(const std::string& path, std::vector<NewsKeyEntry>* keys, std::string* problem) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     *problem = path + ": cannot be read";
@@ -186,8 +183,7 @@ bool ReadNewsKeyTable(const std::string& path, std::vector<NewsKeyEntry>* keys,
     e.kind = Trim(fields[1]);
     std::vector<std::string> items = Words(fields[2]);
     if (items.empty()) return fail("no placeholder item (write '-' for none)");
-    if (!(items.size() == 1 && items[0] == "-") && !expand(items, &e.placeholders))
-      return fail(*problem);
+    if (!(items.size() == 1 && items[0] == "-") && !expand(items, &e.placeholders)) return fail(*problem);
     e.comment = Trim(fields[3]);
     if (e.comment.empty()) return fail("say when the key is posted");
     keys->push_back(e);
@@ -253,8 +249,8 @@ std::vector<std::string> CheckNewsTemplateText(const std::string& text, int elem
     }
     std::string token = text.substr(open, close - open + 1);
     if (token.size() > kNewsTokenMax)
-      problems.push_back(where + ": token " + token + " longer than " +
-                         std::to_string(kNewsTokenMax) + " characters");
+      problems.push_back(where + ": token " + token + " longer than " + std::to_string(kNewsTokenMax) +
+                         " characters");
     else if (!std::binary_search(key.placeholders.begin(), key.placeholders.end(), token))
       problems.push_back(where + ": " + token + " is not a placeholder of this key");
     pos = close + 1;
@@ -281,8 +277,7 @@ std::vector<std::string> CheckNewsTemplates(sqlite3* db, const std::vector<NewsK
                                   sqlite3_column_int(stmt, 4)};
     const unsigned char* raw = sqlite3_column_text(stmt, 5);
     std::string text = raw ? reinterpret_cast<const char*>(raw) : "";
-    std::string where = "Stringhe row " + KeyText(std::get<0>(key), std::get<1>(key),
-                                                  std::get<2>(key));
+    std::string where = "Stringhe row " + KeyText(std::get<0>(key), std::get<1>(key), std::get<2>(key));
     if (lingua != kNewsLanguage) {
       problems.push_back(where + ": Lingua " + std::to_string(lingua));
       continue;
@@ -293,8 +288,7 @@ std::vector<std::string> CheckNewsTemplates(sqlite3* db, const std::vector<NewsK
     }
     auto it = byKey.find(key);
     if (it == byKey.end()) {
-      if (unknownReported.insert(key).second)
-        problems.push_back(where + ": no poster asks for this key");
+      if (unknownReported.insert(key).second) problems.push_back(where + ": no poster asks for this key");
       continue;
     }
     ++(elemento == 1 ? subjects : bodies)[key];

@@ -37,8 +37,7 @@ constexpr int kNewsLanguage = 1;
 
 // Reads the key table. False with *problem (file and line) when the file
 // cannot be read or a line is malformed.
-bool ReadNewsKeyTable(const std::string& path, std::vector<NewsKeyEntry>* keys,
-                      std::string* problem);
+bool ReadNewsKeyTable(const std::string& path, std::vector<NewsKeyEntry>* keys, std::string* problem);
 
 // The class name of the news kind of a Gruppo (101 and 102 are notices of
 // kinds 1 and 2); empty for a Gruppo no kind uses.

@@ -74,8 +74,7 @@ std::vector<std::string> NewsTemplateFiles(const std::string& dataDir) {
   return files;
 }
 
-bool ReadNewsTemplateFile(const std::string& path, std::vector<NewsTemplateRow>* rows,
-                          std::string* problem) {
+bool ReadNewsTemplateFile(const std::string& path, std::vector<NewsTemplateRow>* rows, std::string* problem) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     *problem = path + ": cannot be read";
@@ -138,9 +137,8 @@ bool LoadNewsTemplates(sqlite3* db, const std::string& dataDir, std::string* pro
     for (const NewsTemplateRow& r : fileRows) fileKeys.insert({r.gruppo, r.sottogruppo, r.sezione});
     for (const auto& k : fileKeys)
       if (!keysSeen.insert(k).second) {
-        *problem = file + ": key (" + std::to_string(std::get<0>(k)) + ", " +
-                   std::to_string(std::get<1>(k)) + ", " + std::to_string(std::get<2>(k)) +
-                   ") has templates in another file too";
+        *problem = file + ": key (" + std::to_string(std::get<0>(k)) + ", " + std::to_string(std::get<1>(k)) +
+                   ", " + std::to_string(std::get<2>(k)) + ") has templates in another file too";
         return false;
       }
     rows.insert(rows.end(), fileRows.begin(), fileRows.end());

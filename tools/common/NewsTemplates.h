@@ -30,8 +30,7 @@ std::vector<std::string> NewsTemplateFiles(const std::string& dataDir);
 // Reads one template file and appends its rows. False with *problem (file
 // and line) when the file cannot be read, a line is malformed or a text is
 // not valid UTF-8 or holds a character Windows-1252 cannot store.
-bool ReadNewsTemplateFile(const std::string& path, std::vector<NewsTemplateRow>* rows,
-                          std::string* problem);
+bool ReadNewsTemplateFile(const std::string& path, std::vector<NewsTemplateRow>* rows, std::string* problem);
 
 // Parses every template file under dataDir and inserts the rows into
 // Stringhe (the table must exist), by column name with bound values. On any

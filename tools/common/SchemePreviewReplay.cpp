@@ -144,8 +144,7 @@ PreviewReplay ReplaySchemePreview(const SchemeMoves& scheme) {
         break;
       }
       if (++out.stepTicks > kMaxStepTicks) {
-        out.problems.push_back("the play does not end within " + std::to_string(kMaxStepTicks) +
-                               " steps");
+        out.problems.push_back("the play does not end within " + std::to_string(kMaxStepTicks) + " steps");
         break;
       }
       for (int k = 0; k < 5; ++k) {
@@ -162,8 +161,8 @@ PreviewReplay ReplaySchemePreview(const SchemeMoves& scheme) {
           out.problems.push_back("a pass to " + std::to_string(r) + ", not a role 1..5");
           break;
         }
-        if (r == holder) out.problems.push_back(std::string(kMoverNames[r - 1]) +
-                                                " passes the ball to himself");
+        if (r == holder)
+          out.problems.push_back(std::string(kMoverNames[r - 1]) + " passes the ball to himself");
         const Mover& receiver = movers[r - 1];
         bool running = receiver.Entry() == 0;
         ball.tx = running ? receiver.tx : receiver.px;
@@ -184,8 +183,8 @@ PreviewReplay ReplaySchemePreview(const SchemeMoves& scheme) {
       }
       if (!OnCourt(m.px, m.py) && !offCourtSeen[k]) {
         offCourtSeen[k] = true;
-        out.problems.push_back(std::string(kMoverNames[k]) + " leaves the court at (" +
-                               std::to_string(m.px) + ", " + std::to_string(m.py) + ")");
+        out.problems.push_back(std::string(kMoverNames[k]) + " leaves the court at (" + std::to_string(m.px) +
+                               ", " + std::to_string(m.py) + ")");
       }
       if (Arrived(m)) {
         m.ax = m.px;
@@ -197,16 +196,15 @@ PreviewReplay ReplaySchemePreview(const SchemeMoves& scheme) {
           m.cursor += 2;
         }
       } else if (m.ticksOnSegment > kMaxSegmentTicks) {
-        out.problems.push_back(std::string(kMoverNames[k]) + " never reaches (" +
-                               std::to_string(m.tx) + ", " + std::to_string(m.ty) + ")");
+        out.problems.push_back(std::string(kMoverNames[k]) + " never reaches (" + std::to_string(m.tx) +
+                               ", " + std::to_string(m.ty) + ")");
         out.finalHolder = holder;
         return out;
       }
     }
     if (std::abs(ball.px - ballX) > kMaxBallJump || std::abs(ball.py - ballY) > kMaxBallJump)
-      out.problems.push_back("the ball jumps from (" + std::to_string(ballX) + ", " +
-                             std::to_string(ballY) + ") to (" + std::to_string(ball.px) + ", " +
-                             std::to_string(ball.py) + ")");
+      out.problems.push_back("the ball jumps from (" + std::to_string(ballX) + ", " + std::to_string(ballY) +
+                             ") to (" + std::to_string(ball.px) + ", " + std::to_string(ball.py) + ")");
   }
   out.finalHolder = holder;
   return out;
@@ -246,8 +244,8 @@ std::vector<std::string> CheckSchemeMoveTexts(const SchemeMoves& scheme) {
       }
       int x = values[i + 1], y = values[i + 2];
       if (!OnCourt(x, y))
-        problems.push_back(who + " runs off the court to (" + std::to_string(x) + ", " +
-                           std::to_string(y) + ")");
+        problems.push_back(who + " runs off the court to (" + std::to_string(x) + ", " + std::to_string(y) +
+                           ")");
       if (std::max(std::abs(x - lastX), std::abs(y - lastY)) < 10)
         problems.push_back(who + " runs less than 10 units to (" + std::to_string(x) + ", " +
                            std::to_string(y) + ")");

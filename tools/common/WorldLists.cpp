@@ -29,8 +29,7 @@ bool ReadList(const std::string& path, size_t fieldCount, std::vector<ListLine>*
     if (raw.empty() || raw[0] == '#') continue;
     std::string text;
     if (!Utf8ToCp1252(raw, &text)) {
-      *problem = path + ":" + std::to_string(number) +
-                 ": not UTF-8, or a character Windows-1252 lacks";
+      *problem = path + ":" + std::to_string(number) + ": not UTF-8, or a character Windows-1252 lacks";
       return false;
     }
     ListLine line{number, {}};
@@ -42,8 +41,8 @@ bool ReadList(const std::string& path, size_t fieldCount, std::vector<ListLine>*
       start = end + 1;
     }
     if (line.fields.size() != fieldCount) {
-      *problem = path + ":" + std::to_string(number) + ": expected " +
-                 std::to_string(fieldCount) + " fields separated by ';'";
+      *problem = path + ":" + std::to_string(number) + ": expected " + std::to_string(fieldCount) +
+                 " fields separated by ';'";
       return false;
     }
     for (const std::string& field : line.fields) {

@@ -7,16 +7,16 @@
 // What a command handler gets: the arguments (the rest of the line after the
 // name and one blank, unchanged) and the line's number for messages.
 struct DriveLine {
-    std::string args;
-    int number = 0;
+  std::string args;
+  int number = 0;
 };
 
 // A handler returns false, with a message in *error, when the line is bad.
 using DriveHandler = bool (*)(const DriveLine& line, std::string* error);
 
 struct DriveCommand {
-    const char* name;
-    DriveHandler run;
+  const char* name;
+  DriveHandler run;
 };
 
 // The command table (DriveCommands.cpp). Add a command by adding its row.

@@ -24,154 +24,156 @@ namespace {
 constexpr uint32_t kSeedWallBase = 1767225600u;  // 1 January 2026, 00:00 UTC
 constexpr long long kMaxFrames = 1000000;
 
-bool ParsePoint(const DriveLine& line, std::string* error, int* x, int* y)
-{
-    long long v[2];
-    if (!DriveParseInts(line.args, 2, v)) {
-        *error = "expects X Y";
-        return false;
-    }
-    *x = static_cast<int>(v[0]);
-    *y = static_cast<int>(v[1]);
-    return true;
+bool ParsePoint(const DriveLine& line, std::string* error, int* x, int* y) {
+  long long v[2];
+  if (!DriveParseInts(line.args, 2, v)) {
+    *error = "expects X Y";
+    return false;
+  }
+  *x = static_cast<int>(v[0]);
+  *y = static_cast<int>(v[1]);
+  return true;
 }
 
-bool Frames(const DriveLine& line, std::string* error)
-{
-    long long n = 0;
-    if (!DriveParseInts(line.args, 1, &n) || n < 0 || n > kMaxFrames) {
-        *error = "expects a frame count from 0 to 1000000";
-        return false;
-    }
-    DriveRunFrames(static_cast<int>(n));
-    return true;
+bool Frames(const DriveLine& line, std::string* error) {
+  long long n = 0;
+  if (!DriveParseInts(line.args, 1, &n) || n < 0 || n > kMaxFrames) {
+    *error = "expects a frame count from 0 to 1000000";
+    return false;
+  }
+  DriveRunFrames(static_cast<int>(n));
+  return true;
 }
 
-bool Move(const DriveLine& line, std::string* error)
-{
-    int x = 0, y = 0;
-    if (!ParsePoint(line, error, &x, &y))
-        return false;
-    g_Input->InjectMouseMove(x, y);
-    DriveRunFrames(1);
-    return true;
+bool Move(const DriveLine& line, std::string* error) {
+  int x = 0, y = 0;
+  if (!ParsePoint(line, error, &x, &y)) return false;
+  g_Input->InjectMouseMove(x, y);
+  DriveRunFrames(1);
+  return true;
 }
 
 // Move, press, release: hover, press and release each get their frame.
-bool ClickWith(int button, const DriveLine& line, std::string* error)
-{
-    int x = 0, y = 0;
-    if (!ParsePoint(line, error, &x, &y))
-        return false;
-    g_Input->InjectMouseMove(x, y);
-    DriveRunFrames(1);
-    g_Input->InjectButton(button, true);
-    DriveRunFrames(1);
-    g_Input->InjectButton(button, false);
-    DriveRunFrames(1);
-    return true;
+bool ClickWith(int button, const DriveLine& line, std::string* error) {
+  int x = 0, y = 0;
+  if (!ParsePoint(line, error, &x, &y)) return false;
+  g_Input->InjectMouseMove(x, y);
+  DriveRunFrames(1);
+  g_Input->InjectButton(button, true);
+  DriveRunFrames(1);
+  g_Input->InjectButton(button, false);
+  DriveRunFrames(1);
+  return true;
 }
 
-bool Click(const DriveLine& line, std::string* error)
-{
-    return ClickWith(KitKeyMouseLeft, line, error);
-}
+bool Click(const DriveLine& line, std::string* error) { return ClickWith(KitKeyMouseLeft, line, error); }
 
-bool RightClick(const DriveLine& line, std::string* error)
-{
-    return ClickWith(KitKeyMouseRight, line, error);
+bool RightClick(const DriveLine& line, std::string* error) {
+  return ClickWith(KitKeyMouseRight, line, error);
 }
 
 // The text's characters as Windows-1252 codes: \n Enter, \b Backspace, \t Tab, \\ a backslash.
-bool TypedCodes(const std::string& text, std::vector<int>* codes, std::string* error)
-{
-    const std::vector<uint32_t> points = KitDecodeUtf8(text);
-    for (size_t i = 0; i < points.size(); ++i) {
-        uint32_t cp = points[i];
-        if (cp == '\\' && i + 1 < points.size()) {
-            switch (points[++i]) {
-            case 'n': cp = 13; break;
-            case 'b': cp = 8; break;
-            case 't': cp = 9; break;
-            case '\\': cp = '\\'; break;
-            default: *error = "unknown escape in the text"; return false;
-            }
-        }
-        const int code = KitUnicodeToCp1252(cp);
-        if (code == 0) {
-            *error = "a character the game cannot type";
-            return false;
-        }
-        codes->push_back(code);
+bool TypedCodes(const std::string& text, std::vector<int>* codes, std::string* error) {
+  const std::vector<uint32_t> points = KitDecodeUtf8(text);
+  for (size_t i = 0; i < points.size(); ++i) {
+    uint32_t cp = points[i];
+    if (cp == '\\' && i + 1 < points.size()) {
+      switch (points[++i]) {
+        case 'n':
+          cp = 13;
+          break;
+        case 'b':
+          cp = 8;
+          break;
+        case 't':
+          cp = 9;
+          break;
+        case '\\':
+          cp = '\\';
+          break;
+        default:
+          *error = "unknown escape in the text";
+          return false;
+      }
     }
-    return true;
+    const int code = KitUnicodeToCp1252(cp);
+    if (code == 0) {
+      *error = "a character the game cannot type";
+      return false;
+    }
+    codes->push_back(code);
+  }
+  return true;
 }
 
-bool Key(const DriveLine& line, std::string* error)
-{
-    std::vector<int> codes;
-    if (line.args.empty()) {
-        *error = "expects the text to type";
-        return false;
-    }
-    if (!TypedCodes(line.args, &codes, error))
-        return false;
-    for (int code : codes) {
-        KitPushEvent(KitEvent{KitEventChar, code});
-        DriveRunFrames(1);
-    }
-    return true;
+bool Key(const DriveLine& line, std::string* error) {
+  std::vector<int> codes;
+  if (line.args.empty()) {
+    *error = "expects the text to type";
+    return false;
+  }
+  if (!TypedCodes(line.args, &codes, error)) return false;
+  for (int code : codes) {
+    KitPushEvent(KitEvent{KitEventChar, code});
+    DriveRunFrames(1);
+  }
+  return true;
 }
 
-bool Shot(const DriveLine& line, std::string* error)
-{
-    if (line.args.empty()) {
-        *error = "expects a file name";
-        return false;
-    }
-    if (!KitSavePng(*g_Screen->Front(), line.args)) {
-        *error = "cannot write " + line.args;
-        return false;
-    }
-    return true;
+bool Shot(const DriveLine& line, std::string* error) {
+  if (line.args.empty()) {
+    *error = "expects a file name";
+    return false;
+  }
+  if (!KitSavePng(*g_Screen->Front(), line.args)) {
+    *error = "cannot write " + line.args;
+    return false;
+  }
+  return true;
 }
 
-bool Seed(const DriveLine& line, std::string* error)
-{
-    long long n = 0;
-    if (!DriveParseInts(line.args, 1, &n) || n < 0 || n > 0xFFFFFFFFll) {
-        *error = "expects a seed from 0 to 4294967295";
-        return false;
-    }
-    GameSrand(static_cast<unsigned>(n));
-    KitUseVirtualClock(KitTicks(), kSeedWallBase + static_cast<uint32_t>(n));
-    return true;
+bool Seed(const DriveLine& line, std::string* error) {
+  long long n = 0;
+  if (!DriveParseInts(line.args, 1, &n) || n < 0 || n > 0xFFFFFFFFll) {
+    *error = "expects a seed from 0 to 4294967295";
+    return false;
+  }
+  GameSrand(static_cast<unsigned>(n));
+  KitUseVirtualClock(KitTicks(), kSeedWallBase + static_cast<uint32_t>(n));
+  return true;
 }
 
-bool Screen(const DriveLine& line, std::string* error)
-{
-    if (!line.args.empty()) {
-        *error = "takes no arguments";
-        return false;
-    }
-    std::cout << g_CurrentScreen << std::endl;
-    return true;
+bool Screen(const DriveLine& line, std::string* error) {
+  if (!line.args.empty()) {
+    *error = "takes no arguments";
+    return false;
+  }
+  std::cout << g_CurrentScreen << std::endl;
+  return true;
 }
 
-bool Quit(const DriveLine& line, std::string* error)
-{
-    if (!line.args.empty()) {
-        *error = "takes no arguments";
-        return false;
-    }
-    DriveClose();
+bool Quit(const DriveLine& line, std::string* error) {
+  if (!line.args.empty()) {
+    *error = "takes no arguments";
+    return false;
+  }
+  DriveClose();
 }
 }  // namespace
 
 const DriveCommand kDriveCommands[] = {
-    {"frames", Frames}, {"move", Move}, {"click", Click}, {"rclick", RightClick}, {"key", Key},
-    {"shot", Shot},     {"seed", Seed}, {"screen", Screen}, {"quit", Quit},
-    {"overlay", DriveOverlay}, {"goto", DriveGoto}, {"settle", DriveSettle},
+    {"frames", Frames},
+    {"move", Move},
+    {"click", Click},
+    {"rclick", RightClick},
+    {"key", Key},
+    {"shot", Shot},
+    {"seed", Seed},
+    {"screen", Screen},
+    {"quit", Quit},
+    {"overlay", DriveOverlay},
+    {"goto", DriveGoto},
+    {"settle", DriveSettle},
     {"sql", DriveSql},
     {"message", DriveMessage},
     {"waittext", DriveWaitText},
@@ -185,39 +187,31 @@ bool g_LastFrameFaded = false;
 
 }  // namespace
 
-void DriveRunFrames(int n)
-{
-    for (int i = 0; i < n; ++i) {
-        // A fade of five frames starts in a frame that ends in the screen-change
-        // state and ends in one that starts in it: both draw a blend.
-        const bool fadingBefore = g_OverlayState == OverlayScreenChange;
-        int exitCode = 0;
-        if (!RunMessageLoopPass(&exitCode)) {
-            std::cout.flush();
-            std::exit(exitCode);
-        }
-        g_LastFrameFaded = fadingBefore || g_OverlayState == OverlayScreenChange;
+void DriveRunFrames(int n) {
+  for (int i = 0; i < n; ++i) {
+    // A fade of five frames starts in a frame that ends in the screen-change
+    // state and ends in one that starts in it: both draw a blend.
+    const bool fadingBefore = g_OverlayState == OverlayScreenChange;
+    int exitCode = 0;
+    if (!RunMessageLoopPass(&exitCode)) {
+      std::cout.flush();
+      std::exit(exitCode);
     }
+    g_LastFrameFaded = fadingBefore || g_OverlayState == OverlayScreenChange;
+  }
 }
 
-bool DriveLastFrameFaded()
-{
-    return g_LastFrameFaded;
+bool DriveLastFrameFaded() { return g_LastFrameFaded; }
+
+void DriveClose() {
+  KitPushEvent(KitEvent{KitEventClose, 0});
+  for (;;) DriveRunFrames(1);
 }
 
-void DriveClose()
-{
-    KitPushEvent(KitEvent{KitEventClose, 0});
-    for (;;)
-        DriveRunFrames(1);
-}
-
-bool DriveParseInts(const std::string& args, int count, long long* values)
-{
-    std::istringstream in(args);
-    for (int i = 0; i < count; ++i)
-        if (!(in >> values[i]))
-            return false;
-    std::string rest;
-    return !(in >> rest);
+bool DriveParseInts(const std::string& args, int count, long long* values) {
+  std::istringstream in(args);
+  for (int i = 0; i < count; ++i)
+    if (!(in >> values[i])) return false;
+  std::string rest;
+  return !(in >> rest);
 }

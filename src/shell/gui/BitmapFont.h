@@ -32,10 +32,10 @@ constexpr int kFontCellOverlap = 2;
 
 // Where a character's glyph sits in the sheet and how far it moves the pen.
 struct FontGlyph {
-    int column = 0;
-    int row = 0;
-    int widthEntry = 0;
-    bool overlapsCell = false;  // advance is the width entry minus kFontCellOverlap
+  int column = 0;
+  int row = 0;
+  int widthEntry = 0;
+  bool overlapsCell = false;  // advance is the width entry minus kFontCellOverlap
 };
 
 // The glyph of a Windows-1252 code; false for the blank and every code the sheets
@@ -50,29 +50,29 @@ constexpr int kFontLoadNoSheet = -1;  // the font draws nothing
 constexpr int kFontLoadNoMask = -2;   // the font draws its glyphs opaque
 
 class BitmapFont {
-public:
-    // Loads the glyph sheet and, when maskFile is not empty, its alpha mask; the
-    // width table is copied.
-    int Load(KitScreen* screen, const std::string& sheetFile, const std::string& maskFile, int cellWidth,
-             int cellHeight, const FontWidthTable& widths);
+ public:
+  // Loads the glyph sheet and, when maskFile is not empty, its alpha mask; the
+  // width table is copied.
+  int Load(KitScreen* screen, const std::string& sheetFile, const std::string& maskFile, int cellWidth,
+           int cellHeight, const FontWidthTable& widths);
 
-    // Draws the text with its top left corner at (x, y); returns the number of
-    // characters of the text (not its width).
-    int DrawText(KitSurface* target, const std::string& text, int x, int y) const;
-    // The distance the pen moves when the text is drawn.
-    int TextWidth(const std::string& text) const;
+  // Draws the text with its top left corner at (x, y); returns the number of
+  // characters of the text (not its width).
+  int DrawText(KitSurface* target, const std::string& text, int x, int y) const;
+  // The distance the pen moves when the text is drawn.
+  int TextWidth(const std::string& text) const;
 
-    int CellWidth() const { return m_CellWidth; }
-    // Also the line height of wrapped labels.
-    int CellHeight() const { return m_CellHeight; }
-    bool HasMask() const { return m_HasMask != 0; }
-    const FontWidthTable& Widths() const { return m_Widths; }
-    const KitSurface& Sheet() const { return m_Sheet; }
+  int CellWidth() const { return m_CellWidth; }
+  // Also the line height of wrapped labels.
+  int CellHeight() const { return m_CellHeight; }
+  bool HasMask() const { return m_HasMask != 0; }
+  const FontWidthTable& Widths() const { return m_Widths; }
+  const KitSurface& Sheet() const { return m_Sheet; }
 
-private:
-    FontWidthTable m_Widths{};
-    int m_CellWidth = 0;
-    int m_CellHeight = 0;
-    KitSurface m_Sheet;
-    uint8_t m_HasMask = 0;
+ private:
+  FontWidthTable m_Widths{};
+  int m_CellWidth = 0;
+  int m_CellHeight = 0;
+  KitSurface m_Sheet;
+  uint8_t m_HasMask = 0;
 };

@@ -24,15 +24,14 @@ const std::array<FontFiles, kFontCount> kFontFiles = {{
     {&g_FontHeadOrange, "Graphics/FontHead_Orange.rvk", "Graphics/FontHead.raw", 20, 20, &kFontWidthsC},
 }};
 
-void LoadFonts()
-{
-    for (const FontFiles& f : kFontFiles) {
-        delete *f.font;
-        *f.font = new BitmapFont;
-        const int result = (*f.font)->Load(g_Screen, f.sheet, f.mask, f.cellWidth, f.cellHeight, *f.widths);
-        if (result == kFontLoadNoSheet)
-            std::fprintf(stderr, "Tarvola: the font picture \"%s\" cannot be read\n", f.sheet);
-        else if (result == kFontLoadNoMask)
-            std::fprintf(stderr, "Tarvola: the font mask \"%s\" cannot be read\n", f.mask);
-    }
+void LoadFonts() {
+  for (const FontFiles& f : kFontFiles) {
+    delete *f.font;
+    *f.font = new BitmapFont;
+    const int result = (*f.font)->Load(g_Screen, f.sheet, f.mask, f.cellWidth, f.cellHeight, *f.widths);
+    if (result == kFontLoadNoSheet)
+      std::fprintf(stderr, "Tarvola: the font picture \"%s\" cannot be read\n", f.sheet);
+    else if (result == kFontLoadNoMask)
+      std::fprintf(stderr, "Tarvola: the font mask \"%s\" cannot be read\n", f.mask);
+  }
 }

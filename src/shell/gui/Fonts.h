@@ -16,12 +16,12 @@ extern BitmapFont* g_FontHeadOrange;
 
 // One font's files (names under the data folder), cell size and width table.
 struct FontFiles {
-    BitmapFont** font;
-    const char* sheet;
-    const char* mask;  // empty: drawn opaque, cell background included
-    int cellWidth;
-    int cellHeight;
-    const FontWidthTable* widths;
+  BitmapFont** font;
+  const char* sheet;
+  const char* mask;  // empty: drawn opaque, cell background included
+  int cellWidth;
+  int cellHeight;
+  const FontWidthTable* widths;
 };
 
 constexpr int kFontCount = 8;

@@ -14,28 +14,28 @@ enum LabelAlignment { LabelAlignLeft = 0, LabelAlignRight = 1, LabelAlignCentre 
 // point, or word-wrapped into a column. Callers change the text, the wrap byte
 // and the wrap width directly.
 class Label : public Widget {
-public:
-    std::string text;
-    // Left alignment: x is the left edge; right: the text ends at x; centre:
-    // its middle is at x. y is the top of the glyph cells.
-    int x = 0, y = 0;
-    bool visible = true;
-    bool wordWrap = false;
-    int wrapWidth = 0;  // pixels
-    const BitmapFont* font = nullptr;
-    int alignment = LabelAlignLeft;
+ public:
+  std::string text;
+  // Left alignment: x is the left edge; right: the text ends at x; centre:
+  // its middle is at x. y is the top of the glyph cells.
+  int x = 0, y = 0;
+  bool visible = true;
+  bool wordWrap = false;
+  int wrapWidth = 0;  // pixels
+  const BitmapFont* font = nullptr;
+  int alignment = LabelAlignLeft;
 
-    // Copies the text (cut to kLabelTextLength); visible, left-aligned, no wrap.
-    void Init(int newX, int newY, const std::string& newText, const BitmapFont* newFont);
-    void Move(int newX, int newY);
-    // 0 left, 1 right, 2 centre; any other value draws left-aligned.
-    void SetAlignment(int newAlignment) { alignment = newAlignment; }
-    void SetFont(const BitmapFont* newFont) { font = newFont; }
-    int TextWidth() const;
+  // Copies the text (cut to kLabelTextLength); visible, left-aligned, no wrap.
+  void Init(int newX, int newY, const std::string& newText, const BitmapFont* newFont);
+  void Move(int newX, int newY);
+  // 0 left, 1 right, 2 centre; any other value draws left-aligned.
+  void SetAlignment(int newAlignment) { alignment = newAlignment; }
+  void SetFont(const BitmapFont* newFont) { font = newFont; }
+  int TextWidth() const;
 
-    // Without wrap, the text at its aligned x. With wrap (alignment ignored),
-    // word by word: a word ends just after its blank, and a word that does not
-    // fit beside the line's words starts the next line, one cell height down;
-    // words are never broken.
-    virtual void Draw(KitSurface* target);
+  // Without wrap, the text at its aligned x. With wrap (alignment ignored),
+  // word by word: a word ends just after its blank, and a word that does not
+  // fit beside the line's words starts the next line, one cell height down;
+  // words are never broken.
+  virtual void Draw(KitSurface* target);
 };

@@ -3,47 +3,40 @@
 #include "shell/gui/BitmapFont.h"
 #include "shell/gui/WidgetPicture.h"
 
-int AlignedTextWidth(const BitmapFont* font, const char* text)
-{
-    return font && text ? font->TextWidth(text) : 0;
+int AlignedTextWidth(const BitmapFont* font, const char* text) {
+  return font && text ? font->TextWidth(text) : 0;
 }
 
-void DrawAlignedText(const BitmapFont* font, KitSurface* target, const char* text, int x, int y, int alignment)
-{
-    if (!font || !target || !text || !*text)
-        return;
-    int left = x;
-    if (alignment == TextAlignRight)
-        left = x - font->TextWidth(text);
-    else if (alignment == TextAlignCentre)
-        left = x - font->TextWidth(text) / 2;
-    font->DrawText(target, text, left, y);
+void DrawAlignedText(const BitmapFont* font, KitSurface* target, const char* text, int x, int y,
+                     int alignment) {
+  if (!font || !target || !text || !*text) return;
+  int left = x;
+  if (alignment == TextAlignRight)
+    left = x - font->TextWidth(text);
+  else if (alignment == TextAlignCentre)
+    left = x - font->TextWidth(text) / 2;
+  font->DrawText(target, text, left, y);
 }
 
-bool FrameStrip::Load(KitScreen* screen, const std::string& file, int cellWidth, int cellHeight, int frameCount,
-                      int memoryKind)
-{
-    const bool ok = LoadWidgetPicture(&m_Image, screen, file, memoryKind);
-    m_CellWidth = cellWidth > 0 ? cellWidth : m_Image.Width();
-    m_CellHeight = cellHeight > 0 ? cellHeight : m_Image.Height();
-    m_FrameCount = frameCount > 0 ? frameCount : 1;
-    return ok;
+bool FrameStrip::Load(KitScreen* screen, const std::string& file, int cellWidth, int cellHeight,
+                      int frameCount, int memoryKind) {
+  const bool ok = LoadWidgetPicture(&m_Image, screen, file, memoryKind);
+  m_CellWidth = cellWidth > 0 ? cellWidth : m_Image.Width();
+  m_CellHeight = cellHeight > 0 ? cellHeight : m_Image.Height();
+  m_FrameCount = frameCount > 0 ? frameCount : 1;
+  return ok;
 }
 
-bool FrameStrip::FrameRect(int frame, KitRect* rect) const
-{
-    if (m_Image.Empty() || frame < 1 || frame > m_FrameCount)
-        return false;
-    if (m_CellWidth < m_Image.Width())
-        *rect = KitRect{m_CellWidth * (frame - 1), 0, m_CellWidth * frame, m_CellHeight};
-    else
-        *rect = KitRect{0, m_CellHeight * (frame - 1), m_CellWidth, m_CellHeight * frame};
-    return true;
+bool FrameStrip::FrameRect(int frame, KitRect* rect) const {
+  if (m_Image.Empty() || frame < 1 || frame > m_FrameCount) return false;
+  if (m_CellWidth < m_Image.Width())
+    *rect = KitRect{m_CellWidth * (frame - 1), 0, m_CellWidth * frame, m_CellHeight};
+  else
+    *rect = KitRect{0, m_CellHeight * (frame - 1), m_CellWidth, m_CellHeight * frame};
+  return true;
 }
 
-void FrameStrip::DrawFrame(KitSurface* target, int frame, int x, int y) const
-{
-    KitRect src;
-    if (target && FrameRect(frame, &src))
-        m_Image.DrawTransparent(target, x, y, &src);
+void FrameStrip::DrawFrame(KitSurface* target, int frame, int x, int y) const {
+  KitRect src;
+  if (target && FrameRect(frame, &src)) m_Image.DrawTransparent(target, x, y, &src);
 }

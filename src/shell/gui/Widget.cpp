@@ -4,7 +4,6 @@ void NoAction() {}
 
 void NoAction(int) {}
 
-bool PointInRect(int x, int y, int left, int top, int right, int bottom)
-{
-    return left <= x && x <= right && top <= y && y <= bottom;
+bool PointInRect(int x, int y, int left, int top, int right, int bottom) {
+  return left <= x && x <= right && top <= y && y <= bottom;
 }

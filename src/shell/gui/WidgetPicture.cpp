@@ -5,14 +5,12 @@
 
 #include "platform/KitSurface.h"
 
-bool LoadWidgetPicture(KitSurface* surface, KitScreen* screen, const std::string& file, int memoryKind)
-{
-    surface->SetColourKey(0);
-    if (surface->LoadFile(screen, file, memoryKind) >= 0)
-        return true;
-    surface->Assign(0, 0, {});
-    static std::set<std::string> reported;
-    if (reported.insert(file).second)
-        std::fprintf(stderr, "Tarvola: the widget picture \"%s\" cannot be read\n", file.c_str());
-    return false;
+bool LoadWidgetPicture(KitSurface* surface, KitScreen* screen, const std::string& file, int memoryKind) {
+  surface->SetColourKey(0);
+  if (surface->LoadFile(screen, file, memoryKind) >= 0) return true;
+  surface->Assign(0, 0, {});
+  static std::set<std::string> reported;
+  if (reported.insert(file).second)
+    std::fprintf(stderr, "Tarvola: the widget picture \"%s\" cannot be read\n", file.c_str());
+  return false;
 }

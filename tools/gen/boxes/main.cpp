@@ -7,12 +7,11 @@
 #include "gen/boxes/BoxPictures.h"
 #include "gen/boxes/ToolbarPictures.h"
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string out = argv[2];
-    return WriteBoxPictures(out) && WriteToolbarPictures(out) ? 0 : 1;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  return WriteBoxPictures(out) && WriteToolbarPictures(out) ? 0 : 1;
 }

@@ -7,24 +7,24 @@
 #include "common/ImageWriter.h"
 
 enum class FlagLayout {
-    VerticalThree,    // three vertical stripes a, b, c
-    HorizontalThree,  // three horizontal stripes a, b, c
-    CentreBand,       // a, a wide band b across the middle, a
-    HorizontalTwo,    // a over b
-    HoistBand,        // a at the hoist, b over c in the fly
-    NordicCross,      // a field, b cross set towards the hoist
-    Disc,             // a field, b disc in the middle
-    Diagonal,         // a and c triangles split by a b band
-    Saltire,          // a field, b diagonal cross
-    Canton,           // b over c, a canton in the upper hoist corner
-    Greece,           // a and b stripes, a canton with a b cross
-    Turkey,           // a field, b crescent and star
-    Europe,           // a field, a ring of b stars
+  VerticalThree,    // three vertical stripes a, b, c
+  HorizontalThree,  // three horizontal stripes a, b, c
+  CentreBand,       // a, a wide band b across the middle, a
+  HorizontalTwo,    // a over b
+  HoistBand,        // a at the hoist, b over c in the fly
+  NordicCross,      // a field, b cross set towards the hoist
+  Disc,             // a field, b disc in the middle
+  Diagonal,         // a and c triangles split by a b band
+  Saltire,          // a field, b diagonal cross
+  Canton,           // b over c, a canton in the upper hoist corner
+  Greece,           // a and b stripes, a canton with a b cross
+  Turkey,           // a field, b crescent and star
+  Europe,           // a field, a ring of b stars
 };
 
 struct FlagDesign {
-    FlagLayout layout = FlagLayout::HorizontalTwo;
-    Rgb a, b, c;
+  FlagLayout layout = FlagLayout::HorizontalTwo;
+  Rgb a, b, c;
 };
 
 // One design per nation, nation 1 first; the designs are pairwise different.

@@ -17,53 +17,52 @@ namespace {
 
 constexpr int kLeagueCountries = 6;
 
-bool WriteStrip(const std::vector<FlagDesign>& designs, int cellWidth, int cellHeight, const std::string& path)
-{
-    Canvas canvas = MakeCanvas(cellWidth * static_cast<int>(designs.size()), cellHeight);
-    for (size_t i = 0; i < designs.size(); ++i)
-        DrawFlag(&canvas, designs[i], cellWidth * static_cast<int>(i), 0, cellWidth, cellHeight);
-    // Two nations must never look alike, not even at the small size.
-    const size_t cellBytes = static_cast<size_t>(cellWidth) * 3;
-    for (size_t i = 0; i < designs.size(); ++i)
-        for (size_t j = i + 1; j < designs.size(); ++j) {
-            bool same = true;
-            for (int y = 0; y < cellHeight && same; ++y) {
-                const uint8_t* row = canvas.rgb.data() + static_cast<size_t>(y) * canvas.width * 3;
-                same = std::memcmp(row + i * cellBytes, row + j * cellBytes, cellBytes) == 0;
-            }
-            if (same) {
-                std::fprintf(stderr, "%s: frames %zu and %zu are the same flag\n", path.c_str(), i + 1, j + 1);
-                return false;
-            }
-        }
-    return WriteScrambledPicture(canvas, path);
+bool WriteStrip(const std::vector<FlagDesign>& designs, int cellWidth, int cellHeight,
+                const std::string& path) {
+  Canvas canvas = MakeCanvas(cellWidth * static_cast<int>(designs.size()), cellHeight);
+  for (size_t i = 0; i < designs.size(); ++i)
+    DrawFlag(&canvas, designs[i], cellWidth * static_cast<int>(i), 0, cellWidth, cellHeight);
+  // Two nations must never look alike, not even at the small size.
+  const size_t cellBytes = static_cast<size_t>(cellWidth) * 3;
+  for (size_t i = 0; i < designs.size(); ++i)
+    for (size_t j = i + 1; j < designs.size(); ++j) {
+      bool same = true;
+      for (int y = 0; y < cellHeight && same; ++y) {
+        const uint8_t* row = canvas.rgb.data() + static_cast<size_t>(y) * canvas.width * 3;
+        same = std::memcmp(row + i * cellBytes, row + j * cellBytes, cellBytes) == 0;
+      }
+      if (same) {
+        std::fprintf(stderr, "%s: frames %zu and %zu are the same flag\n", path.c_str(), i + 1, j + 1);
+        return false;
+      }
+    }
+  return WriteScrambledPicture(canvas, path);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
-        return 2;
-    }
-    WorldLists world;
-    std::string problem;
-    if (!ReadWorldLists(argv[1], &world, &problem)) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
-        return 1;
-    }
-    const int nations = static_cast<int>(world.nations.size());
-    const std::vector<FlagDesign> designs = NationFlagDesigns(nations);
-    if (static_cast<int>(designs.size()) != nations || nations < kLeagueCountries) {
-        std::fprintf(stderr, "cannot design a flag for each of the %d nations\n", nations);
-        return 1;
-    }
-    std::vector<FlagDesign> leagues(designs.begin(), designs.begin() + kLeagueCountries);
-    leagues.push_back(EuropeFlagDesign());
-    const std::string folder = std::string(argv[2]) + "/Graphics/Loghi/";
-    const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
-                    WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
-                    WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk");
-    return ok ? 0 : 1;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
+    return 2;
+  }
+  WorldLists world;
+  std::string problem;
+  if (!ReadWorldLists(argv[1], &world, &problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  const int nations = static_cast<int>(world.nations.size());
+  const std::vector<FlagDesign> designs = NationFlagDesigns(nations);
+  if (static_cast<int>(designs.size()) != nations || nations < kLeagueCountries) {
+    std::fprintf(stderr, "cannot design a flag for each of the %d nations\n", nations);
+    return 1;
+  }
+  std::vector<FlagDesign> leagues(designs.begin(), designs.begin() + kLeagueCountries);
+  leagues.push_back(EuropeFlagDesign());
+  const std::string folder = std::string(argv[2]) + "/Graphics/Loghi/";
+  const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
+                  WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
+                  WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk");
+  return ok ? 0 : 1;
 }

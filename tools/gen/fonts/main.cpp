@@ -15,9 +15,9 @@ namespace {
 
 // A family is named by its mask, or by its sheet when it has none.
 struct FamilyLook {
-    const char* family;
-    FontFamilyStyle style;
-    bool led;
+  const char* family;
+  FontFamilyStyle style;
+  bool led;
 };
 
 const FamilyLook kFamilies[] = {
@@ -29,9 +29,9 @@ const FamilyLook kFamilies[] = {
 };
 
 struct SheetLook {
-    const char* sheet;
-    Rgb top;
-    Rgb bottom;
+  const char* sheet;
+  Rgb top;
+  Rgb bottom;
 };
 
 const SheetLook kSheets[] = {
@@ -45,76 +45,64 @@ const SheetLook kSheets[] = {
     {"Graphics/Font_Led.rvk", {255, 196, 70}, {250, 142, 20}},
 };
 
-const char* FamilyOf(const FontFiles& f)
-{
-    return f.mask[0] ? f.mask : f.sheet;
+const char* FamilyOf(const FontFiles& f) { return f.mask[0] ? f.mask : f.sheet; }
+
+const FamilyLook* FindFamily(const char* family) {
+  for (const FamilyLook& look : kFamilies)
+    if (std::strcmp(look.family, family) == 0) return &look;
+  return nullptr;
 }
 
-const FamilyLook* FindFamily(const char* family)
-{
-    for (const FamilyLook& look : kFamilies)
-        if (std::strcmp(look.family, family) == 0)
-            return &look;
-    return nullptr;
+const SheetLook* FindSheet(const char* sheet) {
+  for (const SheetLook& look : kSheets)
+    if (std::strcmp(look.sheet, sheet) == 0) return &look;
+  return nullptr;
 }
 
-const SheetLook* FindSheet(const char* sheet)
-{
-    for (const SheetLook& look : kSheets)
-        if (std::strcmp(look.sheet, sheet) == 0)
-            return &look;
-    return nullptr;
-}
-
-bool WriteFamily(const FamilyLook& family, const std::string& out)
-{
-    // The members share cell size and width table; the first one gives them.
-    std::vector<const FontFiles*> members;
-    for (const FontFiles& f : kFontFiles)
-        if (std::strcmp(FamilyOf(f), family.family) == 0)
-            members.push_back(&f);
-    if (members.empty())
-        return true;
-    const FontFiles* first = members.front();
-    FamilyCoverage coverage;
-    std::string problem;
-    if (!RenderFamilyCoverage(family.style, first->cellWidth, first->cellHeight, *first->widths, &coverage,
-                              &problem)) {
-        std::fprintf(stderr, "%s: %s\n", family.family, problem.c_str());
-        return false;
+bool WriteFamily(const FamilyLook& family, const std::string& out) {
+  // The members share cell size and width table; the first one gives them.
+  std::vector<const FontFiles*> members;
+  for (const FontFiles& f : kFontFiles)
+    if (std::strcmp(FamilyOf(f), family.family) == 0) members.push_back(&f);
+  if (members.empty()) return true;
+  const FontFiles* first = members.front();
+  FamilyCoverage coverage;
+  std::string problem;
+  if (!RenderFamilyCoverage(family.style, first->cellWidth, first->cellHeight, *first->widths, &coverage,
+                            &problem)) {
+    std::fprintf(stderr, "%s: %s\n", family.family, problem.c_str());
+    return false;
+  }
+  if (!family.led &&
+      !WriteAlphaMask(coverage.width, coverage.height, coverage.values, out + "/" + family.family))
+    return false;
+  for (const FontFiles* f : members) {
+    const SheetLook* look = FindSheet(f->sheet);
+    if (!look) {
+      std::fprintf(stderr, "no colours for %s\n", f->sheet);
+      return false;
     }
-    if (!family.led && !WriteAlphaMask(coverage.width, coverage.height, coverage.values, out + "/" + family.family))
-        return false;
-    for (const FontFiles* f : members) {
-        const SheetLook* look = FindSheet(f->sheet);
-        if (!look) {
-            std::fprintf(stderr, "no colours for %s\n", f->sheet);
-            return false;
-        }
-        const Canvas sheet = family.led ? LedSheet(coverage, look->top, look->bottom)
-                                        : ColourSheet(coverage, look->top, look->bottom);
-        if (!WriteScrambledPicture(sheet, out + "/" + f->sheet))
-            return false;
-    }
-    return true;
+    const Canvas sheet = family.led ? LedSheet(coverage, look->top, look->bottom)
+                                    : ColourSheet(coverage, look->top, look->bottom);
+    if (!WriteScrambledPicture(sheet, out + "/" + f->sheet)) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
-        return 2;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  for (const FontFiles& f : kFontFiles)
+    if (!FindFamily(FamilyOf(f))) {
+      std::fprintf(stderr, "no style for the font family %s\n", FamilyOf(f));
+      return 1;
     }
-    const std::string out = argv[2];
-    for (const FontFiles& f : kFontFiles)
-        if (!FindFamily(FamilyOf(f))) {
-            std::fprintf(stderr, "no style for the font family %s\n", FamilyOf(f));
-            return 1;
-        }
-    for (const FamilyLook& family : kFamilies)
-        if (!WriteFamily(family, out))
-            return 1;
-    return 0;
+  for (const FamilyLook& family : kFamilies)
+    if (!WriteFamily(family, out)) return 1;
+  return 0;
 }

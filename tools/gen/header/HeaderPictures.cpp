@@ -10,94 +10,89 @@ using header::Write;
 constexpr int kLogoWidth = 147;
 constexpr int kLogoHeight = 140;
 
-bool TickerButton(const std::string& out, const char* name, const char* caption)
-{
-    std::vector<Canvas> frames;
-    for (int state = 0; state < 3; ++state)
-        frames.push_back(header::ButtonFace(133, 18, caption, state));
-    return Write(out, std::string("Graphics/Btn/") + name + ".rvk", header::ButtonStrip(frames));
+bool TickerButton(const std::string& out, const char* name, const char* caption) {
+  std::vector<Canvas> frames;
+  for (int state = 0; state < 3; ++state) frames.push_back(header::ButtonFace(133, 18, caption, state));
+  return Write(out, std::string("Graphics/Btn/") + name + ".rvk", header::ButtonStrip(frames));
 }
 
 // One base per manager slot, each with the slot's number on the left.
-Canvas SlotBases(int width, int height)
-{
-    static const Rgb kSlotColours[4] = {{200, 70, 40}, {40, 120, 200}, {60, 160, 80}, {200, 160, 40}};
-    std::vector<Canvas> cells;
-    for (int slot = 0; slot < 4; ++slot) {
-        Canvas c = MakeCanvas(width, height);
-        header::Panel(&c, 0, 0, width, height, style::kPanel, style::kNavyDeep, style::kPanelEdge);
-        CanvasFillRect(&c, 3, 3, height - 6, height - 6, kSlotColours[slot]);
-        CanvasTextCentred(&c, height / 2, height - 5, std::to_string(slot + 1), style::kTitleFont, height - 8,
-                          style::kIvory);
-        cells.push_back(c);
-    }
-    return header::Strip(cells);
-}
-
-Canvas Heading(int width, int height, const char* text)
-{
+Canvas SlotBases(int width, int height) {
+  static const Rgb kSlotColours[4] = {{200, 70, 40}, {40, 120, 200}, {60, 160, 80}, {200, 160, 40}};
+  std::vector<Canvas> cells;
+  for (int slot = 0; slot < 4; ++slot) {
     Canvas c = MakeCanvas(width, height);
-    header::Panel(&c, 0, 0, width, height, style::kNavy, style::kPanel, style::kOrange);
-    CanvasTextCentred(&c, width / 2, height - 5, text, style::kTitleFont, height - 7, style::kIvory);
-    return c;
+    header::Panel(&c, 0, 0, width, height, style::kPanel, style::kNavyDeep, style::kPanelEdge);
+    CanvasFillRect(&c, 3, 3, height - 6, height - 6, kSlotColours[slot]);
+    CanvasTextCentred(&c, height / 2, height - 5, std::to_string(slot + 1), style::kTitleFont, height - 8,
+                      style::kIvory);
+    cells.push_back(c);
+  }
+  return header::Strip(cells);
 }
 
-Canvas AppointmentPanel()
-{
-    Canvas c = MakeCanvas(520, 60);
-    header::Panel(&c, 0, 0, 520, 60, style::kPanel, style::kNavyDeep, style::kPanelEdge);
-    CanvasTextCentred(&c, 260, 14, "PROSSIMO IMPEGNO", style::kTitleFont, 10, style::kSteel);
-    CanvasFillRect(&c, 200, 17, 120, 1, style::kOrange);
-    return c;
+Canvas Heading(int width, int height, const char* text) {
+  Canvas c = MakeCanvas(width, height);
+  header::Panel(&c, 0, 0, width, height, style::kNavy, style::kPanel, style::kOrange);
+  CanvasTextCentred(&c, width / 2, height - 5, text, style::kTitleFont, height - 7, style::kIvory);
+  return c;
 }
 
-bool Logos(const std::string& out)
-{
-    struct Country {
-        const char* code;
-        const char* name;
-        Rgb colour;
-    };
-    static const Country kCountries[] = {
-        {"ITA", "Italia", {40, 110, 200}},  {"SPA", "Spagna", {200, 50, 40}},   {"GRE", "Grecia", {60, 120, 220}},
-        {"TUR", "Turchia", {190, 30, 40}},  {"GER", "Germania", {60, 60, 70}},  {"FRA", "Francia", {50, 70, 170}},
-    };
-    bool ok = true;
-    for (const Country& c : kCountries) {
-        const std::string base = std::string("Graphics/Loghi/HCamp") + c.code;
-        ok = ok && Write(out, base + "_A1.rvk", header::Badge(kLogoWidth, kLogoHeight, "A1", "Serie A1", c.name, c.colour));
-        ok = ok && Write(out, base + "_A2.rvk",
-                         header::Badge(kLogoWidth, kLogoHeight, "A2", "Serie A2", c.name, MixRgb(c.colour, style::kSteel, 0.4f)));
-        ok = ok && Write(out, base + "_CUP.rvk",
-                         header::Badge(kLogoWidth, kLogoHeight, "C", "Coppa", c.name, style::kOrange));
-    }
-    ok = ok && Write(out, "Graphics/Loghi/Coppa_Euro.rvk",
-                     header::Badge(kLogoWidth, kLogoHeight, "CE", "Coppa", "Europa", Rgb{30, 60, 160}));
-    ok = ok && Write(out, "Graphics/Loghi/Coppa_Super.rvk",
-                     header::Badge(kLogoWidth, kLogoHeight, "SL", "Super", "Lega", Rgb{150, 110, 20}));
-    ok = ok && Write(out, "Graphics/Loghi/HAmichevole.rvk",
-                     header::Badge(kLogoWidth, kLogoHeight, "AM", "Amichevole", "", Rgb{70, 140, 90}));
-    ok = ok && Write(out, "Graphics/Loghi/HNessuno.rvk",
-                     header::Badge(kLogoWidth, kLogoHeight, "-", "Nessun", "impegno", Rgb{90, 96, 110}));
-    return ok;
+Canvas AppointmentPanel() {
+  Canvas c = MakeCanvas(520, 60);
+  header::Panel(&c, 0, 0, 520, 60, style::kPanel, style::kNavyDeep, style::kPanelEdge);
+  CanvasTextCentred(&c, 260, 14, "PROSSIMO IMPEGNO", style::kTitleFont, 10, style::kSteel);
+  CanvasFillRect(&c, 200, 17, 120, 1, style::kOrange);
+  return c;
 }
 
-bool Digits(const std::string& out, const char* name, int width, int height, Rgb on)
-{
-    std::vector<Canvas> cells;
-    for (int d = 0; d < 10; ++d)
-        cells.push_back(header::LedDigit(width, height, d, on));
-    return Write(out, std::string("Graphics/Loghi/") + name + ".rvk", header::Strip(cells));
+bool Logos(const std::string& out) {
+  struct Country {
+    const char* code;
+    const char* name;
+    Rgb colour;
+  };
+  static const Country kCountries[] = {
+      {"ITA", "Italia", {40, 110, 200}}, {"SPA", "Spagna", {200, 50, 40}},  {"GRE", "Grecia", {60, 120, 220}},
+      {"TUR", "Turchia", {190, 30, 40}}, {"GER", "Germania", {60, 60, 70}}, {"FRA", "Francia", {50, 70, 170}},
+  };
+  bool ok = true;
+  for (const Country& c : kCountries) {
+    const std::string base = std::string("Graphics/Loghi/HCamp") + c.code;
+    ok = ok && Write(out, base + "_A1.rvk",
+                     header::Badge(kLogoWidth, kLogoHeight, "A1", "Serie A1", c.name, c.colour));
+    ok = ok && Write(out, base + "_A2.rvk",
+                     header::Badge(kLogoWidth, kLogoHeight, "A2", "Serie A2", c.name,
+                                   MixRgb(c.colour, style::kSteel, 0.4f)));
+    ok = ok && Write(out, base + "_CUP.rvk",
+                     header::Badge(kLogoWidth, kLogoHeight, "C", "Coppa", c.name, style::kOrange));
+  }
+  ok = ok && Write(out, "Graphics/Loghi/Coppa_Euro.rvk",
+                   header::Badge(kLogoWidth, kLogoHeight, "CE", "Coppa", "Europa", Rgb{30, 60, 160}));
+  ok = ok && Write(out, "Graphics/Loghi/Coppa_Super.rvk",
+                   header::Badge(kLogoWidth, kLogoHeight, "SL", "Super", "Lega", Rgb{150, 110, 20}));
+  ok = ok && Write(out, "Graphics/Loghi/HAmichevole.rvk",
+                   header::Badge(kLogoWidth, kLogoHeight, "AM", "Amichevole", "", Rgb{70, 140, 90}));
+  ok = ok && Write(out, "Graphics/Loghi/HNessuno.rvk",
+                   header::Badge(kLogoWidth, kLogoHeight, "-", "Nessun", "impegno", Rgb{90, 96, 110}));
+  return ok;
+}
+
+bool Digits(const std::string& out, const char* name, int width, int height, Rgb on) {
+  std::vector<Canvas> cells;
+  for (int d = 0; d < 10; ++d) cells.push_back(header::LedDigit(width, height, d, on));
+  return Write(out, std::string("Graphics/Loghi/") + name + ".rvk", header::Strip(cells));
 }
 
 }  // namespace
 
-bool WriteHeaderPictures(const std::string& out)
-{
-    return TickerButton(out, "Btn_InfoGioc", "Info giocatore") && TickerButton(out, "Btn_Confronto", "Confronta") &&
-           Write(out, "Graphics/GUI/BaseTurnoManager.rvk", SlotBases(300, 22)) &&
-           Write(out, "Graphics/GUI/BaseTurnoManager2.rvk", SlotBases(353, 17)) &&
-           Write(out, "Graphics/GUI/TurnoManager.rvk", Heading(110, 20, "TURNO")) &&
-           Write(out, "Graphics/Loghi/HProssimoImp.rvk", AppointmentPanel()) && Logos(out) &&
-           Digits(out, "Led_Digit", 30, 50, Rgb{255, 190, 40}) && Digits(out, "Led_Digit_Red", 22, 36, Rgb{250, 50, 40});
+bool WriteHeaderPictures(const std::string& out) {
+  return TickerButton(out, "Btn_InfoGioc", "Info giocatore") &&
+         TickerButton(out, "Btn_Confronto", "Confronta") &&
+         Write(out, "Graphics/GUI/BaseTurnoManager.rvk", SlotBases(300, 22)) &&
+         Write(out, "Graphics/GUI/BaseTurnoManager2.rvk", SlotBases(353, 17)) &&
+         Write(out, "Graphics/GUI/TurnoManager.rvk", Heading(110, 20, "TURNO")) &&
+         Write(out, "Graphics/Loghi/HProssimoImp.rvk", AppointmentPanel()) && Logos(out) &&
+         Digits(out, "Led_Digit", 30, 50, Rgb{255, 190, 40}) &&
+         Digits(out, "Led_Digit_Red", 22, 36, Rgb{250, 50, 40});
 }

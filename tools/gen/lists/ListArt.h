@@ -19,7 +19,8 @@ Rgb GlyphColour(PartState state);
 
 enum class Direction { Left, Right, Down, Up };
 // A filled triangle pointing in the direction, centred in the box.
-void ArrowGlyph(Canvas* canvas, int x, int y, int width, int height, Direction direction, int size, Rgb colour);
+void ArrowGlyph(Canvas* canvas, int x, int y, int width, int height, Direction direction, int size,
+                Rgb colour);
 // "-" or "+" centred in the box.
 void SignGlyph(Canvas* canvas, int x, int y, int width, int height, bool plus, Rgb colour);
 // A round knob with a highlight.

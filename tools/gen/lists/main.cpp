@@ -6,13 +6,12 @@
 
 #include "gen/lists/ListPictures.h"
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string out = argv[2];
-    const bool ok = WriteListPictures(out) && WriteValuePictures(out);
-    return ok ? 0 : 1;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  const bool ok = WriteListPictures(out) && WriteValuePictures(out);
+  return ok ? 0 : 1;
 }

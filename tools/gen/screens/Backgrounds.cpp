@@ -5,9 +5,9 @@
 namespace {
 
 struct Background {
-    const char* file;  // under Graphics/Sfondi/
-    const char* title;
-    const char* subtitle;
+  const char* file;  // under Graphics/Sfondi/
+  const char* title;
+  const char* subtitle;
 };
 
 // One background per screen id (two for the save and load screen), titled in Italian.
@@ -62,18 +62,16 @@ const Background kBackgrounds[] = {
 
 }  // namespace
 
-bool WriteBackgrounds(const std::string& folder)
-{
-    using namespace style;
-    Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
-    DrawScreenBackdrop(&backdrop);
-    for (const Background& b : kBackgrounds) {
-        Canvas canvas = backdrop;
-        DrawScreenTitle(&canvas, b.title, b.subtitle);
-        DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
-                  kContentBottom - kContentTop - 4);
-        if (!WriteScrambledPicture(canvas, folder + "/" + b.file))
-            return false;
-    }
-    return true;
+bool WriteBackgrounds(const std::string& folder) {
+  using namespace style;
+  Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
+  DrawScreenBackdrop(&backdrop);
+  for (const Background& b : kBackgrounds) {
+    Canvas canvas = backdrop;
+    DrawScreenTitle(&canvas, b.title, b.subtitle);
+    DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+              kContentBottom - kContentTop - 4);
+    if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
+  }
+  return true;
 }

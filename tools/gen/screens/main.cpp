@@ -8,14 +8,14 @@
 #include "gen/screens/CursorSheet.h"
 #include "gen/screens/OverlayPictures.h"
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string out = argv[2];
-    const bool ok = WriteBackgrounds(out + "/Graphics/Sfondi") && WriteOverlayPictures(out + "/Graphics/Sfondi") &&
-                    WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk");
-    return ok ? 0 : 1;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  const bool ok = WriteBackgrounds(out + "/Graphics/Sfondi") &&
+                  WriteOverlayPictures(out + "/Graphics/Sfondi") &&
+                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk");
+  return ok ? 0 : 1;
 }

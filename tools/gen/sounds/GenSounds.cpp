@@ -17,43 +17,43 @@ constexpr double kTrackSeconds[] = {24.0, 31.0, 37.0};
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source data folder> <output data folder>\n", argv[0]);
-        return 2;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <source data folder> <output data folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  const struct {
+    const char* name;
+    std::vector<float> (*make)();
+  } effects[] = {{"Sounds/001.rvk", SynthClick},
+                 {"Sounds/002.rvk", SynthSlide},
+                 {"Sounds/003.rvk", SynthCombo},
+                 {"Sounds/004.WAV", SynthBuzzer}};
+  for (const auto& effect : effects) {
+    if (!WriteWavFile(out + "/" + effect.name, ToPcm16(effect.make()), kEffectRate, 1)) {
+      std::fprintf(stderr, "cannot write %s\n", effect.name);
+      return 1;
     }
-    const std::string out = argv[2];
-    const struct {
-        const char* name;
-        std::vector<float> (*make)();
-    } effects[] = {{"Sounds/001.rvk", SynthClick}, {"Sounds/002.rvk", SynthSlide}, {"Sounds/003.rvk", SynthCombo},
-                   {"Sounds/004.WAV", SynthBuzzer}};
-    for (const auto& effect : effects) {
-        if (!WriteWavFile(out + "/" + effect.name, ToPcm16(effect.make()), kEffectRate, 1)) {
-            std::fprintf(stderr, "cannot write %s\n", effect.name);
-            return 1;
-        }
-    }
+  }
 
-    std::error_code ec;
-    std::filesystem::create_directories(out + "/CD", ec);
-    const bool ogg = HaveVorbisEncoder();
-    if (!ogg)
-        std::fprintf(stderr, "no Vorbis encoder: writing the CD tracks as WAVE files\n");
-    int track = 1;
-    for (double seconds : kTrackSeconds) {
-        char name[32];
-        std::snprintf(name, sizeof name, "CD/Track%02d.%s", track, ogg ? "ogg" : "wav");
-        const std::vector<float> music = SynthTrack(track, seconds);
-        const std::string path = out + "/" + name;
-        const bool written = ogg ? WriteOggVorbis(path, music, kMusicRate)
-                                 : WriteWavFile(path, ToPcm16(music), kMusicRate, 1);
-        if (!written) {
-            std::fprintf(stderr, "cannot write %s\n", name);
-            return 1;
-        }
-        ++track;
+  std::error_code ec;
+  std::filesystem::create_directories(out + "/CD", ec);
+  const bool ogg = HaveVorbisEncoder();
+  if (!ogg) std::fprintf(stderr, "no Vorbis encoder: writing the CD tracks as WAVE files\n");
+  int track = 1;
+  for (double seconds : kTrackSeconds) {
+    char name[32];
+    std::snprintf(name, sizeof name, "CD/Track%02d.%s", track, ogg ? "ogg" : "wav");
+    const std::vector<float> music = SynthTrack(track, seconds);
+    const std::string path = out + "/" + name;
+    const bool written =
+        ogg ? WriteOggVorbis(path, music, kMusicRate) : WriteWavFile(path, ToPcm16(music), kMusicRate, 1);
+    if (!written) {
+      std::fprintf(stderr, "cannot write %s\n", name);
+      return 1;
     }
-    return 0;
+    ++track;
+  }
+  return 0;
 }

@@ -14,33 +14,32 @@ constexpr char kStudio[] = "Tarvola Studio";
 constexpr float kBallX = 245.0f;
 constexpr float kBallY = 322.0f;
 
-void DrawMainMenu(Canvas* canvas)
-{
-    CanvasGradientRect(canvas, 0, 0, kScreenWidth, kScreenHeight, kNavy, kNavyDeep, true);
-    CanvasRadialGlow(canvas, kBallX, kBallY, 330.0f, Rgb{40, 70, 120}, 0.45f);
-    CanvasRadialGlow(canvas, 630.0f, 250.0f, 260.0f, kOrange, 0.12f);
-    // Court lines: the centre circle and its rings, the half-court line.
-    CanvasRing(canvas, kBallX, kBallY, 150.0f, 3.0f, kCourtLine, 0.75f);
-    CanvasRing(canvas, kBallX, kBallY, 185.0f, 1.5f, kCourtLine, 0.35f);
-    CanvasLine(canvas, kBallX, 0.0f, kBallX, 100.0f, 2.0f, kCourtLine, 0.4f);
-    CanvasLine(canvas, kBallX, 535.0f, kBallX, 600.0f, 2.0f, kCourtLine, 0.4f);
-    CanvasRing(canvas, 800.0f, 300.0f, 250.0f, 2.0f, kCourtLine, 0.3f, 1.57f, 4.71f);
-    CanvasRadialGlow(canvas, kBallX + 18.0f, kBallY + 24.0f, 120.0f, kInk, 0.5f);
-    widgets::DrawBasketball(canvas, kBallX, kBallY, 96.0f);
+void DrawMainMenu(Canvas* canvas) {
+  CanvasGradientRect(canvas, 0, 0, kScreenWidth, kScreenHeight, kNavy, kNavyDeep, true);
+  CanvasRadialGlow(canvas, kBallX, kBallY, 330.0f, Rgb{40, 70, 120}, 0.45f);
+  CanvasRadialGlow(canvas, 630.0f, 250.0f, 260.0f, kOrange, 0.12f);
+  // Court lines: the centre circle and its rings, the half-court line.
+  CanvasRing(canvas, kBallX, kBallY, 150.0f, 3.0f, kCourtLine, 0.75f);
+  CanvasRing(canvas, kBallX, kBallY, 185.0f, 1.5f, kCourtLine, 0.35f);
+  CanvasLine(canvas, kBallX, 0.0f, kBallX, 100.0f, 2.0f, kCourtLine, 0.4f);
+  CanvasLine(canvas, kBallX, 535.0f, kBallX, 600.0f, 2.0f, kCourtLine, 0.4f);
+  CanvasRing(canvas, 800.0f, 300.0f, 250.0f, 2.0f, kCourtLine, 0.3f, 1.57f, 4.71f);
+  CanvasRadialGlow(canvas, kBallX + 18.0f, kBallY + 24.0f, 120.0f, kInk, 0.5f);
+  widgets::DrawBasketball(canvas, kBallX, kBallY, 96.0f);
 
-    // The game's name on the right.
-    const int titleX = 630;
-    CanvasTextCentred(canvas, titleX + 3, 253, "TARVOLA", kTitleFont, 56, kInk, 0.6f);
-    CanvasTextCentred(canvas, titleX, 250, "TARVOLA", kTitleFont, 56, kIvory);
-    CanvasFillRect(canvas, titleX - 120, 264, 240, 4, kOrange);
-    CanvasTextCentred(canvas, titleX, 296, "Basket manager", kTextFont, 22, kSteel);
-    CanvasTextCentred(canvas, titleX, 330, "Stagione 2002-2003", kTitleFont, 15, kOrange);
-    CanvasTextCentred(canvas, titleX, 580, kStudio, kTextFont, 13, kSteel, 0.8f);
+  // The game's name on the right.
+  const int titleX = 630;
+  CanvasTextCentred(canvas, titleX + 3, 253, "TARVOLA", kTitleFont, 56, kInk, 0.6f);
+  CanvasTextCentred(canvas, titleX, 250, "TARVOLA", kTitleFont, 56, kIvory);
+  CanvasFillRect(canvas, titleX - 120, 264, 240, 4, kOrange);
+  CanvasTextCentred(canvas, titleX, 296, "Basket manager", kTextFont, 22, kSteel);
+  CanvasTextCentred(canvas, titleX, 330, "Stagione 2002-2003", kTitleFont, 15, kOrange);
+  CanvasTextCentred(canvas, titleX, 580, kStudio, kTextFont, 13, kSteel, 0.8f);
 }
 
 struct CreditLine {
-    const char* role;
-    const char* who;
+  const char* role;
+  const char* who;
 };
 
 const CreditLine kCredits[] = {
@@ -53,38 +52,38 @@ const CreditLine kCredits[] = {
     {"Realizzato con", "SDL2, SQLite, FreeType, FFmpeg e i caratteri DejaVu"},
 };
 
-void DrawCredits(Canvas* canvas)
-{
-    DrawScreenBackdrop(canvas);
-    DrawScreenTitle(canvas, "Riconoscimenti", "Credits");
-    DrawPanel(canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft, kContentBottom - kContentTop - 4);
+void DrawCredits(Canvas* canvas) {
+  DrawScreenBackdrop(canvas);
+  DrawScreenTitle(canvas, "Riconoscimenti", "Credits");
+  DrawPanel(canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+            kContentBottom - kContentTop - 4);
 
-    // The rail carries the game's mark.
-    widgets::DrawBasketball(canvas, 88.0f, 250.0f, 48.0f);
-    CanvasTextCentred(canvas, 88, 340, "TARVOLA", kTitleFont, 22, kIvory);
-    CanvasFillRect(canvas, 48, 348, 80, 2, kOrange);
-    CanvasTextCentred(canvas, 88, 368, "Basket manager", kTextFont, 12, kSteel);
+  // The rail carries the game's mark.
+  widgets::DrawBasketball(canvas, 88.0f, 250.0f, 48.0f);
+  CanvasTextCentred(canvas, 88, 340, "TARVOLA", kTitleFont, 22, kIvory);
+  CanvasFillRect(canvas, 48, 348, 80, 2, kOrange);
+  CanvasTextCentred(canvas, 88, 368, "Basket manager", kTextFont, 12, kSteel);
 
-    const int centre = (kContentLeft + kContentRight) / 2;
-    CanvasTextCentred(canvas, centre, 184, "TARVOLA  -  Basket manager", kTitleFont, 20, kIvory);
-    CanvasFillRect(canvas, centre - 60, 193, 120, 2, kOrange);
-    int baseline = 228;
-    for (const CreditLine& line : kCredits) {
-        CanvasTextCentred(canvas, centre, baseline, line.role, kTextFont, 13, kOrange);
-        CanvasTextCentred(canvas, centre, baseline + 19, line.who, kTitleFont, 15, kIvory);
-        baseline += 40;
-    }
-    CanvasTextCentred(canvas, centre, 508, "Squadre, giocatori e allenatori sono di fantasia.", kTextFont, 12,
-                      kSteel);
+  const int centre = (kContentLeft + kContentRight) / 2;
+  CanvasTextCentred(canvas, centre, 184, "TARVOLA  -  Basket manager", kTitleFont, 20, kIvory);
+  CanvasFillRect(canvas, centre - 60, 193, 120, 2, kOrange);
+  int baseline = 228;
+  for (const CreditLine& line : kCredits) {
+    CanvasTextCentred(canvas, centre, baseline, line.role, kTextFont, 13, kOrange);
+    CanvasTextCentred(canvas, centre, baseline + 19, line.who, kTitleFont, 15, kIvory);
+    baseline += 40;
+  }
+  CanvasTextCentred(canvas, centre, 508, "Squadre, giocatori e allenatori sono di fantasia.", kTextFont, 12,
+                    kSteel);
 }
 
 }  // namespace
 
-bool WriteMenuBackgrounds(const std::string& folder)
-{
-    Canvas menu = MakeCanvas(kScreenWidth, kScreenHeight);
-    DrawMainMenu(&menu);
-    Canvas credits = MakeCanvas(kScreenWidth, kScreenHeight);
-    DrawCredits(&credits);
-    return WriteScrambledPicture(menu, folder + "/SF050.rvk") && WriteScrambledPicture(credits, folder + "/SF051.rvk");
+bool WriteMenuBackgrounds(const std::string& folder) {
+  Canvas menu = MakeCanvas(kScreenWidth, kScreenHeight);
+  DrawMainMenu(&menu);
+  Canvas credits = MakeCanvas(kScreenWidth, kScreenHeight);
+  DrawCredits(&credits);
+  return WriteScrambledPicture(menu, folder + "/SF050.rvk") &&
+         WriteScrambledPicture(credits, folder + "/SF051.rvk");
 }

@@ -7,13 +7,12 @@
 #include "gen/widgets/MenuBackgrounds.h"
 #include "gen/widgets/MenuButtons.h"
 
-int main(int argc, char** argv)
-{
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string out = argv[2];
-    const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi");
-    return ok ? 0 : 1;
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data source folder> <output data folder>\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[2];
+  const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi");
+  return ok ? 0 : 1;
 }
