@@ -8,6 +8,7 @@
 #include "RecordingTestWorld.h"
 #include "squad/DealSquads.h"
 #include "squad/Lineup.h"
+#include "squad/PlayerCondition.h"
 
 namespace {
 
@@ -151,6 +152,14 @@ TEST_F(DealSquadsTest, WithoutAManagerOnlyTheLineupIsRebuilt) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=2 AND Titolare<>0"), 5);
   UpdateSquadsAfterDeal(0, 1, 201, 0, 0, 0, 0, 0, false);
   EXPECT_EQ(Condition(201), "<none>");
+}
+
+TEST_F(DealSquadsTest, ANewConditionRowDrawsFormThenMorale) {
+  const std::vector<int> d = UpcomingDraws(31, 2);
+  AddPlayerCondition(305, 3, kConditionBaseStart, false);
+  EXPECT_EQ(Condition(305),
+            "3/0/" + std::to_string(80 + d[0] % 10) + "/" + std::to_string(80 + d[1] % 10) + "/0/0");
+  EXPECT_EQ(Int("SELECT Problema1+Problema9+All2+All3 FROM StatoGiocatori WHERE IdGiocatore=305"), 0);
 }
 
 }  // namespace

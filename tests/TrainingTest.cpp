@@ -101,6 +101,13 @@ TEST_F(TrainingTest, ThePlanIsWalkedFromTheFirstDayNotTrained) {
   ApplyTraining(3);
   EXPECT_EQ(Schemes(), "130 106 7 9999");
   EXPECT_EQ(g_TrainingFromDate, DateSerialFromParts(5, 11, 2002));
+
+  // A weekday missing from the plan trains nothing: Tuesday, Wednesday and
+  // Thursday are empty, Friday is gone, Saturday gives 1.
+  DbExecute("DELETE FROM Allenamenti WHERE Giorno=5");
+  g_TrainingFromDate = DateSerialFromParts(5, 11, 2002);
+  ApplyTraining(5);
+  EXPECT_EQ(Schemes(), "135 107 7 9999");
 }
 
 TEST_F(TrainingTest, AWeekOfTwoTacticalSessionsADayGivesTheFirstPlace70) {
