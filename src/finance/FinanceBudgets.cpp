@@ -24,6 +24,9 @@ constexpr int kCapacityBonus = 20;  // the board adds this to the president's ca
 constexpr int64_t kWageOfferCap = 1500000;
 constexpr int kWageShares[6] = {100, 80, 75, 70, 65, 50};  // per cent of BudgetDisp by level 1..6
 constexpr int kReleaseYears = 3;
+// Budget news: money available for the market, or none.
+constexpr int kBudgetNewsAvailable = FinanceReportBudget;
+constexpr int kBudgetNewsNothing = 9;
 
 // A club's wage bill and the figures of its people.
 struct ClubPayroll {
@@ -69,7 +72,7 @@ void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seas
   SetMoneyField(yearly, "BudgetDisp", RoundMoney(ClampMoney(available)));
   yearly.Update();
   yearly.RefreshRow();
-  NewsFinanceReport().Post(available > 0 ? 8 : 9, yearly, nullptr);
+  NewsFinanceReport().Post(available > 0 ? kBudgetNewsAvailable : kBudgetNewsNothing, yearly, nullptr);
 }
 
 }  // namespace
@@ -85,10 +88,12 @@ void ComputeSeasonBudget(int team) {
   GiocatoriRow21 players;
   StaffSquadreRow33 staff;
   BaseQueryText(5);
-  players.Open(
-      AppendQueryText("%s WHERE Giocatori.Idsquadra IN (%s) ORDER BY Giocatori.Idsquadra", clubs.c_str()));
+  players.Open(AppendQueryText(
+      "%s WHERE Giocatori.Idsquadra>0 AND Giocatori.Idsquadra IN (%s) ORDER BY Giocatori.Idsquadra",
+      clubs.c_str()));
   BaseQueryText(4);
-  staff.Open(AppendQueryText("%s WHERE Staff.Squadra IN (%s) ORDER BY Staff.Squadra", clubs.c_str()));
+  staff.Open(AppendQueryText("%s WHERE Staff.Squadra>0 AND Staff.Squadra IN (%s) ORDER BY Staff.Squadra",
+                             clubs.c_str()));
   BaseQueryText(20);
   yearly.Open(
       AppendQueryText("%s WHERE Anno=%d AND Mese=0 AND IdSquadra>0 AND IdSquadra IN (%s) ORDER BY "
