@@ -8,6 +8,7 @@
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveGameCommands.h"
 #include "drive/DriveSql.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
@@ -177,6 +178,12 @@ const DriveCommand kDriveCommands[] = {
     {"sql", DriveSql},
     {"message", DriveMessage},
     {"waittext", DriveWaitText},
+    // Game state without the screens (DriveGameCommands.cpp).
+    {"managers", DriveManagers},
+    {"today", DriveToday},
+    {"financestart", DriveFinanceStart},
+    {"gates", DriveGates},
+    {"homegate", DriveHomeGate},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

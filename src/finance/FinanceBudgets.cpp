@@ -1,0 +1,128 @@
+// Season budgets, wage limits and release costs.
+
+#include "finance/FinanceBudgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsPlayers.h"
+#include "db/RecordsStaff.h"
+#include "finance/FinanceLedger.h"
+#include "finance/FinanceMoney.h"
+#include "finance/RoundMoney.h"
+#include "news/NewsReports.h"
+#include "season/SeasonGlobals.h"
+
+namespace {
+
+constexpr int kPresidentRole = 4;
+constexpr int kCapacityBonus = 20;  // the board adds this to the president's capacity
+constexpr int64_t kWageOfferCap = 1500000;
+constexpr int kWageShares[6] = {100, 80, 75, 70, 65, 50};  // per cent of BudgetDisp by level 1..6
+constexpr int kReleaseYears = 3;
+// Budget news: money available for the market, or none.
+constexpr int kBudgetNewsAvailable = FinanceReportBudget;
+constexpr int kBudgetNewsNothing = 9;
+
+// A club's wage bill and the figures of its people.
+struct ClubPayroll {
+  int64_t wages = 0;    // yearly: players and every staff member
+  int64_t highest = 0;  // the highest player wage
+  int capacity = 0;     // the president's economic capacity; 0 without one
+};
+
+ClubPayroll ReadPayroll(int club, GiocatoriRow21& players, StaffSquadreRow33& staff) {
+  ClubPayroll pay;
+  SeekClubRow(players, club, [](const GiocatoriRow21& p) { return p.Idsquadra; });
+  for (; !players.Eof() && players.Idsquadra == club; players.MoveNext()) {
+    const int64_t wage = static_cast<int64_t>(std::trunc(players.Stipendio));
+    pay.wages += wage;
+    pay.highest = std::max(pay.highest, wage);
+  }
+  bool president = false;
+  SeekClubRow(staff, club, [](const StaffSquadreRow33& s) { return s.Squadra; });
+  for (; !staff.Eof() && staff.Squadra == club; staff.MoveNext()) {
+    pay.wages += staff.Stipendio;  // the president and the manager's own row included
+    if (staff.Ruolo == kPresidentRole && !president) {
+      pay.capacity = staff.CapEconomiche;
+      president = true;
+    }
+  }
+  return pay;
+}
+
+// Budget and BudgetDisp of one yearly row, then the news.
+void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seasonYear) {
+  if (toSeasonEnd) {
+    const int64_t daysLeft =
+        static_cast<int64_t>(DateSerialFromParts(1, 7, seasonYear + 1) - std::trunc(g_CurrentDate));
+    pay.wages = daysLeft * pay.wages / 365;
+  }
+  int64_t budget = int64_t{yearly.Bilancio} * (pay.capacity + kCapacityBonus) / 100;
+  int64_t available = budget - pay.wages;
+  if (available < pay.highest) {
+    available = pay.highest;
+    if (budget < pay.highest) budget = pay.highest + pay.highest * 15 / 100;
+  }
+  SetMoneyField(yearly, "Budget", RoundMoney(ClampMoney(budget)));
+  SetMoneyField(yearly, "BudgetDisp", RoundMoney(ClampMoney(available)));
+  yearly.Update();
+  yearly.RefreshRow();
+  NewsFinanceReport().Post(available > 0 ? kBudgetNewsAvailable : kBudgetNewsNothing, yearly, nullptr);
+}
+
+}  // namespace
+
+void ComputeSeasonBudget(int team) {
+  DbTransaction transaction;
+  GameDateParts today;
+  today.SplitCurrentDate();
+  const std::string clubs = team != 0 ? std::to_string(team) : ManagerClubList();
+
+  // Three lists in order of club id, paired club by club.
+  FinanzeRow23 yearly;
+  GiocatoriRow21 players;
+  StaffSquadreRow33 staff;
+  BaseQueryText(5);
+  players.Open(AppendQueryText(
+      "%s WHERE Giocatori.Idsquadra>0 AND Giocatori.Idsquadra IN (%s) ORDER BY Giocatori.Idsquadra",
+      clubs.c_str()));
+  BaseQueryText(4);
+  staff.Open(AppendQueryText("%s WHERE Staff.Squadra>0 AND Staff.Squadra IN (%s) ORDER BY Staff.Squadra",
+                             clubs.c_str()));
+  BaseQueryText(20);
+  yearly.Open(
+      AppendQueryText("%s WHERE Anno=%d AND Mese=0 AND IdSquadra>0 AND IdSquadra IN (%s) ORDER BY "
+                      "IdSquadra",
+                      today.SeasonYear, clubs.c_str()));
+  for (; !yearly.Eof(); yearly.MoveNext()) {
+    const ClubPayroll pay = ReadPayroll(yearly.IdSquadra, players, staff);
+    SetBudget(yearly, pay, team != 0, today.SeasonYear);
+  }
+}
+
+int MaxWageOffer(int team, int level) {
+  if (level < 1 || level > 6) return 0;
+  FinanzeRow23 yearly;
+  if (!OpenYearlyRow(yearly, team, g_SeasonYear)) return 0;
+  const int64_t budget = std::min<int64_t>(yearly.BudgetDisp, kWageOfferCap);
+  return static_cast<int>(budget * kWageShares[level - 1] / 100);
+}
+
+int ContractReleaseCost(int wage, double contractEnd) {
+  int64_t cost = 0;
+  double start = g_CurrentDate;
+  for (int year = 0; year < kReleaseYears; ++year) {
+    // Days of this year still covered; an ended contract covers none.
+    const int64_t days = std::clamp<int64_t>(static_cast<int64_t>(std::trunc(contractEnd - start)), 0, 365);
+    // (50 - 12 k) % of the wage for a whole year, worked out exactly before truncating.
+    cost += (50 - 12 * year) * days * int64_t{wage} / (100 * 365);
+    if (days < 365) break;
+    start += 365;
+  }
+  return RoundMoney(ClampMoney(cost));
+}

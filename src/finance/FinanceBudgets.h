@@ -1,0 +1,30 @@
+#pragma once
+// The board's money rules for the managers' clubs: the season budget, the
+// highest wage a manager may offer, and what releasing a player costs.
+
+#include <cstdint>
+
+// Team-role levels of a wage offer, as the negotiation pop-up lists them.
+enum WageLevel {
+  WageLevelLeader = 1,
+  WageLevelStarter = 2,
+  WageLevelSixthMan = 3,
+  WageLevelBench = 4,
+  WageLevelProspect = 5,
+  WageLevelLowest = 6,
+};
+
+// Sets Budget and BudgetDisp of the running season's yearly row from the
+// balance, the president's economic capacity and the wage bill, and tells
+// the manager (budget news, kind 8 or 9). Team 0: every manager's club; a
+// club id: that club alone, its wages counted only to the end of the season
+// (a manager taking over during the season).
+void ComputeSeasonBudget(int team);
+// The highest yearly wage the club may offer for a role level 1..6: a share
+// of BudgetDisp (at most 1,500,000); 0 for another level or without a
+// yearly row. A negative BudgetDisp gives a negative limit.
+int MaxWageOffer(int team, int level);
+// What releasing a player now costs: half a yearly wage for the first year
+// still covered, 38 % for the second, 26 % for the third, each in proportion
+// to the days covered; 0 for a contract that has ended.
+int ContractReleaseCost(int wage, double contractEnd);

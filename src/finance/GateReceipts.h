@@ -1,0 +1,16 @@
+#pragma once
+// Gate money of the home matches: a whole round of computer clubs' matches
+// right after it is played, and a manager's home match, at his own ticket
+// prices, when its match card is shown.
+
+// Books a manager's home match: a DatiPartite match row and the takings in
+// the yearly and month rows (league tickets for codes 0..6, cup tickets
+// otherwise). Returns the takings; 0, with nothing written, when the club
+// is not a manager's.
+int BookHomeMatchReceipts(int club, int spectators, int competition, int phase, int group, int round,
+                          int opponent);
+// Books the gate money of a played round of a league (codes 1..6) or a
+// European club competition (13, 14) into the home clubs' yearly rows.
+// Fixtures with a manager's club on either side book nothing, and so do
+// the national cups and the national teams' tournaments.
+void BookRoundGateReceipts(int round, int competition, int phase, int group);
