@@ -8,6 +8,7 @@
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
@@ -177,6 +178,10 @@ const DriveCommand kDriveCommands[] = {
     {"sql", DriveSql},
     {"message", DriveMessage},
     {"waittext", DriveWaitText},
+    // Competitions: phases, matchdays and rankings.
+    {"phase", DrivePhase},
+    {"round", DriveRound},
+    {"rank", DriveRank},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
