@@ -106,3 +106,50 @@ TEST_F(BracketWorld, ACupFinalWonByAManagersClubGivesTitleAndNews) {
 }
 
 }  // namespace
+
+namespace {
+
+// A decided series: its last game won 2-0 (or 1-0) by the home side.
+void DecidedSlot(const char* table, int phase, int girone, int slot, int winner, int other, int wins) {
+  CompetitionWorld::AddGame(table, wins, winner, other, 80, 70, girone, phase, slot);
+  DbExecute(std::string("UPDATE ") + table + " SET Situazione=? WHERE Griglia=? AND Fase=?", wins * 10, slot,
+            phase);
+}
+
+// Italian Serie A2 semi-finals, played by standing: club 20 + p placed p in
+// the division. Slot 1: W 2.1 (the 8th) v W 2.2 (the 2nd), so the 2nd hosts.
+TEST_F(BracketWorld, ASerieA2SeriesByStandingIsHostedByTheBetterPlaced) {
+  for (int p = 1; p <= 14; ++p) AddStanding("ClaIta", 20 + p, 40 - 2 * p, 2);
+  for (int p = 1; p <= 18; ++p) AddStanding("ClaIta", 40 + p, 40 - 2 * p, 1);  // the other division
+  DecidedSlot("CalIta", 2, 2, 1, 28, 21, 2);
+  DecidedSlot("CalIta", 2, 2, 2, 22, 27, 2);
+  DecidedSlot("CalIta", 2, 2, 3, 23, 26, 2);
+  DecidedSlot("CalIta", 2, 2, 4, 25, 24, 2);
+  ASSERT_EQ(CreateBracket(1, 3, 2), 1);
+  EXPECT_EQ(Ints("SELECT Casa FROM CalIta WHERE Fase=3 AND Griglia=1 ORDER BY Ngiornata"),
+            (std::vector<int>{22, 28, 22, 28, 22}));
+  EXPECT_EQ(Ints("SELECT Casa FROM CalIta WHERE Fase=3 AND Griglia=2 ORDER BY Ngiornata"),
+            (std::vector<int>{23, 25, 23, 25, 23}));
+  EXPECT_EQ(Ints("SELECT DISTINCT Girone FROM CalIta WHERE Fase=3"), (std::vector<int>{2}));
+}
+
+// Super Lega's quarter-finals: the two series of group k meet in slot k, and
+// the better placed in that group hosts. Club 10g + m is placed m in group g.
+TEST_F(BracketWorld, SuperLegaQuarterFinalsAreHostedByTheBetterPlacedOfTheirGroup) {
+  for (int g = 1; g <= 4; ++g) {
+    for (int m = 1; m <= 6; ++m) AddStanding("ClaSupro", 10 * g + m, 20 - 2 * m, g, 1);
+  }
+  for (int g = 1; g <= 4; ++g) {
+    // 1st v 4th won by the 4th, 2nd v 3rd won by the 2nd: the 2nd hosts.
+    DecidedSlot("CalSupro", 2, 0, 2 * g - 1, 10 * g + 4, 10 * g + 1, 3);
+    DecidedSlot("CalSupro", 2, 0, 2 * g, 10 * g + 2, 10 * g + 3, 3);
+  }
+  ASSERT_EQ(CreateBracket(14, 3, 0), 1);
+  for (int g = 1; g <= 4; ++g) {
+    EXPECT_EQ(Ints("SELECT Casa FROM CalSupro WHERE Fase=3 AND Griglia=" + std::to_string(g) +
+                   " ORDER BY Ngiornata"),
+              (std::vector<int>{10 * g + 2, 10 * g + 4, 10 * g + 2, 10 * g + 4, 10 * g + 2}));
+  }
+}
+
+}  // namespace
