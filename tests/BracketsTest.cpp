@@ -153,3 +153,23 @@ TEST_F(BracketWorld, SuperLegaQuarterFinalsAreHostedByTheBetterPlacedOfTheirGrou
 }
 
 }  // namespace
+
+namespace {
+
+// The Spanish cup's quarter-finals from the Spanish Serie A1 (club 40 + p
+// placed p), and Coppa Europa's semi-finals from its four second-phase
+// groups (club 10g + m placed m in group g).
+TEST_F(BracketWorld, CupAndCoppaEuropaBracketsPairTheTablesEntrants) {
+  for (int p = 1; p <= 18; ++p) AddStanding("ClaSpa", 40 + p, 40 - 2 * p, 1);
+  for (int g = 1; g <= 4; ++g) {
+    for (int m = 1; m <= 4; ++m) AddStanding("ClaEuro", 10 * g + m, 12 - 2 * m, g, 2);
+  }
+  ASSERT_EQ(CreateBracket(8, 1, 0), 1);
+  EXPECT_EQ(Ints("SELECT Casa FROM CalCoppaSPA ORDER BY Griglia"), (std::vector<int>{41, 43, 44, 42}));
+  EXPECT_EQ(Ints("SELECT Fuori FROM CalCoppaSPA ORDER BY Griglia"), (std::vector<int>{48, 46, 45, 47}));
+  ASSERT_EQ(CreateBracket(13, 3, 0), 1);
+  EXPECT_EQ(Ints("SELECT Casa FROM CalEuro WHERE Fase=3 ORDER BY Griglia"), (std::vector<int>{11, 21}));
+  EXPECT_EQ(Ints("SELECT Fuori FROM CalEuro WHERE Fase=3 ORDER BY Griglia"), (std::vector<int>{31, 41}));
+}
+
+}  // namespace

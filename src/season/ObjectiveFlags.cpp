@@ -32,10 +32,8 @@ int BandOfPlace(const BandLimits& limits, int place) {
   return 6;
 }
 
-std::string ClubsQuery(const char* pattern, int a, int b, int c = 0) {
-  const std::string base = BaseQueryText(kClubsBase);
-  return base + SeasonSql(pattern, a, b, c);
-}
+// The Squadre base text of the flags completed with a clause.
+std::string ClubsQuery(const std::string& clause) { return BaseQueryText(kClubsBase) + clause; }
 
 // Walks the club cursor (ordered by Id) to the club; false at an end when it is not there.
 bool SeekClub(SquadreRow14& clubs, int id) {
@@ -58,7 +56,7 @@ bool SeekClub(SquadreRow14& clubs, int id) {
 
 void WriteRegularSeasonBands(int competition, int group) {
   SquadreRow14 clubs;
-  clubs.Open(ClubsQuery(" WHERE IdCampionato=%d AND Girone=%d ORDER BY Id", competition, group));
+  clubs.Open(ClubsQuery(SeasonSql(" WHERE IdCampionato=%d AND Girone=%d ORDER BY Id", competition, group)));
   RankByPoints(competition, 1, group);
   const int n = CompetitionFormat(FormatTeams, competition, 1, group);
   const BandLimits* limits = nullptr;
@@ -83,10 +81,11 @@ bool AmongFirstFour(int club) {
 void MarkLeaguePhaseReached(int competition, int phase, int group) {
   SquadreRow14 clubs;
   if (phase == 2) {
-    clubs.Open(ClubsQuery(" WHERE IdCampionato=%d AND Girone=%d AND Qualificata=1", competition, group));
+    clubs.Open(
+        ClubsQuery(SeasonSql(" WHERE IdCampionato=%d AND Girone=%d AND Qualificata=1", competition, group)));
   } else {
-    clubs.Open(ClubsQuery(" WHERE IdCampionato=%d AND Girone=%d AND Raggiunto=%d AND Qualificata=1",
-                          competition, group, phase - 1));
+    clubs.Open(ClubsQuery(SeasonSql(" WHERE IdCampionato=%d AND Girone=%d AND Raggiunto=%d AND Qualificata=1",
+                                    competition, group, phase - 1)));
   }
   // The first four of the first league's Serie A1 go straight to phase 3.
   const bool seededTopFour = competition == 1 && phase == 2 && group == 1;
@@ -106,7 +105,8 @@ void MarkLeaguePhaseReached(int competition, int phase, int group) {
 
 void MarkEuropeanPhaseReached(int competition, int phase) {
   SquadreRow14 clubs;
-  clubs.Open(ClubsQuery(" WHERE Coppe=%d AND RaggiuntoEU=%d AND QualificataEU=1", competition, phase - 1));
+  clubs.Open(ClubsQuery(
+      SeasonSql(" WHERE Coppe=%d AND RaggiuntoEU=%d AND QualificataEU=1", competition, phase - 1)));
   for (; !clubs.Eof(); clubs.MoveNext()) {
     clubs.SetField("RaggiuntoEU", phase);
     clubs.SetField("QualificataEU", 0);
