@@ -2,7 +2,6 @@
 
 #include "season/RoundRobin.h"
 
-#include <cstring>
 #include <string>
 
 #include "db/DbConnection.h"
