@@ -9,6 +9,7 @@
 #include "drive/DriveBoxes.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
@@ -184,6 +185,10 @@ const DriveCommand kDriveCommands[] = {
     {"financestart", DriveFinanceStart},
     {"gates", DriveGates},
     {"homegate", DriveHomeGate},
+    // Competitions: phases, matchdays and rankings.
+    {"phase", DrivePhase},
+    {"round", DriveRound},
+    {"rank", DriveRank},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

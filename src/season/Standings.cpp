@@ -1,0 +1,224 @@
+// Standings of the group phases and the rankings read from them.
+
+#include "season/Standings.h"
+
+#include <string>
+#include <vector>
+
+#include "db/DbConnection.h"
+#include "db/RecordsFixtures.h"
+#include "db/RecordsStandings.h"
+#include "season/SeasonSql.h"
+
+int g_StandingsOrder[kStandingsGroups][kStandingsClubs] = {};
+
+namespace {
+
+constexpr int kPointsForWin = 2;
+
+// Walks the standings cursor (ordered by club id) to the club's row; false,
+// with the cursor at an end, when the club has no row.
+bool SeekClub(ClaRow7& standings, int club) {
+  while (standings.Nsquadra < club) {
+    standings.MoveNext();
+    if (standings.Eof()) {
+      standings.MovePrevious();
+      return false;
+    }
+  }
+  while (standings.Nsquadra > club) {
+    standings.MovePrevious();
+    if (standings.Bof()) {
+      standings.MoveNext();
+      return false;
+    }
+  }
+  return standings.Nsquadra == club;
+}
+
+void AddResult(ClaRow7& standings, int club, int scored, int conceded) {
+  if (!SeekClub(standings, club)) return;
+  standings.SetField("Pf", standings.Pf + scored);
+  standings.SetField("Ps", standings.Ps + conceded);
+  if (scored > conceded) standings.SetField("Punti", standings.Punti + kPointsForWin);
+  standings.SetField("Giocate", standings.Giocate + 1);
+  standings.Update();
+  standings.RefreshRow();
+}
+
+// The sum of a's point differences in the games of the phase between a and b.
+int HeadToHead(const std::string& calendar, int phase, int a, int b) {
+  CalRow9d games;
+  games.Open(
+      SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
+                "FROM %s WHERE ((Casa=%d AND Fuori=%d) OR (Casa=%d AND Fuori=%d)) AND Fase=%d",
+                calendar.c_str(), a, b, b, a, phase));
+  int difference = 0;
+  for (; !games.Eof(); games.MoveNext()) {
+    difference += games.Casa == a ? games.PtCasa - games.PtFuori : games.PtFuori - games.PtCasa;
+  }
+  return difference;
+}
+
+// Orders a run of clubs level on points by their head-to-head values,
+// largest first; a swap only when the front one is strictly smaller, so
+// clubs still level keep the table's order.
+void BreakTie(const std::string& calendar, int phase, std::vector<int>& run) {
+  std::vector<int> value(run.size(), 0);
+  for (std::size_t i = 0; i < run.size(); ++i) {
+    for (std::size_t j = i + 1; j < run.size(); ++j) {
+      const int d = HeadToHead(calendar, phase, run[i], run[j]);
+      value[i] += d;
+      value[j] -= d;
+    }
+  }
+  for (std::size_t pass = 0; pass + 1 < run.size(); ++pass) {
+    for (std::size_t i = 0; i + 1 < run.size() - pass; ++i) {
+      if (value[i] < value[i + 1]) {
+        std::swap(value[i], value[i + 1]);
+        std::swap(run[i], run[i + 1]);
+      }
+    }
+  }
+}
+
+// The row of g_StandingsOrder that holds `group` after a phase-1 ranking: a
+// league ranks its division alone into row 0, the other competitions rank
+// all their groups.
+int RankedRowOfGroup(int competition, int group) {
+  if (IsLeague(competition)) return 0;
+  const int groups = CompetitionFormat(FormatGroups, competition, 1, group);
+  return group >= 1 && group <= groups && group <= kStandingsGroups ? group - 1 : 0;
+}
+
+}  // namespace
+
+void UpdateStandings(int matchday, int competition, int phase, int group) {
+  if (!g_DbConnection.IsOpen()) return;
+  const std::string calendar = CalendarTable(competition);
+  const std::string table = StandingsTable(competition);
+  const bool league = IsLeague(competition);
+  ClaRow7 standings;
+  if (league) {
+    standings.Open(
+        SeasonSql("SELECT NSquadra, Punti, Pf,Ps, Girone, Girone, Giocate FROM %s WHERE "
+                  "girone=%d ORDER BY Nsquadra",
+                  table.c_str(), group));
+  } else {
+    standings.Open(
+        SeasonSql("SELECT NSquadra, Punti, Pf,Ps, Girone, Fase, Giocate FROM %s WHERE "
+                  "Fase=%d ORDER BY Nsquadra",
+                  table.c_str(), phase));
+  }
+  if (standings.Eof()) return;
+  CalRow9d fixtures;
+  if (league) {
+    fixtures.Open(
+        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, "
+                  "Situazione FROM %s WHERE ngiornata=%d AND fase=%d AND girone=%d",
+                  calendar.c_str(), matchday, phase, group));
+  } else {
+    fixtures.Open(
+        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, "
+                  "Situazione FROM %s WHERE ngiornata=%d AND fase=%d",
+                  calendar.c_str(), matchday, phase));
+  }
+  for (; !fixtures.Eof(); fixtures.MoveNext()) {
+    AddResult(standings, fixtures.Casa, fixtures.PtCasa, fixtures.PtFuori);
+    AddResult(standings, fixtures.Fuori, fixtures.PtFuori, fixtures.PtCasa);
+  }
+}
+
+void RankByPoints(int competition, int phase, int group) {
+  if (!g_DbConnection.IsOpen()) return;
+  const std::string table = StandingsTable(competition);
+  ClaRow7 rows;
+  int current;
+  if (IsLeague(competition)) {
+    rows.Open(SeasonSql("FROM %s WHERE girone=%d ORDER BY Punti DESC", table.c_str(), group));
+    current = group;
+  } else {
+    rows.Open(SeasonSql("FROM %s WHERE fase=%d ORDER BY Girone,Punti DESC", table.c_str(), phase));
+    current = 1;
+  }
+  int row = 0;
+  int column = 0;
+  for (; !rows.Eof(); rows.MoveNext()) {
+    if (rows.Girone > current) {
+      ++row;
+      current = rows.Girone;
+      column = 0;
+    }
+    if (row >= kStandingsGroups) break;
+    if (column < kStandingsClubs) g_StandingsOrder[row][column] = rows.Nsquadra;
+    ++column;
+  }
+}
+
+int RankGroupStandings(int competition, int phase, int group) {
+  if (!g_DbConnection.IsOpen()) return 0;
+  const int clubs = CompetitionFormat(FormatTeams, competition, phase, group);
+  const int groups = CompetitionFormat(FormatGroups, competition, phase, group);
+  const std::string calendar = CalendarTable(competition);
+  const std::string table = StandingsTable(competition);
+  if (clubs <= 0 || groups <= 0 || clubs > kStandingsClubs || groups > kStandingsGroups || calendar.empty() ||
+      table.empty()) {
+    return -3;
+  }
+  const bool league = IsLeague(competition);
+  for (int k = 0; k < groups; ++k) {
+    ClaRow7 rows;
+    if (league) {
+      rows.Open(
+          SeasonSql("SELECT Nsquadra, Punti, Pf,Ps, Girone,Girone, Giocate FROM %s WHERE "
+                    "Girone=%d ORDER BY punti DESC",
+                    table.c_str(), group));
+    } else {
+      rows.Open(
+          SeasonSql("SELECT Nsquadra, Punti, Pf,Ps, Girone,Fase, Giocate FROM %s WHERE "
+                    "Girone=%d AND Fase=%d ORDER BY punti DESC",
+                    table.c_str(), k + 1, phase));
+    }
+    if (rows.RecordCount() != clubs) return -1;
+    int placed = 0;
+    std::vector<int> run;
+    int runPoints = 0;
+    const auto flush = [&] {
+      if (run.size() > 1) BreakTie(calendar, phase, run);
+      for (int club : run) {
+        if (placed < kStandingsClubs) g_StandingsOrder[k][placed] = club;
+        ++placed;
+      }
+      run.clear();
+    };
+    for (; !rows.Eof(); rows.MoveNext()) {
+      if (!run.empty() && rows.Punti != runPoints) flush();
+      runPoints = rows.Punti;
+      run.push_back(rows.Nsquadra);
+    }
+    flush();
+    if (placed != clubs) return -1;
+  }
+  return 1;
+}
+
+int RankedGroupPlace(int competition, int group, int club) {
+  const int clubs = CompetitionFormat(FormatTeams, competition, 1, group);
+  const int row = RankedRowOfGroup(competition, group);
+  for (int i = 0; i < clubs && i < kStandingsClubs; ++i) {
+    if (g_StandingsOrder[row][i] == club) return i + 1;
+  }
+  return 0;
+}
+
+int CompareGroupPlaces(int competition, int group, int a, int b) {
+  if (!g_DbConnection.IsOpen()) return 0;
+  const int clubs = CompetitionFormat(FormatTeams, competition, 1, group);
+  RankGroupStandings(competition, 1, group);  // a failed ranking leaves what was there
+  if (clubs <= 0) return -2;
+  const int placeA = RankedGroupPlace(competition, group, a);
+  const int placeB = RankedGroupPlace(competition, group, b);
+  if (placeB < placeA) return a;
+  if (placeB > placeA) return b;
+  return -2;
+}

@@ -1,0 +1,98 @@
+// Qualification at the end of a group phase, clinched places, and titles.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CompetitionWorld.h"
+#include "season/Qualification.h"
+
+namespace {
+
+class QualificationWorld : public CompetitionWorld {
+ protected:
+  static std::vector<int> Flags(const char* column, int first, int last) {
+    return Ints(std::string("SELECT ") + column + " FROM Squadre WHERE Id>=" + std::to_string(first) +
+                " AND Id<=" + std::to_string(last) + " ORDER BY Id");
+  }
+  // Coppa Europa's first phase: club (g-1)*8+m placed m in group g; of the
+  // sixths 6, 14 and 22, 14 has the most points.
+  static void CoppaEuropaFirstPhase() {
+    AddClubs(1, 24, 20, 1, 13);
+    for (int g = 1; g <= 3; ++g) {
+      for (int m = 1; m <= 8; ++m) {
+        const int club = (g - 1) * 8 + m;
+        AddStanding("ClaEuro", club, 30 - 2 * m + (club == 14 ? 1 : 0), g, 1);
+      }
+    }
+  }
+};
+
+TEST_F(QualificationWorld, CoppaEuropaFirstPhaseSendsFiveOfEachGroupAndTheBestSixth) {
+  CoppaEuropaFirstPhase();
+  CloseGroupPhase(14, 13, 1, 0);
+  const std::vector<int> group = {1, 1, 1, 1, 1, -1, -1, -1};
+  std::vector<int> expected;
+  for (int g = 0; g < 3; ++g) expected.insert(expected.end(), group.begin(), group.end());
+  expected[13] = 1;  // club 14, the best sixth
+  EXPECT_EQ(Flags("QualificataEU", 1, 24), expected);
+  EXPECT_EQ(Int("SELECT count(*) FROM Squadre WHERE ProxUpdateEuro>0"), 24);
+}
+
+TEST_F(QualificationWorld, ALeagueSeasonEndsWithTheFirstEightInAndOnlyTheLastOut) {
+  AddClubs(1, 14, 3, 1);
+  for (int c = 1; c <= 14; ++c) AddStanding("ClaGre", c, 40 - 2 * c, 1);
+  CloseGroupPhase(26, 3, 1, 1);
+  EXPECT_EQ(Flags("Qualificata", 1, 14), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, -1}));
+}
+
+TEST_F(QualificationWorld, AFlagClinchedEarlyStays) {
+  CoppaEuropaFirstPhase();
+  // Four rounds left (8 points): clubs 1 (28) and 2 (26) are beyond the 7th's
+  // 16 + 8; club 5 (20) is not; nobody is below the 6th's 18 - 8.
+  CloseGroupPhase(10, 13, 1, 0);
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=1"), 1);
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=5"), 0);
+  // On a later day club 1 ends sixth of its group, not the best sixth: the flag stays.
+  DbExecute("UPDATE ClaEuro SET Punti=17 WHERE NSquadra=1");
+  g_CurrentDate += 4;
+  CloseGroupPhase(14, 13, 1, 0);
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=1"), 1);
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=6"), 1) << "club 6 moved up to fifth";
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=22"), -1) << "a sixth, not the best";
+}
+
+TEST_F(QualificationWorld, AManagersSerieA1TitleReachesEveryHonourList) {
+  AddClubs(1, 1, 1, 1);
+  DbExecute("UPDATE Squadre SET Raggiunto=5 WHERE Id=1");
+  ManagerCoaches(1, 1, 1);
+  DbExecute("INSERT INTO Albo (Anno) VALUES (2002)");
+  DbExecute("INSERT INTO Giocatori (IdGiocatore,Nome,IdSquadra) VALUES (501,'a',1),(502,'b',1)");
+  DbExecute("INSERT INTO Staff (IdStaff,Nome,Ruolo,Squadra) VALUES (-1,'Manager',1,1),(602,'Vice',2,1)");
+  SetQualification(1, 1, 1);
+  EXPECT_EQ(Int("SELECT Qualificata FROM Squadre WHERE Id=1"), 1);
+  EXPECT_EQ(
+      Ints("SELECT IdPersona FROM Palmares WHERE Evento=1 AND Utente=1 AND Girone=1 ORDER BY IdPersona"),
+      (std::vector<int>{-1, 501, 502}));
+  EXPECT_EQ(Int("SELECT Giocatore FROM Palmares WHERE IdPersona=-1"), 0);
+  EXPECT_EQ(Int("SELECT Giocatore FROM Palmares WHERE IdPersona=501"), -1);
+  EXPECT_EQ(Int("SELECT IdAllenatore FROM Palmares_Sq WHERE IdSquadra=1 AND Anno=2002"), -1);
+  EXPECT_EQ(Int("SELECT CampITA FROM Albo WHERE Anno=2002"), 1);
+  g_CurrentDate += 1;
+  SetQualification(1, 1, -1);
+  EXPECT_EQ(Int("SELECT Qualificata FROM Squadre WHERE Id=1"), 1) << "a flag set on an earlier day stays";
+  EXPECT_EQ(Int("SELECT count(*) FROM Palmares_Sq"), 1);
+}
+
+TEST_F(QualificationWorld, ASerieA2TitleLeavesTheRollOfHonourAlone) {
+  AddClubs(7, 7, 1, 2);
+  DbExecute("UPDATE Squadre SET Raggiunto=4 WHERE Id=7");
+  DbExecute("INSERT INTO Albo (Anno) VALUES (2002)");
+  SetQualification(1, 7, 1);
+  EXPECT_EQ(Int("SELECT Girone FROM Palmares_Sq WHERE IdSquadra=7 AND Evento=1"), 2);
+  EXPECT_EQ(Int("SELECT IdAllenatore FROM Palmares_Sq WHERE IdSquadra=7"), 0) << "no head coach";
+  EXPECT_EQ(Int("SELECT CampITA FROM Albo WHERE Anno=2002"), 0);
+}
+
+}  // namespace
