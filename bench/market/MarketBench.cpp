@@ -1,8 +1,8 @@
 // The market's heavier calls on a copy of the master database on 1 July
-// 2002: the head coaches' lists of a career start, then the mean time of a
-// club's answer to an offer, of composing an offer and of opening a
-// negotiation, over many different players and clubs. One "name: value" per
-// line.
+// 2002, set up as a career start (line-ups, market status): the head
+// coaches' lists, then the mean time of a club's answer to an offer, of
+// composing an offer and of opening a negotiation, over many different
+// players and clubs. One "name: value" per line.
 //
 //   bench_market [master database]   (default: the data folder's 001.rvk)
 
@@ -27,6 +27,7 @@
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
 #include "squad/Lineup.h"
+#include "squad/MarketStatus.h"
 
 namespace {
 
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
       clubs.push_back(std::stoi(row[0]));
       AutoSelectLineup(clubs.back());
     }
+    // As at a career start: every player's market code and squad place.
+    ResetPlayerUpdateDates();
+    UpdateMarketStatus();
   }
   for (const auto& row : Select("SELECT IdGiocatore, IdSquadra FROM Giocatori ORDER BY IdGiocatore"))
     players.push_back({std::stoi(row[0]), std::stoi(row[1])});
