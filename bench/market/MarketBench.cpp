@@ -55,7 +55,8 @@ double MicrosecondsPerCall(Clock::duration busy, int calls) {
 
 // A player drawn from the list, and a club other than his.
 std::pair<Player, int> DrawDeal(const std::vector<Player>& players, const std::vector<int>& clubs) {
-  const Player& p = players[(GameRand() * 32768 + GameRand()) % players.size()];
+  const int high = GameRand();
+  const Player& p = players[(high * 32768 + GameRand()) % players.size()];
   const std::size_t c = GameRand() % clubs.size();
   return {p, clubs[c] != p.club ? clubs[c] : clubs[(c + 1) % clubs.size()]};
 }
