@@ -103,8 +103,13 @@ TEST_F(ScoutingTest, AFreeAgentSearchScansTwentyFivePlayers) {
     DbExecute("UPDATE Giocatori SET Potenziale=20 WHERE IdGiocatore=?", 1000 + k);
   }
   StartScoutingAssignment(kScout, ScoutFreeAgents, 2, false);
-  g_CurrentDate = Real("SELECT DataProx FROM Scouting");
+  // The step a week later would fall on the season's scheduling day, which
+  // the day loop cuts short: it comes a day later.
+  const double schedulingDay = SeasonStartDate(DateSerialFromParts(1, 8, 2003)) - 22;
+  g_CurrentDate = schedulingDay - 7;
+  DbExecute("UPDATE Scouting SET DataInizio=?, DataProx=?", g_CurrentDate - 5, g_CurrentDate);
   RunDueStep();
+  EXPECT_EQ(Real("SELECT DataProx FROM Scouting"), schedulingDay + 1);
   EXPECT_EQ(Int("SELECT IdInizio FROM Scouting"), 1026);
   EXPECT_EQ(Int("SELECT Trovati FROM Scouting"), 25);
   EXPECT_EQ(Reports(), "2:1");

@@ -42,7 +42,7 @@ void OpenCandidates(const ScoutingRow8& search, GiocatoriRow21& players) {
 
 double NextStepDate(double today) {
   const double next = today + kDaysBetweenSteps;
-  // The day loop skips the clubs' jobs on the season's scheduling day.
+  // The day loop cuts the season's scheduling day short: no step falls on it.
   return next == SeasonStartDate(next) - kSchedulingDayOffset ? next + 1 : next;
 }
 
