@@ -1,0 +1,139 @@
+// The coaches' and scouts' grades, the head coaches' yearly lists and the
+// small edits of any list.
+
+#include "market/Shortlists.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "db/DbConnection.h"
+#include "db/QueryText.h"
+#include "db/RecordsMarket.h"
+#include "shell/GameRandom.h"
+#include "shell/WaitBox.h"
+
+namespace {
+
+constexpr int kCoachPicks = 15;            // players a coach lists besides his pupils
+constexpr int kCoachMinRating = 5;         // the lowest grade a coach lists
+constexpr int kWellKnownRating = 80;       // every coach knows players above it
+constexpr int kYoungPlayerIdLimit = 8000;  // ids from here are the generated youngsters
+
+// Appends entries to Shortlist through a query that selects no row.
+class ShortlistAppender {
+ public:
+  ShortlistAppender() {
+    BaseQueryText(6);
+    rows_.Open(AppendQueryText("%s WHERE IDGiocatore<0"));
+  }
+  void Add(int owner, int player, int grade) {
+    rows_.AddNew();
+    rows_.SetField("IdAllenatore", owner);
+    rows_.SetField("IDGiocatore", player);
+    rows_.SetField("Qualita", grade);
+    rows_.Update();
+  }
+
+ private:
+  ShortlistRow3 rows_;
+};
+
+void AddPupils(const StaffSquadreRow33& coach, ShortlistAppender& list) {
+  const int pupils[3] = {coach.Pupillo1, coach.Pupillo2, coach.Pupillo3};
+  std::string ids;
+  for (int pupil : pupils) {
+    if (pupil == 0) continue;
+    ids += (ids.empty() ? "" : ",") + std::to_string(pupil);
+  }
+  if (ids.empty()) return;
+  GiocatoriRow21 players;
+  BaseQueryText(5);
+  players.Open(AppendQueryText("%s WHERE IdGiocatore IN (%s)", ids.c_str()));
+  for (; !players.Eof(); players.MoveNext()) list.Add(coach.IDStaff, players.Idgiocatore, kPupilGrade);
+}
+
+// The players a coach of a club of financial grade `gradofin` looks at,
+// strongest first; read once per grade and run, since the coaches only add
+// to Shortlist meanwhile.
+const std::vector<GiocatoriRow21Fields>& Band(int gradofin,
+                                              std::map<int, std::vector<GiocatoriRow21Fields>>& bands) {
+  auto found = bands.find(gradofin);
+  if (found != bands.end()) return found->second;
+  std::vector<GiocatoriRow21Fields>& band = bands[gradofin];
+  const int top = (21 - gradofin) * 5;
+  GiocatoriRow21 players;
+  BaseQueryText(5);
+  players.Open(AppendQueryText(
+      "%s WHERE Generale>%d AND Generale<%d AND IdGiocatore<%d ORDER BY Generale Desc,Potenziale Desc",
+      top - 40, top, kYoungPlayerIdLimit));
+  for (; !players.Eof(); players.MoveNext()) band.push_back(players);
+  return band;
+}
+
+void AddCoachPicks(const StaffSquadreRow33& coach, const std::vector<GiocatoriRow21Fields>& band,
+                   ShortlistAppender& list) {
+  int picked = 0;
+  for (const GiocatoriRow21Fields& player : band) {
+    if (picked == kCoachPicks) break;
+    const int p = GameRand() % 100 + 10;
+    const bool known =
+        player.Generale > kWellKnownRating || player.Nazione == coach.Nazione || p < coach.Conoscenza;
+    if (!known) continue;
+    const int rating = ScoutRating(player, coach);
+    if (rating < kCoachMinRating) continue;
+    list.Add(coach.IDStaff, player.Idgiocatore, std::min(kTopScoutGrade, rating + GameRand() % 4 - 2));
+    ++picked;
+  }
+}
+
+}  // namespace
+
+int ScoutRating(const GiocatoriRow21Fields& player, const StaffSquadreRow33Fields& rater) {
+  const int talent = player.Potenziale >= 10 ? rater.TalentScouting * player.Potenziale / 100
+                                             : (150 - rater.TalentScouting) * (20 - player.Potenziale) / 100;
+  int judgement = player.Generale >= 75 ? rater.Valutazione * (player.Generale - 50) / 100
+                                        : (150 - rater.Valutazione) * (100 - player.Generale) / 100;
+  judgement = std::min(judgement, 49);
+  int r = (judgement * 10) / 20 + (talent * 30) / 20;
+  if (player.Nazione == rater.Nazione && player.Nazione > 10) r += 10;
+  r += GameRand() % 10 - 5;
+  const int wanted = std::abs((20 - rater.Gradofin) * 5 - player.Generale);
+  if (wanted < 10) {
+    r += 5;
+  } else if (wanted < 20) {
+    r -= 5;
+  }
+  return r / 10 + GameRand() % 2;
+}
+
+void FillCoachShortlists(int coachId) {
+  GameSeedFromClock();
+  StaffSquadreRow33 coaches;
+  BaseQueryText(4);
+  if (coachId == 0) {
+    coaches.Open(AppendQueryText("%s WHERE IdStaff>0 AND Ruolo=1 AND Squadra>0 ORDER BY IdStaff"));
+  } else {
+    coaches.Open(AppendQueryText("%s WHERE Idstaff=%d", coachId));
+  }
+  ShortlistAppender list;
+  std::map<int, std::vector<GiocatoriRow21Fields>> bands;
+  for (; !coaches.Eof(); coaches.MoveNext()) {
+    TickWaitBox();
+    AddPupils(coaches, list);
+    AddCoachPicks(coaches, Band(coaches.Gradofin, bands), list);
+  }
+}
+
+void AddToShortlist(int owner, int player, int grade) {
+  ShortlistAppender list;
+  list.Add(owner, player, grade);
+}
+
+void RemoveFromShortlist(int owner, int player, bool negativeOnly) {
+  DbExecute("DELETE FROM Shortlist WHERE IDAllenatore=? AND IDgiocatore=? AND Qualita<=?", owner, player,
+            negativeOnly ? -1 : kTopScoutGrade);
+}

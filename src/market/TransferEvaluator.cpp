@@ -1,0 +1,270 @@
+// A computer club in a transfer negotiation: its answer to an offer, the
+// offers it composes, and the live meeting with a human manager.
+
+#include "market/TransferEvaluator.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "db/QueryText.h"
+#include "market/ContractTalks.h"
+#include "market/TransferTalks.h"
+#include "news/NewsTransfer.h"
+#include "season/SeasonGlobals.h"
+#include "shell/GameRandom.h"
+#include "squad/SquadStatus.h"
+
+namespace {
+
+constexpr int kRoles = 5;
+constexpr int kMaxOfferedPlayers = 3;
+constexpr int kPickMargin = 150;        // a player worth this much more than what is left is not offered
+constexpr int kEnoughValueLeft = 200;   // below it no more players are offered
+constexpr int kValueMoney = 1000;       // money per point of value left
+constexpr int kMinimumMoney = 30000;    // a money-only offer below it ...
+constexpr int kMoneyOnlyOffer = 50000;  // ... becomes this
+constexpr int kMoneyStep = 10000;       // offers are made in whole tens of thousands
+constexpr int kLastMeeting = 2;         // meetings held when the third one starts
+
+// A player's worth: how far he stands from an average player, squared.
+int PlayerValue(int generale) { return (generale - 50) * (generale - 50); }
+
+// Opens `players` on the three ids (0 matches nobody) and sums their worth.
+int ReadPlayersValue(GiocatoriRow21& players, int a, int b, int c) {
+  BaseQueryText(5);
+  players.Open(AppendQueryText("%s WHERE IdGiocatore IN(%d,%d,%d)", a, b, c));
+  int value = 0;
+  for (; !players.Eof(); players.MoveNext()) value += PlayerValue(players.Generale);
+  return value;
+}
+
+void LoadOffer(TransferOffer& offer, const TrattativeRow24b& row) {
+  offer = {row.RIC1, row.RIC2, row.RIC3, row.OFF1, row.OFF2, row.OFF3, row.OFFSoldi};
+}
+
+int RoundDownToMoneyStep(int money) { return money / kMoneyStep * kMoneyStep; }
+
+}  // namespace
+
+int TransferEvaluator::AnswerOffer(TrattativeRow24b& row) {
+  Row = &row;
+  LoadOffer(Offer, row);
+  const int requested = ReadPlayersValue(Requested, Offer.RIC1, Offer.RIC2, Offer.RIC3);
+  const int offered = ReadPlayersValue(Offered, Offer.OFF1, Offer.OFF2, Offer.OFF3);
+  const int w = GameRand() % 100 - 50 - Offer.OFFSoldi / 800 - offered + requested;
+  int answer = TransferContractTalks;
+  if (w > 600) {
+    answer = TransferCoachVeto;
+  } else if (w > 400) {
+    answer = TransferRefusedPlayers;
+  } else if (w > 300) {
+    answer = TransferRefusedTooLow;
+  } else if (w > 100) {
+    answer = TransferMeetingSet;
+  }
+  row.SetField("Progresso", answer);
+  row.Update();
+  row.RefreshRow();
+  return answer;
+}
+
+void TransferEvaluator::BuildOffer(int sender) {
+  BaseQueryText(5);
+  Requested.Open(AppendQueryText("%s WHERE IdGiocatore IN(%d,%d,%d)", Offer.RIC1, Offer.RIC2, Offer.RIC3));
+  if (!Requested.Eof() && Requested.Idsquadra == 0) {
+    Offer.OFF1 = Offer.OFF2 = Offer.OFF3 = Offer.OFFSoldi = 0;
+    return;
+  }
+  // The value still to be paid, and how crowded each role would be.
+  int value = 0;
+  int count[kRoles + 1] = {};
+  for (; !Requested.Eof(); Requested.MoveNext()) {
+    value += PlayerValue(Requested.Generale);
+    if (Requested.Ruolo >= 1 && Requested.Ruolo <= kRoles) ++count[Requested.Ruolo];
+  }
+  BaseQueryText(5);
+  Squad.Open(AppendQueryText("%s WHERE IdSquadra=%i", sender));
+  for (; !Squad.Eof(); Squad.MoveNext()) {
+    if (Squad.Ruolo >= 1 && Squad.Ruolo <= kRoles) ++count[Squad.Ruolo];
+  }
+
+  // Raid the roles from the most crowded (five players) down to those of
+  // two; among equally crowded roles the order turns from a random start.
+  int picked[kMaxOfferedPlayers] = {};
+  int pickedCount = 0;
+  int i = GameRand() % kRoles;
+  int level = 5;
+  bool done = false;
+  while (!done) {
+    for (int step = 0; step < kRoles; ++step) {
+      i = (i + 1) % kRoles;
+      const int role = i + 1;
+      if (!done && count[role] == level && level > 1) {
+        BaseQueryText(5);
+        Squad.Open(
+            AppendQueryText("%s WHERE Giocatori.IdSquadra=%i AND Giocatori.Ruolo=%i ORDER by "
+                            "Giocatori.Generale DESC",
+                            sender, role));
+        for (; !Squad.Eof(); Squad.MoveNext()) {
+          const int worth = PlayerValue(Squad.Generale);
+          bool already = false;
+          for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == Squad.Idgiocatore;
+          if (pickedCount < kMaxOfferedPlayers && value + kPickMargin > worth && !already &&
+              Squad.Status != StatusLeader) {
+            picked[pickedCount++] = Squad.Idgiocatore;
+            value -= worth;
+            --count[role];
+          }
+        }
+      }
+      if (pickedCount == kMaxOfferedPlayers || value < kEnoughValueLeft || level == 0) done = true;
+    }
+    --level;
+  }
+
+  int money = value >= 0 ? value * kValueMoney : 0;
+  Offer.OFF1 = picked[0];
+  Offer.OFF2 = picked[1];
+  Offer.OFF3 = picked[2];
+  if (money < kMinimumMoney && pickedCount == 0) money = kMoneyOnlyOffer;
+  Offer.OFFSoldi = RoundDownToMoneyStep(money);
+}
+
+int TransferEvaluator::ReviseOffer(int code, TrattativeRow24b& row) {
+  Row = &row;
+  const int requested = ReadPlayersValue(Requested, Offer.RIC1, Offer.RIC2, Offer.RIC3);
+  const int offered = ReadPlayersValue(Offered, Offer.OFF1, Offer.OFF2, Offer.OFF3);
+  const int d = requested - Offer.OFFSoldi / 2000 - offered;
+  const int t = GameRand() / 150 - 75;
+  if (code == TransferActionAskPlayers) {
+    if (d <= t) return 0;
+    BuildOffer(row.Mittente);
+    return 1;
+  }
+  if (code == TransferActionAskMoney) {
+    if (d <= t) return 0;
+    // The club names a new sum: 50,000 to 90,000 more.
+    const int raise = GameRand() % 50 + 50;
+    Offer.OFFSoldi += RoundDownToMoneyStep(raise * 1000);
+    return 1;
+  }
+  return 0;
+}
+
+void TransferEvaluator::PrepareMeeting(TrattativeRow24b& row) {
+  Row = &row;
+  LoadOffer(Offer, row);
+  ReadPlayersValue(Requested, Offer.RIC1, Offer.RIC2, Offer.RIC3);
+  ReadPlayersValue(Offered, Offer.OFF1, Offer.OFF2, Offer.OFF3);
+  BaseQueryText(7);
+  Clubs.Open(AppendQueryText("%s WHERE Id IN(%d,%d)", row.Mittente, row.Destinatario));
+  const int computerClub = UserSlotOfTeam(row.Mittente) > 0 ? row.Destinatario : row.Mittente;
+  BaseQueryText(4);
+  CoachStaff.Open(
+      AppendQueryText("%s WHERE Squadra=%d AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo", computerClub));
+  Exchanges = 0;
+  Answer = 0;
+  NewsTransferReply().RenderBodyText(*this);
+}
+
+int TransferEvaluator::HoldMeeting() {
+  TrattativeRow24b& row = *Row;
+  const int withdrawal = UserSlotOfTeam(row.Mittente) > 0 ? TransferReceiverWithdrew : TransferSenderWithdrew;
+  const auto meetOrLapse = [&row] {
+    return row.Incontri == kLastMeeting ? TransferLapsed : TransferMeetingSet;
+  };
+  const auto meetLaterOrLapse = [&row] {
+    if (row.Incontri == kLastMeeting) return int(TransferLapsed);
+    return GameRand() % 100 + 1 > 80 ? int(TransferAwaitingMeeting) : int(TransferMeetingSet);
+  };
+
+  bool final = false;
+  switch (Action) {
+    case TransferActionOffer:
+      switch (AnswerOffer(row)) {
+        case TransferCoachVeto:
+          Answer = withdrawal;
+          final = true;
+          break;
+        case TransferRefusedPlayers:
+          Answer = TransferAnswerPlayersUnwanted;
+          break;
+        case TransferRefusedTooLow:
+          Answer = TransferAnswerTooLow;
+          break;
+        case TransferMeetingSet:
+          if (row.Incontri == kLastMeeting) {
+            Answer = TransferLapsed;
+          } else {
+            Answer = GameRand() % 100 > 80 ? TransferAwaitingMeeting : TransferMeetingSet;
+          }
+          final = true;
+          break;
+        default:
+          Answer = TransferContractTalks;
+          final = true;
+          break;
+      }
+      break;
+    case TransferActionAskPlayers:
+    case TransferActionAskMoney:
+      if (ReviseOffer(Action, row) == 1) {
+        Answer = TransferAnswerRevised;
+      } else {
+        const int x = GameRand() % 100 + 1;
+        if (x < 20) {
+          Answer = withdrawal;
+          final = true;
+        } else if (x <= 70) {
+          Answer = TransferAnswerRevised;
+        } else {
+          Answer = meetOrLapse();
+          final = true;
+        }
+      }
+      break;
+    case TransferActionMeetAgain:
+      Answer = meetOrLapse();
+      final = true;
+      break;
+    case TransferActionAccept:
+    case TransferActionSenderWithdraws:
+    case TransferActionReceiverWithdraws:
+      Answer = Action;
+      final = true;
+      break;
+    default:
+      break;
+  }
+  ++Exchanges;
+  if (!final && Exchanges == 3) {
+    Answer = meetLaterOrLapse();
+    final = true;
+  }
+
+  NewsTransferReply().RenderBodyText(*this);
+  const std::string words = g_QueryText;
+  if (final) {
+    row.SetField("Progresso", Answer);
+    row.SetField("Incontri", row.Incontri + 1);
+    row.SetField("LastUpdate", g_CurrentDate);
+    row.SetField("ProxUpdate", Answer == TransferMeetingSet
+                                   ? std::floor(NextMeetingDate(row.Mittente, row.Destinatario))
+                                   : 0.0);
+    row.Update();
+    row.RefreshRow();
+    if (Answer == TransferContractTalks) {
+      for (int player : {row.RIC1, row.RIC2, row.RIC3}) {
+        if (player != 0) OpenContractNegotiation(row.Id, player, row.Mittente, row.Destinatario);
+      }
+      for (int player : {row.OFF1, row.OFF2, row.OFF3}) {
+        if (player != 0) OpenContractNegotiation(row.Id, player, row.Destinatario, row.Mittente);
+      }
+    }
+    row.RefreshRow();
+    NewsTransferTalks().PostTalksUpdate(row, 0);
+    std::snprintf(g_QueryText, sizeof g_QueryText, "%s", words.c_str());
+  }
+  return Answer;
+}
