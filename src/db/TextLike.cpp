@@ -1,5 +1,10 @@
 #include "db/TextLike.h"
 
+#include <string_view>
+
+namespace {
+
+// A letter folded to lower case the Windows-1252 way.
 unsigned char Cp1252Lower(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
@@ -15,6 +20,8 @@ unsigned char Cp1252Lower(unsigned char c) {
   }
 }
 
+// True when the text matches the pattern; `escape` (-1 when none) makes the
+// byte after it stand for itself.
 bool TextLikeMatch(std::string_view pattern, std::string_view text, int escape) {
   std::size_t p = 0;
   std::size_t t = 0;
@@ -50,8 +57,6 @@ bool TextLikeMatch(std::string_view pattern, std::string_view text, int escape) 
   while (p < pattern.size() && pattern[p] == '%') ++p;
   return p == pattern.size();
 }
-
-namespace {
 
 void LikeFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
   int escape = -1;
