@@ -331,4 +331,59 @@ TEST_F(DbRecordTest, TheNewsClearanceReadsItsDateMonthFirst) {
   EXPECT_EQ(One("SELECT min(DataNews) FROM News"), "37439.0");
 }
 
+TEST_F(DbRecordTest, AWriteToARowWhoseJoinedRowWasDeletedIsFatal) {
+  // The club's row stays, the person joined to it goes: a write to the club
+  // through that result row would change a row the caller can no longer see whole.
+  const char* const kClubPersonSql =
+      "SELECT TClub.Id, TClub.Nome, TPersona.Nome, TPersona.Stipendio FROM TClub, TPersona "
+      "WHERE TPersona.IdP=TClub.Lega ORDER BY TClub.Id";
+  const struct {
+    const char* what;
+    const char* sql;
+    const char* deletion;  // run by another statement with the cursor on row 1
+    bool moveOnto;         // move onto row 2 after the deletion (else: before it)
+    const char* column;
+    const char* check;  // what must stay unchanged
+  } cases[] = {
+      {"a comma join, moved onto", kClubPersonSql, "DELETE FROM TPersona WHERE IdP=1", true, "TClub.Nome",
+       "SELECT Nome FROM TClub WHERE Id=2"},
+      {"a comma join, not moved", kClubPersonSql, "DELETE FROM TPersona WHERE IdP=1", false, "TClub.Nome",
+       "SELECT Nome FROM TClub WHERE Id=2"},
+      {"a LEFT JOIN, moved onto", kJoinSql, "DELETE FROM TPersona WHERE IdP=1", true, "P.Nome",
+       "SELECT Nome FROM TPersona WHERE IdP=2"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = One(c.check);
+    TPersonaBossRow4 rec;
+    rec.Open(c.sql);
+    if (!c.moveOnto) rec.MoveNext();
+    DbExecute(c.deletion);
+    if (c.moveOnto) rec.MoveNext();
+    EXPECT_FALSE(rec.Eof()) << c.what;
+    rec.SetField(c.column, "Scritta");
+    EXPECT_THROW(rec.Update(), DbFatalError) << c.what;
+    EXPECT_EQ(One(c.check), before) << c.what;
+    rec.Close();
+    DbExecute("INSERT INTO TPersona VALUES(1,'Capo',0,900)");
+  }
+}
+
+TEST_F(DbRecordTest, TheRowKeyIsWrittenOnlyToANewRow) {
+  TClubRow5 rec;
+  rec.Open("FROM TClub");
+  EXPECT_THROW(rec.SetField("Id", 7), DbFatalError);
+  EXPECT_THROW(rec.SetField("TClub.Id", 7), DbFatalError);
+  TPersonaBossRow4 join;
+  join.Open(kJoinSql);
+  join.MoveNext();
+  EXPECT_THROW(join.SetField("Boss.IdP", 7), DbFatalError);
+  EXPECT_EQ(One("SELECT group_concat(Id) FROM (SELECT Id FROM TClub ORDER BY Id)"), "1,2,3");
+  rec.AddNew();
+  rec.SetField("Id", 7);
+  rec.Update();
+  rec.SetField("Nome", "Settima");  // the new row, found by its key
+  rec.Update();
+  EXPECT_EQ(One("SELECT Nome FROM TClub WHERE Id=7"), "Settima");
+}
+
 }  // namespace

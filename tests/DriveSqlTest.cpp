@@ -34,4 +34,21 @@ TEST(DriveSql, AnSqlErrorEndsTheRunNamingTheStatement) {
   EXPECT_NE(run.err.find("SELECT Nessuna FROM Squadre"), std::string::npos) << run.err;
 }
 
+TEST(DriveSql, TextLiteralsReachTheDatabaseAsTheGamesBytes) {
+  const DriveResult run = RunDrive(
+      "sql UPDATE Squadre SET Nome='Città Nuova' WHERE Id=1\n"
+      "sql SELECT Id, hex(Nome) FROM Squadre WHERE Nome='Città Nuova'\n"
+      "sql SELECT Nome FROM Squadre WHERE Nome LIKE 'CITTÀ%'\n"
+      "sql SELECT \"Perché €\"\n"
+      "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // à is one byte (E0) in the database and UTF-8 again on the way out; the
+  // LIKE folds À to à.
+  EXPECT_EQ(run.out, "1\t43697474E0204E756F7661\nCittà Nuova\nPerché €\n");
+
+  const DriveResult bad = RunDrive("sql SELECT 'Ω'\n");  // no Windows-1252 code
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("cannot store"), std::string::npos) << bad.err;
+}
+
 }  // namespace

@@ -96,6 +96,7 @@ struct RecordCursor {
   std::vector<int64_t> keys;          // rows x keyCount
   std::vector<uint64_t> fetchedAt;    // the connection's write count when the row was read
   std::vector<uint8_t> deleted;       // deleted through this record
+  std::vector<uint8_t> gone;          // a move found it deleted (in any table) by another statement
   int rows = 0;
   int live = 0;
   int pos = 0;  // -1 before the first row, rows past the last
@@ -132,6 +133,7 @@ struct RecordCursor {
     }
     fetchedAt.push_back(g_DbConnection.writeCount);
     deleted.push_back(0);
+    gone.push_back(0);
     ++rows;
     ++live;
   }
@@ -156,13 +158,22 @@ struct RecordCursor {
     }
     sqlite3_reset(stmt);
     fetchedAt[static_cast<std::size_t>(row)] = g_DbConnection.writeCount;
-    return found;
+    // Once found deleted a row stays so: a new row may take its key later.
+    if (!found) gone[static_cast<std::size_t>(row)] = 1;
+    return found && !gone[static_cast<std::size_t>(row)];
+  }
+
+  // Reads the row again when the connection has written since it was read;
+  // false when it (or its row of any joined table) no longer exists.
+  bool Fresh(int row) {
+    if (gone[static_cast<std::size_t>(row)]) return false;
+    if (fetchedAt[static_cast<std::size_t>(row)] == g_DbConnection.writeCount || plan->keyCount == 0)
+      return true;
+    return Reread(row);
   }
 
   void Land(int row, void* fields) {
-    if (fetchedAt[static_cast<std::size_t>(row)] != g_DbConnection.writeCount && plan->keyCount > 0) {
-      if (!Reread(row)) return;  // deleted since the open: the fields stay as they were
-    }
+    if (!Fresh(row)) return;  // deleted since the open: the fields stay as they were
     std::memcpy(fields, Image(row), blockSize);
   }
 
@@ -270,6 +281,7 @@ void BoundRecord::OpenWithParams(std::string_view sql, const DbValue* params, st
   c.keys.clear();
   c.fetchedAt.clear();
   c.deleted.clear();
+  c.gone.clear();
   c.rows = c.live = c.pos = 0;
   c.adding = false;
   c.pending.clear();
@@ -365,10 +377,7 @@ void BoundRecord::Find(std::string_view criterion) {
   const std::string wanted(value);
   const double number = std::atof(wanted.c_str());
   for (int row = c.pos < 0 ? c.NextLive(-1) : c.pos; row < c.rows; row = c.NextLive(row)) {
-    if (c.deleted[static_cast<std::size_t>(row)]) continue;
-    if (c.fetchedAt[static_cast<std::size_t>(row)] != g_DbConnection.writeCount && c.plan->keyCount > 0 &&
-        !c.Reread(row))
-      continue;
+    if (c.deleted[static_cast<std::size_t>(row)] || !c.Fresh(row)) continue;
     const unsigned char* field = c.Image(row) + entry->offset;
     bool match = false;
     switch (entry->kind) {
@@ -432,6 +441,8 @@ void BoundRecord::SetField(std::string_view column, const DbValue& value) {
     if (c.Keys(c.pos)[target.item] == kNoRow) {
       DbFatal("writing \"" + std::string(column) + "\" where the join found no row", c.Sql());
     }
+    // The keyset stands on the key: a row whose key changed could not be found again.
+    if (target.key) DbFatal("writing the row key \"" + std::string(column) + "\" of a stored row", c.Sql());
   }
   for (auto& p : c.pending) {
     const DbResultColumn& other = c.plan->columns[static_cast<std::size_t>(p.first)];
@@ -485,6 +496,7 @@ void BoundRecord::Update() {
     c.keys.push_back(sqlite3_last_insert_rowid(g_DbConnection.db));
     c.fetchedAt.push_back(0);  // read at the next landing
     c.deleted.push_back(0);
+    c.gone.push_back(0);
     ++c.rows;
     ++c.live;
     c.pos = row;
@@ -497,6 +509,9 @@ void BoundRecord::Update() {
   if (c.pos < 0 || c.pos >= c.rows || c.deleted[static_cast<std::size_t>(c.pos)]) {
     DbFatal("Update with no current row", c.Sql());
   }
+  // Every table's row of the result row must still be there, not only the ones
+  // written to: a row a move found deleted stays so.
+  if (!c.Fresh(c.pos)) DbFatal("Update of a row deleted since the query was opened", c.Sql());
   for (std::size_t item = 0; item < plan.items.size(); ++item) {
     std::string sets;
     std::vector<DbValue> values;
@@ -552,6 +567,6 @@ void BoundRecord::RefreshRow() {
   if (row >= c.rows) row = c.PreviousLive(c.rows);
   if (row < 0) row = c.NextLive(-1);
   if (c.deleted[static_cast<std::size_t>(row)]) return;
-  if (c.plan->keyCount > 0 && !c.Reread(row)) return;
+  if (c.plan->keyCount > 0 && (c.gone[static_cast<std::size_t>(row)] || !c.Reread(row))) return;
   std::memcpy(fieldBlock_, c.Image(row), c.blockSize);
 }

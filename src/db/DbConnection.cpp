@@ -1,11 +1,14 @@
 #include "db/DbConnection.h"
 
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <list>
 #include <unordered_map>
 
 #include "db/DbInternal.h"
 #include "db/Schema.h"
+#include "db/TextLike.h"
 #include "platform/KitFatal.h"
 #include "platform/KitFiles.h"
 
@@ -80,6 +83,11 @@ sqlite3* OpenChecked(const std::string& path, int flags, std::string* problem) {
     return nullptr;
   }
   sqlite3_extended_result_codes(db, 1);
+  if (!DbRegisterTextLike(db)) {
+    *problem = "cannot register LIKE on \"" + path + "\": " + ErrorText(db);
+    sqlite3_close(db);
+    return nullptr;
+  }
   // Reading the catalogue tells a database from any other file.
   if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
     *problem = "\"" + path + "\" is not a game database: " + ErrorText(db);
@@ -93,6 +101,33 @@ sqlite3* OpenChecked(const std::string& path, int flags, std::string* problem) {
     return nullptr;
   }
   return db;
+}
+
+// The file header of a save the game can use: an SQLite file in UTF-8 that
+// SQLite opens for writing. A write version above 2 opens read-only, and the
+// game's first write would end it; a file that is merely read-only on disk is
+// fine, since only its copy is ever written.
+bool CheckFileHeader(const std::string& path, std::string* problem) {
+  constexpr std::size_t kHeaderBytes = 100;
+  constexpr char kMagic[] = "SQLite format 3";  // with its zero: 16 bytes
+  constexpr std::size_t kWriteVersion = 18;
+  constexpr std::size_t kReadVersion = 19;
+  constexpr std::size_t kTextEncoding = 56;  // 4 bytes, big-endian; 1 is UTF-8
+  unsigned char header[kHeaderBytes] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !in.read(reinterpret_cast<char*>(header), kHeaderBytes)) {
+    *problem = "\"" + path + "\" is not a game database: it cannot be read or is too short";
+    return false;
+  }
+  const bool versions = header[kWriteVersion] >= 1 && header[kWriteVersion] <= 2 &&
+                        header[kReadVersion] >= 1 && header[kReadVersion] <= 2;
+  const bool utf8 = header[kTextEncoding] == 0 && header[kTextEncoding + 1] == 0 &&
+                    header[kTextEncoding + 2] == 0 && header[kTextEncoding + 3] == 1;
+  if (std::memcmp(header, kMagic, sizeof kMagic) != 0 || !versions || !utf8) {
+    *problem = "\"" + path + "\" is not a game database: its header is not one the game writes";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -154,13 +189,21 @@ void DbResetWorkingDatabase() {
 }
 
 bool DbCheckDatabaseFile(const std::string& path, std::string* problem) {
+  if (!CheckFileHeader(path, problem)) return false;
   sqlite3* db = OpenChecked(path, SQLITE_OPEN_READONLY, problem);
   if (db == nullptr) return false;
+  std::string schemaProblem;
+  bool ok = CheckSchemaObjects(db, &schemaProblem);
+  if (!ok) *problem = "\"" + path + "\" is not a game database: " + schemaProblem;
+  // The full check: a broken index passes the quick one, and the first query
+  // that walks it would end the game.
   sqlite3_stmt* stmt = nullptr;
-  bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
-  if (!ok) *problem = "\"" + path + "\" failed the integrity check";
+  if (ok) {
+    ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+         sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr &&
+         std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+    if (!ok) *problem = "\"" + path + "\" failed the integrity check";
+  }
   sqlite3_finalize(stmt);
   sqlite3_close(db);
   return ok;
@@ -228,15 +271,23 @@ const std::vector<DbTableColumn>& DbTableColumns(const std::string& table) {
   if (it != g_TableColumns.end()) return it->second;
   std::vector<DbTableColumn> columns;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(g_DbConnection.db, "SELECT name, upper(type) FROM pragma_table_info(?1)", -1, &stmt,
-                         nullptr) == SQLITE_OK) {
+  int keyColumns = 0;
+  std::size_t keyAt = 0;
+  if (sqlite3_prepare_v2(g_DbConnection.db, "SELECT name, upper(type), pk FROM pragma_table_info(?1)", -1,
+                         &stmt, nullptr) == SQLITE_OK) {
     sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
+      if (sqlite3_column_int(stmt, 2) > 0) {
+        ++keyColumns;
+        keyAt = columns.size();
+      }
       columns.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
                          reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))});
     }
   }
   sqlite3_finalize(stmt);
+  // A primary key of one INTEGER column is the rowid under another name.
+  if (keyColumns == 1 && columns[keyAt].type == "INTEGER") columns[keyAt].key = true;
   return g_TableColumns.emplace(lower, std::move(columns)).first->second;
 }
 

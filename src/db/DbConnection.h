@@ -42,8 +42,11 @@ bool DbCopyDatabaseFile(const std::string& source, const std::string& target);
 // The main menu's reset: the master database over the working copy, then
 // open. Without a usable master the program ends naming the file.
 void DbResetWorkingDatabase();
-// True when `path` is a game database that opens and passes the checks
-// (integrity and tables); otherwise false with the reason.
+// True when `path` is a saved game the game can load: an SQLite file that
+// opens for writing once copied, whose catalogue holds exactly the game's
+// tables and indexes (no view, no trigger) and that passes the full
+// integrity check. Otherwise false with the reason; the open connection and
+// the working copy are not touched either way.
 bool DbCheckDatabaseFile(const std::string& path, std::string* problem);
 
 // Runs a DELETE or UPDATE statement (the game's dialect; `?` for values typed

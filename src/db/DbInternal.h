@@ -19,6 +19,7 @@ struct DbResultColumn {
   std::string column;    // the table column
   bool boolean = false;  // a Yes/No column: writes store -1 for true
   bool integer = false;  // an integer column: a real written to it is rounded
+  bool key = false;      // the table's row key (INTEGER PRIMARY KEY): the keyset stands on it
 };
 
 struct DbQueryPlan {
@@ -53,5 +54,6 @@ void DbRequireOpen(std::string_view shownSql);
 struct DbTableColumn {
   std::string name;
   std::string type;  // upper case
+  bool key = false;  // the INTEGER PRIMARY KEY: another name of the rowid
 };
 const std::vector<DbTableColumn>& DbTableColumns(const std::string& table);

@@ -12,31 +12,26 @@ namespace {
 
 std::string Quoted(const std::string& name) { return "[" + name + "]"; }
 
-int FindTableColumn(const std::string& table, const std::string& column, std::string* type,
-                    std::string* spelled) {
-  const std::vector<DbTableColumn>& columns = DbTableColumns(table);
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (SqlEqualNoCase(columns[i].name, column)) {
-      *type = columns[i].type;
-      *spelled = columns[i].name;
-      return static_cast<int>(i);
-    }
+const DbTableColumn* FindTableColumn(const std::string& table, const std::string& column) {
+  for (const DbTableColumn& c : DbTableColumns(table)) {
+    if (SqlEqualNoCase(c.name, column)) return &c;
   }
-  return -1;
+  return nullptr;
 }
 
 void SetTarget(DbResultColumn* col, const std::vector<SqlFromItem>& items, int item,
                const std::string& column) {
-  std::string type;
-  std::string spelled;
-  if (item < 0 || items[item].subquery || FindTableColumn(items[item].table, column, &type, &spelled) < 0) {
+  const DbTableColumn* found =
+      item < 0 || items[item].subquery ? nullptr : FindTableColumn(items[item].table, column);
+  if (found == nullptr) {
     col->item = -1;
     return;
   }
   col->item = item;
-  col->column = spelled;
-  col->boolean = type.find("BOOL") != std::string::npos;
-  col->integer = !col->boolean && type.find("INT") != std::string::npos;
+  col->column = found->name;
+  col->boolean = found->type.find("BOOL") != std::string::npos;
+  col->integer = !col->boolean && found->type.find("INT") != std::string::npos;
+  col->key = found->key;
 }
 
 int ItemByQualifier(const std::vector<SqlFromItem>& items, const std::string& qualifier) {
@@ -87,9 +82,7 @@ void MapListItem(const SqlTokens& t, std::size_t b, std::size_t e, const std::ve
     // An unqualified column belongs to the one FROM item whose table has it.
     int found = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
-      std::string type;
-      std::string spelled;
-      if (!items[i].subquery && FindTableColumn(items[i].table, column, &type, &spelled) >= 0) {
+      if (!items[i].subquery && FindTableColumn(items[i].table, column) != nullptr) {
         found = found == -1 ? static_cast<int>(i) : -2;
       }
     }

@@ -55,3 +55,11 @@ bool CreateSchema(sqlite3* db, std::string* problem);
 // missing table, a wrong column count or a column of another name is refused
 // with *problem naming the table (the first problem found).
 bool CheckDatabaseSchema(sqlite3* db, std::string* problem);
+
+// The strict check of a file offered as a saved game: the catalogue holds
+// only tables and indexes; every game table is declared exactly as
+// CreateTableSql writes it (each column's type and default, the row key) and
+// carries exactly the indexes of CreateIndexSql; no view, no trigger. A table
+// the game does not know is left alone (nothing of the game reaches it).
+// False with *problem naming the first difference.
+bool CheckSchemaObjects(sqlite3* db, std::string* problem);

@@ -1,12 +1,13 @@
 #include "platform/KitFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -85,13 +86,27 @@ std::string KitFindDataFile(const std::string& gameName) {
 }
 
 bool KitReadFile(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return false;
-  *bytes = std::move(content).str();
-  return true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Only a regular file: a folder opens, then fails at the first read.
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::string content;
+  if (ok) content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      content.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ok = false;  // an I/O error part-way: nothing of the file is used
+    }
+  }
+  ::close(fd);
+  if (ok) *bytes = std::move(content);
+  return ok;
 }
 
 bool KitWriteFileAtomic(const std::string& path, const std::string& bytes) {

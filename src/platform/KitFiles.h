@@ -9,7 +9,8 @@ const std::string& KitUserDir();
 // without regard to letter case or separator style, in the data folder (or an absolute path).
 // Returns the real path, or an empty string when there is no such file.
 std::string KitFindDataFile(const std::string& gameName);
-// Reads a whole file; false when it cannot be read.
+// Reads a whole regular file; false (and *bytes untouched) when it cannot be
+// read to its end: missing, a folder, or an I/O error part-way.
 bool KitReadFile(const std::string& path, std::string* bytes);
 // Writes a file through a temporary file renamed over the old one; false on failure (the old file stays).
 bool KitWriteFileAtomic(const std::string& path, const std::string& bytes);

@@ -4,6 +4,7 @@
 #include "common/MasterWorld.h"
 #include "common/NewsTemplates.h"
 #include "db/Schema.h"
+#include "db/TextLike.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +45,11 @@ bool WriteMasterDatabase(const std::string& dataDir, const std::string& outPath,
   sqlite3* db = nullptr;
   bool ok = sqlite3_open(temporary.c_str(), &db) == SQLITE_OK;
   if (!ok) *problem = temporary + ": " + (db ? sqlite3_errmsg(db) : "cannot be created");
+  // The game's LIKE, as on every connection of the game.
+  if (ok && !DbRegisterTextLike(db)) {
+    *problem = temporary + ": cannot register LIKE";
+    ok = false;
+  }
   ok = ok && Fill(db, dataDir, seed, problem);
   if (sqlite3_close(db) != SQLITE_OK && ok) {
     *problem = temporary + ": cannot be closed";

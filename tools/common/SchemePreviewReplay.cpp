@@ -28,6 +28,7 @@ struct Mover {
   bool majorX = true;
   int step = 0, direction = 1;
   float slope = 0, intercept = 0;
+  bool atTarget = false;  // a segment of length 0: the mover is where it goes
   int ticksOnSegment = 0;
   int Entry() const { return cursor < kProgramSize ? program[cursor] : -1; }
   int EntryAt(int k) const { return cursor + k < kProgramSize ? program[cursor + k] : -1; }
@@ -87,13 +88,19 @@ void BeginSegment(Mover* m, const char* who, std::vector<std::string>* problems)
   } else {
     m->step = length / (length / 10);
   }
+  m->atTarget = length == 0;
   m->slope = static_cast<float>(static_cast<double>(dy) / (dx == 0 ? 1 : dx));
   m->intercept = static_cast<float>(m->ay - m->ax * m->slope);
   m->ticksOnSegment = 0;
 }
 
 void Advance(Mover* m) {
-  if (m->majorX) {
+  // A runner already at his target or a pass to the holder himself: the line
+  // through one point has no slope to follow, and the mover has arrived.
+  if (m->atTarget) {
+    m->px = m->tx;
+    m->py = m->ty;
+  } else if (m->majorX) {
     m->px += m->direction * m->step;
     m->py = std::abs(static_cast<int>(std::trunc(m->px * m->slope + m->intercept)));
   } else {

@@ -26,9 +26,11 @@ extern const int kDriveCommandCount;
 // Runs n passes of the message loop (each handles the waiting messages and runs
 // one frame). When the program ends by itself, the driver exits with its status.
 void DriveRunFrames(int n);
-// The last frame run showed a blend of a screen change (its last one too: the
-// new screen is first drawn whole by the frame after it).
-bool DriveLastFrameFaded();
+// The last frame run drew the screen at rest or an overlay waiting for a click:
+// not a blend of a screen change (the new screen is first drawn whole by the
+// frame after the last blend), not the frame that builds a message box, closes
+// an overlay or shows a wait box.
+bool DriveLastFrameSettled();
 // The window-close path: the loop ends, the program's objects are released, and
 // the driver exits with the program's status.
 [[noreturn]] void DriveClose();

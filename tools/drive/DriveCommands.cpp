@@ -3,6 +3,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "drive/Drive.h"
@@ -17,6 +18,7 @@
 #include "platform/KitPng.h"
 #include "platform/KitScreen.h"
 #include "platform/KitText.h"
+#include "shell/FrameRequests.h"
 #include "shell/GameRandom.h"
 #include "shell/Main.h"
 #include "shell/ShellGlobals.h"
@@ -194,26 +196,47 @@ const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
 namespace {
 
-// The last frame drew a cross-fade picture, not yet the new screen itself.
-bool g_LastFrameFaded = false;
+// The last frame drew what the next one would draw: the screen itself, or an
+// overlay that waits for a click. Not so for a blend of a screen change, the
+// frame that builds a message box (its picture comes with the next one), a
+// frame that closes an overlay (the screen under it comes with the next one)
+// or a wait box's.
+bool g_LastFrameSettled = false;
+
+// The overlay that waits for a click, with its phase: (state, phase).
+std::pair<int, int> ShownOverlay() {
+  switch (g_OverlayState) {
+    case OverlayMessageBox:
+      return {g_OverlayState, g_MessagePhase};
+    case OverlayInfoBox:
+      return {g_OverlayState, g_InfoPhase};
+    case OverlayPopup:
+      return {g_OverlayState, g_PopupPhase};
+    default:
+      return {g_OverlayState, OverlayPhaseNone};
+  }
+}
+
+bool SettledFrame(std::pair<int, int> before, std::pair<int, int> after) {
+  if (g_WaitBoxShown || before != after) return false;
+  return after.first == OverlayNone || after.second == OverlayPhaseShown;
+}
 
 }  // namespace
 
 void DriveRunFrames(int n) {
   for (int i = 0; i < n; ++i) {
-    // A fade of five frames starts in a frame that ends in the screen-change
-    // state and ends in one that starts in it: both draw a blend.
-    const bool fadingBefore = g_OverlayState == OverlayScreenChange;
+    const std::pair<int, int> before = ShownOverlay();
     int exitCode = 0;
     if (!RunMessageLoopPass(&exitCode)) {
       std::cout.flush();
       std::exit(exitCode);
     }
-    g_LastFrameFaded = fadingBefore || g_OverlayState == OverlayScreenChange;
+    g_LastFrameSettled = SettledFrame(before, ShownOverlay());
   }
 }
 
-bool DriveLastFrameFaded() { return g_LastFrameFaded; }
+bool DriveLastFrameSettled() { return g_LastFrameSettled; }
 
 void DriveClose() {
   KitPushEvent(KitEvent{KitEventClose, 0});

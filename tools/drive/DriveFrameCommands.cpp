@@ -26,7 +26,7 @@ bool OverlayWaitsForInput() {
 // Nothing is requested, sliding, opening or fading; the next frame would draw the same picture.
 bool AtRest() {
   if (g_RequestedScreen != 0 || g_RequestedToolbarMenu != 0 || g_ToolbarDropState != 0 ||
-      g_HelpRequest != 0 || DriveLastFrameFaded())
+      g_HelpRequest != 0 || !DriveLastFrameSettled())
     return false;
   if (g_EuroPanelState == EuroPanelOpening || g_EuroPanelState == EuroPanelClosing) return false;
   if (g_MessageId != 0 && !(g_OverlayState == OverlayMessageBox && g_MessagePhase == OverlayPhaseShown))
