@@ -3,10 +3,15 @@
 #include "match/InjuryRecords.h"
 
 #include <algorithm>
+#include <string>
 
 #include "db/RecordsCondition.h"
+#include "db/RecordsNews.h"
+#include "db/RecordsPlayers.h"
+#include "db/RecordsStaff.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
+#include "squad/PlayerThoughts.h"
 
 namespace {
 
@@ -16,6 +21,31 @@ constexpr int kNoOperationExtraDays = 20;
 constexpr int kStandardBaseFitness = 90;
 constexpr int kKnockFitnessFloor = 50;  // fitness left at or above this: no absence
 constexpr int kLongInjuryDays = 10;     // longer injuries get a drawn end day
+constexpr int kNeutralStaffRating = 50;
+constexpr int kUnknownFitnessBase = 87;
+constexpr int kUnknownFitnessRange = 9;
+constexpr int kInjuryNoteGroup = 200;  // the desk's detail button opens the infirmary
+
+// TEMPORARY until the shared plain-note writer lands.
+void PostPlainNote(int managerSlot, int group, int playerId, const std::string& subject,
+                   const std::string& text) {
+  NewsRow15 news;
+  news.Open("FROM News WHERE IdNews<0");
+  news.AddNew();
+  news.SetField("DataNews", g_CurrentDate);
+  news.SetField("Utente", managerSlot);
+  news.SetField("TipoNews", 2);
+  news.SetField("Oggetto", subject);
+  news.SetField("Testo", text);
+  news.SetField("Letta", false);
+  news.SetField("IdForm", 0);
+  news.SetField("IdAssociato", 0);
+  news.SetField("Gruppo", group);
+  news.SetField("IdGiocatore1", playerId);
+  for (const char* column : {"IdGiocatore2", "IdGiocatore3", "IdGiocatore4", "IdGiocatore5", "IdGiocatore6"})
+    news.SetField(column, 0);
+  news.Update();
+}
 
 }  // namespace
 
@@ -95,4 +125,43 @@ int WriteInjuryRow(int kindId, int playerId, const InjuryLength& length) {
   row.SetField("Archiviato", days == 0);
   row.Update();
   return id;
+}
+
+void MedicalStaffRatings(int club, int* g6, int* g7) {
+  *g6 = 0;
+  *g7 = 0;
+  StaffRow11 staff;
+  staff.Open("FROM Staff WHERE Squadra=? And (Ruolo=6 Or Ruolo=7) ORDER BY Ruolo", club);
+  if (staff.Eof()) return;  // no medical staff: neutral
+  *g6 = staff.Generale - kNeutralStaffRating;
+  *g7 = *g6;
+  staff.MoveNext();
+  if (!staff.Eof()) *g7 = staff.Generale - kNeutralStaffRating;
+}
+
+int InjuryBaseFitness(int playerId, bool* hasCondition) {
+  StatoGiocatoriRow17 condition;
+  condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", playerId);
+  *hasCondition = !condition.Eof();
+  if (*hasCondition) return condition.FormaFisica;
+  return kUnknownFitnessBase + GameRand() % kUnknownFitnessRange;
+}
+
+void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* surname) {
+  StatoGiocatoriRow17 condition;
+  condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", playerId);
+  if (!condition.Eof()) {
+    condition.SetField("Attivo", days == 0);
+    condition.Update();
+  }
+  GiocatoriRow2 player;
+  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+  if (!player.Eof()) {
+    player.SetField("Scelto", false);
+    player.Update();
+  }
+  PostPlainNote(
+      managerSlot, kInjuryNoteGroup, playerId, FillTextPlaceholders("%s ha avuto un infortunio.", {surname}),
+      FillTextPlaceholders(
+          "%s ha dovuto abbandonare la partita per un infortunio durante un'azione di gioco.", {surname}));
 }
