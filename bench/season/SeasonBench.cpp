@@ -1,7 +1,8 @@
 // One double round-robin season of the twelve league divisions, every
 // fixture simulated and recorded as the day loop would, on a copy of the
-// master database. Prints the time taken and the season's averages per team
-// and game, one "name: value" per line.
+// master database, with the daily squad jobs (market review, injury
+// recovery) of every day the season passes. Prints the time taken and the
+// season's averages per team and game, one "name: value" per line.
 //
 //   bench_season [master database]   (default: the data folder's 001.rvk)
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +24,9 @@
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
+#include "squad/InjuryRecovery.h"
 #include "squad/Lineup.h"
+#include "squad/MarketStatus.h"
 
 namespace {
 
@@ -90,6 +94,44 @@ std::vector<Division> LeagueDivisions() {
 
 double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; }
 
+long Count(const std::string& sql) { return std::stol(Select(sql)[0][0]); }
+
+// The daily squad jobs of the day loop, timed apart from the matches; the
+// counts are read before each job, outside its time.
+struct SquadJobs {
+  std::chrono::steady_clock::duration time{};
+  long days = 0;
+  long marketReviews = 0;
+  long marketReviewsFirstDay = 0;
+  long injuriesRecovered = 0;
+
+  template <class Job>
+  void Timed(Job job) {
+    const auto start = std::chrono::steady_clock::now();
+    job();
+    time += std::chrono::steady_clock::now() - start;
+  }
+
+  // `count` days from today: the market review of the day, then, with the
+  // date moved on, the injuries that end by the new day.
+  void RunDays(int count) {
+    std::optional<DbTransaction> transaction(std::in_place);
+    for (int d = 0; d < count; ++d, ++days) {
+      const long due =
+          Count("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND (ProxUpdate=0 OR ProxUpdate=" +
+                std::to_string(g_CurrentDate) + ")");
+      marketReviews += due;
+      if (days == 0) marketReviewsFirstDay = due;
+      Timed(UpdateMarketStatus);
+      g_CurrentDate += 1;
+      injuriesRecovered += Count("SELECT COUNT(*) FROM Infermeria WHERE Archiviato=0 AND DataFine<=" +
+                                 std::to_string(g_CurrentDate));
+      Timed([] { RecoverInjuries(g_CurrentDate); });
+    }
+    Timed([&] { transaction.reset(); });
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +158,8 @@ int main(int argc, char** argv) {
     for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id"))
       AutoSelectLineup(std::stoi(row[0]));
   }
+  SquadJobs squadJobs;
+  squadJobs.Timed(ResetPlayerUpdateDates);
   const std::vector<Division> divisions = LeagueDivisions();
   std::size_t roundCount = 0;
   for (const Division& d : divisions) roundCount = std::max(roundCount, d.rounds.size());
@@ -124,8 +168,6 @@ int main(int argc, char** argv) {
   long matches = 0;
   std::chrono::steady_clock::duration busy{};
   for (std::size_t r = 0; r < roundCount; ++r) {
-    // The recovery of the days before the round.
-    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
     const auto start = std::chrono::steady_clock::now();
     {
       DbTransaction transaction;
@@ -140,7 +182,7 @@ int main(int argc, char** argv) {
       }
     }
     busy += std::chrono::steady_clock::now() - start;
-    g_CurrentDate += kDaysBetweenRounds;
+    squadJobs.RunDays(kDaysBetweenRounds);
   }
   const double seconds = std::chrono::duration<double>(busy).count();
 
@@ -160,6 +202,10 @@ int main(int argc, char** argv) {
   std::printf("assists: %.2f\n", Ratio(value(9), teamGames));
   std::printf("turnovers: %.2f\n", Ratio(value(10), teamGames));
   std::printf("steals: %.2f\n", Ratio(value(11), teamGames));
+  std::printf("market_reviews: %ld\n", squadJobs.marketReviews);
+  std::printf("market_reviews_first_day: %ld\n", squadJobs.marketReviewsFirstDay);
+  std::printf("injuries_recovered: %ld\n", squadJobs.injuriesRecovered);
+  std::printf("squad_jobs_seconds: %.3f\n", std::chrono::duration<double>(squadJobs.time).count());
 
   DbCloseConnection();
   std::error_code ec;

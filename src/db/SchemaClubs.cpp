@@ -27,7 +27,7 @@ TableSchema Squadre() {
 }
 
 TableSchema Giocatori() {
-  TableSchema t{"Giocatori", {}, "IdGiocatore", false, {{"IdSquadra"}, {"Nazione"}}};
+  TableSchema t{"Giocatori", {}, "IdGiocatore", false, {{"IdSquadra"}, {"Nazione"}, {"ProxUpdate"}}};
   AddIntegers(t, {"Numero"});
   AddColumn(t, "Nome", T::Text);
   AddColumn(t, "Cognome", T::Text);

@@ -4,21 +4,17 @@
 
 #include "db/QueryText.h"
 #include "db/RecordsCondition.h"
-#include "db/RecordsNews.h"
 #include "db/RecordsPlayerSheets.h"
 #include "db/RecordsStaff.h"
+#include "news/PlainNote.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
 
 namespace {
 
-constexpr int kNewsKindNote = 2;             // TipoNews of a plain note
-constexpr int kNewsGroupThought = 300;       // the desk's detail button opens the call-up
-constexpr int kStaffBaseQuery = 4;           // Staff joined with Squadre
-constexpr std::size_t kSubjectLength = 199;  // Oggetto as the inbox reads it
-constexpr std::size_t kBodyLength = 1999;    // Testo as the inbox reads it
-constexpr int kProblemPerWeight = 10;        // a thought lasts while its value is weight x 10
-constexpr int kFreshTextFrom = 40;           // below this value a thought goes
+constexpr int kStaffBaseQuery = 4;     // Staff joined with Squadre
+constexpr int kProblemPerWeight = 10;  // a thought lasts while its value is weight x 10
+constexpr int kFreshTextFrom = 40;     // below this value a thought goes
 
 // The weight of the thought a rise gives, 0 for none: the thresholds are
 // tested in this order, so a jump over two of them gives the lower weight.
@@ -51,11 +47,6 @@ int ProblemOfGroup(const StatoGiocatoriRow5& row, int group) {
     default:
       return row.Problema4;
   }
-}
-
-std::string Cut(std::string text, std::size_t length) {
-  if (text.size() > length) text.resize(length);
-  return text;
 }
 
 }  // namespace
@@ -145,25 +136,13 @@ void PostThoughtNews(double date, int managerSlot, int pensiero, int playerId) {
     }
   }
 
-  NewsRow15 news;
-  news.Open("FROM News WHERE IdNews<0");  // selects no row: only for adding one
-  news.AddNew();
-  news.SetField("DataNews", date);
-  news.SetField("Utente", managerSlot);
-  news.SetField("TipoNews", kNewsKindNote);
-  news.SetField("Gruppo", kNewsGroupThought);
-  news.SetField("Oggetto",
-                Cut(FillTextPlaceholders(text.Oggetto, {player.Cognome, coachSurname}), kSubjectLength));
-  news.SetField("Testo",
-                Cut(FillTextPlaceholders(text.Testo, {player.Nome, player.Cognome, coachName, coachSurname}),
-                    kBodyLength));
-  news.SetField("Letta", false);
-  news.SetField("IdForm", 0);
-  news.SetField("IdAssociato", playerId);
-  news.SetField("IdGiocatore1", playerId);
-  for (const char* column :
-       {"IdGiocatore2", "IdGiocatore3", "IdGiocatore4", "IdGiocatore5", "IdGiocatore6"}) {
-    news.SetField(column, 0);
-  }
-  news.Update();
+  PlainNote note;
+  note.date = date;
+  note.managerSlot = managerSlot;
+  note.group = kNoteGroupCallUp;
+  note.subject = FillTextPlaceholders(text.Oggetto, {player.Cognome, coachSurname});
+  note.body = FillTextPlaceholders(text.Testo, {player.Nome, player.Cognome, coachName, coachSurname});
+  note.associatedId = playerId;
+  note.playerId = playerId;
+  PostPlainNote(note);
 }

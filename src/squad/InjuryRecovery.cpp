@@ -1,0 +1,51 @@
+// Injury recovery: the last job of every simulated day.
+
+#include "squad/InjuryRecovery.h"
+
+#include <string>
+
+#include "db/RecordsCondition.h"
+#include "db/RecordsPlayers.h"
+#include "news/PlainNote.h"
+#include "season/SeasonGlobals.h"
+#include "squad/PlayerThoughts.h"
+
+namespace {
+
+constexpr const char* kRecoverySubject = "%s ha recuperato dall'infortunio.";
+constexpr const char* kRecoveryText =
+    "%s ha recuperato dall'infortunio e da oggi potr\xE0 ritornare ad allenarsi con la squadra.";
+
+// Tells the manager of the player's club that he is back, by surname.
+void PostRecoveryNote(int playerId, int managerSlot) {
+  GiocatoriRow3b player;
+  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+  const std::string surname = player.Eof() ? std::string() : std::string(player.Cognome);
+  PlainNote note;
+  note.date = g_CurrentDate;
+  note.managerSlot = managerSlot;
+  note.group = kNoteGroupInfirmary;
+  note.subject = FillTextPlaceholders(kRecoverySubject, {surname});
+  note.body = FillTextPlaceholders(kRecoveryText, {surname});
+  note.playerId = playerId;
+  PostPlainNote(note);
+}
+
+}  // namespace
+
+void RecoverInjuries(double date) {
+  InfermeriaRow8 injury;
+  injury.Open("FROM Infermeria WHERE DataFine<=? AND Archiviato=0 ORDER BY IdInfortunio", date);
+  for (; !injury.Eof(); injury.MoveNext()) {
+    injury.SetField("Archiviato", true);
+    injury.Update();
+
+    StatoGiocatoriRow17 condition;
+    condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", injury.IdGiocatore);
+    if (condition.Eof()) continue;  // a computer club's player
+    condition.SetField("Attivo", true);
+    condition.SetField("FormaFisica", injury.FormaFisica);
+    condition.Update();
+    PostRecoveryNote(injury.IdGiocatore, condition.Utente);
+  }
+}
