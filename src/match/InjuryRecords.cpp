@@ -6,9 +6,9 @@
 #include <string>
 
 #include "db/RecordsCondition.h"
-#include "db/RecordsNews.h"
 #include "db/RecordsPlayers.h"
 #include "db/RecordsStaff.h"
+#include "news/PlainNote.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
 #include "squad/PlayerThoughts.h"
@@ -24,28 +24,6 @@ constexpr int kLongInjuryDays = 10;     // longer injuries get a drawn end day
 constexpr int kNeutralStaffRating = 50;
 constexpr int kUnknownFitnessBase = 87;
 constexpr int kUnknownFitnessRange = 9;
-constexpr int kInjuryNoteGroup = 200;  // the desk's detail button opens the infirmary
-
-// TEMPORARY until the shared plain-note writer lands.
-void PostPlainNote(int managerSlot, int group, int playerId, const std::string& subject,
-                   const std::string& text) {
-  NewsRow15 news;
-  news.Open("FROM News WHERE IdNews<0");
-  news.AddNew();
-  news.SetField("DataNews", g_CurrentDate);
-  news.SetField("Utente", managerSlot);
-  news.SetField("TipoNews", 2);
-  news.SetField("Oggetto", subject);
-  news.SetField("Testo", text);
-  news.SetField("Letta", false);
-  news.SetField("IdForm", 0);
-  news.SetField("IdAssociato", 0);
-  news.SetField("Gruppo", group);
-  news.SetField("IdGiocatore1", playerId);
-  for (const char* column : {"IdGiocatore2", "IdGiocatore3", "IdGiocatore4", "IdGiocatore5", "IdGiocatore6"})
-    news.SetField(column, 0);
-  news.Update();
-}
 
 }  // namespace
 
@@ -160,8 +138,13 @@ void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* s
     player.SetField("Scelto", false);
     player.Update();
   }
-  PostPlainNote(
-      managerSlot, kInjuryNoteGroup, playerId, FillTextPlaceholders("%s ha avuto un infortunio.", {surname}),
-      FillTextPlaceholders(
-          "%s ha dovuto abbandonare la partita per un infortunio durante un'azione di gioco.", {surname}));
+  PlainNote note;
+  note.date = g_CurrentDate;
+  note.managerSlot = managerSlot;
+  note.group = kNoteGroupInfirmary;
+  note.subject = FillTextPlaceholders("%s ha avuto un infortunio.", {surname});
+  note.body = FillTextPlaceholders(
+      "%s ha dovuto abbandonare la partita per un infortunio durante un'azione di gioco.", {surname});
+  note.playerId = playerId;
+  PostPlainNote(note);
 }
