@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kMatches = 120;
+constexpr int kMatches = 400;
 constexpr int kSeasonYear = 2002;
 constexpr unsigned kSeed = 2002;
 constexpr int kDaysBetweenMatches = 3;

@@ -9,7 +9,6 @@
 #include "match/LiveMatchView.h"
 #include "match/MatchCommentary.h"
 #include "match/QuickSim.h"
-#include "shell/GameRandom.h"
 #include "squad/RoleRatings.h"
 
 namespace {
@@ -43,7 +42,7 @@ int ChooseLeavingSlot(int team) {
   if (leaving >= 0) return leaving;
   // Minutes beyond his usual ones, on the toss of a coin.
   for (int k = 0; k < kOnCourt; ++k) {
-    if (Stats(team, k)[BoxMin] - Rating(team, k)[RatingMinuti] > 5 && GameRand() % 2 == 0) leaving = k;
+    if (Stats(team, k)[BoxMin] - Rating(team, k)[RatingMinuti] > 5 && SimDraw(2) == 0) leaving = k;
   }
   if (leaving >= 0) return leaving;
   // Fatigue: the most tired.

@@ -8,7 +8,6 @@
 #include "match/LiveMatchView.h"
 #include "match/MatchCommentary.h"
 #include "match/QuickSim.h"
-#include "shell/GameRandom.h"
 
 namespace {
 
@@ -223,9 +222,9 @@ void TakeDueTimeout() {
 void ConsiderComputerTimeout() {
   const int team = ComputerTeam();
   if (team < 0) return;
-  const int r = GameRand();
+  const int r = SimDraw(kComputerTimeoutRange);  // drawn whenever the computer plays
   const int minute = g_MatchClock % kQuarterLength / 60;
-  if (minute > 3 && minute < 10 && g_TimeoutsLeft[team] > 0 && r % kComputerTimeoutRange < 2) {
+  if (minute > 3 && minute < 10 && g_TimeoutsLeft[team] > 0 && r < 2) {
     team == 0 ? RequestTimeoutTeam0() : RequestTimeoutTeam1();
   }
 }

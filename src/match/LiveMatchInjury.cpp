@@ -5,7 +5,7 @@
 #include "match/LiveMatchState.h"
 #include "match/MatchCommentary.h"
 #include "match/MatchMorale.h"
-#include "shell/GameRandom.h"
+#include "match/QuickSim.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kFewestAvailable = 5;  // a side with no more than these loses nob
 
 void ApplyInMatchInjury() {
   const std::vector<InjuryKind> kinds = LoadMatchInjuryKinds();
-  int team = GameRand() % 2;
+  int team = SimDraw(2);
   if (g_RosterCount[team] <= kFewestAvailable) team = 1 - team;
   if (g_RosterCount[team] <= kFewestAvailable) return;
 

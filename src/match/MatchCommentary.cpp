@@ -8,7 +8,7 @@
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
-#include "shell/GameRandom.h"
+#include "match/QuickSim.h"
 #include "shell/Layers.h"
 #include "shell/gui/Fonts.h"
 #include "squad/PlayerThoughts.h"
@@ -161,7 +161,7 @@ int CommentaryIconFrame(int code) {
 std::string MatchTimeText(int seconds) { return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60); }
 
 void PostCommentary(int code, int team, int slot) {
-  const int m = GameRand() % 10;
+  const int m = SimDraw(10);
   int id = 1;
   if (g_MatchLogRecord.RecordCount() > 0) {
     g_MatchLogRecord.MoveLast();
