@@ -242,6 +242,33 @@ TEST_F(LiveMatchTest, PeriodEnds) {
   g_DisplayMode = displayMode;
 }
 
+TEST(LiveMatchView, ScoreboardDigits) {
+  GuiContainer header;
+  for (int count : {6, 4}) {
+    auto* strip = new IconStrip;
+    for (int i = 0; i < count; ++i) strip->AddIcon(0, 0, 1, true);
+    header.AddIconStrip(strip);
+  }
+  GuiContainer* saved = g_HeaderLayer;
+  const int displayMode = g_DisplayMode;
+  g_HeaderLayer = &header;
+  g_DisplayMode = DisplayModeMatch;
+  g_MatchScore[0] = 85;
+  g_MatchScore[1] = 102;
+  ShowScore();
+  ShowClock(545);
+  const IconStrip* score = header.FindIconStrip(HeaderStripScore);
+  const IconStrip* clock = header.FindIconStrip(HeaderStripClock);
+  EXPECT_FALSE(score->iconVisible[0]) << "right-aligned";
+  EXPECT_EQ(std::vector<int>(score->iconFrame.begin() + 1, score->iconFrame.begin() + 6),
+            (std::vector<int>{9, 6, 2, 1, 3}));
+  EXPECT_EQ(std::vector<int>(clock->iconFrame.begin(), clock->iconFrame.begin() + 4),
+            (std::vector<int>{1, 10, 1, 6}));
+  g_HeaderLayer = saved;
+  g_DisplayMode = displayMode;
+  g_MatchScore[0] = g_MatchScore[1] = 0;
+}
+
 TEST_F(LiveMatchTest, ATimeoutIsTakenOnlyWithTheBall) {
   StartMatch(4, 2);
   g_PossessionCountdown = 100;
@@ -364,6 +391,66 @@ TEST_F(LiveMatchTest, TheComputerReplacesItsInjuredPlayerAtOnce) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
   EXPECT_EQ(LogCodes(), (std::vector<int>{EventInjury, EventSubstitution}));
   EXPECT_EQ(AllOnCourtAvailable(1), 1);
+}
+
+// The live screen's widgets the engine writes into, without pictures.
+struct FakeLiveScreen {
+  GuiContainer layer;
+  GuiContainer* saved = g_ScreenLayer;
+  FakeLiveScreen() {
+    for (int k = 0; k < 17; ++k) layer.AddLabel(new Label);
+    for (int k = 0; k < 3; ++k) {
+      auto* strip = new IconStrip;
+      for (int i = 0; i < 11; ++i) strip->AddIcon(0, 0, 1, true);
+      layer.AddIconStrip(strip);
+    }
+    for (int k = 0; k < 4; ++k) layer.AddListBox(new ListBox);
+    for (int k = 0; k < 17; ++k) layer.AddButton(new Button);
+    auto* timer = new IntervalTimer;
+    timer->callback = LiveMatchTick;
+    layer.AddTimer(timer);
+    g_ScreenLayer = &layer;
+  }
+  ~FakeLiveScreen() { g_ScreenLayer = saved; }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> out;
+    for (int j = 0; j < kLiveCommentaryLines; ++j)
+      out.push_back(layer.FindLabel(LiveLabelFirstText + j)->text);
+    return out;
+  }
+};
+
+TEST_F(LiveMatchTest, CommentaryPanelShowsFiveRowsAndScrolls) {
+  FakeLiveScreen screen;
+  StartMatch(1, 2);
+  ASSERT_EQ(LiveScreenLayer(), &screen.layer);
+  PostCommentary(EventSubstitution, 0, 0);
+  PostCommentary(EventFoul, 1, 1);
+  EXPECT_EQ(screen.Texts(), (std::vector<std::string>{"Entra in campo C101", "Fallo di C202", "", "", ""}));
+  const IconStrip* icons = screen.layer.FindIconStrip(LiveStripEvents);
+  EXPECT_EQ(icons->iconFrame[1], 14);
+  EXPECT_FALSE(icons->iconVisible[2]) << "an empty line hides its icon";
+  for (int k = 0; k < 5; ++k) PostCommentary(EventSubstitution, 0, k);  // rows 3..7
+  EXPECT_EQ(screen.Texts()[4], "Entra in campo C105");
+  struct Step {
+    int direction;
+    int topId;
+  };
+  for (const Step& step : {Step{1, 1}, Step{1, 0}, Step{1, 0}, Step{2, 1}, Step{2, 2}, Step{2, 2}}) {
+    ScrollCommentary(step.direction);
+    EXPECT_EQ(g_CommentaryTopId, step.topId) << "direction " << step.direction;
+    EXPECT_EQ(screen.layer.FindLabel(LiveLabelFirstTime)->text, "00:00");
+  }
+  EXPECT_EQ(screen.Texts(),
+            (std::vector<std::string>{"Entra in campo C101", "Entra in campo C102", "Entra in campo C103",
+                                      "Entra in campo C104", "Entra in campo C105"}));
+
+  StartMatchTimer();
+  EXPECT_TRUE(screen.layer.FindTimer(LiveTimerMatch)->running);
+  RefreshOnCourtList(0);
+  EXPECT_STREQ(screen.layer.FindListBox(LiveListHomeCourt)->cells[4][1], "C105 N.");
+  EXPECT_STREQ(screen.layer.FindListBox(LiveListHomeCourt)->cells[4][2], "C");
+  StopMatchTimer();
 }
 
 // Team 0 played as the computer plays team 1, every stop resumed.

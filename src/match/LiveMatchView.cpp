@@ -126,8 +126,9 @@ void RefreshOnCourtList(int team) {
       const MatchRatingRow& r = g_MatchRatings[team][row];
       const MatchStatRow& s = g_MatchStats[team][row];
       SetCell(list, k, 0, "%i.", r[RatingNumero]);
+      const char initial = g_MatchPlayerNames[team][row][0][0];
       std::snprintf(list->cells[k][1], kListBoxCellSize, "%s %c.", g_MatchPlayerNames[team][row][1],
-                    g_MatchPlayerNames[team][row][0][0]);
+                    initial != '\0' ? initial : ' ');
       std::snprintf(list->cells[k][2], kListBoxCellSize, "%s", RoleWord(r[RatingRuolo]));
       SetCell(list, k, 3, "%i", s[BoxPunti]);
       SetCell(list, k, 4, "%i", s[BoxFalliF]);
