@@ -182,9 +182,8 @@ TEST_F(LiveMatchTest, TheFifthFoulSendsTheComputersPlayerOff) {
 }
 
 TEST_F(LiveMatchTest, TheOpeningPossessionIsTeam0sFifteenSecondsWithoutSteal) {
+  ResetLiveMatch();  // the idle state a match starts from
   StartMatch(4, 2);  // seven players: no injury
-  ResetLiveMatch();
-  StartMatch(4, 2);
   GameSrand(3);
   StartMatchTimer();
   for (int s = 1; s <= 14; ++s) LiveMatchTick();
