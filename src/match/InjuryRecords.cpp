@@ -3,10 +3,15 @@
 #include "match/InjuryRecords.h"
 
 #include <algorithm>
+#include <string>
 
 #include "db/RecordsCondition.h"
+#include "db/RecordsPlayers.h"
+#include "db/RecordsStaff.h"
+#include "news/PlainNote.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
+#include "squad/PlayerThoughts.h"
 
 namespace {
 
@@ -16,6 +21,9 @@ constexpr int kNoOperationExtraDays = 20;
 constexpr int kStandardBaseFitness = 90;
 constexpr int kKnockFitnessFloor = 50;  // fitness left at or above this: no absence
 constexpr int kLongInjuryDays = 10;     // longer injuries get a drawn end day
+constexpr int kNeutralStaffRating = 50;
+constexpr int kUnknownFitnessBase = 87;
+constexpr int kUnknownFitnessRange = 9;
 
 }  // namespace
 
@@ -95,4 +103,48 @@ int WriteInjuryRow(int kindId, int playerId, const InjuryLength& length) {
   row.SetField("Archiviato", days == 0);
   row.Update();
   return id;
+}
+
+void MedicalStaffRatings(int club, int* g6, int* g7) {
+  *g6 = 0;
+  *g7 = 0;
+  StaffRow11 staff;
+  staff.Open("FROM Staff WHERE Squadra=? And (Ruolo=6 Or Ruolo=7) ORDER BY Ruolo", club);
+  if (staff.Eof()) return;  // no medical staff: neutral
+  *g6 = staff.Generale - kNeutralStaffRating;
+  *g7 = *g6;
+  staff.MoveNext();
+  if (!staff.Eof()) *g7 = staff.Generale - kNeutralStaffRating;
+}
+
+int InjuryBaseFitness(int playerId, bool* hasCondition) {
+  StatoGiocatoriRow17 condition;
+  condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", playerId);
+  *hasCondition = !condition.Eof();
+  if (*hasCondition) return condition.FormaFisica;
+  return kUnknownFitnessBase + GameRand() % kUnknownFitnessRange;
+}
+
+void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* surname) {
+  StatoGiocatoriRow17 condition;
+  condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", playerId);
+  if (!condition.Eof()) {
+    condition.SetField("Attivo", days == 0);
+    condition.Update();
+  }
+  GiocatoriRow2 player;
+  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+  if (!player.Eof()) {
+    player.SetField("Scelto", false);
+    player.Update();
+  }
+  PlainNote note;
+  note.date = g_CurrentDate;
+  note.managerSlot = managerSlot;
+  note.group = kNoteGroupInfirmary;
+  note.subject = FillTextPlaceholders("%s ha avuto un infortunio.", {surname});
+  note.body = FillTextPlaceholders(
+      "%s ha dovuto abbandonare la partita per un infortunio durante un'azione di gioco.", {surname});
+  note.playerId = playerId;
+  PostPlainNote(note);
 }

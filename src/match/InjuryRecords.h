@@ -39,3 +39,13 @@ InjuryLength MedicalInjuryLength(const InjuryKind& kind, int baseFitness, int g6
 // gets an end day up to a quarter of its length away from the forecast (one
 // draw). Returns the row's IdInfermeria.
 int WriteInjuryRow(int kindId, int playerId, const InjuryLength& length);
+
+// The ratings (Generale - 50) of the club's medical staff of Ruolo 6 and 7;
+// with one member his rating counts for both, with none both are 0.
+void MedicalStaffRatings(int club, int* g6, int* g7);
+// The player's fitness before an injury: the FormaFisica of his condition
+// row (a manager's player), else 87 plus a draw of 9.
+int InjuryBaseFitness(int playerId, bool* hasCondition);
+// A manager's player hurt in a match: out of the call-up, inactive unless
+// the injury lasts 0 days, and a note to his manager.
+void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* surname);

@@ -4,3 +4,7 @@ int g_MatchCompetition = 0;
 int g_MatchRound = 0;
 int g_MatchPhase = 0;
 int g_MatchGroup = 0;
+
+int g_LastMatchScore[2] = {};
+SimStatRow g_LastMatchPlayerStats[2][kBoxScoreRows] = {};
+SimStatRow g_LastMatchTeamStats[2] = {};

@@ -54,8 +54,11 @@ void CheckPlayers(MasterCheckContext& check) {
     check.Expect(id >= 1 && id < 8000, who + ": id outside 1..7999");
     check.Expect(role >= 1 && role <= 5, who + ": Ruolo " + r[1]);
     bool skillsOk = true;
-    for (int k = 2; k <= 15; ++k) skillsOk = skillsOk && AsNumber(r[k]) >= 51 && AsNumber(r[k]) <= 89;
-    check.Expect(skillsOk, who + ": a skill outside 51..89");
+    for (int k = 2; k <= 15; ++k) {
+      const int top = k == 14 ? 99 : 89;  // stamina (Fatica) stands above the other skills
+      skillsOk = skillsOk && AsNumber(r[k]) >= 51 && AsNumber(r[k]) <= top;
+    }
+    check.Expect(skillsOk, who + ": a skill outside 51..89 (Fatica 51..99)");
     WorldSkills s{int(AsNumber(r[2])),  int(AsNumber(r[3])),  int(AsNumber(r[4])),  int(AsNumber(r[5])),
                   int(AsNumber(r[6])),  int(AsNumber(r[7])),  int(AsNumber(r[8])),  int(AsNumber(r[9])),
                   int(AsNumber(r[10])), int(AsNumber(r[11])), int(AsNumber(r[12])), int(AsNumber(r[13]))};

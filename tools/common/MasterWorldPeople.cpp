@@ -18,6 +18,10 @@ constexpr int kStaffRoles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int kStarterMinutes[5] = {34, 32, 30, 29, 27};
 constexpr int kBenchMinutes[9] = {16, 12, 9, 7, 4, 2, 2, 1, 1};
 
+// How far stamina (Fatica) stands above a player's level, besides his role's offset.
+constexpr int kStaminaLift = 20;
+constexpr int kStaminaCap = 99;
+
 int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 
 // Skill profile of each role: the offset of every skill from the player's level.
@@ -80,7 +84,9 @@ struct PeopleMaker {
     p.skills = {Skill(level, r.tl), Skill(level, r.t2),   Skill(level, r.t3),   Skill(level, r.ro),
                 Skill(level, r.rd), Skill(level, r.rec),  Skill(level, r.ass),  Skill(level, r.per),
                 Skill(level, r.st), Skill(level, r.cdif), Skill(level, r.coff), Skill(level, r.vel)};
-    p.fatica = Skill(level, r.fatica);
+    // Stamina sits above the other skills: only the live match reads it, and
+    // fresher players there shoot as the league's shooters should.
+    p.fatica = std::min(Skill(level, r.fatica) + kStaminaLift, kStaminaCap);
     p.falli = random.Range(55, 72);
     p.generale = WorldOverallRating(p.skills, role);
     p.qtl = random.Range(r.qtl[0], r.qtl[1]);

@@ -1,0 +1,214 @@
+// Live matches played second by second between clubs of the generated
+// world, on a copy of the master database, without screen or sound. Team 1
+// is the computer's; team 0 is played by a stand-in that does for it what
+// the computer does for team 1 and resumes every stop as the pause button
+// does. Prints the time the engine took and the matches' averages per team
+// and game, one "name: value" per line.
+//
+//   bench_live [master database] [--keep FILE]
+//
+// --keep FILE keeps the final database, with the last match's play-by-play.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "match/LiveMatchEngine.h"
+#include "match/LiveMatchState.h"
+#include "match/LiveMatchView.h"
+#include "match/MatchFixture.h"
+#include "match/RecordLiveMatch.h"
+#include "platform/KitClock.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "shell/GameRandom.h"
+#include "shell/gui/ClickSound.h"
+#include "squad/Lineup.h"
+
+namespace {
+
+constexpr int kMatches = 400;
+constexpr int kSeasonYear = 2002;
+constexpr unsigned kSeed = 2002;
+constexpr int kDaysBetweenMatches = 3;
+constexpr int kTickLimit = 20000;  // a match that cannot go on is given up
+constexpr uint32_t kVirtualClockSeconds = 1033430400;
+
+std::vector<std::vector<std::string>> Select(const std::string& sql) {
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> rows;
+  DbSelectAsText(sql, &names, &rows);
+  return rows;
+}
+
+double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; }
+
+// Team 0's call-up: what the computer would field, its ten best healthy players.
+void CallUpStandIn(int club) {
+  AutoSelectLineup(club);
+  DbExecute(
+      "UPDATE Giocatori SET Scelto=-1 WHERE IdGiocatore IN (SELECT IdGiocatore FROM Giocatori WHERE "
+      "IdSquadra=? AND IdGiocatore NOT IN (SELECT IdGiocatore FROM Infermeria WHERE Archiviato=0) ORDER BY "
+      "Titolare DESC, Generale DESC, IdGiocatore LIMIT 10)",
+      club);
+}
+
+void SetContext(int home, int away) {
+  g_MatchTeams[0] = home;
+  g_MatchTeams[1] = away;
+  g_MatchSides = SidesTeam0Manager;
+  g_MatchCompetition = 0;
+  g_MatchRound = 0;
+  g_MatchPhase = 0;
+  g_MatchGroup = 0;
+  for (int t = 0; t < kMatchTeams; ++t) {
+    const auto rows =
+        Select("SELECT Nome,IdCampionato FROM Squadre WHERE Id=" + std::to_string(g_MatchTeams[t]));
+    std::snprintf(g_MatchTeamNames[t], sizeof g_MatchTeamNames[t], "%s",
+                  rows.empty() ? "" : rows[0][0].c_str());
+    g_MatchTeamFlag[t] = rows.empty() ? 0 : std::stoi(rows[0][1]);
+  }
+}
+
+// Team 0's stand-in between two seconds: replaces an unavailable player at
+// once, makes the periodic change when the computer makes its own, and
+// resumes the match.
+void StandIn(bool computerChanged) {
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
+  }
+  if (computerChanged) MakeAiSubstitution(SidesTeam1Manager, -1);
+  if (!MatchTimerRunning() && !LiveMatchOver()) {
+    StartMatchTimer();
+    ComputeOnCourtModifiers();
+  }
+}
+
+// Plays one match from its set-up to its end; false when it could not end.
+bool PlayMatch() {
+  SetUpLiveMatch();
+  g_LiveMatchSetUp = true;
+  // What the live screen's build does to the state.
+  RefreshDefences(1);
+  RefreshDefences(0);
+  DrainEnergy();
+  for (int ticks = 0; !LiveMatchOver(); ++ticks) {
+    if (ticks > kTickLimit) return false;
+    const int before = g_AiSubstitutionClock;
+    StandIn(false);
+    LiveMatchTick();
+    if (g_AiSubstitutionClock < before) StandIn(true);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string master;
+  std::string keep;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
+      keep = argv[++i];
+    } else {
+      master = argv[i];
+    }
+  }
+  if (master.empty()) master = DbMasterDatabasePath();
+  if (master.empty() || !std::filesystem::exists(master)) {
+    std::fprintf(stderr, "bench_live: no master database (give its path, or set TARVOLA_DATA)\n");
+    return 1;
+  }
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tarvola-live-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string working = (dir / "tmp.rvk").string();
+  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
+  DbSetWorkingDatabasePath(working);
+  DbOpenWorkingDatabase();
+
+  KitUseVirtualClock(0, kVirtualClockSeconds);
+  GameSrand(kSeed);
+  g_SoundEffectsOn = 0;
+  for (int& team : g_ManagerTeam) team = 0;
+  g_SeasonYear = kSeasonYear;
+  g_CurrentDate = DateSerialFromParts(5, 10, kSeasonYear);
+  std::vector<int> clubs;
+  {
+    DbTransaction transaction;
+    for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id")) {
+      clubs.push_back(std::stoi(row[0]));
+      AutoSelectLineup(clubs.back());
+    }
+  }
+  if (clubs.size() < 2) {
+    std::fprintf(stderr, "bench_live: the world has no two clubs\n");
+    return 1;
+  }
+
+  long matches = 0;
+  long logRows = 0;
+  long overtimes = 0;
+  long unfinished = 0;
+  double totals[kMatchStatColumns] = {};
+  std::chrono::steady_clock::duration busy{};
+  const int n = int(clubs.size());
+  for (int k = 0; k < kMatches; ++k) {
+    const int home = clubs[(2 * k) % n];
+    const int away = clubs[(2 * k + 1 + (2 * k / n) * 2) % n];
+    if (home == away) continue;
+    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
+    const bool last = k == kMatches - 1;
+    {
+      DbTransaction transaction;
+      SetContext(home, away);
+      CallUpStandIn(home);
+      const auto start = std::chrono::steady_clock::now();
+      if (!PlayMatch()) ++unfinished;
+      SumTeamMatchStats();
+      logRows += g_MatchLogRecord.RecordCount();
+      overtimes += (g_MatchEndTime - kRegulationEnd) / kOvertimeLength;
+      for (int t = 0; t < kMatchTeams; ++t) {
+        for (int c = 0; c < kMatchStatColumns; ++c) totals[c] += g_MatchTeamTotals[t][c];
+      }
+      if (!(last && !keep.empty())) EndLiveMatch();
+      busy += std::chrono::steady_clock::now() - start;
+      DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdSquadra=?", home);
+    }
+    ++matches;
+    g_CurrentDate += kDaysBetweenMatches;
+  }
+  const double seconds = std::chrono::duration<double>(busy).count();
+  const double teamGames = 2.0 * matches;
+  std::printf("matches: %ld\n", matches);
+  std::printf("seconds: %.3f\n", seconds);
+  std::printf("ms_per_match: %.3f\n", 1000 * Ratio(seconds, matches));
+  std::printf("log_rows_per_match: %.1f\n", Ratio(logRows, matches));
+  std::printf("overtimes: %ld\n", overtimes);
+  std::printf("points: %.2f\n", Ratio(totals[BoxPunti], teamGames));
+  std::printf("fg2_pct: %.2f\n", 100 * Ratio(totals[BoxT2F], totals[BoxT2T]));
+  std::printf("fg3_pct: %.2f\n", 100 * Ratio(totals[BoxT3F], totals[BoxT3T]));
+  std::printf("ft_pct: %.2f\n", 100 * Ratio(totals[BoxTLF], totals[BoxTLT]));
+  std::printf("rebounds: %.2f\n", Ratio(totals[BoxRD] + totals[BoxRO], teamGames));
+  std::printf("assists: %.2f\n", Ratio(totals[BoxAss], teamGames));
+  std::printf("turnovers: %.2f\n", Ratio(totals[BoxPer], teamGames));
+  std::printf("steals: %.2f\n", Ratio(totals[BoxRec], teamGames));
+  std::printf("blocks: %.2f\n", Ratio(totals[BoxST], teamGames));
+  std::printf("fouls: %.2f\n", Ratio(totals[BoxFalliF], teamGames));
+
+  DbCloseConnection();
+  if (!keep.empty() && !DbCopyDatabaseFile(working, keep)) {
+    std::fprintf(stderr, "bench_live: could not write %s\n", keep.c_str());
+    return 1;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return unfinished == 0 ? 0 : 1;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The live match engine: one call of LiveMatchTick is one game second of the
+// match held in LiveMatchState.h. A possession lasts a drawn number of
+// seconds; halfway through the defence may steal the ball; at its end one
+// player shoots, is fouled or is blocked, and a miss goes to a rebound.
+// Every draw is taken from the game's one generator in the order below.
+
+// The result of ResolveFoul.
+enum FoulResult {
+  FoulNone = 0,
+  FoulSideBall = 1,       // no free throws: the same side starts again
+  FoulLastThrowMade = 2,  // the ball goes to the other side
+  FoulLastThrowMissed = 3,
+};
+
+// The match timer's callback: one game second.
+void LiveMatchTick();
+// True once the match has ended (its clock stands at the end time).
+bool LiveMatchOver();
+
+// 1 when all five on court of the team may play, else 0.
+int AllOnCourtAvailable(int team);
+// An on-court slot of the team drawn with the weights of a rating column
+// (MatchRatingColumn); all-zero weights give slot 0.
+int PickOnCourtPlayer(int team, int column);
+// The shot the player in the slot takes (ShotKind), by his QTL, QT2, QT3.
+int ChooseShotKind(int team, int slot);
+// Chooses g_CurrentPlay for the team's possession; returns its length.
+int StartPossession(int team);
+// A foul on the shooter in the slot of the team with the ball (FoulResult).
+int ResolveFoul(int team, int kind, int slot);
+// Energy, defence and the defence's parameter on the shot roll.
+void ApplyShotModifiers(int& roll, int slot, int team);
+// True when the defending team blocks the shot.
+bool RollBlock(int defendingTeam);
+
+// How well the player in the team's roster row suits the role, from his
+// loaded ratings (his own role: 100).
+int LoadedRoleSuitability(int team, int row, int role);
+// Each slot's modifier from the suitability of its player for the slot's role.
+void ComputeOnCourtModifiers();
+// The ten on court tire; the energy bars follow.
+void DrainEnergy();
+// The computer's substitution; leavingSlot -1 lets it choose who leaves.
+void MakeAiSubstitution(int sides, int leavingSlot);
+// Mode 0: the computer draws a defence first; both modes show the names.
+void RefreshDefences(int mode);
+void ChooseComputerDefence();
+// Ask for a timeout, taken when the side has the ball a few seconds later.
+void RequestTimeoutTeam0();
+void RequestTimeoutTeam1();
+
+// The in-match injury (LiveMatchInjury.cpp): at most one per match.
+void ApplyInMatchInjury();

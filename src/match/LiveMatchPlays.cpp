@@ -1,0 +1,193 @@
+// The live match's plays: who has the ball, who shoots and how, fouls and blocks.
+
+#include "match/LiveMatchEngine.h"
+#include "match/LiveMatchState.h"
+#include "match/LiveMatchView.h"
+#include "match/MatchCommentary.h"
+#include "match/QuickSim.h"
+
+namespace {
+
+constexpr int kSetPlayBase = 60;  // a set play weighs this more than its entry
+constexpr int kFoulRange = 80;
+constexpr int kFoulBonus[4] = {0, 20, 10, 2};  // by ShotKind
+constexpr int kFoulKindRange = 40;
+constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while the team fouls are few
+constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
+constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
+constexpr int kFoulOut = 5;
+constexpr int kFullEnergyDivisor = 200;
+constexpr int kBlockRange = 120;
+
+MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
+MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnCourt[team][slot]]; }
+
+// The free throws of a foul: the score moves before the commentary.
+int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) {
+  MatchStatRow& s = OnCourtStats(team, slot);
+  const int tl = OnCourtRating(team, slot)[RatingTL];
+  s[BoxTLT] += throws;
+  int made = 0;
+  bool lastMade = false;
+  for (int k = 0; k < throws; ++k) {
+    lastMade = SimDraw(100) < tl;
+    if (!lastMade) continue;
+    ++made;
+    s[BoxTLF] += 1;
+    s[BoxPunti] += 1;
+    s[BoxVal] += 1;
+    g_MatchScore[team] += 1;
+    ShowScore();
+  }
+  int code;
+  if (afterBasket) {
+    code = kind == ShotThree ? (made ? EventThreePlusFreeThrowMade : EventThreePlusFreeThrowMissed)
+                             : (made ? EventTwoPlusFreeThrowMade : EventTwoPlusFreeThrowMissed);
+  } else {
+    code = (throws == 2 ? EventFreeThrows0Of2 : EventFreeThrows0Of3) + made;
+  }
+  PostCommentary(code, team, slot);
+  return lastMade ? FoulLastThrowMade : FoulLastThrowMissed;
+}
+
+}  // namespace
+
+int AllOnCourtAvailable(int team) {
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (OnCourtRating(team, k)[RatingAvailable] == 0) return 0;
+  }
+  return 1;
+}
+
+int PickOnCourtPlayer(int team, int column) {
+  int cumulative[kOnCourt];
+  int sum = 0;
+  for (int k = 0; k < kOnCourt; ++k) {
+    sum += OnCourtRating(team, k)[column];
+    cumulative[k] = sum;
+  }
+  const int r = SimDraw(sum);
+  for (int k = 0; k < kOnCourt - 1; ++k) {
+    if (r <= cumulative[k]) return k;
+  }
+  return kOnCourt - 1;
+}
+
+int ChooseShotKind(int team, int slot) {
+  const MatchRatingRow& r = OnCourtRating(team, slot);
+  const int a = r[RatingQTL];
+  const int b = r[RatingQT2];
+  const int c = r[RatingQT3];
+  const int roll = SimDraw(a + b + c);
+  if (roll <= a) return ShotPenetration;
+  if (roll <= a + b) return ShotTwo;
+  return ShotThree;
+}
+
+int StartPossession(int team) {
+  const int w0 = g_PlayWeights[team][0];
+  const int w2 = g_PlayWeights[team][2];
+  const int w4 = g_PlayWeights[team][4];
+  const int r = SimDraw(w0 + w2 + w4 + kSetPlayBase + 1);
+  int length;
+  if (r <= w0 + kSetPlayBase) {
+    int weights = 1;
+    for (const auto& entry : g_PlayTable[team]) weights += entry[1];
+    const int r2 = SimDraw(100 * weights / 40);
+    g_CurrentPlay = PlayFree;
+    int cumulative = 0;
+    for (const auto& entry : g_PlayTable[team]) {
+      cumulative += entry[1];
+      if (r2 < cumulative) {
+        g_CurrentPlay = entry[0];
+        break;
+      }
+    }
+    length = 17 + SimDraw(5);
+  } else if (r <= w0 + kSetPlayBase + w2) {
+    g_CurrentPlay = PlayTransition;
+    length = 9 + SimDraw(5);
+  } else {
+    g_CurrentPlay = PlayFastBreak;
+    length = 5 + SimDraw(5);
+  }
+  return length;
+}
+
+int ResolveFoul(int team, int kind, int slot) {
+  const int defence = 1 - team;
+  int falli = 0;
+  for (int k = 0; k < kOnCourt; ++k) falli += OnCourtRating(defence, k)[RatingFalli];
+  const int r = SimDraw(kFoulRange);
+  if (!(r < falli / 50 - 5 + kFoulBonus[kind])) return FoulNone;
+
+  ++g_TeamFouls[defence];
+  const int fouler = PickOnCourtPlayer(defence, RatingFalli);
+  const int foulerRow = g_OnCourt[defence][fouler];
+  MatchStatRow& foulerStats = g_MatchStats[defence][foulerRow];
+  MatchStatRow& shooter = OnCourtStats(team, slot);
+  foulerStats[BoxFalliF] += 1;
+  foulerStats[BoxVal] -= 1;
+  shooter[BoxFalliS] += 1;
+  shooter[BoxVal] += 1;
+  const int r2 = SimDraw(kFoulKindRange);
+  PostCommentary(EventFoul, defence, fouler);
+
+  int result = FoulSideBall;
+  if (!(r2 >= kSideBallFrom && g_TeamFouls[defence] <= kTeamFoulsWithoutBonus)) {
+    const bool andOne = kind == ShotThree ? r2 == 0 : r2 < kAndOneBelow;
+    if (andOne) {
+      const bool three = kind == ShotThree;
+      const int points = three ? 3 : 2;
+      shooter[three ? BoxT3T : BoxT2T] += 1;
+      shooter[three ? BoxT3F : BoxT2F] += 1;
+      shooter[BoxPunti] += points;
+      shooter[BoxVal] += points;
+      g_MatchScore[team] += points;
+      ShowScore();
+      result = ShootFreeThrows(team, slot, 1, true, kind);
+    } else {
+      result = ShootFreeThrows(team, slot, kind == ShotThree ? 3 : 2, false, kind);
+    }
+  }
+
+  if (foulerStats[BoxFalliF] == kFoulOut) {
+    StopMatchTimer();
+    g_MatchRatings[defence][foulerRow][RatingAvailable] = 0;
+    --g_RosterCount[defence];
+    if (IsManagerTeam(defence)) {
+      EnableManagersSubstitutions();
+    } else {
+      MakeAiSubstitution(g_MatchSides, fouler);
+    }
+  }
+  ShowTeamFouls();
+  return result;
+}
+
+void ApplyShotModifiers(int& roll, int slot, int team) {
+  const int energy = OnCourtStats(team, slot)[kStatEnergy];
+  if (energy != 0) roll += 3 - energy / kFullEnergyDivisor;
+  const int defence = 1 - team;
+  if (g_Defence[defence][0] == DefenceManToMan) {
+    const int marker = g_Matchup[team][slot];
+    const int row = g_OnCourt[defence][marker];
+    const MatchRatingRow& d = g_MatchRatings[defence][row];
+    const int suitability = LoadedRoleSuitability(defence, row, d[RatingRuolo]);
+    // A good marker makes the shot easier here: the sense the game has always had.
+    roll += -3 - ((d[RatingCDif] - 50) * suitability / 100) / 10;
+  } else {
+    int cdif = 0;
+    for (int k = 0; k < kOnCourt; ++k) cdif += OnCourtRating(defence, k)[RatingCDif];
+    roll += (cdif - 250) / 50 - 3;
+  }
+  roll += g_Defence[defence][1] / 2000 - 5;
+}
+
+bool RollBlock(int defendingTeam) {
+  int b = 0;
+  for (int k = 0; k < kOnCourt; ++k) {
+    b += OnCourtRating(defendingTeam, k)[RatingST] - 50 + g_OnCourtModifier[defendingTeam][k];
+  }
+  return SimDraw(kBlockRange) < b / 5;
+}

@@ -1,0 +1,196 @@
+// The quick simulation of a human manager's fixture.
+
+#include "match/QuickSimManager.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "db/Competitions.h"
+#include "db/DbConnection.h"
+#include "db/RecordsPlayers.h"
+#include "match/MatchFixture.h"
+#include "match/MatchMorale.h"
+#include "match/RecordSimulatedMatch.h"
+#include "shell/GameRandom.h"
+#include "squad/Lineup.h"
+
+namespace {
+
+constexpr int kNeutralRating = 50;
+constexpr int kThreePointShooter = 5;
+constexpr int kTwoPointAttemptsCap = 20;
+constexpr int kTwoPointAttemptsCut = 19;
+constexpr int kThreePointAttemptsCap = 9;
+constexpr double kFreeThrowScale = 0.5555555555555556;
+constexpr int kHighestRecordedCompetition = 14;
+
+// Players of a manager's club whose condition row says they are out.
+int CountInactivePlayers(int club) {
+  GiocatoriRow2 rec;
+  rec.Open(
+      "SELECT COUNT(*),0 FROM StatoGiocatori INNER JOIN Giocatori ON "
+      "StatoGiocatori.IdGiocatore=Giocatori.IdGiocatore WHERE Giocatori.IdSquadra=? AND NOT "
+      "StatoGiocatori.Attivo",
+      club);
+  return rec.Eof() ? 0 : rec.IdGiocatore;
+}
+
+struct InjuryCatalogue {
+  std::vector<InjuryKind> kinds;
+  bool loaded = false;
+  const std::vector<InjuryKind>& Kinds() {
+    if (!loaded) kinds = LoadMatchInjuryKinds();
+    loaded = true;
+    return kinds;
+  }
+};
+
+// The injury of the row's player, with the club's medical staff and his
+// fitness; a manager's player also leaves the call-up and his manager is told.
+void InjureRow(SimSide& side, int row, InjuryCatalogue& catalogue) {
+  int g6 = 0;
+  int g7 = 0;
+  MedicalStaffRatings(side.club, &g6, &g7);
+  const InjuryKind* kind = DrawInjuryKind(catalogue.Kinds());
+  if (kind == nullptr) return;
+  const int playerId = side.roster[row].id;
+  bool managersPlayer = false;
+  const int fitness = InjuryBaseFitness(playerId, &managersPlayer);
+  const InjuryLength length = MedicalInjuryLength(*kind, fitness, g6, g7);
+  WriteInjuryRow(kind->id, playerId, length);
+  if (managersPlayer) {
+    GiocatoriRow5 player;
+    player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+    SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(side.club),
+                         player.Eof() ? "" : player.Cognome);
+  }
+  MarkSideInjured(side);
+}
+
+// The second pass: every rostered row shoots, is rated and rolled for an injury.
+void ShootAndRate(SimSide& side, InjuryCatalogue& catalogue) {
+  for (int row = 0; row < side.rostered; ++row) {
+    ShootRow(side, row, kSimManagerThreeBonus);
+    RateRow(side, row);
+    if (RollInjury(side, row, kSimManagerInjuryThreshold)) InjureRow(side, row, catalogue);
+  }
+}
+
+void AdjustAttempt(SimSide& side, int row, int column, int change) {
+  side.rows[row][column] += change;
+  side.totals[column] += change;
+}
+
+void BalanceSide(SimSide& side, int balance) {
+  static constexpr int kColumns[3] = {BoxTLT, BoxT2T, BoxT3T};
+  for (int row = 0; row < side.rostered && balance != 0; ++row) {
+    const int column = kColumns[row % 3];
+    if (balance < 0) {
+      AdjustAttempt(side, row, column, 1);
+      ++balance;
+    } else if (side.rows[row][column] > 0) {
+      AdjustAttempt(side, row, column, -1);
+      --balance;
+    }
+  }
+}
+
+}  // namespace
+
+void LoadCalledUpRoster(SimSide& side) {
+  LoadSimRoster(side,
+                "FROM Giocatori WHERE IdSquadra=? AND Giocatori.Scelto "
+                "ORDER BY Titolare DESC, Generale DESC, Giocatori.IdGiocatore");
+}
+
+void DrawManagerCounters(SimSide& side, int row) {
+  const SimPlayer& p = side.roster[row];
+  const SimShares s = ComputeSimShares(side, row);
+  const int m = side.rows[row][BoxMin];
+  const int h = p.minuti * 100 / 200;
+  const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
+
+  const int draw = SimDraw(4);
+  const int divisor = 10 - p.qtl / 10;
+  // Computed in real numbers, as the free throws have always been.
+  set(BoxTLT, divisor > 0 ? static_cast<int>(draw + (m + 2 * s.sQ) * kFreeThrowScale / divisor - 2) : 0);
+  int t2t = std::max((s.s2 + h + s.sQ) / 7, 0);
+  if (t2t > kTwoPointAttemptsCap) t2t = kTwoPointAttemptsCut;
+  set(BoxT2T, t2t);
+  const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
+  set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
+  set(BoxRD, ((p.rd - kNeutralRating) / 2 + (1 + SimDraw(4)) * m) / 20);
+  set(BoxRO, ((p.ro - kNeutralRating) / 10 + (1 + SimDraw(2)) * m) / 30);
+  set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
+  set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
+  set(BoxAss, ((p.ass - kNeutralRating) / 25 + (1 + SimDraw(4)) * m) / 20);
+  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * m) / 20);
+  set(BoxFalliS, ((p.coff - kNeutralRating) / 25 + SimDraw(6) * m) / 40);
+  set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
+}
+
+void BalanceAttempts(SimSide& home, SimSide& away) {
+  const int d = home.totals[BoxRO] - away.totals[BoxRO] - home.totals[BoxPer] + home.totals[BoxRec];
+  // The Part's walk also gives attempts to rows without a player, which are
+  // never shot; only rows that hold one are visited, so the totals add up.
+  BalanceSide(home, -d);
+  BalanceSide(away, d);
+}
+
+void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
+  GameSeedFromClock();
+  sides[0] = SimSide{};
+  sides[1] = SimSide{};
+  sides[0].club = homeClub;
+  sides[1].club = awayClub;
+  const bool managers[2] = {mode == 0 || mode == 1, mode == 0 || mode == 2};
+  for (int s = 0; s < 2; ++s) {
+    const int out = managers[s] ? CountInactivePlayers(sides[s].club) : CountOpenInjuries(sides[s].club);
+    if (out > kSimMaxOpenInjuries) sides[s].openToInjury = false;
+  }
+  InjuryCatalogue catalogue;
+  for (int s = 0; s < 2; ++s) {
+    SimSide& side = sides[s];
+    if (managers[s]) {
+      LoadCalledUpRoster(side);
+    } else {
+      LoadHealthyRoster(side);
+    }
+    DrawSimMinutes(side);
+    NormaliseSimMinutes(side);
+    for (int row = 0; row < side.rostered; ++row) {
+      if (side.rows[row][BoxMin] != 0) DrawManagerCounters(side, row);
+    }
+  }
+  BalanceAttempts(sides[0], sides[1]);
+  for (int s = 0; s < 2; ++s) ShootAndRate(sides[s], catalogue);
+  SettleSimTie(sides[0], sides[1]);
+  for (int s = 0; s < 2; ++s) {
+    if (sides[s].injured) AutoSelectLineup(sides[s].club);
+  }
+}
+
+void SimulateManagerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,
+                          int* awayPoints, int matchday, int phase) {
+  DbTransaction transaction;
+  SimSide sides[2];
+  PlayManagerMatch(homeClub, awayClub, mode, sides);
+
+  SimStatRow playerRows[2][kBoxScoreRows];
+  SimStatRow teamRows[2];
+  for (int s = 0; s < 2; ++s) {
+    for (int j = 0; j < kBoxScoreRows; ++j) playerRows[s][j] = sides[s].rows[j];
+    teamRows[s] = sides[s].totals;
+  }
+  *homePoints = teamRows[0][BoxPunti];
+  *awayPoints = teamRows[1][BoxPunti];
+  if (competition == CompetitionFriendly) {
+    for (int s = 0; s < 2; ++s) {
+      for (int j = 0; j < kBoxScoreRows; ++j) g_LastMatchPlayerStats[s][j] = playerRows[s][j];
+      g_LastMatchTeamStats[s] = teamRows[s];
+    }
+    return;
+  }
+  RecordSimulatedMatch(homeClub, awayClub, std::min(competition, kHighestRecordedCompetition), 1, playerRows,
+                       teamRows, matchday, phase);
+}

@@ -1,0 +1,517 @@
+// The live match: set-up, the engine on hand-made states, the commentary,
+// the injury and whole matches with one seed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LiveMatchTestWorld.h"
+#include "match/LiveMatchEngine.h"
+#include "match/MatchCommentary.h"
+#include "shell/HeaderBar.h"
+#include "shell/Layers.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+class LiveMatchTest : public LiveMatchWorld {
+ protected:
+  static std::vector<int> OnCourt(int team) { return {g_OnCourt[team], g_OnCourt[team] + kOnCourt}; }
+  static std::vector<int> Bench(int team) { return {g_Bench[team], g_Bench[team] + kOnCourt}; }
+  static std::vector<int> LogCodes() {
+    std::vector<int> codes;
+    for (const auto& row : Rows("SELECT IdEvento FROM Log ORDER BY Id")) codes.push_back(std::stoi(row[0]));
+    return codes;
+  }
+  static void SetOnCourt(int team, int column, const std::vector<int>& values) {
+    for (int k = 0; k < kOnCourt; ++k) g_MatchRatings[team][g_OnCourt[team][k]][column] = values[k];
+  }
+};
+
+TEST_F(LiveMatchTest, ComputerRosterLeavesTheInjuredOutAndTakesTheFreshLineup) {
+  StartMatch(1, 3);
+  EXPECT_EQ(g_RosterCount[1], 10);
+  for (int i = 0; i < kMatchRosterRows; ++i) EXPECT_NE(g_MatchRatings[1][i][RatingId], 301) << "row " << i;
+  for (int k = 0; k < kOnCourt; ++k) {
+    const MatchRatingRow& r = g_MatchRatings[1][g_OnCourt[1][k]];
+    EXPECT_EQ(r[RatingTitolare], k + 1) << "slot " << k;
+    EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=" + std::to_string(r[RatingId])), k + 1);
+  }
+  EXPECT_EQ(g_BenchCount[1], 5);
+  EXPECT_EQ(g_RosterCount[0], 10);
+  EXPECT_EQ(OnCourt(0), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(Bench(0), (std::vector<int>{5, 6, 7, 8, 9}));
+  EXPECT_FALSE(g_InjuryDone);
+  for (const auto& side : g_MatchStats)
+    for (const MatchStatRow& row : side) EXPECT_EQ(row[kStatEnergy], kFullEnergy);
+}
+
+TEST_F(LiveMatchTest, SlotsAreCompletedAndTheBenchNeverOverflows) {
+  struct Case {
+    const char* what;
+    int club;
+    std::vector<int> onCourt, bench;
+    int rosterCount;
+  };
+  const Case cases[] = {
+      {"a second claim to slot 1 waits; empty slots take their role, else the first reserve",
+       6,
+       {0, 4, 2, 3, 1},
+       {5, -1, -1, -1, -1},
+       6},
+      {"three called up: the squad completes the five", 5, {4, 0, 1, 2, 3}, {-1, -1, -1, -1, -1}, 5},
+      {"seven players: two on the bench", 4, {0, 1, 2, 3, 4}, {5, 6, -1, -1, -1}, 7},
+  };
+  for (const Case& c : cases) {
+    StartMatch(c.club, 2);
+    EXPECT_EQ(OnCourt(0), c.onCourt) << c.what;
+    EXPECT_EQ(Bench(0), c.bench) << c.what;
+    EXPECT_EQ(g_RosterCount[0], c.rosterCount) << c.what;
+    EXPECT_TRUE(g_InjuryDone) << c.what << ": seven players or fewer";
+    ResetLiveMatch();
+  }
+}
+
+TEST_F(LiveMatchTest, PickOnCourtPlayerWalksTheCumulativeWeights) {
+  struct Case {
+    std::vector<int> weights;
+    int draw;  // the draw modulo the sum
+    int slot;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1}, 0, 0}, {{1, 1, 1, 1, 1}, 1, 0}, {{1, 1, 1, 1, 1}, 2, 1}, {{1, 1, 1, 1, 1}, 4, 3},
+      {{0, 0, 3, 0, 2}, 0, 0}, {{0, 0, 3, 0, 2}, 1, 2}, {{0, 0, 3, 0, 2}, 4, 4}, {{0, 0, 0, 0, 0}, 0, 0},
+  };
+  StartMatch(1, 2);
+  for (const Case& c : cases) {
+    SetOnCourt(0, RatingQT, c.weights);
+    int sum = 0;
+    for (int w : c.weights) sum += w;
+    SeedWhere(1, [&](const std::vector<int>& d) { return sum == 0 || d[0] % sum == c.draw; });
+    EXPECT_EQ(PickOnCourtPlayer(0, RatingQT), c.slot) << "draw " << c.draw;
+  }
+  SetOnCourt(0, RatingQTL, {0, 0, 0, 0, 0});
+  SetOnCourt(0, RatingQT2, {0, 0, 0, 0, 0});
+  SetOnCourt(0, RatingQT3, {0, 0, 0, 0, 0});
+  EXPECT_EQ(ChooseShotKind(0, 0), ShotPenetration);
+}
+
+TEST_F(LiveMatchTest, ResolveFoul) {
+  struct Case {
+    const char* what;
+    int kind, teamFouls, r2, tl;
+    int result;
+    std::vector<int> codes;
+    int points;
+  };
+  const Case cases[] = {
+      {"side ball", ShotTwo, 0, 30, 100, FoulSideBall, {EventFoul}, 0},
+      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 100, FoulSideBall, {EventFoul}, 0},
+      {"the fifth team foul gives free throws",
+       ShotTwo,
+       4,
+       30,
+       100,
+       FoulLastThrowMade,
+       {EventFoul, EventFreeThrows2Of2},
+       2},
+      {"two missed", ShotTwo, 0, 10, 0, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of2}, 0},
+      {"three free throws", ShotThree, 0, 5, 0, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of3}, 0},
+      {"drive and one",
+       ShotPenetration,
+       0,
+       4,
+       100,
+       FoulLastThrowMade,
+       {EventFoul, EventTwoPlusFreeThrowMade},
+       3},
+      {"two and one missed",
+       ShotTwo,
+       0,
+       0,
+       0,
+       FoulLastThrowMissed,
+       {EventFoul, EventTwoPlusFreeThrowMissed},
+       2},
+      {"three and one", ShotThree, 0, 0, 100, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
+      {"three and one missed",
+       ShotThree,
+       0,
+       0,
+       0,
+       FoulLastThrowMissed,
+       {EventFoul, EventThreePlusFreeThrowMissed},
+       3},
+  };
+  for (const Case& c : cases) {
+    StartMatch(1, 2);
+    SetOnCourt(1, RatingFalli, {3000, 3000, 3000, 3000, 3000});  // a foul at every roll
+    SetOnCourt(0, RatingTL, {c.tl, c.tl, c.tl, c.tl, c.tl});
+    g_TeamFouls[1] = c.teamFouls;
+    SeedWhere(3, [&](const std::vector<int>& d) { return d[2] % 40 == c.r2; });
+    EXPECT_EQ(ResolveFoul(0, c.kind, 2), c.result) << c.what;
+    EXPECT_EQ(LogCodes(), c.codes) << c.what;
+    EXPECT_EQ(g_MatchScore[0], c.points) << c.what;
+    EXPECT_EQ(g_TeamFouls[1], c.teamFouls + 1) << c.what;
+    const MatchStatRow& shooter = g_MatchStats[0][g_OnCourt[0][2]];
+    EXPECT_EQ(shooter[BoxPunti], c.points) << c.what;
+    EXPECT_EQ(shooter[BoxFalliS], 1) << c.what;
+    ResetLiveMatch();
+  }
+}
+
+TEST_F(LiveMatchTest, TheFifthFoulSendsTheComputersPlayerOff) {
+  StartMatch(1, 2);
+  SetOnCourt(1, RatingFalli, {3000, 3000, 3000, 3000, 3000});
+  for (int k = 0; k < kOnCourt; ++k) g_MatchStats[1][g_OnCourt[1][k]][BoxFalliF] = 4;
+  const std::vector<int> before = OnCourt(1);
+  SeedWhere(3, [](const std::vector<int>& d) { return d[2] % 40 >= 20; });
+  EXPECT_EQ(ResolveFoul(0, ShotTwo, 0), FoulSideBall);
+  EXPECT_EQ(g_RosterCount[1], 9);
+  int out = -1;
+  for (int row : before) {
+    if (g_MatchRatings[1][row][RatingAvailable] == 0) out = row;
+  }
+  ASSERT_GE(out, 0);
+  EXPECT_EQ(g_MatchStats[1][out][BoxFalliF], 5);
+  for (int k = 0; k < kOnCourt; ++k) EXPECT_NE(g_OnCourt[1][k], out) << "he left the court";
+  EXPECT_EQ(LogCodes(), (std::vector<int>{EventFoul, EventSubstitution}));
+  EXPECT_EQ(AllOnCourtAvailable(1), 1);
+  EXPECT_FALSE(MatchTimerRunning());
+}
+
+TEST_F(LiveMatchTest, TheOpeningPossessionIsTeam0sFifteenSecondsWithoutSteal) {
+  ResetLiveMatch();  // the idle state a match starts from
+  StartMatch(4, 2);  // seven players: no injury
+  GameSrand(3);
+  StartMatchTimer();
+  for (int s = 1; s <= 14; ++s) LiveMatchTick();
+  EXPECT_EQ(g_MatchClock, 14);
+  EXPECT_TRUE(LogCodes().empty());
+  EXPECT_EQ(g_PossessionTeam, 0);
+  LiveMatchTick();
+  const auto first = Rows("SELECT IdEvento,IdSq,Tempo FROM Log ORDER BY Id");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first[0][2], "00:15");
+  EXPECT_GE(g_PossessionLength, 5);
+  EXPECT_EQ(g_PossessionCountdown, g_PossessionLength);
+}
+
+TEST_F(LiveMatchTest, PeriodEnds) {
+  // The scoreboard of the header bar, as the match display builds it.
+  GuiContainer header;
+  for (int k = 0; k < 10; ++k) header.AddLabel(new Label);
+  g_HeaderLayer = &header;
+  const int displayMode = g_DisplayMode;
+  g_DisplayMode = DisplayModeMatch;
+
+  struct Case {
+    const char* what;
+    int clockBefore, endBefore, home, away;
+    int endAfter;
+    bool over;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"a tie at 2400 adds an overtime", 2399, 2400, 70, 70, 2700, false, "Overtime"},
+      {"another tie, another", 2699, 2700, 75, 75, 3000, false, "Overtime"},
+      {"different scores end it", 2399, 2400, 70, 68, 2400, true, "Fine gara"},
+      {"the first quarter", 599, 2400, 10, 12, 2400, false, "2' quarto"},
+  };
+  for (const Case& c : cases) {
+    StartMatch(4, 2);
+    g_MatchClock = c.clockBefore;
+    g_MatchEndTime = c.endBefore;
+    g_MatchScore[0] = c.home;
+    g_MatchScore[1] = c.away;
+    g_TeamFouls[0] = 3;
+    g_PossessionCountdown = 50;
+    StartMatchTimer();
+    LiveMatchTick();
+    EXPECT_EQ(g_MatchEndTime, c.endAfter) << c.what;
+    EXPECT_EQ(LiveMatchOver(), c.over) << c.what;
+    EXPECT_FALSE(MatchTimerRunning()) << c.what;
+    EXPECT_EQ(header.FindLabel(HeaderLabelQuarter)->text, c.caption) << c.what;
+    EXPECT_EQ(g_PossessionCountdown, 50) << c.what << ": the tick stops at the period's end";
+    ResetLiveMatch();
+  }
+  EXPECT_EQ(header.FindLabel(HeaderLabelHomeFouls)->text, "Falli: 0");
+  g_HeaderLayer = nullptr;
+  g_DisplayMode = displayMode;
+}
+
+TEST(LiveMatchView, ScoreboardDigits) {
+  GuiContainer header;
+  for (int count : {6, 4}) {
+    auto* strip = new IconStrip;
+    for (int i = 0; i < count; ++i) strip->AddIcon(0, 0, 1, true);
+    header.AddIconStrip(strip);
+  }
+  GuiContainer* saved = g_HeaderLayer;
+  const int displayMode = g_DisplayMode;
+  g_HeaderLayer = &header;
+  g_DisplayMode = DisplayModeMatch;
+  g_MatchScore[0] = 85;
+  g_MatchScore[1] = 102;
+  ShowScore();
+  ShowClock(545);
+  const IconStrip* score = header.FindIconStrip(HeaderStripScore);
+  const IconStrip* clock = header.FindIconStrip(HeaderStripClock);
+  EXPECT_FALSE(score->iconVisible[0]) << "right-aligned";
+  EXPECT_EQ(std::vector<int>(score->iconFrame.begin() + 1, score->iconFrame.begin() + 6),
+            (std::vector<int>{9, 6, 2, 1, 3}));
+  EXPECT_EQ(std::vector<int>(clock->iconFrame.begin(), clock->iconFrame.begin() + 4),
+            (std::vector<int>{1, 10, 1, 6}));
+  g_HeaderLayer = saved;
+  g_DisplayMode = displayMode;
+  g_MatchScore[0] = g_MatchScore[1] = 0;
+}
+
+TEST_F(LiveMatchTest, ATimeoutIsTakenOnlyWithTheBall) {
+  StartMatch(4, 2);
+  g_PossessionCountdown = 100;
+  g_PossessionLength = 0;
+  g_MatchClock = 30;  // the computer asks for none in the first minutes
+  g_TimeoutCountdown[1] = 1;
+  StartMatchTimer();
+  LiveMatchTick();
+  LiveMatchTick();
+  EXPECT_EQ(g_TimeoutCountdown[1], 0) << "due, but team 0 has the ball";
+  EXPECT_EQ(g_TimeoutsLeft[1], 1);
+  g_PossessionTeam = 1;
+  LiveMatchTick();
+  EXPECT_EQ(g_TimeoutsLeft[1], 0);
+  EXPECT_EQ(g_TimeoutCountdown[0], -1);
+  EXPECT_EQ(g_TimeoutCountdown[1], -1);
+  EXPECT_TRUE(g_MatchPaused);
+  EXPECT_FALSE(MatchTimerRunning());
+  const auto rows = Rows("SELECT IdEvento,Evento,IdSq,IdProtagonista,Punteggio,Tempo FROM Log");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"24", "TimeOut chiesto da Ospiti", "1",
+                                               std::to_string(g_OnCourt[1][0]), "0-0", "00:33"}));
+}
+
+TEST(MatchCommentary, PhrasingsIconsAndTime) {
+  struct Case {
+    int code, m;
+    const char* text;
+  };
+  const Case cases[] = {
+      {EventTwoMade, 3, "Canestro da 2 di %s"},
+      {EventTwoMade, 4, "%s segna un bel canestro"},
+      {EventTwoMade, 8, "Fantastico canestro di %s"},
+      {EventFreeThrows1Of2, 3, "%s realizza 1 libero su 2"},
+      {EventFreeThrows1Of2, 4, "1 su 2 dalla lunetta per %s "},
+      {EventFreeThrows2Of2, 4, "2 su 2 ai liberi per %s"},
+      {EventFreeThrows2Of2, 5, "%s segna entrambi i liberi "},
+      {EventFreeThrows0Of3, 9, "0/3 dalla lunetta per %s "},
+      {EventFreeThrows0Of2, 5, "%s sbaglia entrambi i liberi "},
+      {EventFreeThrows1Of3, 7, "%s, solo 1/3 dalla lunetta"},
+      {EventBlock, 6, "%s d\xE0 una stoppata incredibile"},
+      {EventInjury, 9, "Si \xE8 infortunato %s"},
+      {EventThreePlusFreeThrowMade, 0, "Bomba e libero realizzato per %s"},
+      {EventTimeout, 9, "TimeOut chiesto da %s"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(CommentaryPhrasing(c.code, c.m), c.text) << c.code << " m " << c.m;
+
+  const int frames[kCommentaryEvents] = {1, 2,  3,  3,  2,  3,  3,  3,  4,  4,  5,  6,  7, 8,
+                                         9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+  for (int code = 0; code < kCommentaryEvents; ++code)
+    EXPECT_EQ(CommentaryIconFrame(code), frames[code]) << code;
+  EXPECT_EQ(MatchTimeText(545), "09:05");
+  EXPECT_EQ(MatchTimeText(2530), "42:10");
+  EXPECT_EQ(MatchTimeText(0), "00:00");
+}
+
+TEST_F(LiveMatchTest, PostCommentaryWritesTheRowAndTheCounters) {
+  StartMatch(1, 2);
+  g_CurrentPlay = PlayTransition;
+  g_MatchClock = 545;
+  g_MatchScore[0] = 12;
+  g_MatchScore[1] = 9;
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 10 == 9; });
+  PostCommentary(EventThreePlusFreeThrowMade, 0, 3);
+  PostCommentary(EventSteal, 1, 0);
+  const auto rows =
+      Rows("SELECT Id,IdEvento,IdProtagonista,IdSchema,IdSq,Evento,Punteggio,Tempo FROM Log ORDER BY Id");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "26", "3", "3", "0", "Bomba e libero realizzato per C104",
+                                               "12-9", "09:05"}));
+  EXPECT_EQ(rows[1][0], "2");
+  EXPECT_EQ(g_MatchLogRecord.Id, 2) << "the record holds the row just written";
+  const PlayCounterRow& c = g_PlayCounters[0][PlayTransition];
+  EXPECT_EQ(c, (PlayCounterRow{4, 1, 1, 0, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(LiveMatchTest, InjuryLeavesNobodyBelowFiveAvailable) {
+  StartMatch(1, 2);
+  g_RosterCount[0] = 5;
+  g_RosterCount[1] = 5;
+  GameSrand(1);
+  ApplyInMatchInjury();
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Infermeria"), 1);
+  EXPECT_TRUE(LogCodes().empty());
+}
+
+TEST_F(LiveMatchTest, AKnockTakesAManagersPlayerOffAndTellsHisManager) {
+  g_ManagerTeam[1] = 1;
+  DbExecute(
+      "INSERT INTO StatoGiocatori(IdGiocatore,FormaFisica,Attivo,Utente) SELECT IdGiocatore,90,-1,1 "
+      "FROM Giocatori WHERE IdSquadra=1");
+  StartMatch(1, 2);
+  SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 2 == 0 && d[1] % 50 <= 30; });
+  ApplyInMatchInjury();
+  const auto row = Rows(
+      "SELECT IdGiocatore,Archiviato,DataInizio=DataFine,FormaFisica FROM Infermeria WHERE "
+      "IdInfermeria=2");
+  ASSERT_EQ(row.size(), 1u);
+  const std::string victim = row[0][0];
+  EXPECT_EQ(row[0][1], "-1") << "a knock is archived at once";
+  EXPECT_EQ(row[0][2], "1");
+  EXPECT_EQ(row[0][3], "60");
+  EXPECT_EQ(Int("SELECT Attivo FROM StatoGiocatori WHERE IdGiocatore=" + victim), -1);
+  EXPECT_EQ(Int("SELECT Scelto FROM Giocatori WHERE IdGiocatore=" + victim), 0);
+  const auto news = Rows("SELECT Utente,TipoNews,Gruppo,Oggetto,IdGiocatore1 FROM News");
+  ASSERT_EQ(news.size(), 1u);
+  EXPECT_EQ(news[0],
+            (std::vector<std::string>{"1", "2", "200", "C" + victim + " ha avuto un infortunio.", victim}));
+  EXPECT_EQ(g_RosterCount[0], 9);
+  EXPECT_EQ(AllOnCourtAvailable(0), 0) << "he still leaves the match";
+  EXPECT_EQ(LogCodes(), (std::vector<int>{EventInjury})) << "the manager makes the change";
+}
+
+TEST_F(LiveMatchTest, TheComputerReplacesItsInjuredPlayerAtOnce) {
+  StartMatch(1, 2);
+  SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 2 == 1 && d[1] % 50 > 30; });
+  ApplyInMatchInjury();
+  EXPECT_EQ(Int("SELECT Archiviato FROM Infermeria WHERE IdInfermeria=2"), 0);
+  EXPECT_EQ(Int("SELECT DataPrevisione-DataInizio FROM Infermeria WHERE IdInfermeria=2"), 50);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
+  EXPECT_EQ(LogCodes(), (std::vector<int>{EventInjury, EventSubstitution}));
+  EXPECT_EQ(AllOnCourtAvailable(1), 1);
+}
+
+// The live screen's widgets the engine writes into, without pictures.
+struct FakeLiveScreen {
+  GuiContainer layer;
+  GuiContainer* saved = g_ScreenLayer;
+  FakeLiveScreen() {
+    for (int k = 0; k < 17; ++k) layer.AddLabel(new Label);
+    for (int k = 0; k < 3; ++k) {
+      auto* strip = new IconStrip;
+      for (int i = 0; i < 11; ++i) strip->AddIcon(0, 0, 1, true);
+      layer.AddIconStrip(strip);
+    }
+    for (int k = 0; k < 4; ++k) layer.AddListBox(new ListBox);
+    for (int k = 0; k < 17; ++k) layer.AddButton(new Button);
+    auto* timer = new IntervalTimer;
+    timer->callback = LiveMatchTick;
+    layer.AddTimer(timer);
+    g_ScreenLayer = &layer;
+  }
+  ~FakeLiveScreen() { g_ScreenLayer = saved; }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> out;
+    for (int j = 0; j < kLiveCommentaryLines; ++j)
+      out.push_back(layer.FindLabel(LiveLabelFirstText + j)->text);
+    return out;
+  }
+};
+
+TEST_F(LiveMatchTest, CommentaryPanelShowsFiveRowsAndScrolls) {
+  FakeLiveScreen screen;
+  StartMatch(1, 2);
+  ASSERT_EQ(LiveScreenLayer(), &screen.layer);
+  PostCommentary(EventSubstitution, 0, 0);
+  PostCommentary(EventFoul, 1, 1);
+  EXPECT_EQ(screen.Texts(), (std::vector<std::string>{"Entra in campo C101", "Fallo di C202", "", "", ""}));
+  const IconStrip* icons = screen.layer.FindIconStrip(LiveStripEvents);
+  EXPECT_EQ(icons->iconFrame[1], 14);
+  EXPECT_FALSE(icons->iconVisible[2]) << "an empty line hides its icon";
+  for (int k = 0; k < 5; ++k) PostCommentary(EventSubstitution, 0, k);  // rows 3..7
+  EXPECT_EQ(screen.Texts()[4], "Entra in campo C105");
+  struct Step {
+    int direction;
+    int topId;
+  };
+  for (const Step& step : {Step{1, 1}, Step{1, 0}, Step{1, 0}, Step{2, 1}, Step{2, 2}, Step{2, 2}}) {
+    ScrollCommentary(step.direction);
+    EXPECT_EQ(g_CommentaryTopId, step.topId) << "direction " << step.direction;
+    EXPECT_EQ(screen.layer.FindLabel(LiveLabelFirstTime)->text, "00:00");
+  }
+  EXPECT_EQ(screen.Texts(),
+            (std::vector<std::string>{"Entra in campo C101", "Entra in campo C102", "Entra in campo C103",
+                                      "Entra in campo C104", "Entra in campo C105"}));
+
+  StartMatchTimer();
+  EXPECT_TRUE(screen.layer.FindTimer(LiveTimerMatch)->running);
+  RefreshOnCourtList(0);
+  EXPECT_STREQ(screen.layer.FindListBox(LiveListHomeCourt)->cells[4][1], "C105 N.");
+  EXPECT_STREQ(screen.layer.FindListBox(LiveListHomeCourt)->cells[4][2], "C");
+  StopMatchTimer();
+}
+
+// Team 0 played as the computer plays team 1, every stop resumed.
+void PlayToTheEnd() {
+  for (int ticks = 0; !LiveMatchOver() && ticks < 20000; ++ticks) {
+    for (int k = 0; k < kOnCourt; ++k) {
+      if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
+    }
+    if (!MatchTimerRunning()) {
+      StartMatchTimer();
+      ComputeOnCourtModifiers();
+    }
+    LiveMatchTick();
+  }
+}
+
+TEST_F(LiveMatchTest, WholeMatchesAddUp) {
+  std::vector<std::vector<std::string>> firstLog;
+  for (int run = 0; run < 2; ++run) {
+    GameSrand(21);
+    StartMatch(1, 2);
+    PlayToTheEnd();
+    ASSERT_TRUE(LiveMatchOver());
+    EXPECT_NE(g_MatchScore[0], g_MatchScore[1]);
+    const auto log =
+        Rows("SELECT Id,IdEvento,IdProtagonista,Evento,Punteggio,IdSq,Tempo FROM Log ORDER BY Id");
+    if (run == 0) firstLog = log;
+    EXPECT_EQ(log, firstLog) << "one seed, one match";
+
+    SumTeamMatchStats();
+    for (int t = 0; t < kMatchTeams; ++t) {
+      for (int i = 0; i < kMatchRosterRows; ++i) {
+        const MatchStatRow& s = g_MatchStats[t][i];
+        EXPECT_EQ(s[BoxPunti], 2 * s[BoxT2F] + 3 * s[BoxT3F] + s[BoxTLF]) << "team " << t << " row " << i;
+      }
+      EXPECT_EQ(g_MatchTeamTotals[t][BoxPunti], g_MatchScore[t]);
+      int counted = 0;
+      for (const PlayCounterRow& play : g_PlayCounters[t]) counted += play[CounterPoints];
+      EXPECT_EQ(counted, g_MatchScore[t]) << "team " << t;
+      EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], kOnCourt * g_MatchEndTime / 60) << "team " << t;
+      EXPECT_EQ(g_MatchTeamTotals[t][BoxAss], 0) << "no step counts an assist";
+    }
+
+    // A field goal's row shows the score before the basket, free throws after.
+    int score[2] = {0, 0};
+    const int fieldGoal[kCommentaryEvents] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 3, 0,
+                                              0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0};
+    const int freeThrows[kCommentaryEvents] = {0, 0, 1, 2, 0, 1, 2, 3, 3, 2, 0, 0, 0, 0,
+                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4};
+    for (const auto& row : log) {
+      const int code = std::stoi(row[1]);
+      const int team = std::stoi(row[5]);
+      score[team] += freeThrows[code];
+      EXPECT_EQ(row[4], std::to_string(score[0]) + "-" + std::to_string(score[1])) << "row " << row[0];
+      score[team] += fieldGoal[code];
+    }
+    EXPECT_EQ(score[0], g_MatchScore[0]);
+    EXPECT_EQ(score[1], g_MatchScore[1]);
+    ResetLiveMatch();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Log"), 0);
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+  }
+}
+
+}  // namespace
