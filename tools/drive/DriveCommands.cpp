@@ -185,6 +185,7 @@ const DriveCommand kDriveCommands[] = {
     {"financestart", DriveFinanceStart},
     {"gates", DriveGates},
     {"homegate", DriveHomeGate},
+    {"financedays", DriveFinanceDays},
     // Competitions: phases, matchdays and rankings.
     {"phase", DrivePhase},
     {"round", DriveRound},
