@@ -4,15 +4,17 @@
 
 #include <functional>
 
-#include "db/RecordsClubs.h"
 #include "db/RecordsFinance.h"
 
 // One club as a booking sees it.
 struct ClubAccounts {
-  FinanzeRow23& yearly;      // the club's yearly row of the running season
-  const SquadreRow15& club;  // its Squadre row
-  int capacity;              // its arena's seats (0 when the walk reads no arenas)
-  int slot;                  // the manager's slot 1..4, 0 for a computer club
+  FinanzeRow23& yearly;  // the club's yearly row of the running season
+  int id;
+  int rating;     // Squadre.Generale
+  int division;   // Squadre.Girone
+  int objective;  // Squadre.Obiettivo
+  int capacity;   // the arena's seats (0 when the walk reads no arenas)
+  int slot;       // the manager's slot 1..4, 0 for a computer club
 };
 
 // Calls `book` for every club with a yearly row of the running season, a

@@ -52,10 +52,10 @@ struct ManagerShops {
 
   // One sales day of the slot's club; the takings by article go to its month row.
   int64_t Sell(const ClubAccounts& a, int year, int month) {
-    int rating = a.club.Generale;
+    int rating = a.rating;
     int fans = kNeutralFans;
     // The walk goes up the club ids, and so does the join.
-    if (SeekClubRow(coaches, a.club.Id, [](const SquadreStaffRow26& c) { return c.Id; })) {
+    if (SeekClubRow(coaches, a.id, [](const SquadreStaffRow26& c) { return c.Id; })) {
       rating = coaches.Generale;
       fans = coaches.FiduciaTIF;
     }
@@ -65,8 +65,7 @@ struct ManagerShops {
 
     DatiMerchandisingRow10 row;
     std::snprintf(g_QueryText, sizeof g_QueryText,
-                  "FROM DatiMerchandising WHERE IdSquadra=%d AND Anno=%d AND Mese=%d", a.club.Id, year,
-                  month);
+                  "FROM DatiMerchandising WHERE IdSquadra=%d AND Anno=%d AND Mese=%d", a.id, year, month);
     row.Open(g_QueryText);
     if (!row.Eof()) {
       for (int art = 0; art < kMerchandiseArticlesSold; ++art) {
@@ -111,7 +110,7 @@ void BookMerchandising() {
   ManagerAmounts money{};
   WalkClubAccounts(false, [&](ClubAccounts& a) {
     const int64_t total = a.slot > 0 ? shops.Sell(a, today.Year, today.Month)
-                                     : ComputerMerchandise(a.club.Generale, a.club.Girone, GameRand());
+                                     : ComputerMerchandise(a.rating, a.division, GameRand());
     FinanceRowChanges changes;
     changes.Book(FinanceItemMerchandising, total);
     changes.Save(a.yearly);

@@ -43,7 +43,7 @@ void BookSundryItems() {
     const int costDraw = GameRand();
     const int arenaDraw = GameRand();
     const SundryItems items =
-        ComputeSundryItems(a.club.Generale, a.club.Girone, a.capacity, incomeDraw, costDraw, arenaDraw);
+        ComputeSundryItems(a.rating, a.division, a.capacity, incomeDraw, costDraw, arenaDraw);
     FinanceRowChanges changes;
     changes.Book(FinanceItemOtherIncome, items.otherIncome);
     changes.Book(FinanceItemOtherCosts, items.otherCosts);
@@ -69,8 +69,8 @@ void BookMonthlyWages() {
   ManagerAmounts playerWages{};
   ManagerAmounts staffWages{};
   WalkClubAccounts(false, [&](ClubAccounts& a) {
-    const int64_t forPlayers = MonthlyWage(WageSum(players, a.club.Id));
-    const int64_t forStaff = MonthlyWage(WageSum(staff, a.club.Id));
+    const int64_t forPlayers = MonthlyWage(WageSum(players, a.id));
+    const int64_t forStaff = MonthlyWage(WageSum(staff, a.id));
     FinanceRowChanges changes;
     changes.Book(FinanceItemPlayerWages, forPlayers);
     changes.Book(FinanceItemStaffWages, forStaff);

@@ -74,8 +74,7 @@ void BookSeasonTickets() {
   DbTransaction transaction;
   ManagerAmounts money{};
   WalkClubAccounts(true, [&](ClubAccounts& a) {
-    const SeasonTicketSale sale =
-        SeasonTicketDay(a.capacity, a.club.Generale, a.club.Girone, a.club.Obiettivo, GameRand());
+    const SeasonTicketSale sale = SeasonTicketDay(a.capacity, a.rating, a.division, a.objective, GameRand());
     FinanceRowChanges changes;
     changes.AddToItem(FinanceItemSeasonTicketHolders, sale.tickets);
     changes.Book(FinanceItemSeasonTickets, sale.money);
@@ -89,7 +88,7 @@ void BookTvRights() {
   DbTransaction transaction;
   ManagerAmounts money{};
   WalkClubAccounts(false, [&](ClubAccounts& a) {
-    const int tv = TvRightsMoney(a.yearly.Abbonati, a.club.Girone, GameRand());
+    const int tv = TvRightsMoney(a.yearly.Abbonati, a.division, GameRand());
     FinanceRowChanges changes;
     changes.AddToItem(FinanceItemTvRights, int64_t{tv} - a.yearly.INDirittiTV);
     changes.AddToBalance(tv);
@@ -106,7 +105,7 @@ void BookSponsorMoney() {
     int64_t sponsor = a.slot > 0 ? ContractSponsorMoney(a.slot) : 0;
     if (sponsor == 0) {
       const int factorDraw = GameRand();  // the factor first, then the sum
-      sponsor = SponsorMoney(a.club.Generale, factorDraw, GameRand(),
+      sponsor = SponsorMoney(a.rating, factorDraw, GameRand(),
                              a.slot > 0 ? kManagerSponsorSpread : kComputerSponsorSpread);
     }
     FinanceRowChanges changes;
