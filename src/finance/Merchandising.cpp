@@ -38,13 +38,13 @@ struct ManagerShops {
     BaseQueryText(32);
     coaches.Open(AppendQueryText("%s WHERE Ruolo=1 AND Squadra IN (%s) ORDER BY Squadre.Id",
                                  ManagerClubList().c_str()));
+    // A slot without a price row sells at the prices a career starts with.
     for (int slot = 1; slot <= kMaxManagers; ++slot) {
       DatiMerchandisingRow10 row;
       std::snprintf(g_QueryText, sizeof g_QueryText,
                     "FROM DatiMerchandising WHERE IdSquadra=%d AND Mese=0 AND Anno=0", -slot);
       row.Open(g_QueryText);
       for (int a = 0; a < kMerchandiseArticles; ++a) {
-        // A slot without a price row sells at the prices a career starts with.
         prices[slot][a] = row.Eof() ? kDefaultMerchandisePrices[a] : ArticleValue(row, a);
       }
     }
@@ -54,7 +54,8 @@ struct ManagerShops {
   int64_t Sell(const ClubAccounts& a, int year, int month) {
     int rating = a.rating;
     int fans = kNeutralFans;
-    // The walk goes up the club ids, and so does the join.
+    // The walk goes up the club ids, and so does the join. A club whose
+    // head-coach row is missing sells by its own rating to neutral fans.
     if (SeekClubRow(coaches, a.id, [](const SquadreStaffRow26& c) { return c.Id; })) {
       rating = coaches.Generale;
       fans = coaches.FiduciaTIF;
