@@ -187,6 +187,7 @@ const DriveCommand kDriveCommands[] = {
     {"financestart", DriveFinanceStart},
     {"gates", DriveGates},
     {"homegate", DriveHomeGate},
+    {"financedays", DriveFinanceDays},
     // Competitions: phases, matchdays and rankings.
     {"phase", DrivePhase},
     {"round", DriveRound},
