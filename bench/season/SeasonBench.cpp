@@ -1,8 +1,8 @@
 // One double round-robin season of the twelve league divisions, every
 // fixture simulated and recorded as the day loop would, on a copy of the
 // master database. Prints the time the matches took, the same against the
-// storage floor of their database work timed in the same run (floor_ratio),
-// and the season's averages per team and game, one "name: value" per line.
+// storage floor of their database work played beside them (floor_ratio), and
+// the season's averages per team and game, one "name: value" per line.
 //
 //   bench_season [master database]   (default: the data folder's 001.rvk)
 
@@ -125,8 +125,10 @@ int main(int argc, char** argv) {
   g_CurrentDate = DateSerialFromParts(5, 10, kSeasonYear);
   long matches = 0;
   long homeWins = 0;
+  SeasonStorageFloor storageFloor((dir / "floor.rvk").string());
   std::chrono::steady_clock::duration busy{};
   for (std::size_t r = 0; r < roundCount; ++r) {
+    const long playedBefore = matches;
     // The recovery of the days before the round.
     DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
     const auto start = std::chrono::steady_clock::now();
@@ -144,10 +146,11 @@ int main(int argc, char** argv) {
       }
     }
     busy += std::chrono::steady_clock::now() - start;
+    storageFloor.PlayMatches(int(matches - playedBefore));
     g_CurrentDate += kDaysBetweenRounds;
   }
   const double seconds = std::chrono::duration<double>(busy).count();
-  const double floorSeconds = TimeSeasonStorageFloor(int(matches), (dir / "floor.rvk").string());
+  const double floorSeconds = storageFloor.Seconds();
 
   const auto sums = Select(
       "SELECT COUNT(*),SUM(Punti),SUM(T2F),SUM(T2T),SUM(T3F),SUM(T3T),SUM(TLF),SUM(TLT),SUM(RD)+SUM(RO),"

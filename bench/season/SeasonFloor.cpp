@@ -2,12 +2,11 @@
 
 #include "SeasonFloor.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -16,6 +15,8 @@ constexpr int kPlayersPerClub = 12;
 constexpr int kReadsPerMatch = 32;
 constexpr int kRowsPerMatch = 22;
 constexpr int kMatchesPerDay = 37;
+
+using Clock = std::chrono::steady_clock;
 
 void Check(sqlite3* db, int rc) {
   if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
@@ -36,7 +37,7 @@ void Run(sqlite3_stmt* stmt) {
   sqlite3_reset(stmt);
 }
 
-void FillPlayers(sqlite3* db) {
+void FillTables(sqlite3* db) {
   Exec(db,
        "CREATE TABLE Giocatori(IdGiocatore INTEGER PRIMARY KEY, IdSquadra INT, a INT, b INT, c INT, d INT, "
        "e INT, f INT, g INT, h INT);"
@@ -63,50 +64,62 @@ void FillPlayers(sqlite3* db) {
 
 }  // namespace
 
-double TimeSeasonStorageFloor(int matches, const std::string& path) {
-  std::filesystem::remove(path);
-  sqlite3* db = nullptr;
-  Check(db, sqlite3_open(path.c_str(), &db));
-  Exec(db, "PRAGMA synchronous=OFF");
-  Exec(db, "PRAGMA journal_mode=MEMORY");
-  FillPlayers(db);
-  sqlite3_stmt* read = Prepare(db, "SELECT * FROM Giocatori WHERE IdSquadra=?");
-  sqlite3_stmt* story = Prepare(db,
-                                "INSERT INTO Story(NGioc,Data,v1,v2,v3,v4,v5,v6,v7,v8,v9,v10,v11,v12,v13,"
-                                "v14,v15,v16,v17) VALUES(?,37500,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)");
-  sqlite3_stmt* season =
-      Prepare(db, "UPDATE Stat SET Partite=Partite+1, Punti=Punti+?, Min=Min+20, Ass=Ass+1 WHERE NGioc=?");
+SeasonStorageFloor::SeasonStorageFloor(std::string path) : path_(std::move(path)) {
+  std::filesystem::remove(path_);
+  Check(db_, sqlite3_open(path_.c_str(), &db_));
+  Exec(db_, "PRAGMA synchronous=OFF");
+  Exec(db_, "PRAGMA journal_mode=MEMORY");
+  FillTables(db_);
+  read_ = Prepare(db_, "SELECT * FROM Giocatori WHERE IdSquadra=?");
+  story_ = Prepare(db_,
+                   "INSERT INTO Story(NGioc,Data,v1,v2,v3,v4,v5,v6,v7,v8,v9,v10,v11,v12,v13,v14,v15,v16,v17) "
+                   "VALUES(?,37500,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)");
+  season_ =
+      Prepare(db_, "UPDATE Stat SET Partite=Partite+1, Punti=Punti+?, Min=Min+20, Ass=Ass+1 WHERE NGioc=?");
+}
 
-  const auto start = std::chrono::steady_clock::now();
-  long sum = 0;
-  for (int m = 0; m < matches; ++m) {
-    if (m % kMatchesPerDay == 0) {
-      if (m > 0) Exec(db, "COMMIT");
-      Exec(db, "BEGIN");
+SeasonStorageFloor::~SeasonStorageFloor() {
+  if (inTransaction_) Exec(db_, "COMMIT");
+  sqlite3_finalize(read_);
+  sqlite3_finalize(story_);
+  sqlite3_finalize(season_);
+  sqlite3_close(db_);
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+}
+
+void SeasonStorageFloor::PlayMatches(int count) {
+  const Clock::time_point start = Clock::now();
+  for (int n = 0; n < count; ++n, ++played_) {
+    if (played_ % kMatchesPerDay == 0) {
+      if (inTransaction_) Exec(db_, "COMMIT");
+      Exec(db_, "BEGIN");
+      inTransaction_ = true;
     }
-    const int club = m % kClubs + 1;
+    const int club = played_ % kClubs + 1;
     for (int s = 0; s < kReadsPerMatch; ++s) {
-      sqlite3_bind_int(read, 1, (club + s) % kClubs + 1);
-      while (sqlite3_step(read) == SQLITE_ROW) sum += sqlite3_column_int(read, 2);
-      sqlite3_reset(read);
+      sqlite3_bind_int(read_, 1, (club + s) % kClubs + 1);
+      while (sqlite3_step(read_) == SQLITE_ROW) checksum_ += sqlite3_column_int(read_, 2);
+      sqlite3_reset(read_);
     }
     for (int r = 0; r < kRowsPerMatch; ++r) {
       const int player = (club - 1) * kPlayersPerClub + r % kPlayersPerClub + 1;
-      sqlite3_bind_int(story, 1, player);
-      Run(story);
-      sqlite3_bind_int(season, 1, r);
-      sqlite3_bind_int(season, 2, player);
-      Run(season);
+      sqlite3_bind_int(story_, 1, player);
+      Run(story_);
+      sqlite3_bind_int(season_, 1, r);
+      sqlite3_bind_int(season_, 2, player);
+      Run(season_);
     }
   }
-  if (matches > 0) Exec(db, "COMMIT");
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  seconds_ += std::chrono::duration<double>(Clock::now() - start).count();
+}
 
-  sqlite3_finalize(read);
-  sqlite3_finalize(story);
-  sqlite3_finalize(season);
-  sqlite3_close(db);
-  std::filesystem::remove(path);
-  if (sum < 0) std::fprintf(stderr, "bench_season: storage floor read nothing\n");
-  return seconds;
+double SeasonStorageFloor::Seconds() {
+  if (inTransaction_) {
+    const Clock::time_point start = Clock::now();
+    Exec(db_, "COMMIT");
+    inTransaction_ = false;
+    seconds_ += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  return seconds_;
 }
