@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/BoundRecord.h"
@@ -19,6 +20,7 @@ struct DbResultColumn {
   std::string column;    // the table column
   bool boolean = false;  // a Yes/No column: writes store -1 for true
   bool integer = false;  // an integer column: a real written to it is rounded
+  int storedAs = -1;     // the first result column that is the same table column (itself, mostly)
 };
 
 struct DbQueryPlan {
@@ -31,6 +33,11 @@ struct DbQueryPlan {
   bool rereadable = false;
   std::string rereadSql;  // keys and columns of one row, by its keys (?1..?n)
   std::vector<DbResultColumn> columns;
+  // The result column of each name already looked up, as the caller spelled it.
+  mutable std::vector<std::pair<std::string, int>> namedColumns;
+  // The INSERT (-1) or UPDATE (FROM item) text of each set of result columns
+  // already written, keyed by the item followed by the column indexes.
+  mutable std::vector<std::pair<std::vector<int>, std::string>> writeTexts;
 };
 
 // The plan of a statement text, cached by `key` (the text, or the text and its record class).

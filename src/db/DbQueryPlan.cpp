@@ -190,6 +190,17 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
       col.item = -1;
     }
   }
+  for (std::size_t i = 0; i < plan->columns.size(); ++i) {
+    DbResultColumn& col = plan->columns[i];
+    col.storedAs = static_cast<int>(i);
+    for (std::size_t j = 0; j < i && col.item >= 0; ++j) {
+      const DbResultColumn& earlier = plan->columns[j];
+      if (earlier.item == col.item && SqlEqualNoCase(earlier.column, col.column)) {
+        col.storedAs = static_cast<int>(j);
+        break;
+      }
+    }
+  }
   return plan;
 }
 

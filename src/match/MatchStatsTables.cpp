@@ -12,11 +12,12 @@
 // The statistics shared by every row kind, by table column and box-score
 // column; the tables list made shots before attempts, the box score the
 // other way round, so they are always copied by name.
-#define MATCH_TEAM_STATS(X)                                                                              \
-  X(Punti, BoxPunti)                                                                                     \
-  X(TLF, BoxTLF) X(TLT, BoxTLT) X(T2F, BoxT2F) X(T2T, BoxT2T) X(T3F, BoxT3F) X(T3T, BoxT3T) X(RD, BoxRD) \
-      X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF)        \
-          X(FalliS, BoxFalliS) X(Val, BoxVal)
+#define MATCH_TEAM_STATS(X)                                                                               \
+  X(Punti, BoxPunti)                                                                                      \
+  X(TLF, BoxTLF)                                                                                          \
+  X(TLT, BoxTLT) X(T2F, BoxT2F) X(T2T, BoxT2T) X(T3F, BoxT3F) X(T3T, BoxT3T) X(RD, BoxRD) X(RO, BoxRO)    \
+      X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) \
+          X(Val, BoxVal)
 // Player rows also keep the minutes.
 #define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
 
@@ -41,13 +42,15 @@ void AccumulateSeasonRow(const char* table, int club, int playerId, const int32_
     rec.SetField("Partite", 1);
     rec.SetField("NGioc", playerId);
     rec.SetField("Anno", g_SeasonYear);
+    rec.SetField("IdSq", club);
   } else {
 #define SET_SUM(column, box) rec.SetField(#column, Sum16(rec.column, line[box]));
     MATCH_PLAYER_STATS(SET_SUM)
 #undef SET_SUM
     rec.SetField("Partite", Sum16(rec.Partite, 1));
+    // IdSq already holds the club the row was found by: writing it again
+    // would only rewrite the table's indexes.
   }
-  rec.SetField("IdSq", club);
   rec.Update();
 }
 
@@ -90,16 +93,18 @@ void AccumulateTeamTotalsRow(int club, const int32_t* totals, int evento, int to
     MATCH_TEAM_STATS(SET_NEW)
 #undef SET_NEW
     rec.SetField("Giornata", 1);
+    rec.SetField("Totali", true);
+    rec.SetField("Evento", evento);
+    rec.SetField("Fase", totalsPhase);
+    rec.SetField("IdSq", club);
   } else {
 #define SET_SUM(column, box) rec.SetField(#column, Sum16(rec.column, totals[box]));
     MATCH_TEAM_STATS(SET_SUM)
 #undef SET_SUM
     rec.SetField("Giornata", Sum16(rec.Giornata, 1));
+    // Totali, Evento, Fase and IdSq already hold the values the row was
+    // found by: writing them again would only rewrite the table's indexes.
   }
-  rec.SetField("Totali", true);
-  rec.SetField("Evento", evento);
-  rec.SetField("Fase", totalsPhase);
-  rec.SetField("IdSq", club);
   rec.Update();
 }
 

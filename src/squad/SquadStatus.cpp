@@ -2,6 +2,7 @@
 
 #include "squad/SquadStatus.h"
 
+#include "db/DbConnection.h"
 #include "db/RecordsMatch.h"
 #include "db/RecordsPlayers.h"
 #include "season/SeasonGlobals.h"
@@ -40,13 +41,10 @@ int HalfTopGames(int teamId) {
   return stats.Eof() ? 0 : stats.Partite / 2;
 }
 
+// One statement for the whole squad, rather than a write and a re-read per player.
 void SetStartersAndReserves(int teamId) {
-  GiocatoriRow24 players;
-  players.Open("FROM Giocatori WHERE IdSquadra=?", teamId);
-  for (; !players.Eof(); players.MoveNext()) {
-    players.SetField("Status", players.Titolare != 0 ? StatusStarter : StatusReserve);
-    players.Update();
-  }
+  DbExecute("UPDATE Giocatori SET Status=CASE WHEN Titolare<>0 THEN ? ELSE ? END WHERE IdSquadra=?",
+            int(StatusStarter), int(StatusReserve), teamId);
 }
 
 void MarkSixthMan(int teamId, int halfTop) {
