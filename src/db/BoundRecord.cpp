@@ -327,7 +327,7 @@ void BoundRecord::OpenWithParams(std::string_view sql, const DbValue* params, st
       plan = DbPlanFor(key, full);
     }
   } else {
-    plan = DbPlanFor(std::string(sql), sql);
+    plan = DbPlanFor(sql, sql);
   }
   if (!plan->isSelect) DbFatal("a record opened on a statement that is not a SELECT", plan->shownSql);
   c.plan = std::move(plan);

@@ -41,10 +41,10 @@ struct DbQueryPlan {
 };
 
 // The plan of a statement text, cached by `key` (the text, or the text and its record class).
-std::shared_ptr<const DbQueryPlan> DbPlanFor(const std::string& key, std::string_view sql);
+std::shared_ptr<const DbQueryPlan> DbPlanFor(std::string_view key, std::string_view sql);
 // The plan cache itself (emptied when the connection closes).
-std::shared_ptr<const DbQueryPlan>* DbCachedPlan(const std::string& key);
-void DbCachePlan(const std::string& key, std::shared_ptr<const DbQueryPlan> plan);
+std::shared_ptr<const DbQueryPlan>* DbCachedPlan(std::string_view key);
+void DbCachePlan(std::string_view key, std::shared_ptr<const DbQueryPlan> plan);
 // A prepared statement for an adapted text, prepared once and reused.
 sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql);
 // Binds values to ?1.. of a statement.

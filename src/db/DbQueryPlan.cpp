@@ -206,7 +206,7 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
 
 }  // namespace
 
-std::shared_ptr<const DbQueryPlan> DbPlanFor(const std::string& key, std::string_view sql) {
+std::shared_ptr<const DbQueryPlan> DbPlanFor(std::string_view key, std::string_view sql) {
   DbRequireOpen(sql);
   if (auto* cached = DbCachedPlan(key)) return *cached;
   std::shared_ptr<const DbQueryPlan> plan = BuildPlan(sql);

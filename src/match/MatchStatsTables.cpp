@@ -4,20 +4,25 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "db/Competitions.h"
+#include "db/DbConnection.h"
 #include "db/RecordsMatch.h"
 #include "season/SeasonGlobals.h"
 
 // The statistics shared by every row kind, by table column and box-score
 // column; the tables list made shots before attempts, the box score the
 // other way round, so they are always copied by name.
-#define MATCH_TEAM_STATS(X)                                                                               \
-  X(Punti, BoxPunti)                                                                                      \
-  X(TLF, BoxTLF)                                                                                          \
-  X(TLT, BoxTLT) X(T2F, BoxT2F) X(T2T, BoxT2T) X(T3F, BoxT3F) X(T3T, BoxT3T) X(RD, BoxRD) X(RO, BoxRO)    \
-      X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) \
-          X(Val, BoxVal)
+#define MATCH_TEAM_STATS(X)                                                                            \
+  X(Punti, BoxPunti)                                                                                   \
+  X(TLF, BoxTLF)                                                                                       \
+  X(TLT, BoxTLT)                                                                                       \
+  X(T2F, BoxT2F)                                                                                       \
+  X(T2T, BoxT2T) X(T3F, BoxT3F) X(T3T, BoxT3T) X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) \
+      X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) X(Val, BoxVal)
 // Player rows also keep the minutes.
 #define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
 
@@ -29,28 +34,58 @@ constexpr int kStatMax = 32767;
 int Clamp16(long long value) { return static_cast<int>(std::clamp<long long>(value, kStatMin, kStatMax)); }
 int Sum16(int stored, int added) { return Clamp16(static_cast<long long>(stored) + added); }
 
+// The statement that adds a match to a player's season row in `table`: each
+// sum is kept within 16 bits, and only the first row of the player, club and
+// season changes (the row a record would stand on). IdSq, NGioc and Anno
+// already hold the values the row was found by and are not written again.
+std::string SeasonRowUpdate(const char* table) {
+  const std::string low = std::to_string(kStatMin);
+  const std::string high = std::to_string(kStatMax);
+  std::string sets;
+  const auto add = [&](const char* column) {
+    if (!sets.empty()) sets += ',';
+    sets += std::string(column) + "=max(" + low + ",min(" + high + "," + column + "+?))";
+  };
+#define ADD_COLUMN(column, box) add(#column);
+  MATCH_PLAYER_STATS(ADD_COLUMN)
+#undef ADD_COLUMN
+  add("Partite");
+  return "UPDATE " + std::string(table) + " SET " + sets + " WHERE rowid=(SELECT MIN(rowid) FROM " + table +
+         " WHERE NGioc=? AND IdSq=? AND Anno=?)";
+}
+
+// Adds the match to the player's season row in one statement; false when he
+// has no row yet.
+bool AddToSeasonRow(const char* table, int club, int playerId, const int32_t* line) {
+  static std::vector<std::pair<std::string, std::string>> texts;  // table, statement
+  auto text = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == table; });
+  if (text == texts.end()) text = texts.insert(texts.end(), {table, SeasonRowUpdate(table)});
+  std::vector<DbValue> values;
+#define ADD_VALUE(column, box) values.push_back(DbMakeValue(line[box]));
+  MATCH_PLAYER_STATS(ADD_VALUE)
+#undef ADD_VALUE
+  values.push_back(DbMakeValue(1));  // Partite
+  values.push_back(DbMakeValue(playerId));
+  values.push_back(DbMakeValue(club));
+  values.push_back(DbMakeValue(g_SeasonYear));
+  return DbExecuteWithParams(text->second, values.data(), values.size()) > 0;
+}
+
 void AccumulateSeasonRow(const char* table, int club, int playerId, const int32_t* line) {
+  if (AddToSeasonRow(table, club, playerId, line)) return;
+  // A condition that selects no row: the result only serves to add one.
   char sql[160];
-  std::snprintf(sql, sizeof sql, "FROM %s WHERE NGioc=? AND IdSq=? AND Anno=?", table);
+  std::snprintf(sql, sizeof sql, "FROM %s WHERE NGioc=-1", table);
   StatRow21 rec;
-  rec.Open(sql, playerId, club, g_SeasonYear);
-  if (rec.RecordCount() == 0) {
-    rec.AddNew();
+  rec.Open(sql);
+  rec.AddNew();
 #define SET_NEW(column, box) rec.SetField(#column, Clamp16(line[box]));
-    MATCH_PLAYER_STATS(SET_NEW)
+  MATCH_PLAYER_STATS(SET_NEW)
 #undef SET_NEW
-    rec.SetField("Partite", 1);
-    rec.SetField("NGioc", playerId);
-    rec.SetField("Anno", g_SeasonYear);
-    rec.SetField("IdSq", club);
-  } else {
-#define SET_SUM(column, box) rec.SetField(#column, Sum16(rec.column, line[box]));
-    MATCH_PLAYER_STATS(SET_SUM)
-#undef SET_SUM
-    rec.SetField("Partite", Sum16(rec.Partite, 1));
-    // IdSq already holds the club the row was found by: writing it again
-    // would only rewrite the table's indexes.
-  }
+  rec.SetField("Partite", 1);
+  rec.SetField("NGioc", playerId);
+  rec.SetField("Anno", g_SeasonYear);
+  rec.SetField("IdSq", club);
   rec.Update();
 }
 

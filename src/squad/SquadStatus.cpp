@@ -41,10 +41,15 @@ int HalfTopGames(int teamId) {
   return stats.Eof() ? 0 : stats.Partite / 2;
 }
 
-// One statement for the whole squad, rather than a write and a re-read per player.
+// One statement for the whole squad, rather than a write and a re-read per
+// player; a player who already has his status is left alone.
 void SetStartersAndReserves(int teamId) {
-  DbExecute("UPDATE Giocatori SET Status=CASE WHEN Titolare<>0 THEN ? ELSE ? END WHERE IdSquadra=?",
-            int(StatusStarter), int(StatusReserve), teamId);
+  const int starter = StatusStarter;
+  const int reserve = StatusReserve;
+  DbExecute(
+      "UPDATE Giocatori SET Status=CASE WHEN Titolare<>0 THEN ? ELSE ? END WHERE IdSquadra=? AND "
+      "Status<>CASE WHEN Titolare<>0 THEN ? ELSE ? END",
+      starter, reserve, teamId, starter, reserve);
 }
 
 void MarkSixthMan(int teamId, int halfTop) {
@@ -73,21 +78,27 @@ void MarkProspects(int teamId) {
   }
 }
 
+// Each player's row with the most minutes, read in one query with the
+// players in id order (their order in Giocatori).
 void MarkLeader(int teamId, int halfTop) {
-  GiocatoriRow24 players;
-  players.Open("FROM Giocatori WHERE IdSquadra=?", teamId);
+  StatCampionatoRow21 stats;
+  stats.Open(
+      "FROM StatCampionato WHERE IdSq=? AND NGioc IN (SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=?) "
+      "ORDER BY NGioc, Min DESC",
+      teamId, teamId);
   int best = 0;
   int leader = 0;
-  for (; !players.Eof(); players.MoveNext()) {
-    StatCampionatoRow21 stats;
-    stats.Open("FROM StatCampionato WHERE NGioc=? AND IdSq=? ORDER BY Min DESC", players.IdGiocatore, teamId);
-    if (stats.Eof() || stats.Partite <= halfTop) continue;
+  int player = 0;
+  for (; !stats.Eof(); stats.MoveNext()) {
+    if (stats.NGioc == player) continue;  // not his row with the most minutes
+    player = stats.NGioc;
+    if (stats.Partite <= halfTop) continue;
     const int games = stats.Partite;
     // Attempts, minutes and points per game.
     const int weight = (stats.TLT + stats.T2T + stats.T3T) / games + stats.Min / games + stats.Punti / games;
     if (weight > best) {
       best = weight;
-      leader = players.IdGiocatore;
+      leader = player;
     }
   }
   if (leader != 0) SetPlayerStatus(leader, StatusLeader);
