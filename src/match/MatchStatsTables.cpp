@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +17,15 @@
 // The statistics shared by every row kind, by table column and box-score
 // column; the tables list made shots before attempts, the box score the
 // other way round, so they are always copied by name.
-#define MATCH_TEAM_STATS(X)                                                                            \
-  X(Punti, BoxPunti)                                                                                   \
-  X(TLF, BoxTLF)                                                                                       \
-  X(TLT, BoxTLT)                                                                                       \
-  X(T2F, BoxT2F)                                                                                       \
-  X(T2T, BoxT2T) X(T3F, BoxT3F) X(T3T, BoxT3T) X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) \
-      X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) X(Val, BoxVal)
+#define MATCH_TEAM_STATS(X)                                                                          \
+  X(Punti, BoxPunti)                                                                                 \
+  X(TLF, BoxTLF)                                                                                     \
+  X(TLT, BoxTLT)                                                                                     \
+  X(T2F, BoxT2F)                                                                                     \
+  X(T2T, BoxT2T)                                                                                     \
+  X(T3F, BoxT3F)                                                                                     \
+  X(T3T, BoxT3T) X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) \
+      X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) X(Val, BoxVal)
 // Player rows also keep the minutes.
 #define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
 
@@ -32,13 +35,13 @@ constexpr int kStatMin = -32768;
 constexpr int kStatMax = 32767;
 
 int Clamp16(long long value) { return static_cast<int>(std::clamp<long long>(value, kStatMin, kStatMax)); }
-int Sum16(int stored, int added) { return Clamp16(static_cast<long long>(stored) + added); }
 
-// The statement that adds a match to a player's season row in `table`: each
-// sum is kept within 16 bits, and only the first row of the player, club and
-// season changes (the row a record would stand on). IdSq, NGioc and Anno
-// already hold the values the row was found by and are not written again.
-std::string SeasonRowUpdate(const char* table) {
+// An UPDATE that adds a match to the first row `where` finds in `table` (the
+// row a record would stand on): one value for each statistic, the minutes
+// when `minutes` is set, and 1 for `counter`, each sum kept within 16 bits.
+// The columns the row was found by already hold their values and are not
+// written again.
+std::string AddingUpdate(const std::string& table, bool minutes, const char* counter, const char* where) {
   const std::string low = std::to_string(kStatMin);
   const std::string high = std::to_string(kStatMax);
   std::string sets;
@@ -47,11 +50,25 @@ std::string SeasonRowUpdate(const char* table) {
     sets += std::string(column) + "=max(" + low + ",min(" + high + "," + column + "+?))";
   };
 #define ADD_COLUMN(column, box) add(#column);
-  MATCH_PLAYER_STATS(ADD_COLUMN)
+  MATCH_TEAM_STATS(ADD_COLUMN)
 #undef ADD_COLUMN
-  add("Partite");
-  return "UPDATE " + std::string(table) + " SET " + sets + " WHERE rowid=(SELECT MIN(rowid) FROM " + table +
-         " WHERE NGioc=? AND IdSq=? AND Anno=?)";
+  if (minutes) add("Min");
+  add(counter);
+  return "UPDATE " + table + " SET " + sets + " WHERE rowid=(SELECT MIN(rowid) FROM " + table + " WHERE " +
+         where + ")";
+}
+
+// Runs an adding UPDATE with the statistics of `line` and the condition's
+// values; false when the condition found no row.
+bool AddToRow(const std::string& sql, const int32_t* line, bool minutes, std::initializer_list<int> keys) {
+  std::vector<DbValue> values;
+#define ADD_VALUE(column, box) values.push_back(DbMakeValue(line[box]));
+  MATCH_TEAM_STATS(ADD_VALUE)
+#undef ADD_VALUE
+  if (minutes) values.push_back(DbMakeValue(line[BoxMin]));
+  values.push_back(DbMakeValue(1));
+  for (int key : keys) values.push_back(DbMakeValue(key));
+  return DbExecuteWithParams(sql, values.data(), values.size()) > 0;
 }
 
 // Adds the match to the player's season row in one statement; false when he
@@ -59,16 +76,11 @@ std::string SeasonRowUpdate(const char* table) {
 bool AddToSeasonRow(const char* table, int club, int playerId, const int32_t* line) {
   static std::vector<std::pair<std::string, std::string>> texts;  // table, statement
   auto text = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.first == table; });
-  if (text == texts.end()) text = texts.insert(texts.end(), {table, SeasonRowUpdate(table)});
-  std::vector<DbValue> values;
-#define ADD_VALUE(column, box) values.push_back(DbMakeValue(line[box]));
-  MATCH_PLAYER_STATS(ADD_VALUE)
-#undef ADD_VALUE
-  values.push_back(DbMakeValue(1));  // Partite
-  values.push_back(DbMakeValue(playerId));
-  values.push_back(DbMakeValue(club));
-  values.push_back(DbMakeValue(g_SeasonYear));
-  return DbExecuteWithParams(text->second, values.data(), values.size()) > 0;
+  if (text == texts.end()) {
+    text = texts.insert(texts.end(),
+                        {table, AddingUpdate(table, true, "Partite", "NGioc=? AND IdSq=? AND Anno=?")});
+  }
+  return AddToRow(text->second, line, true, {playerId, club, g_SeasonYear});
 }
 
 void AccumulateSeasonRow(const char* table, int club, int playerId, const int32_t* line) {
@@ -120,26 +132,21 @@ void WriteTeamMatchRow(int club, const int32_t* totals, int evento, int matchday
 }
 
 void AccumulateTeamTotalsRow(int club, const int32_t* totals, int evento, int totalsPhase) {
+  static const std::string kAddMatch =
+      AddingUpdate("StorySq", false, "Giornata", "Totali=true AND IdSq=? AND Evento=? AND Fase=?");
+  if (AddToRow(kAddMatch, totals, false, {club, evento, totalsPhase})) return;
+  // A condition that selects no row: the result only serves to add one.
   StorySQRow21 rec;
-  rec.Open("FROM StorySq WHERE Totali=true AND IdSq=? AND Evento=? AND Fase=?", club, evento, totalsPhase);
-  if (rec.RecordCount() == 0) {
-    rec.AddNew();
+  rec.Open("FROM StorySq WHERE IdSq=-1");
+  rec.AddNew();
 #define SET_NEW(column, box) rec.SetField(#column, Clamp16(totals[box]));
-    MATCH_TEAM_STATS(SET_NEW)
+  MATCH_TEAM_STATS(SET_NEW)
 #undef SET_NEW
-    rec.SetField("Giornata", 1);
-    rec.SetField("Totali", true);
-    rec.SetField("Evento", evento);
-    rec.SetField("Fase", totalsPhase);
-    rec.SetField("IdSq", club);
-  } else {
-#define SET_SUM(column, box) rec.SetField(#column, Sum16(rec.column, totals[box]));
-    MATCH_TEAM_STATS(SET_SUM)
-#undef SET_SUM
-    rec.SetField("Giornata", Sum16(rec.Giornata, 1));
-    // Totali, Evento, Fase and IdSq already hold the values the row was
-    // found by: writing them again would only rewrite the table's indexes.
-  }
+  rec.SetField("Giornata", 1);
+  rec.SetField("Totali", true);
+  rec.SetField("Evento", evento);
+  rec.SetField("Fase", totalsPhase);
+  rec.SetField("IdSq", club);
   rec.Update();
 }
 

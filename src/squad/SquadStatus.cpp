@@ -34,11 +34,17 @@ void SetPlayerStatus(int playerId, int status) {
   player.Update();
 }
 
+// The most games any player of the club has played.
+// clang-format off
+#define TopGamesRow_COLUMNS(C) C(Partite, DbInt, "MAX(Partite)")
+// clang-format on
+DB_RECORD(TopGamesRow)
+
 // Half the games of the club's most used player.
 int HalfTopGames(int teamId) {
-  StatCampionatoRow21 stats;
-  stats.Open("FROM StatCampionato WHERE IdSq=? ORDER BY Partite DESC", teamId);
-  return stats.Eof() ? 0 : stats.Partite / 2;
+  TopGamesRow top;
+  top.Open("FROM StatCampionato WHERE IdSq=?", teamId);
+  return top.Eof() ? 0 : top.Partite / 2;  // no rows: MAX gives NULL, read as 0
 }
 
 // One statement for the whole squad, rather than a write and a re-read per
