@@ -30,6 +30,8 @@ int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 // high enough for 20-25 fouls a game, more for the big men. What the
 // rebounding takes from a big man's overall rating his defence, blocks and
 // free throws give back, so a centre rates like a guard of the same level.
+// Enough power forwards shoot threes to keep a side's attempts from the arc
+// when its big men take many of the minutes.
 struct RoleProfile {
   int tl, t2, t3, ro, rd, rec, ass, per, fatica, st, cdif, coff, vel;
   int falli[2];
