@@ -126,7 +126,8 @@ void DbOpenWorkingDatabase() {
   DbCloseConnection();
   const std::string& path = DbWorkingDatabasePath();
   std::string problem;
-  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, &problem);
+  // Only the game's one thread uses the connection: no locking inside SQLite.
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &problem);
   if (db == nullptr) KitFatalError(problem);
   g_DbConnection.db = db;
   g_DbConnection.path = path;

@@ -10,9 +10,11 @@ bool IsNameChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x
 
 bool SqlEqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Names are ASCII: folding A-Z inline spares a library call per letter on
+  // every column looked up by name.
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (fold(a[i]) != fold(b[i])) return false;
   }
   return true;
 }

@@ -6,3 +6,6 @@ extern int g_MatchCompetition;  // Competition code, 0 for a friendly
 extern int g_MatchRound;        // Giornata
 extern int g_MatchPhase;        // Fase
 extern int g_MatchGroup;        // Girone
+// Set when the pre-match card has started the live match; cleared once the
+// card has shown that match's result.
+extern bool g_MatchResultReady;
