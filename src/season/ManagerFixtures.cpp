@@ -185,6 +185,7 @@ void CopyManagerFixtures() {
 }
 
 int CheckManagerFixtures(int slot, int mode) {
+  if (!g_DbConnection.IsOpen()) return mode == 0 ? -1 : 0;
   if (mode == 0) {
     Impegni_utenteRow8b pending;
     if (slot >= 1 && slot <= kMaxManagers) {

@@ -126,31 +126,18 @@ const CompetitionPlan kNations16{
     nullptr, 13, 1, 3, {After(1, 0, 1), After(2, 0, 1), After(2, 0, 1), After(2, 0, 1)}};
 const CompetitionPlan kNations17{nullptr, 10, 2, 5, {After(3, 0, 1), After(2, 0, 1), After(2, 0, 1)}};
 
+// The other competitions' plans, from competition 7 on.
+const CompetitionPlan* const kOtherPlans[] = {
+    &kCups78,      &kCups78,    &kCups91011, &kCups91011, &kCups91011, &kCup12,
+    &kCoppaEuropa, &kSuperLega, &kNations15, &kNations16, &kNations17,
+};
+constexpr int kFirstOtherPlan = 7;
+
 const CompetitionPlan* PlanOf(int competition, int group) {
-  if (IsLeague(competition))
+  if (IsLeague(competition)) {
     return group == 1 || group == 2 ? kLeaguePlans[competition - 1][group - 1] : nullptr;
-  switch (competition) {
-    case 7:
-    case 8:
-      return &kCups78;
-    case 9:
-    case 10:
-    case 11:
-      return &kCups91011;
-    case 12:
-      return &kCup12;
-    case 13:
-      return &kCoppaEuropa;
-    case 14:
-      return &kSuperLega;
-    case 15:
-      return &kNations15;
-    case 16:
-      return &kNations16;
-    case 17:
-      return &kNations17;
   }
-  return nullptr;
+  return kOtherPlans[competition - kFirstOtherPlan];
 }
 
 // Giornata, Competizione, Fase and Girone are 16-bit columns of the calendar.

@@ -69,6 +69,7 @@ void ScheduleNextSeason() {
 }  // namespace
 
 void PlayTodaysRounds() {
+  if (!g_DbConnection.IsOpen()) return;
   ImpegniRow5d rounds;
   rounds.Open("SELECT * FROM Impegni WHERE Data=? AND giornata>0", g_CurrentDate);
   for (; !rounds.Eof(); rounds.MoveNext()) {
@@ -109,6 +110,7 @@ int StartTodaysPhases() {
     ScheduleNextSeason();
     return 0;
   }
+  if (!g_DbConnection.IsOpen()) return -3;  // as a builder without a connection
   ImpegniRow5d starts;
   starts.Open("SELECT * FROM Impegni WHERE Data=? AND giornata<=0", g_CurrentDate);
   bool refused = false;
