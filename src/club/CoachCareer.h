@@ -1,0 +1,51 @@
+#pragma once
+// What the coach market, the boards and the managers' careers share: the
+// kinds of coach vacancy, a head coach's future, and today's date as the
+// daily jobs write it into SQL.
+
+#include <string>
+
+// Obiettivi_Allenatori.Tipo.
+enum VacancyType {
+  VacancyNow = 1,         // "Disponibile da subito"
+  VacancyNextSeason = 2,  // "A inizio prossima stagione"
+  VacancyCaretaker = 3,   // "Traghettatore fino a fine stagione"
+};
+
+// Staff.Futuro of head coaches and human managers.
+enum CoachFuture {
+  CoachStaying = 0,
+  CoachLeavingAtSeasonEnd = 1,
+  CoachSignedForNextSeason = 2,
+  CoachWithoutClub = 3,
+};
+
+// A manager's state on a vacancy (Utente1..Utente4).
+enum VacancyManagerState {
+  VacancyBarred = -1,  // last coach, refused, or took another offer
+  VacancyNoContact = 0,
+  VacancyApplied = 1,
+  VacancyOffered = 2,
+};
+
+constexpr int kStaffHeadCoach = 1;
+constexpr int kStaffPresident = 4;
+constexpr int kFirstLeague = 1;
+constexpr int kLastLeague = 6;
+constexpr int kVacancySalaryPerRating = 2000;  // a vacancy's salary: the club's Generale times this
+
+// "m/d/yyyy" of today, the form the game writes between # # in its SQL.
+std::string TodaySqlDate();
+// Month 1..12 and day of g_CurrentDate.
+int CurrentMonth();
+int CurrentDay();
+// A random 0..k.
+int RandomUpTo(int k);
+// The serial of 1 July of a year.
+double FirstOfJuly(int year);
+// The name slot of a manager's club shows when he has none.
+constexpr const char* kNoClubName = "<Nessuna Squadra>";
+// Clears the slot's club globals and shows "<Nessuna Squadra>".
+void ClearManagerClubGlobals(int slot);
+// "Column" of a manager's state on a vacancy: "Utente1".."Utente4".
+std::string VacancyStateColumn(int slot);
