@@ -14,6 +14,7 @@
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsNews.h"
+#include "news/NewsGlobals.h"
 #include "platform/KitClock.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -90,6 +91,7 @@ class CareerWorld : public DbTestDatabase {
     std::snprintf(g_ManagerName[1], sizeof g_ManagerName[1], "Mario Rossi");
     SetToday(15, 11, 2002);
     g_WaitBoxShown = 0;
+    g_Language = 1;
     Pin(7);
   }
 
@@ -150,4 +152,18 @@ class CareerWorld : public DbTestDatabase {
 inline void OpenReviewRow(SquadreStaffRow26& row, int club) {
   BaseQueryText(32);
   row.Open(AppendQueryText("%s WHERE Staff.Ruolo=4 AND Squadre.Id=%d", club));
+}
+
+// A news template of Gruppo 5 for the body (Elemento 2).
+inline void AddCareerTemplate(int sottogruppo, int sezione, const std::string& text) {
+  StringheRow6 rec;
+  rec.Open("FROM Stringhe WHERE Gruppo<-1000");
+  rec.AddNew();
+  rec.SetField("Elemento", 2);
+  rec.SetField("Lingua", 1);
+  rec.SetField("Gruppo", 5);
+  rec.SetField("Sottogruppo", sottogruppo);
+  rec.SetField("Sezione", sezione);
+  rec.SetField("Testo", text);
+  rec.Update();
 }
