@@ -112,6 +112,7 @@ int Bounded(int value) {
 }
 
 void ReviewClub(SquadreStaffRow26& club) {
+  ++g_CoachCareerCounts.reviews;
   int delta = 0;
   if (IsToday(club.ProxUpdate)) delta = LeagueDelta(club);
   if (IsToday(club.ProxUpdateEuro)) delta = EuropeanDelta(club);

@@ -140,6 +140,7 @@ void BoardVerdict(SquadreStaffRow26& club) {
       SackingChance(club.Ambizione, club.Flessibilita, club.FiduciaGIOC + club.FiduciaTIF + club.FiduciaDIR,
                     month, static_cast<int>(g_CurrentDate - contractStart));
   if (GameRand() % 100 + 1 < p) {
+    ++g_CoachCareerCounts.sackings;
     const int type = h.slot > 0 ? ManagerLeavesTeam(h.slot, h.club, false) : CoachLeavesTeam(h.coach);
     if (type == VacancyNow) {
       club.SetField("Squadre.ProxUpdate", 0.0);

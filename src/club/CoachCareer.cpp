@@ -7,6 +7,8 @@
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
 
+CoachCareerCounts g_CoachCareerCounts;
+
 std::string TodaySqlDate() {
   int day = 0, month = 0, year = 0;
   DateSerialToParts(g_CurrentDate, &day, &month, &year);

@@ -47,5 +47,15 @@ double FirstOfJuly(int year);
 constexpr const char* kNoClubName = "<Nessuna Squadra>";
 // Clears the slot's club globals and shows "<Nessuna Squadra>".
 void ClearManagerClubGlobals(int slot);
+// What the boards and the coach market did since the counts were last
+// cleared: read by the benchmarks, never by the game.
+struct CoachCareerCounts {
+  long reviews = 0;    // board reviews made
+  long sackings = 0;   // head coaches and managers sacked
+  long hirings = 0;    // coaches signed for a vacancy now or a caretaker's job
+  long jobOffers = 0;  // jobs offered to human managers
+};
+extern CoachCareerCounts g_CoachCareerCounts;
+
 // "Column" of a manager's state on a vacancy: "Utente1".."Utente4".
 std::string VacancyStateColumn(int slot);

@@ -157,6 +157,7 @@ void ScoreCoaches(const Obiettivi_AllenatoriRow13& v, int demand, Candidate* bes
 void OfferToManager(Obiettivi_AllenatoriRow13& v, int slot) {
   v.SetField(VacancyStateColumn(slot), static_cast<int>(VacancyOffered));
   v.Update();
+  ++g_CoachCareerCounts.jobOffers;
   SquadreRow15 club;
   BaseQueryText(kClubBase);
   club.Open(AppendQueryText("%s WHERE Id=%d", v.IdSquadra));
@@ -273,6 +274,7 @@ void HireCoach(Obiettivi_AllenatoriRow13& vacancy) {
   BaseQueryText(kStaffBase);
   coach.Open(AppendQueryText("%s WHERE IdStaff=%d", v.IdAssunto));
   if (coach.Eof()) return;
+  ++g_CoachCareerCounts.hirings;
   if (coach.IdCampionato > kLastLeague) HireBestFreeCoach(coach.Squadra);
   coach.SetField("Staff.Squadra", v.IdSquadra);
   coach.SetField("InizioContratto", g_CurrentDate);

@@ -8,6 +8,7 @@
 
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
+#include "drive/DriveCareerCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveSeasonCommands.h"
@@ -196,6 +197,10 @@ const DriveCommand kDriveCommands[] = {
     {"matchdays", DriveMatchdays},
     {"takeover", DriveTakeOver},
     {"leave", DriveLeave},
+    // The managers' careers (DriveCareerCommands.cpp).
+    {"resign", DriveResign},
+    {"apply", DriveApply},
+    {"answer", DriveAnswer},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
