@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MarketDayWorld.h"
+#include "market/NegotiationPurge.h"
 #include "market/TransferMachine.h"
 #include "market/TransferTalks.h"
 
@@ -56,6 +57,37 @@ TEST_F(TransferMachineTest, AnAgreementOpensATalkForEveryPlayer) {
   EXPECT_EQ(Progress(id), TransferContractTalks);
   EXPECT_EQ(Real("SELECT ProxUpdate FROM Trattative"), 0);
   EXPECT_EQ(Talks(id), "3000:4:3 3001:4:3 4000:3:4 4001:3:4 4002:3:4");
+}
+
+TEST_F(TransferMachineTest, ARefusalIsDatedAndPurgedTheSameDay) {
+  // A requested player of 70 is worth 400: the club finds the offer too
+  // low (5) or does not want the players (6), and meets again in 2 to 4
+  // days; one of 90 (1,600) brings the coach's veto (7) and no date.
+  struct Case {
+    int generale;
+    int progress;  // a meeting day (2) also counts the meeting
+  };
+  for (const Case& c : {Case{70, TransferMeetingSet}, Case{90, TransferEvaluating}}) {
+    DbExecute("DELETE FROM Giocatori");
+    DbExecute("DELETE FROM Trattative");
+    AddPlayer(400, 4, 1, c.generale);
+    const int id = AddDeal({.ric = {400}, .progress = c.progress, .proxDays = 0});
+    AdvanceTransferNegotiations();
+    const int answer = Progress(id);
+    const double next = Real("SELECT ProxUpdate FROM Trattative") - g_CurrentDate;
+    if (c.generale == 70) {
+      EXPECT_TRUE(answer == TransferRefusedTooLow || answer == TransferRefusedPlayers) << answer;
+      EXPECT_GE(next, 2);
+      EXPECT_LE(next, 4);
+      EXPECT_EQ(Int("SELECT Incontri FROM Trattative"), 1);
+    } else {
+      EXPECT_EQ(answer, TransferCoachVeto);
+      EXPECT_EQ(Real("SELECT ProxUpdate FROM Trattative"), 0);
+      EXPECT_EQ(Int("SELECT Incontri FROM Trattative"), 0);
+    }
+    PurgeClosedNegotiations();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative"), 0);
+  }
 }
 
 TEST_F(TransferMachineTest, AWaitForAMeetingLapsesOnItsFourteenthDay) {

@@ -70,7 +70,6 @@ int VeteranExtraYearPenalty(int age, int flessibilita, int ambizione) {
 
 void ContractEvaluator::ComputePlayerRequests() {
   const GiocatoriRow21& p = PlayerRecord;
-  RequestedStatus = 0;
   const int a = YearsOfAge(p.Nascita);  // not Age: whole years of 365 days
   RequestedStatus = RequestedStatusFor(a, ClubRecord.Generale - p.Generale, p.Ambizione);
 

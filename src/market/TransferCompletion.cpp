@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "db/GameDates.h"
@@ -14,7 +15,6 @@
 #include "db/RecordsPlayers.h"
 #include "finance/FinanceLedger.h"
 #include "finance/GameDateParts.h"
-#include "market/ContractTalks.h"
 #include "market/MarketDates.h"
 #include "market/NegotiationPurge.h"
 #include "market/TransferTalks.h"
