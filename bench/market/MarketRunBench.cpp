@@ -150,6 +150,8 @@ void RunMarketSeasonBench(int seasonYear) {
   Clock::duration busy{};
   Clock::duration worst{};
   std::set<int> completed;
+  int peakNegotiations = 0;  // rows left at the end of a day
+  int peakTalks = 0;
   for (; g_CurrentDate <= last; g_CurrentDate += 1) {
     DbTransaction transaction;
     const auto start = Clock::now();
@@ -163,6 +165,8 @@ void RunMarketSeasonBench(int seasonYear) {
     ++days;
     for (const auto& row : Rows("SELECT Id FROM Trattative WHERE Progresso=100"))
       completed.insert(std::stoi(row[0]));
+    peakNegotiations = std::max(peakNegotiations, Count("SELECT COUNT(*) FROM Trattative"));
+    peakTalks = std::max(peakTalks, Count("SELECT COUNT(*) FROM TrattativeContratti"));
   }
   g_CurrentDate = last;
 
@@ -188,4 +192,6 @@ void RunMarketSeasonBench(int seasonYear) {
   std::printf("completed_lost: %d\n", lost);
   std::printf("expired_contracts: %d\n", expired);
   std::printf("evaluate_talk_us: %.1f\n", evaluateUs);
+  std::printf("peak_negotiations: %d\n", peakNegotiations);
+  std::printf("peak_talks: %d\n", peakTalks);
 }

@@ -301,12 +301,14 @@ namespace {
 void DropFromObjectives(int objective, const int deal[6]) {
   ObiettiviRow12 objectives;
   BaseQueryText(1);
-  AppendQueryText("%s WHERE Id<>%d AND (", objective);
+  AppendQueryText("%s WHERE Id<>? AND (");
+  for (int n = 1; n <= 5; ++n)
+    AppendQueryText("%sabs(Giocatore%d) IN (?,?,?,?,?,?)%s", n, n < 5 ? " OR " : ")");
+  std::vector<DbValue> values{DbMakeValue(objective)};
   for (int n = 1; n <= 5; ++n) {
-    AppendQueryText("%sabs(Giocatore%d) IN (%d,%d,%d,%d,%d,%d)%s", n, deal[0], deal[1], deal[2], deal[3],
-                    deal[4], deal[5], n < 5 ? " OR " : ")");
+    for (int k = 0; k < 6; ++k) values.push_back(DbMakeValue(deal[k]));
   }
-  objectives.Open(g_QueryText);
+  objectives.OpenWithParams(g_QueryText, values.data(), values.size());
   for (; !objectives.Eof(); objectives.MoveNext()) {
     const int slots[5] = {objectives.Giocatore1, objectives.Giocatore2, objectives.Giocatore3,
                           objectives.Giocatore4, objectives.Giocatore5};
@@ -324,23 +326,24 @@ void DropFromObjectives(int objective, const int deal[6]) {
 // official deals (92) go ahead.
 void CancelCompetitorsOf(const TrattativeRow24b& deal) {
   const int players[6] = {deal.RIC1, deal.RIC2, deal.RIC3, deal.OFF1, deal.OFF2, deal.OFF3};
-  std::string list;
-  for (int player : players) {
-    if (player != 0) list += (list.empty() ? "" : ",") + std::to_string(player);
+  // An empty slot of the deal (0) must not match the empty slots of the
+  // others: it is looked for as -1, which no slot holds.
+  int p[6];
+  for (int k = 0; k < 6; ++k) p[k] = players[k] != 0 ? players[k] : -1;
+  TrattativeRow24b others;
+  BaseQueryText(2);
+  AppendQueryText("%s WHERE Progresso NOT IN (?,?) AND Id<>? AND (");
+  static const char* const kColumns[] = {"RIC1", "RIC2", "RIC3", "OFF1", "OFF2", "OFF3"};
+  for (int k = 0; k < 6; ++k) AppendQueryText("%s%s IN (?,?,?,?,?,?)%s", kColumns[k], k < 5 ? " OR " : ")");
+  std::vector<DbValue> values{DbMakeValue(int(TransferOfficial)), DbMakeValue(int(TransferCompleted)),
+                              DbMakeValue(deal.Id)};
+  for (int column = 0; column < 6; ++column) {
+    for (int k = 0; k < 6; ++k) values.push_back(DbMakeValue(p[k]));
   }
-  if (!list.empty()) {
-    TrattativeRow24b others;
-    BaseQueryText(2);
-    AppendQueryText("%s WHERE Progresso NOT IN (%d,%d) AND Id<>%d AND (", int(TransferOfficial),
-                    int(TransferCompleted), deal.Id);
-    static const char* const kColumns[] = {"RIC1", "RIC2", "RIC3", "OFF1", "OFF2", "OFF3"};
-    for (int k = 0; k < 6; ++k)
-      AppendQueryText("%s%s IN (%s)%s", kColumns[k], list.c_str(), k < 5 ? " OR " : ")");
-    others.Open(g_QueryText);
-    for (; !others.Eof(); others.MoveNext()) {
-      others.SetField("Progresso", int(TransferPlayerSignedElsewhere));
-      others.Update();
-    }
+  others.OpenWithParams(g_QueryText, values.data(), values.size());
+  for (; !others.Eof(); others.MoveNext()) {
+    others.SetField("Progresso", int(TransferPlayerSignedElsewhere));
+    others.Update();
   }
   DropFromObjectives(deal.IdObiettivo, players);
 }
