@@ -4,9 +4,12 @@
 
 #include "market/ContractMachine.h"
 
+#include <unordered_set>
+
 #include "db/QueryText.h"
 #include "market/ContractEvaluator.h"
 #include "market/ContractTalks.h"
+#include "market/TransferTalks.h"
 #include "news/NewsContract.h"
 #include "season/SeasonGlobals.h"
 
@@ -126,16 +129,21 @@ void AdvanceTalk(TrattativeContrattiSquadreRow17& talks, PlayerGroup& group, Con
   }
 }
 
-// While a transfer that involves him is negotiated, he does not decide.
-bool NamedInOpenNegotiation(int player) {
+// The players named in a transfer still being negotiated (1, 2, 3): while
+// one involves him, a player does not decide. The machine changes no
+// negotiation, so one reading serves the whole run.
+std::unordered_set<int> PlayersInOpenNegotiations() {
+  std::unordered_set<int> players;
   TrattativeRow24b deals;
-  const int p = player;
   BaseQueryText(2);
-  deals.Open(
-      AppendQueryText(
-          "%s WHERE Progresso IN (1,2,3) AND (RIC1=? OR RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?)"),
-      p, p, p, p, p, p);
-  return !deals.Eof();
+  deals.Open(AppendQueryText("%s WHERE Progresso IN (%d,%d,%d)", int(TransferEvaluating),
+                             int(TransferMeetingSet), int(TransferAwaitingMeeting)));
+  for (; !deals.Eof(); deals.MoveNext()) {
+    for (int player : {deals.RIC1, deals.RIC2, deals.RIC3, deals.OFF1, deals.OFF2, deals.OFF3}) {
+      if (player != 0) players.insert(player);
+    }
+  }
+  return players;
 }
 
 void DecideSingleTalk(TrattativeContrattiSquadreRow17& talk) {
@@ -190,6 +198,7 @@ void AdvanceContractNegotiations() {
   BaseQueryText(8);
   talks.Open(AppendQueryText("%s WHERE Progresso>-1 ORDER BY IdGiocatore"));
   ContractEvaluator evaluator;
+  const std::unordered_set<int> negotiating = PlayersInOpenNegotiations();
   while (!talks.Eof()) {
     PlayerGroup group;
     group.player = talks.IdGiocatore;
@@ -199,7 +208,7 @@ void AdvanceContractNegotiations() {
       talks.MoveNext();
     } while (!talks.Eof() && talks.IdGiocatore == group.player);
 
-    if (group.closedSeen || group.settled != group.rows || NamedInOpenNegotiation(group.player)) continue;
+    if (group.closedSeen || group.settled != group.rows || negotiating.count(group.player) > 0) continue;
     talks.Move(-group.rows);
     if (group.rows == 1) {
       DecideSingleTalk(talks);
