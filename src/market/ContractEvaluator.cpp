@@ -223,8 +223,12 @@ bool LoadTalkParties(ContractEvaluator& e, const TrattativeContrattiSquadreRow17
 int ContractEvaluator::EvaluateTalk(TrattativeContrattiSquadreRow17& talk, bool comparison) {
   Talk = &talk;
   ComparisonMode = comparison;
-  // A player who is gone agrees to nothing: the talk lapses.
-  if (!LoadTalkParties(*this, talk)) return ContractLapsed;
+  // A player who is gone agrees to nothing: the talk lapses, with no terms.
+  if (!LoadTalkParties(*this, talk)) {
+    OfferStatus = OfferSalary = OfferYears = 0;
+    OfferClause = false;
+    return ContractLapsed;
+  }
   ComputePlayerRequests();
   ComputeClubOffer();
   const int score = ScoreOffer();
