@@ -140,6 +140,8 @@ TEST_F(ContractEvaluatorTest, ARequestWornDownToNothingScoresNothing) {
 TEST_F(ContractEvaluatorTest, ManagersMeetingWritesItsStepOrLetsAnObjectionPass) {
   AddPlayer(400, 4, 1, 70);
   const int id = AddNegotiation(kManagerClub, 4, 400, 0, 0, TransferContractTalks);
+  // The manager's reminder about the talk, which an abandoned talk unblocks.
+  DbExecute("INSERT INTO News(Utente,Gruppo,Sottogruppo,IdGiocatore6,Sbloccata) VALUES(1,102,1,?,0)", id);
   struct Case {
     const char* name;
     int flessibilita, meetings, action, salary;
@@ -150,6 +152,7 @@ TEST_F(ContractEvaluatorTest, ManagersMeetingWritesItsStepOrLetsAnObjectionPass)
       {"meet again after the third meeting", 70, 2, ContractActionProposeMeeting, 0, ContractReplyLapsed,
        "4:3:0"},
       {"accepted", 70, 0, ContractActionOffer, 900000, ContractReplyAgreed, "100:1:0"},
+      {"abandoned", 70, 1, ContractActionAbandon, 0, ContractReplyWithdrawn, "93:2:0"},
       // Flessibilita 100: the player always lets the manager try again.
       {"objection let pass", 100, 0, ContractActionOffer, 10000, ContractObjectionSalary, "1:0:0"},
   };
@@ -171,6 +174,7 @@ TEST_F(ContractEvaluatorTest, ManagersMeetingWritesItsStepOrLetsAnObjectionPass)
     EXPECT_EQ(e.HoldMeeting(), c.reply) << c.name;
     EXPECT_EQ(TalkState(id, 400), c.stored) << c.name;
   }
+  EXPECT_EQ(Int("SELECT Sbloccata FROM News WHERE Gruppo=102"), -1);
 }
 
 }  // namespace
