@@ -321,43 +321,54 @@ void DropFromObjectives(int objective, const int deal[6]) {
   }
 }
 
-// Every other negotiation naming one of the deal's players fails; rows
-// already carried out (100) stay in the concluded transfers, and other
-// official deals (92) go ahead.
-void CancelCompetitorsOf(const TrattativeRow24b& deal) {
-  const int players[6] = {deal.RIC1, deal.RIC2, deal.RIC3, deal.OFF1, deal.OFF2, deal.OFF3};
-  // An empty slot of the deal (0) must not match the empty slots of the
-  // others: it is looked for as -1, which no slot holds.
-  int p[6];
-  for (int k = 0; k < 6; ++k) p[k] = players[k] != 0 ? players[k] : -1;
+// A deal made official and the players it moves.
+struct OfficialDeal {
+  int objective = 0;
+  int players[6] = {};
+};
+
+OfficialDeal DealOf(const TrattativeRow24b& row) {
+  return {row.IdObiettivo, {row.RIC1, row.RIC2, row.RIC3, row.OFF1, row.OFF2, row.OFF3}};
+}
+
+// Every negotiation naming a player of the deals fails, read in one pass
+// for all of them; rows already carried out (100) stay in the concluded
+// transfers, and the official deals (92) themselves go ahead.
+void CancelRowsNaming(const std::vector<OfficialDeal>& deals) {
+  std::string list;
+  for (const OfficialDeal& deal : deals) {
+    for (int player : deal.players) {
+      if (player != 0) list += (list.empty() ? "" : ",") + std::to_string(player);
+    }
+  }
+  if (list.empty()) return;
   TrattativeRow24b others;
   BaseQueryText(2);
-  AppendQueryText("%s WHERE Progresso NOT IN (?,?) AND Id<>? AND (");
+  AppendQueryText("%s WHERE Progresso NOT IN (%d,%d) AND (", int(TransferOfficial), int(TransferCompleted));
   static const char* const kColumns[] = {"RIC1", "RIC2", "RIC3", "OFF1", "OFF2", "OFF3"};
-  for (int k = 0; k < 6; ++k) AppendQueryText("%s%s IN (?,?,?,?,?,?)%s", kColumns[k], k < 5 ? " OR " : ")");
-  std::vector<DbValue> values{DbMakeValue(int(TransferOfficial)), DbMakeValue(int(TransferCompleted)),
-                              DbMakeValue(deal.Id)};
-  for (int column = 0; column < 6; ++column) {
-    for (int k = 0; k < 6; ++k) values.push_back(DbMakeValue(p[k]));
-  }
-  others.OpenWithParams(g_QueryText, values.data(), values.size());
+  for (int k = 0; k < 6; ++k)
+    AppendQueryText("%s%s IN (%s)%s", kColumns[k], list.c_str(), k < 5 ? " OR " : ")");
+  others.Open(g_QueryText);
   for (; !others.Eof(); others.MoveNext()) {
     others.SetField("Progresso", int(TransferPlayerSignedElsewhere));
     others.Update();
   }
-  DropFromObjectives(deal.IdObiettivo, players);
 }
 
 }  // namespace
 
 void CancelCompetingNegotiations(TrattativeRow24b* row) {
+  std::vector<OfficialDeal> deals;
   if (row != nullptr) {
-    CancelCompetitorsOf(*row);
-    return;
+    deals.push_back(DealOf(*row));
+  } else {
+    TrattativeRow24b todays;
+    BaseQueryText(2);
+    todays.Open(AppendQueryText("%s WHERE Progresso=%d AND LastUpdate=#%s#", int(TransferOfficial),
+                                SqlDateText(g_CurrentDate).c_str()));
+    for (; !todays.Eof(); todays.MoveNext()) deals.push_back(DealOf(todays));
   }
-  TrattativeRow24b todays;
-  BaseQueryText(2);
-  todays.Open(AppendQueryText("%s WHERE Progresso=%d AND LastUpdate=#%s#", int(TransferOfficial),
-                              SqlDateText(g_CurrentDate).c_str()));
-  for (; !todays.Eof(); todays.MoveNext()) CancelCompetitorsOf(todays);
+  if (deals.empty()) return;
+  CancelRowsNaming(deals);
+  for (const OfficialDeal& deal : deals) DropFromObjectives(deal.objective, deal.players);
 }
