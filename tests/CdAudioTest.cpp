@@ -33,6 +33,12 @@ class CdAudio : public ::testing::Test {
     ASSERT_TRUE(WriteWavFile((m_Folder / name).string(), std::vector<int16_t>(rate * ms / 1000), rate, 1));
   }
 
+  // Time passes and the platform moves the disc on, as it does at every frame.
+  static void Play(uint32_t ms) {
+    KitAdvanceVirtualClock(ms);
+    KitCdAudioService();
+  }
+
   std::filesystem::path m_Folder;
 };
 
@@ -55,29 +61,29 @@ TEST_F(CdAudio, PlaysFromATrackToTheEndOfTheDisc) {
   ASSERT_EQ(cd.PlayFrom(2), 0);
   EXPECT_TRUE(cd.IsPlaying());
   EXPECT_EQ(cd.CurrentTrack(), 2);
-  KitAdvanceVirtualClock(1999);
+  Play(1999);
   EXPECT_EQ(cd.CurrentTrack(), 2);
-  KitAdvanceVirtualClock(1);
+  Play(1);
   EXPECT_TRUE(cd.IsPlaying());
   EXPECT_EQ(cd.CurrentTrack(), 3);
-  KitAdvanceVirtualClock(3499);
+  Play(3499);
   EXPECT_TRUE(cd.IsPlaying());
-  KitAdvanceVirtualClock(1);
+  Play(1);
   EXPECT_FALSE(cd.IsPlaying());
   EXPECT_EQ(cd.CurrentTrack(), 3);  // the last one started
 }
 
-TEST_F(CdAudio, ALatePollStartsTheNextTrackFromItsBeginning) {
+TEST_F(CdAudio, ALateServiceStartsTheNextTrackFromItsBeginning) {
   Track("Track01.wav", 1000);
   Track("Track02.wav", 2000);
   KitCdAudio cd;
   cd.Open();
   cd.PlayFrom(1);
-  KitAdvanceVirtualClock(1500);  // nobody asked when track 1 ended
+  Play(1500);  // nobody looked when track 1 ended
   EXPECT_EQ(cd.CurrentTrack(), 2);
-  KitAdvanceVirtualClock(1999);
+  Play(1999);
   EXPECT_TRUE(cd.IsPlaying());
-  KitAdvanceVirtualClock(1);
+  Play(1);
   EXPECT_FALSE(cd.IsPlaying());
 }
 

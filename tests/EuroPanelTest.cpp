@@ -129,6 +129,45 @@ TEST_F(EuroPanel, LeaguesGroupsAndTheOtherClubs) {
   EXPECT_EQ(g_EuroPanelLayer->FindImage(EuroImageTitle)->frame, 4);
 }
 
+TEST_F(EuroPanel, ARefilledListTakesAClickOnTheRowSelectedBefore) {
+  g_EuroPanelGroup = 2;
+  Open();
+  // Serie A2 has one club: the second row is empty and picks nothing, but is selected.
+  Click(kListX + 40, kListY + 1 * kRowHeight + 7);
+  EXPECT_EQ(g_EuroPanelTeam, 0);
+  // Serie A1 puts "Bisonti" in that row; a click on it is a choice.
+  g_EuroPanelLayer->FindCheckBox(EuroCheckGroup1)->checked = true;
+  OnEuroGroupCheck(EuroCheckGroup1);
+  ASSERT_EQ(Cell(1, 1, 0), "Bisonti");
+  Click(kListX + 40, kListY + 1 * kRowHeight + 7);
+  EXPECT_EQ(g_EuroPanelTeam, 7);
+  Frames(12);
+  EXPECT_EQ(g_Picked, 7);
+}
+
+TEST_F(EuroPanel, ARequestToOpenItWhileItIsOutIsIgnored) {
+  Open();
+  g_EuroPanelState = EuroPanelOpening;
+  Frames(3);
+  EXPECT_EQ(g_EuroPanelState, EuroPanelOpen);
+  EXPECT_EQ(g_EuroPanelX, 387);
+  EXPECT_EQ(g_EuroPanelLayer->FindListBox(EuroListLeft)->x, kListX);
+
+  // While it slides out, it goes on sliding out and gives the screen its input back.
+  Click(418 + 15, 87 + 15);
+  Frames(2);
+  g_EuroPanelState = EuroPanelOpening;
+  Frames(12);
+  EXPECT_EQ(g_EuroPanelState, EuroPanelHidden);
+  EXPECT_TRUE(g_ScreenLayer->Active());
+  EXPECT_TRUE(g_ToolbarLayer->Active());
+  EXPECT_EQ(g_Cursor->BusyCount(), 0);
+
+  // Hidden again, a request opens it as ever.
+  Open();
+  EXPECT_EQ(g_EuroPanelState, EuroPanelOpen);
+}
+
 TEST_F(EuroPanel, TheNewGameTeamChoiceOpensItWithoutTheOtherClubs) {
   g_EuroPanelOthersEnabled = 0;
   g_EuroPanelLeague = 2;

@@ -193,7 +193,10 @@ TEST_F(IntroMovie, TheDiscPlaysToItsEndAndTheTimerStartsItAgain) {
   const int first = g_CdTrack;
   // Both tracks last a second: after the disc's end the timer restarts it.
   int waited = 0;
-  for (; g_CdAudio->IsPlaying() && waited < 10000; waited += 250) KitAdvanceVirtualClock(250);
+  for (; g_CdAudio->IsPlaying() && waited < 10000; waited += 250) {
+    KitAdvanceVirtualClock(250);
+    KitCdAudioService();
+  }
   EXPECT_GE(waited, 1000);
   EXPECT_LE(waited, 2500);
   OnCdMusicTimer();

@@ -159,14 +159,16 @@ TEST(MessageTextTest, AccentedTextsAreSingleByteWindows1252) {
   };
   const Case cases[] = {
       {MsgRoleCovered, "Non puoi scegliere questo giocatore! In questo ruolo sei già coperto."},
-      {MsgStatisticUseless, "Statistica non disponibile perchè inutile!"},
+      {MsgStatisticUseless, "Statistica non disponibile perché inutile!"},
+      {MsgTeamTaken, "Questa squadra è già utilizzata da un altro manager!"},
+      {MsgCancelNegotiation, "Vuoi veramente annullare la trattativa?"},
       {MsgTooManyConvoked, "Non possono essere convocati più di 10 giocatori!"},
       {MsgResign,
        "Vuoi veramente dare le tue dimissioni come allenatore? Ciò comporterà l'abbandono della "
        "gestione della squadra e la ricerca di una nuova società da gestire."},
       {MsgFileCopyFailed, "Operazione sui file non riuscita! Controllare lo spazio su disco e i permessi."},
       {MsgInvalidSaveFile, "Il file selezionato non è un salvataggio valido!"},
-      {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattiva?"},
+      {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattativa?"},
   };
   for (const Case& c : cases) {
     ASSERT_NE(MessageText(c.id), nullptr) << c.id;

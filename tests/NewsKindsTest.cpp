@@ -420,7 +420,7 @@ std::vector<KindCase> Cases() {
        {0, 0, 0, 0, 0, 0},
        false,
        "Virtus",
-       "2003/2004 \x80 100"},
+       "2002/2003 \x80 100"},
       {"BoardLetterAboutBigClub",
        7,
        5,

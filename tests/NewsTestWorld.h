@@ -55,7 +55,7 @@ class NewsWorld : public DbTestDatabase {
         "INSERT INTO Scouting (IdScout,TipoRicerca,Ruolo,DataInizio,Trovati) VALUES (202,0,3," +
         std::to_string(DateSerialFromParts(15, 9, 2002)) +
         ",0);"
-        "INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio,INSponsor) VALUES (1,6,2003,0,0),(1,0,2003,0,100),"
+        "INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio,INSponsor) VALUES (1,6,2003,0,0),(1,0,2002,0,100),"
         "(2,0,2003,-500,0);";
     return sql.c_str();
   }

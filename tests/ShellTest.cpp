@@ -42,18 +42,23 @@ TEST(ShellTest, FramesStartAtLeast33MsApartWithoutCatchUp) {
   }
 }
 
-TEST(ShellTest, TypedCharacterSurvivesOnlyUntilTheNextMessage) {
+TEST(ShellTest, TypedCharacterSurvivesOnlyUntilTheNextKeyMessage) {
   g_MovieSkip = 0;
   WindowProc(KitEvent{KitEventChar, 'a'});
   EXPECT_EQ(g_LastChar, 'a');
   EXPECT_EQ(g_MovieSkip, 1);
+  // The mouse and the window's other messages leave it alone.
   WindowProc(KitEvent{KitEventOther, 0});
+  WindowProc(KitEvent{KitEventActivate, 1});
+  EXPECT_EQ(g_LastChar, 'a');
+  WindowProc(KitEvent{KitEventKey, 0});
   EXPECT_EQ(g_LastChar, 0);
   EXPECT_EQ(g_MovieSkip, 1);  // the movie stays stopped
 
   WindowProc(KitEvent{KitEventChar, 0xE0});
-  WindowProc(KitEvent{KitEventActivate, 1});
-  EXPECT_EQ(g_LastChar, 0);
+  WindowProc(KitEvent{KitEventChar, 'b'});
+  EXPECT_EQ(g_LastChar, 'b');
+  g_LastChar = 0;
 }
 
 TEST(ShellTest, FocusDecidesWhetherFramesRun) {

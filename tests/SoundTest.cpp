@@ -104,6 +104,7 @@ TEST_F(Sound, AMachineWithoutAudioStaysSilentAndGoesOn) {
   EXPECT_EQ(cd.PlayFrom(1), 0);
   EXPECT_TRUE(cd.IsPlaying());
   KitAdvanceVirtualClock(2000);
+  KitCdAudioService();  // as every frame does
   EXPECT_FALSE(cd.IsPlaying());
 }
 

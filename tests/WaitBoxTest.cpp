@@ -50,6 +50,7 @@ void LongWork() {
     g_Input->InjectMouseMove(400, 100);
     g_Input->InjectButton(KitKeyMouseLeft, tick % 2 == 0);
     const int before = g_WaitBoxBarPos;
+    KitAdvanceVirtualClock(33);  // a frame period: each tick draws
     TickWaitBox();
     g_Work.places.push_back(g_WaitBoxBarPos);
     if (g_Screen->Front()->PixelAt(BlockX(g_WaitBoxBarPos), kBlockY) != WhitePixel())
@@ -135,6 +136,28 @@ TEST_F(WaitBoxTest, PhaseZeroShowsAnEmptySecondLine) {
     SetWaitBoxPhase(phase);
     EXPECT_EQ(g_WaitBoxLayer->FindLabel(kWaitBoxTextLabel)->text, texts[phase]);
   }
+  g_OverlayState = OverlayNone;
+}
+
+TEST_F(WaitBoxTest, TicksWithinAFramePeriodDrawOnce) {
+  g_OverlayState = OverlayWaitBox;
+  g_WaitBoxBarPos = 1;
+  RunFrame(0);
+  TickWaitBox();  // the first tick draws at once
+  EXPECT_EQ(ShownAt(BlockX(2), kBlockY), WhitePixel());
+  // Work that ticks per fixture, faster than frames: the block moves, the picture waits.
+  for (int tick = 0; tick < 10; ++tick) {
+    KitAdvanceVirtualClock(3);
+    TickWaitBox();
+  }
+  EXPECT_EQ(g_WaitBoxBarPos, 12);
+  EXPECT_EQ(ShownAt(BlockX(2), kBlockY), WhitePixel());
+  EXPECT_NE(ShownAt(BlockX(12), kBlockY), WhitePixel());
+  // A frame period after the last drawing, the next tick shows the block's place.
+  KitAdvanceVirtualClock(3);
+  TickWaitBox();
+  EXPECT_EQ(ShownAt(BlockX(13), kBlockY), WhitePixel());
+  EXPECT_NE(ShownAt(BlockX(2), kBlockY), WhitePixel());
   g_OverlayState = OverlayNone;
 }
 

@@ -6,13 +6,13 @@
 #include "db/RecordsFinance.h"
 #include "finance/FinanceBudgets.h"
 #include "finance/FinanceLedger.h"
+#include "finance/Merchandising.h"
 #include "setup/SetupGlobals.h"
 
 namespace {
 
 // Prices a manager starts with; both rows are keyed by minus his slot.
-constexpr int kMerchandisePrices[7] = {30, 35, 20, 15, 7, 0, 0};  // articles 1..7
-constexpr int kTicketPrices[3] = {50, 30, 20};                    // VIP, normal, terrace
+constexpr int kTicketPrices[3] = {50, 30, 20};  // VIP, normal, terrace
 
 void AddPriceRows(int slot) {
   DatiMerchandisingRow10 merchandise;
@@ -22,7 +22,7 @@ void AddPriceRows(int slot) {
   merchandise.SetField("Anno", 0);
   merchandise.SetField("Mese", 0);
   const char* const articles[7] = {"INArt1", "INArt2", "INArt3", "INArt4", "INArt5", "INArt6", "INArt7"};
-  for (int a = 0; a < 7; ++a) merchandise.SetField(articles[a], kMerchandisePrices[a]);
+  for (int a = 0; a < 7; ++a) merchandise.SetField(articles[a], kDefaultMerchandisePrices[a]);
   merchandise.Update();
 
   DatiPartiteRow15b tickets;

@@ -142,6 +142,9 @@ void NewsFinanceReport::LoadData() {
     int year = 0;
     DateSerialToParts(g_CurrentDate - 1, &day, &month, &year);
     periodText_ = MonthName(accounts_->Mese) + " " + std::to_string(year);
+  } else if (kind_ == FinanceReportSeason) {
+    // The season the row belongs to: on 1 July today's season has just begun.
+    periodText_ = std::to_string(accounts_->Anno) + "/" + std::to_string(accounts_->Anno + 1);
   } else {
     GameDateParts today;
     today.SplitCurrentDate();

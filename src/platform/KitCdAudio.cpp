@@ -1,8 +1,10 @@
 // The music disc: numbered track files in the data folder's CD/ play as the
 // tracks of an audio CD. The disc's position follows KitTicks (so the virtual
 // clock drives it headless); SDL_mixer makes the sound when there is audio.
-// The next track starts when the player is asked about its state (IsPlaying,
-// CurrentTrack), from the game's own thread.
+// The next track starts from the game's own thread, whenever the platform takes
+// the window's events or shows a picture (KitCdAudioService): that happens in
+// every frame whatever overlay is up, in every wait-box tick that draws, and
+// a few times a second while the program waits in the background.
 #include "platform/KitCdAudio.h"
 
 #include <SDL_mixer.h>
@@ -14,8 +16,10 @@ extern "C" {
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <system_error>
+#include <vector>
 
 #include "platform/KitAudio.h"
 #include "platform/KitClock.h"
@@ -129,9 +133,19 @@ struct KitCdAudio::Impl {
   }
 };
 
-KitCdAudio::KitCdAudio() : m_Impl(std::make_unique<Impl>()) {}
+namespace {
+// The discs in their drives, moved on by KitCdAudioService.
+std::vector<KitCdAudio*> g_Discs;
+}  // namespace
+
+void KitCdAudioService() {
+  for (KitCdAudio* disc : g_Discs) disc->m_Impl->Advance();
+}
+
+KitCdAudio::KitCdAudio() : m_Impl(std::make_unique<Impl>()) { g_Discs.push_back(this); }
 
 KitCdAudio::~KitCdAudio() {
+  g_Discs.erase(std::remove(g_Discs.begin(), g_Discs.end(), this), g_Discs.end());
   m_Impl->Halt();
   if (m_Impl->audio) KitAudioRelease();
 }
@@ -156,15 +170,9 @@ int KitCdAudio::PlayFrom(int track) {
   return 0;
 }
 
-bool KitCdAudio::IsPlaying() {
-  m_Impl->Advance();
-  return m_Impl->playing;
-}
+bool KitCdAudio::IsPlaying() const { return m_Impl->playing; }
 
-int KitCdAudio::CurrentTrack() {
-  m_Impl->Advance();
-  return m_Impl->current;
-}
+int KitCdAudio::CurrentTrack() const { return m_Impl->current; }
 
 int KitCdAudio::TrackLength(int track) const {
   if (track < 1 || track > TrackCount()) return 0;

@@ -5,6 +5,8 @@
 
 // The game's music disc: the numbered track files of the data folder's CD/
 // ("Track01.ogg", ...) play as the tracks of an audio CD. No files: no disc.
+// Like a disc in its drive it goes on from track to track by itself: the platform
+// moves it on whenever it takes the window's events or shows a picture.
 class KitCdAudio {
  public:
   KitCdAudio();
@@ -14,9 +16,9 @@ class KitCdAudio {
   int TrackCount() const;
   // Plays from that track to the end of the disc and returns at once.
   int PlayFrom(int track);
-  bool IsPlaying();
+  bool IsPlaying() const;
   // The track playing or last started; 0 when none.
-  int CurrentTrack();
+  int CurrentTrack() const;
   // The track file's length in whole seconds.
   int TrackLength(int track) const;
   void Stop();
@@ -24,9 +26,15 @@ class KitCdAudio {
   void SetDoor(int open);
 
  private:
+  friend void KitCdAudioService();
   struct Impl;
   std::unique_ptr<Impl> m_Impl;
 };
+
+// Moves every open disc on: the next track starts when the one playing has ended
+// by the clock, and the disc stops after its last track. Called by the platform
+// (events, presenting); tests call it after moving the virtual clock.
+void KitCdAudioService();
 
 // Reads the tracks from this folder instead of the data folder's CD/ (empty: back
 // to the data folder). For tests.

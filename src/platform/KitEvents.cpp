@@ -4,11 +4,14 @@
 
 #include <deque>
 
+#include "platform/KitCdAudio.h"
 #include "platform/KitClock.h"
 #include "platform/KitMouseState.h"
 #include "platform/KitText.h"
 
 namespace {
+constexpr int kBackgroundWakeMs = 250;
+
 // Events translated from the platform or pushed by the driver, oldest first.
 std::deque<KitEvent> g_Pending;
 KitMouseState g_Mouse;
@@ -34,7 +37,7 @@ void Translate(const SDL_Event& e) {
         if (const int code = KitUnicodeToCp1252(cp); code >= 32) Queue(KitEventChar, code);
       break;
     case SDL_KEYDOWN:
-      Queue(KitEventOther);  // the key press itself, then its character
+      Queue(KitEventKey);  // the key press itself, then its character
       switch (e.key.keysym.sym) {
         case SDLK_BACKSPACE:
           Queue(KitEventChar, 8);
@@ -45,6 +48,9 @@ void Translate(const SDL_Event& e) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
           Queue(KitEventChar, 13);
+          break;
+        case SDLK_ESCAPE:
+          Queue(KitEventChar, 27);  // Esc types a character too
           break;
         default:
           break;
@@ -66,6 +72,8 @@ void Translate(const SDL_Event& e) {
       Queue(KitEventOther);
       break;
     case SDL_KEYUP:
+      Queue(KitEventKey);
+      break;
     case SDL_MOUSEWHEEL:
       Queue(KitEventOther);
       break;
@@ -80,6 +88,7 @@ bool EventsRunning() { return SDL_WasInit(SDL_INIT_EVENTS) != 0; }
 KitMouseState& KitPlatformMouse() { return g_Mouse; }
 
 bool KitPollEvent(KitEvent* event) {
+  KitCdAudioService();
   SDL_Event e;
   while (g_Pending.empty() && EventsRunning() && SDL_PollEvent(&e)) Translate(e);
   if (g_Pending.empty()) return false;
@@ -88,9 +97,18 @@ bool KitPollEvent(KitEvent* event) {
   return true;
 }
 
+bool KitCloseRequested() {
+  SDL_Event e;
+  while (EventsRunning() && SDL_PollEvent(&e)) Translate(e);
+  for (const KitEvent& event : g_Pending)
+    if (event.kind == KitEventClose) return true;
+  return false;
+}
+
 void KitWaitEvent() {
   if (!g_Pending.empty() || KitVirtualClockOn() || !EventsRunning()) return;
-  SDL_WaitEvent(nullptr);
+  // Woken now and then so the music disc goes on in the background too.
+  SDL_WaitEventTimeout(nullptr, kBackgroundWakeMs);
 }
 
 void KitPushEvent(const KitEvent& event) { g_Pending.push_back(event); }

@@ -29,8 +29,17 @@ void KitInput::Update() {
   m_Y = std::clamp(mouse.y, m_Top, std::max(m_Top, m_Bottom - 1));
   for (int b = 0; b < 2; ++b) {
     m_WasDown[b] = m_Down[b];
-    m_Down[b] = mouse.down[b] || mouse.pressedSincePoll[b];
+    m_Down[b] = !mouse.heldOver[b] && (mouse.down[b] || mouse.pressedSincePoll[b]);
     mouse.pressedSincePoll[b] = false;
+  }
+}
+
+void KitInput::ForgetButtons() {
+  KitMouseState& mouse = KitPlatformMouse();
+  for (int b = 0; b < 2; ++b) {
+    mouse.pressedSincePoll[b] = false;
+    mouse.heldOver[b] = mouse.down[b];
+    m_Down[b] = m_WasDown[b] = false;
   }
 }
 

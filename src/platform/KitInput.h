@@ -17,6 +17,9 @@ class KitInput {
   void MousePosition(int* x, int* y) const;
   // 0 up, 1 just released, 2 just pressed, 3 held down (2 and 3 mean down).
   int KeyState(int key) const;
+  // The clicks made so far do not count: a press since the last poll is dropped,
+  // and a button held now reads as up until it has been released.
+  void ForgetButtons();
 
   // Scripted input for the headless driver and tests: replaces the platform's events.
   void InjectMouseMove(int x, int y);

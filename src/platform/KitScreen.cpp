@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/KitCdAudio.h"
 #include "platform/KitClock.h"
 #include "platform/KitPixels.h"
 
@@ -106,6 +107,8 @@ struct KitScreen::Impl {
   }
 
   void Present(const KitSurface& picture) {
+    // Every picture shown, whatever overlay is up, also moves the music disc on.
+    KitCdAudioService();
     if (!renderer || picture.Width() != width || picture.Height() != height) return;
     void* pixels = nullptr;
     int pitch = 0;

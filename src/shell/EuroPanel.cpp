@@ -144,6 +144,8 @@ void FillEuroPanelLists() {
     g_EuroTeams.Open(sql);
     count = CompetitionFormat(FormatTeams, league, 1, group);
   }
+  // New rows: a click on any of them is a choice, even on the row selected before.
+  for (ListBox* list : lists) list->selectedRow = -1;
   for (int i = 1; i <= 2 * kRowsPerList; ++i) {
     ListBox* list = lists[(i - 1) / kRowsPerList];
     char(&cells)[kListBoxMaxColumns][kListBoxCellSize] = list->cells[(i - 1) % kRowsPerList];

@@ -97,6 +97,9 @@ void RunDropDown() {
   EndDropDown();
 }
 
+// The picker's state as its last frame left it.
+int g_PickerRunState = EuroPanelHidden;
+
 void DrawPicker() {
   KitSurface* back = g_Screen->Back();
   if (KitSurface* map = g_EuroMapSurface) {
@@ -110,6 +113,10 @@ void DrawPicker() {
 }
 
 void RunPicker() {
+  // A request to open the picker while it is out is ignored: it goes on as it was.
+  if (g_EuroPanelState == EuroPanelOpening && g_EuroPanelFrame != 0 &&
+      (g_PickerRunState == EuroPanelOpen || g_PickerRunState == EuroPanelClosing))
+    g_EuroPanelState = g_PickerRunState;
   if (g_EuroPanelState == EuroPanelOpening) {
     if (g_EuroPanelFrame == 0) {
       if (g_Cursor) g_Cursor->BeginBusy();
@@ -145,6 +152,7 @@ void RunPicker() {
       if (g_Cursor) g_Cursor->EndBusy();
     }
   }
+  g_PickerRunState = g_EuroPanelState;
   if (g_EuroPanelState != EuroPanelHidden && g_EuroPanelFrame != 0) DrawPicker();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/IntroMovie.h"
 
 #include "platform/KitFatal.h"
+#include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "shell/CdMusic.h"
 #include "shell/MoviePlayer.h"
@@ -38,6 +39,9 @@ void StepIntroMovie() {
     // Ended or stopped: its last frame stays as the background the main menu fades from.
     g_Background->Draw(back, 0, 0);
     g_DisplayMode = DisplayModeMainMenu;
+    // Clicks made to get through the splash and the movie are not meant for the
+    // main menu (its "Esci" sits where the pointer starts).
+    if (g_Input) g_Input->ForgetButtons();
     DeleteMovie();
     StartCdMusic();
   }

@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -29,6 +30,8 @@ constexpr int kScreenBits = 16;
 constexpr int kMmxBit = 23;
 constexpr uint32_t kSplashFadeMs = 1000;
 constexpr uint32_t kSplashMs = 5000;
+// While the splash shows, the window is watched for a close request this often.
+constexpr uint32_t kSplashWatchMs = 50;
 constexpr uint32_t kQuitFadeMs = 2000;
 // Below this many milliseconds before a frame's deadline the wait spins instead of sleeping.
 constexpr uint32_t kSpinMs = 2;
@@ -40,12 +43,32 @@ constexpr char kCursorFile[] = "Graphics/GUI/Cursor.rvk";
 bool g_LoopEnded = false;
 int g_ExitCode = 0;
 
-void ShowSplash() {
+// The splash for its five seconds; false as soon as the window is asked to close
+// meanwhile. Every other message waits for the message loop (a key typed now
+// stops the movie at its first frame).
+bool ShowSplash() {
   if (g_Background->LoadFile(g_Screen, kSplashFile, KitMemoryAny) < 0)
     std::fprintf(stderr, "Tarvola: the splash picture \"%s\" cannot be read\n", kSplashFile);
   g_Background->Draw(g_Screen->Back(), 0, 0);
   g_Screen->FadeIn(kSplashFadeMs);
-  KitSleep(kSplashMs);
+  const uint32_t start = KitTicks();
+  for (;;) {
+    if (KitCloseRequested()) return false;
+    const uint32_t elapsed = KitTicks() - start;
+    if (elapsed >= kSplashMs) return true;
+    KitSleep(std::min(kSplashWatchMs, kSplashMs - elapsed));
+  }
+}
+
+// A close request during start-up: the messages before it go unread, the close
+// itself takes its usual way (the objects go, the loop is over with status 0).
+void CloseDuringStartUp() {
+  KitEvent event;
+  while (KitPollEvent(&event))
+    if (event.kind == KitEventClose) {
+      WindowProc(event);
+      return;
+    }
 }
 }  // namespace
 
@@ -108,7 +131,10 @@ bool StartUp() {
   if (!CreateMainWindow()) return false;
   g_Screen->Back()->Fill(0);
   g_Screen->Flip();
-  ShowSplash();
+  if (!ShowSplash()) {
+    CloseDuringStartUp();
+    return false;
+  }
   StartIntroMovie();
   return true;
 }
@@ -141,7 +167,6 @@ void ShutDown() {
 }
 
 void WindowProc(const KitEvent& event) {
-  g_LastChar = 0;
   switch (event.kind) {
     case KitEventClose:
       // Closing destroys the window: the objects go, then the loop ends with status 0.
@@ -152,6 +177,11 @@ void WindowProc(const KitEvent& event) {
       break;
     case KitEventActivate:
       g_AppActive = event.value;
+      break;
+    case KitEventKey:
+      // A key message replaces a character the frames have not taken. The mouse
+      // sends no window messages (it is the game's alone), so it never does.
+      g_LastChar = 0;
       break;
     case KitEventChar:
       g_LastChar = event.value;
@@ -171,6 +201,9 @@ bool RunMessageLoopPass(int* exitCode) {
       *exitCode = g_ExitCode;
       return false;
     }
+    // A character waits for the next frame; the messages after it wait for the
+    // next pass, so characters typed between two frames come one per frame, in order.
+    if (event.kind == KitEventChar) break;
   }
   if (!g_AppActive) {
     KitWaitEvent();
@@ -188,7 +221,12 @@ bool RunMessageLoopPass(int* exitCode) {
 }
 
 int WinMain() {
-  if (!StartUp()) return 1;
+  if (!StartUp()) {
+    // Closed during the splash: a normal end. Anything else is a failed start-up.
+    const bool closed = g_LoopEnded;
+    g_LoopEnded = false;
+    return closed ? g_ExitCode : 1;
+  }
   int exitCode = 0;
   while (RunMessageLoopPass(&exitCode)) {
   }

@@ -15,6 +15,8 @@ int WinMain();
 bool CreateMainWindow();
 void InitShell();
 // Everything before the message loop: CreateMainWindow, the splash, the intro movie.
+// False when start-up failed, or when the window was closed during the splash
+// (the objects are gone then, and WinMain ends with status 0).
 bool StartUp();
 // One pass of the message loop: every waiting message, then one frame when the
 // program is active (or a wait for a message when it is not). False when the loop

@@ -1,6 +1,6 @@
 // The texts of the message box, by id. Windows-1252: the accented letters are
-// single bytes, written as escapes (\xE0 a grave, \xE8 e grave, \xF2 o grave,
-// \xF9 u grave).
+// single bytes, written as escapes (\xE0 a grave, \xE8 e grave, \xE9 e acute,
+// \xF2 o grave, \xF9 u grave).
 #include "shell/MessageIds.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr MessageRow kMessages[] = {
     {MsgNameMissing, "Tutti i giocatori devono avere nome e cognome!"},
     {MsgRoleCovered, "Non puoi scegliere questo giocatore! In questo ruolo sei gi\xE0 coperto."},
     {MsgSelectPlayer, "Devi selezionare un giocatore!"},
-    {MsgTeamTaken, "Questa squadra \xE8 gi\xE0 utilizzata da un'altro manager!"},
+    {MsgTeamTaken, "Questa squadra \xE8 gi\xE0 utilizzata da un altro manager!"},
     {MsgOwnTeamChosen, "Non puoi scegliere la tua squadra!"},
     {MsgNoOpponent, "Non \xE8 stata scelta nessuna squadra avversaria!"},
     {MsgExitToMenu, "Vuoi veramente uscire dalla partita?"},
@@ -41,15 +41,14 @@ constexpr MessageRow kMessages[] = {
     {MsgStartersNotConvoked, "Non sono stati convocati i 5 giocatori titolari!"},
     {MsgAnswerMessagesFirst, "Prima di poter finire il proprio turno occorre rispondere ad alcuni messaggi!"},
     {MsgCancelNegotiation, "Vuoi veramente annullare la trattativa?"},
-    {MsgStatisticUseless, "Statistica non disponibile perch\xE8 inutile!"},
+    {MsgStatisticUseless, "Statistica non disponibile perch\xE9 inutile!"},
     {MsgTooFewConvoked, "Devono essere convocati almeno 7 giocatori!"},
     {MsgTooManyConvoked, "Non possono essere convocati pi\xF9 di 10 giocatori!"},
     {MsgStarterNotUnconvoked,
      "Il giocatore selezionato \xE8 in quintetto! Per non convocarlo toglierlo dal "
      "quintetto base."},
     {MsgSelectExercise, "Prima aggiungere un esercizio occorre selezionarlo nella griglia in alto."},
-    // Differs from 1010 in its last word.
-    {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattiva?"},
+    {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattativa?"},
     {MsgResign,
      "Vuoi veramente dare le tue dimissioni come allenatore? Ci\xF2 comporter\xE0 l'abbandono della "
      "gestione della squadra e la ricerca di una nuova societ\xE0 da gestire."},

@@ -2,12 +2,15 @@
 // bounces from end to end of its bar, one step per tick of the long work.
 #include "shell/WaitBox.h"
 
+#include <cstdint>
 #include <iterator>
 
+#include "platform/KitClock.h"
 #include "platform/KitScreen.h"
 #include "shell/FrameDriver.h"
 #include "shell/FrameWork.h"
 #include "shell/Layers.h"
+#include "shell/Main.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 
@@ -41,6 +44,12 @@ constexpr int kBlockTop = 343;
 constexpr int kBlockWidth = 10;
 constexpr int kBlockHeight = 35;
 
+// A tick that draws shows a whole picture, which in a window costs milliseconds:
+// the box draws itself at most once per frame period, so work that ticks per
+// fixture is not slowed by its drawing. The block's place still moves every tick.
+bool g_WaitBoxDrawn = false;
+uint32_t g_WaitBoxDrawTick = 0;
+
 Label* TextLabel() { return g_WaitBoxLayer ? g_WaitBoxLayer->FindLabel(kWaitBoxTextLabel) : nullptr; }
 
 Label* NewCentredLabel(int y, const char* text, const BitmapFont* font) {
@@ -61,6 +70,7 @@ void BuildWaitBox() {
   g_WaitBoxLayer->AddImage(band);
   SetWaitBoxPhase(g_WaitBoxPhase);
   g_WaitBoxBarStep = 1;
+  g_WaitBoxDrawn = false;
 }
 
 void SetWaitBoxPhase(int phase) {
@@ -82,6 +92,10 @@ void TickWaitBox() {
   if (g_WaitBoxBarPos == kLastBarPos || g_WaitBoxBarPos == kFirstBarPos) g_WaitBoxBarStep = -g_WaitBoxBarStep;
   // Work run without a display, or without the box open, only counts.
   if (!g_Screen || g_OverlayState != OverlayWaitBox) return;
+  const uint32_t now = KitTicks();
+  if (g_WaitBoxDrawn && now - g_WaitBoxDrawTick < kFrameMs) return;
+  g_WaitBoxDrawn = true;
+  g_WaitBoxDrawTick = now;
   RunFrame(1);
   // The block is not part of the frozen picture: drawn straight on the shown
   // picture, one block at its new place per tick.

@@ -37,5 +37,6 @@ void SetWaitBoxPhase(int phase);
 // Any text (Windows-1252) in the orange head font.
 void SetWaitBoxText(const std::string& text);
 // Moves the progress block one step, redraws the box and shows the block at
-// once. Does nothing but the step while no wait box is open.
+// once; a tick within a frame period (33 ms) of the last drawing only moves the
+// block's place. Does nothing but the step while no wait box is open.
 void TickWaitBox();

@@ -188,10 +188,15 @@ const DriveCommand kDriveCommands[] = {
     {"financestart", DriveFinanceStart},
     {"gates", DriveGates},
     {"homegate", DriveHomeGate},
+    {"financedays", DriveFinanceDays},
     // Competitions: phases, matchdays and rankings.
     {"phase", DrivePhase},
     {"round", DriveRound},
     {"rank", DriveRank},
+    // The season day by day, and managers joining and leaving clubs.
+    {"matchdays", DriveMatchdays},
+    {"takeover", DriveTakeOver},
+    {"leave", DriveLeave},
     // The computer clubs' daily jobs (DriveClubCommands.cpp).
     {"clubstart", DriveClubStart},
     {"clubdays", DriveClubDays},

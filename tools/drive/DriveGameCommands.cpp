@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/FinanceDays.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/RecordsClubs.h"
@@ -152,5 +153,19 @@ bool DriveHomeGate(const DriveLine& line, std::string* error) {
   }
   OpenDatabase();
   std::cout << BookHomeMatchReceipts(v[0], v[1], v[2], v[3], v[4], v[5], v[6]) << std::endl;
+  return true;
+}
+
+bool DriveFinanceDays(const DriveLine& line, std::string* error) {
+  int days = 0;
+  if (!ParseGameInts(line.args, 1, &days) || days < 1 || days > 400) {
+    *error = "expects a number of days, 1 to 400";
+    return false;
+  }
+  OpenDatabase();
+  RunFinanceDays(days, 0, nullptr);
+  char text[16];
+  DateToText(text, g_CurrentDate);
+  std::cout << text << std::endl;
   return true;
 }

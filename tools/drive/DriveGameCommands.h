@@ -14,8 +14,11 @@
 // `gates ROUND COMP PHASE GROUP`: the gate money of a played round.
 // `homegate CLUB SPECTATORS COMP PHASE GROUP ROUND OPPONENT`: books a
 //   manager's home match and prints its takings.
+// `financedays N`: N days (1..400) of the finance calendar alone, standing in
+//   for the day loop, in one transaction; prints the date reached.
 bool DriveManagers(const DriveLine& line, std::string* error);
 bool DriveToday(const DriveLine& line, std::string* error);
 bool DriveFinanceStart(const DriveLine& line, std::string* error);
 bool DriveGates(const DriveLine& line, std::string* error);
 bool DriveHomeGate(const DriveLine& line, std::string* error);
+bool DriveFinanceDays(const DriveLine& line, std::string* error);
