@@ -9,6 +9,7 @@
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
+#include "db/RecordsClubs.h"
 #include "db/RecordsPlayers.h"
 #include "db/RecordsStaff.h"
 #include "news/NewsCareer.h"
@@ -178,6 +179,13 @@ void ScheduleBoardMeetings() {
 
 void HoldBoardMeetings() {
   const double today = g_CurrentDate;
+  {
+    // Most days no board meets.
+    SquadreRow15 meeting;
+    BaseQueryText(7);
+    meeting.Open(AppendQueryText("%s WHERE DataSummit=?"), today);
+    if (meeting.Eof()) return;
+  }
   const std::string excluded = ExcludedClubs();
   WarnCoaches(excluded, today);
 

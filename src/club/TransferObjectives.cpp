@@ -281,45 +281,78 @@ void CreateTransferObjective(int club, int role, int status, int trigger, StaffS
 }
 
 void PrioritiseContestedCandidates() {
+  // Slot by slot, the objectives whose candidate there was approached today
+  // by a rival and has not been approached by the objective yet. Only rows
+  // holding such a player anywhere can be chosen at any slot, so they are
+  // read once and the five passes are made on them in Id order.
+  struct Objective {
+    int id;
+    int progress;
+    Candidates candidates;
+    double review;
+    bool changed;
+  };
   const double today = g_CurrentDate;
-  for (int k = 1; k <= kSlots; ++k) {
-    struct Contested {
-      int id;
-      int progress;
-      Candidates candidates;
-    };
-    std::vector<Contested> rows;
-    {
-      ObiettiviRow12 objectives;
-      BaseQueryText(1);
-      objectives.Open(AppendQueryText("%s WHERE Giocatore%d IN (SELECT IdGiocatore FROM TrattativeContratti "
-                                      "WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?) AND Avanzamento<%d",
-                                      k, k),
-                      today);
-      for (; !objectives.Eof(); objectives.MoveNext()) {
-        rows.push_back({objectives.Id, objectives.Avanzamento, {}});
-        ReadCandidates(objectives, rows.back().candidates);
-      }
+  std::vector<int> approached;
+  {
+    TrattativeContrattiRow12b talks;
+    talks.Open(
+        "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, Incontri, "
+        "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Progresso=1 AND "
+        "Incontri=0 AND LastUpdate=?",
+        today);
+    for (; !talks.Eof(); talks.MoveNext()) approached.push_back(talks.IdGiocatore);
+  }
+  if (approached.empty()) return;
+  std::vector<Objective> rows;
+  {
+    ObiettiviRow12 objectives;
+    BaseQueryText(1);
+    objectives.Open(
+        AppendQueryText("%s WHERE Avanzamento<5 AND (Giocatore1 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
+                        "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore2 IN (SELECT IdGiocatore FROM "
+                        "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore3 IN "
+                        "(SELECT IdGiocatore FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND "
+                        "LastUpdate=?) OR Giocatore4 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
+                        "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore5 IN (SELECT IdGiocatore FROM "
+                        "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?)) ORDER BY Id"),
+        today, today, today, today, today);
+    for (; !objectives.Eof(); objectives.MoveNext()) {
+      rows.push_back({objectives.Id, objectives.Avanzamento, {}, objectives.ProxUpdate, false});
+      ReadCandidates(objectives, rows.back().candidates);
     }
-    for (Contested& row : rows) {
+  }
+  const auto wasApproached = [&approached](int player) {
+    for (int id : approached) {
+      if (id == player) return true;
+    }
+    return false;
+  };
+  for (int k = 1; k <= kSlots; ++k) {
+    for (Objective& row : rows) {
       int* c = row.candidates;
-      double review = today;
+      if (row.progress >= k || !wasApproached(c[k])) continue;
+      row.changed = true;
       if (k == 1) {
         c[1] = -c[1];
-      } else {
-        // The contested player goes next in line; those he passes move down one.
-        const int a = row.progress < 0 ? 0 : row.progress;
-        const int contested = c[k];
-        for (int slot = k; slot > a + 1; --slot) c[slot] = c[slot - 1];
-        c[a + 1] = -contested;
-        review = today + 1 + GameRand() % 3;
+        row.review = today;
+        continue;
       }
-      DbExecute(
-          "UPDATE Obiettivi SET "
-          "Giocatore1=?,Giocatore2=?,Giocatore3=?,Giocatore4=?,Giocatore5=?,ProxUpdate=? "
-          "WHERE Id=?",
-          c[1], c[2], c[3], c[4], c[5], review, row.id);
+      // The contested player goes next in line; those he passes move down one.
+      const int a = row.progress < 0 ? 0 : row.progress;
+      const int contested = c[k];
+      for (int slot = k; slot > a + 1; --slot) c[slot] = c[slot - 1];
+      c[a + 1] = -contested;
+      row.review = today + 1 + GameRand() % 3;
     }
+  }
+  for (const Objective& row : rows) {
+    if (!row.changed) continue;
+    const int* c = row.candidates;
+    DbExecute(
+        "UPDATE Obiettivi SET Giocatore1=?,Giocatore2=?,Giocatore3=?,Giocatore4=?,Giocatore5=?,ProxUpdate=? WHERE "
+        "Id=?",
+        c[1], c[2], c[3], c[4], c[5], row.review, row.id);
   }
 }
 
