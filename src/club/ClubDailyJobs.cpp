@@ -12,7 +12,10 @@
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
+#include "market/ContractMachine.h"
+#include "market/NegotiationPurge.h"
 #include "market/Scouting.h"
+#include "market/TransferMachine.h"
 #include "season/SeasonGlobals.h"
 
 double g_ClubMarketSeconds = 0;
@@ -24,8 +27,13 @@ bool MarketMonth(int month) { return month < 4 || month > 6; }
 // Renewals are decided from February to May.
 bool RenewalMonth(int month) { return month >= 2 && month <= 5; }
 
-// The negotiation machines and the objectives.
+// The negotiation machines, then the objectives: a negotiation the machines
+// closed today is seen by its objective the same day.
 void RunMarketDay() {
+  const auto start = std::chrono::steady_clock::now();
+  AdvanceContractNegotiations();
+  AdvanceTransferNegotiations();
+  g_ClubMarketSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PrioritiseContestedCandidates();
   PursueTransferObjectives();
 }
@@ -55,6 +63,7 @@ int RunClubDailyJobs() {
   if (MarketMonth(month)) RunMarketDay();
   if (month == 3 && day == 24) MarketDeadline(1);
   if (month == 3 && day == 31) MarketDeadline(2);
+  PurgeClosedNegotiations();
   ReleasePlayers(0);
   RunScoutingSteps();
   return 1;
