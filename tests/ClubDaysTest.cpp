@@ -36,6 +36,51 @@ TEST_F(ClubDaysTest, ThirtiethOfJuneSettlesContractsBeforeTheNoticeAndStopsOnThe
   EXPECT_EQ(Approached(objective), 0);  // the market rests in June
 }
 
+TEST_F(ClubDaysTest, NoNegotiationMovesOnTheThirtiethOfJune) {
+  Today(30, 6, 2003);
+  AddPlayer(501, 3, 1, 70, 2);
+  const int deal = AddNegotiation(2, 3, 501, 92);
+  DbExecute("UPDATE Trattative SET ProxUpdate=? WHERE Id=?", g_CurrentDate, deal);
+  RunClubDays(1);
+  EXPECT_EQ(Int("SELECT Progresso FROM Trattative WHERE Id=" + std::to_string(deal)), 92);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=501"), 3);
+}
+
+// 31 March: the machines and the objectives first, then the window closes,
+// then the purge.
+TEST_F(ClubDaysTest, ThirtyFirstOfMarchRunsTheMarketThenClosesTheWindowThenPurges) {
+  Today(31, 3, 2003);
+  for (int i = 0; i < 8; ++i) AddPlayer(200 + i, 2, i % 5 + 1, 60, 2);
+  for (int i = 0; i < 8; ++i) AddPlayer(300 + i, 3, i % 5 + 1, 60, 2);
+  DbExecute("UPDATE Giocatori SET ProxUpdate=99999");  // no market review due
+  // A deal the receiver has cleared: the sender's board makes it official today.
+  const int cleared = AddNegotiation(2, 3, 300, 91);
+  DbExecute("UPDATE Trattative SET ProxUpdate=? WHERE Id=?", g_CurrentDate, cleared);
+  DbExecute(
+      "INSERT INTO "
+      "TrattativeContratti(IdTrattativa,IdGiocatore,IdSquadra,IdSquadraAttuale,Progresso,Stipendio,"
+      "Anni) VALUES(?,300,2,3,100,1000,2)",
+      cleared);
+  const int open = AddNegotiation(3, 2, 201, 1);
+  const int failedRenewal = AddNegotiation(2, 2, 202, 93, 0, 0, 3);
+  const int objective = AddObjective(301, g_CurrentDate);
+  RunClubDays(1);
+  EXPECT_EQ(Int("SELECT Progresso FROM Trattative WHERE Id=" + std::to_string(cleared)), 92);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM TrattativeContratti WHERE IdGiocatore=300"), 1);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative WHERE Id IN (" + std::to_string(open) + "," +
+                std::to_string(failedRenewal) + ")"),
+            0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative WHERE IdObiettivo=" + std::to_string(objective)), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi"), 0);
+  EXPECT_EQ(Real("SELECT DataNews FROM News WHERE Sezione=1002"), Date(31, 3, 2003));
+  // The official deal waits through the market's rest and is carried out in July.
+  RunClubDays(1);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=300"), 3);
+  Today(1, 7, 2003);
+  RunClubDays(1);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=300"), 2);
+}
+
 TEST_F(ClubDaysTest, FirstOfFebruaryDrawsDecisionDaysAndDecidesNobody) {
   Today(1, 2, 2003);
   AddPlayer(100, 2, 1, 50, 2);
