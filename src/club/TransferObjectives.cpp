@@ -122,9 +122,8 @@ void DropUnavailableCandidates(double review, Candidates& candidates) {
   }
   InfermeriaRow4 injuries;
   injuries.Open(
-      "SELECT IdGiocatore,DataInizio,DataFine,FormaFisica FROM Infermeria WHERE IdGiocatore IN (?,?,?,?,?) "
-      "AND "
-      "Archiviato=false",
+      "SELECT IdGiocatore,DataInizio,DataFine,FormaFisica FROM Infermeria "
+      "WHERE IdGiocatore IN (?,?,?,?,?) AND Archiviato=false",
       candidates[1], candidates[2], candidates[3], candidates[4], candidates[5]);
   for (; !injuries.Eof(); injuries.MoveNext()) {
     if (injuries.DataFine > review + kLongInjuryDays) ClearCandidate(candidates, injuries.IdGiocatore);
@@ -297,8 +296,10 @@ void PrioritiseContestedCandidates() {
   {
     TrattativeContrattiRow12b talks;
     talks.Open(
-        "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, Incontri, "
-        "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Progresso=1 AND "
+        "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
+        "Incontri, "
+        "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Progresso=1 "
+        "AND "
         "Incontri=0 AND LastUpdate=?",
         today);
     for (; !talks.Eof(); talks.MoveNext()) approached.push_back(talks.IdGiocatore);
@@ -309,13 +310,14 @@ void PrioritiseContestedCandidates() {
     ObiettiviRow12 objectives;
     BaseQueryText(1);
     objectives.Open(
-        AppendQueryText("%s WHERE Avanzamento<5 AND (Giocatore1 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
-                        "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore2 IN (SELECT IdGiocatore FROM "
-                        "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore3 IN "
-                        "(SELECT IdGiocatore FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND "
-                        "LastUpdate=?) OR Giocatore4 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
-                        "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore5 IN (SELECT IdGiocatore FROM "
-                        "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?)) ORDER BY Id"),
+        AppendQueryText(
+            "%s WHERE Avanzamento<5 AND (Giocatore1 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
+            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore2 IN (SELECT IdGiocatore FROM "
+            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore3 IN "
+            "(SELECT IdGiocatore FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND "
+            "LastUpdate=?) OR Giocatore4 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
+            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore5 IN (SELECT IdGiocatore FROM "
+            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?)) ORDER BY Id"),
         today, today, today, today, today);
     for (; !objectives.Eof(); objectives.MoveNext()) {
       rows.push_back({objectives.Id, objectives.Avanzamento, {}, objectives.ProxUpdate, false});
@@ -350,7 +352,8 @@ void PrioritiseContestedCandidates() {
     if (!row.changed) continue;
     const int* c = row.candidates;
     DbExecute(
-        "UPDATE Obiettivi SET Giocatore1=?,Giocatore2=?,Giocatore3=?,Giocatore4=?,Giocatore5=?,ProxUpdate=? WHERE "
+        "UPDATE Obiettivi SET Giocatore1=?,Giocatore2=?,Giocatore3=?,Giocatore4=?,Giocatore5=?,ProxUpdate=? "
+        "WHERE "
         "Id=?",
         c[1], c[2], c[3], c[4], c[5], row.review, row.id);
   }
