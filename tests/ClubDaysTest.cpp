@@ -81,6 +81,18 @@ TEST_F(ClubDaysTest, ThirtyFirstOfMarchRunsTheMarketThenClosesTheWindowThenPurge
   EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=300"), 2);
 }
 
+TEST_F(ClubDaysTest, ANegotiationDroppedByItsFulfilledObjectiveIsPurgedTheSameDay) {
+  AddPlayer(501, 3, 1, 70, 2);
+  AddPlayer(502, 4, 1, 70, 2);
+  const int objective = AddObjective(501, g_CurrentDate + 30);
+  AddNegotiation(2, 3, 501, 100, objective, 1);
+  const int other = AddNegotiation(2, 4, 502, 1, objective, 2);
+  DbExecute("UPDATE Trattative SET ProxUpdate=? WHERE Id=?", g_CurrentDate + 5, other);
+  RunClubDays(1);
+  EXPECT_EQ(Int("SELECT Avanzamento FROM Obiettivi"), 100);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative WHERE Id=" + std::to_string(other)), 0);
+}
+
 TEST_F(ClubDaysTest, FirstOfFebruaryDrawsDecisionDaysAndDecidesNobody) {
   Today(1, 2, 2003);
   AddPlayer(100, 2, 1, 50, 2);
