@@ -4,7 +4,7 @@
 #include "club/BoardReviews.h"
 
 #include <cstdint>
-#include <string>
+#include <unordered_map>
 
 #include "club/BoardVerdicts.h"
 #include "club/CoachCareer.h"
@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kClubsWithStaffBase = 32;
 constexpr int kClubsBase = 40;
+constexpr int kFinanceBase = 20;
 constexpr int kItaly = 1;
 constexpr int kSuperLega = 14;
 constexpr int kVerdictThreshold = 60;
@@ -93,11 +94,9 @@ int EuropeanDelta(const SquadreStaffRow26& club) {
   return LevelDelta(club.ObiettivoEU, achieved, club.Ambizione, false);
 }
 
-// The board's view of the season's transfer balance.
-int TransferTerm(int club) {
-  FinanzeRow23 year;
-  if (!OpenYearlyRow(year, club, g_SeasonYear)) return 0;
-  const int64_t balance = int64_t{year.INMercato} - int64_t{year.OUTMercato};
+// The board's view of the season's transfer balance (INMercato - OUTMercato
+// of the club's yearly row), in 64 bits.
+int TransferTerm(int64_t balance) {
   if (balance >= 1000000) return 3;
   if (balance >= 500000) return 2;
   if (balance >= 1) return 1;
@@ -111,27 +110,38 @@ int Bounded(int value) {
   return value > 100 ? 100 : value;
 }
 
-void ReviewClub(SquadreStaffRow26& club) {
+// The season's transfer balance of every club reviewed today that has a
+// yearly row (the reviews write none of them).
+std::unordered_map<int, int64_t> TransferBalances() {
+  std::unordered_map<int, int64_t> balances;
+  FinanzeRow23 years;
+  BaseQueryText(kFinanceBase);
+  years.Open(AppendQueryText("%s WHERE Anno=? AND Mese=0 AND IdSquadra IN (SELECT Id FROM Squadre WHERE "
+                             "ProxUpdate=? OR ProxUpdateEuro=?)"),
+             g_SeasonYear, g_CurrentDate, g_CurrentDate);
+  for (; !years.Eof(); years.MoveNext()) {
+    balances[years.IdSquadra] = int64_t{years.INMercato} - int64_t{years.OUTMercato};
+  }
+  return balances;
+}
+
+// A club without a yearly row has a balance of 0.
+void ReviewClub(SquadreStaffRow26& club, const std::unordered_map<int, int64_t>& balances) {
   ++g_CoachCareerCounts.reviews;
   int delta = 0;
   if (IsToday(club.ProxUpdate)) delta = LeagueDelta(club);
   if (IsToday(club.ProxUpdateEuro)) delta = EuropeanDelta(club);
-  const int f = TransferTerm(club.Id);
-  const int fans = club.FiduciaTIF + delta + GameRand() % 5 - 2;
-  const int players = club.FiduciaGIOC + delta + GameRand() % 3 - 1;
-  const int board = club.FiduciaDIR + delta + f;
+  const auto found = balances.find(club.Id);
+  const int64_t balance = found == balances.end() ? 0 : found->second;
+  const int fans = Bounded(club.FiduciaTIF + delta + GameRand() % 5 - 2);
+  const int players = Bounded(club.FiduciaGIOC + delta + GameRand() % 3 - 1);
+  const int board = Bounded(club.FiduciaDIR + delta + TransferTerm(balance));
   club.SetField("FiduciaTIF", fans);
   club.SetField("FiduciaGIOC", players);
   club.SetField("FiduciaDIR", board);
   club.Update();
-  club.RefreshRow();
-  club.SetField("FiduciaTIF", Bounded(club.FiduciaTIF));
-  club.SetField("FiduciaGIOC", Bounded(club.FiduciaGIOC));
-  club.SetField("FiduciaDIR", Bounded(club.FiduciaDIR));
-  club.Update();
-  club.RefreshRow();
-  if (club.FiduciaDIR <= kVerdictThreshold || club.FiduciaGIOC <= kVerdictThreshold ||
-      club.FiduciaTIF <= kVerdictThreshold) {
+  if (board <= kVerdictThreshold || players <= kVerdictThreshold || fans <= kVerdictThreshold) {
+    club.RefreshRow();
     BoardVerdict(club);
   }
 }
@@ -162,16 +172,17 @@ void ScheduleBoardReviews() {
 }
 
 void ReviewBoards() {
-  const std::string today = TodaySqlDate();
   SquadreStaffRow26 clubs;
   BaseQueryText(kClubsWithStaffBase);
-  clubs.Open(
-      AppendQueryText("%s WHERE Staff.Ruolo=4 AND (Squadre.ProxUpdate=#%s# OR Squadre.ProxUpdateEuro=#%s#) "
-                      "AND Squadre.IdCampionato IN (1,2,3,4,5,6) ORDER BY Id",
-                      today.c_str(), today.c_str()));
+  // Today goes in as a parameter: one statement for every day of the season.
+  clubs.Open(AppendQueryText("%s WHERE Staff.Ruolo=4 AND (Squadre.ProxUpdate=? OR Squadre.ProxUpdateEuro=?) "
+                             "AND Squadre.IdCampionato IN (1,2,3,4,5,6) ORDER BY Id"),
+             g_CurrentDate, g_CurrentDate);
+  if (clubs.Eof()) return;
+  const std::unordered_map<int, int64_t> balances = TransferBalances();
   for (; !clubs.Eof(); clubs.MoveNext()) {
     TickWaitBox();
     if (clubs.CambiaALL) continue;
-    ReviewClub(clubs);
+    ReviewClub(clubs, balances);
   }
 }

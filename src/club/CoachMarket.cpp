@@ -239,9 +239,8 @@ void PublishCoachVacancy(int club, int league, int type, int salary, int years, 
 
 void SearchCoaches() {
   Obiettivi_AllenatoriRow13 v;
-  char sql[256];
-  std::snprintf(sql, sizeof sql, "%s WHERE ProxUpdate=#%s#", kVacancyColumns, TodaySqlDate().c_str());
-  v.Open(sql);
+  // Today goes in as a parameter: one statement for every day of the season.
+  v.Open(std::string(kVacancyColumns) + " WHERE ProxUpdate=?", g_CurrentDate);
   for (; !v.Eof(); v.MoveNext()) SearchVacancy(v);
 }
 

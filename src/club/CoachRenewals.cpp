@@ -34,10 +34,19 @@ std::string ExaminedCoaches(bool allClubs, const char* clubFilter) {
   std::snprintf(
       sql, sizeof sql,
       "FROM Squadre INNER JOIN Staff ON Squadre.Id=Staff.Squadra WHERE Staff.Ruolo=1 AND Squadre.Id>0 "
-      "AND Staff.FineContratto<=#07/01/%d# AND Staff.Futuro=0%s%s%s AND %s",
-      g_SeasonYear + 1, allClubs ? "" : " AND Squadre.ProxUpdate=#", allClubs ? "" : TodaySqlDate().c_str(),
-      allClubs ? "" : "#", clubFilter);
+      "AND Staff.FineContratto<=#07/01/%d# AND Staff.Futuro=0%s AND %s",
+      g_SeasonYear + 1, allClubs ? "" : " AND Squadre.ProxUpdate=?", clubFilter);
   return sql;
+}
+
+// Today goes in as a parameter: one statement for every day of the season.
+void OpenExamined(SquadreStaffRow17& rows, bool allClubs, const std::string& clubFilter) {
+  const std::string sql = ExaminedCoaches(allClubs, clubFilter.c_str());
+  if (allClubs) {
+    rows.Open(sql);
+  } else {
+    rows.Open(sql, g_CurrentDate);
+  }
 }
 
 int YearsAtClub(const SquadreStaffRow17& row) {
@@ -151,10 +160,10 @@ void RenewCoachContracts(bool allClubs) {
       "Squadre.Id NOT IN (" + managerClubs +
       ") AND IdStaff NOT IN (SELECT IdAssunto FROM Obiettivi_Allenatori WHERE Tipo=2)";
   SquadreStaffRow17 rows;
-  rows.Open(ExaminedCoaches(allClubs, computerClubs.c_str()));
+  OpenExamined(rows, allClubs, computerClubs);
   for (; !rows.Eof(); rows.MoveNext()) DecideComputerCoach(rows, allClubs);
 
   const std::string ownClubs = "Squadre.Id IN (" + managerClubs + ")";
-  rows.Open(ExaminedCoaches(allClubs, ownClubs.c_str()));
+  OpenExamined(rows, allClubs, ownClubs);
   for (; !rows.Eof(); rows.MoveNext()) DecideManager(rows, allClubs);
 }
