@@ -9,14 +9,6 @@
 
 CoachCareerCounts g_CoachCareerCounts;
 
-std::string TodaySqlDate() {
-  int day = 0, month = 0, year = 0;
-  DateSerialToParts(g_CurrentDate, &day, &month, &year);
-  char text[16];
-  std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
-  return text;
-}
-
 int CurrentMonth() {
   int day = 0, month = 0, year = 0;
   DateSerialToParts(g_CurrentDate, &day, &month, &year);

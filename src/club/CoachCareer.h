@@ -1,7 +1,7 @@
 #pragma once
 // What the coach market, the boards and the managers' careers share: the
-// kinds of coach vacancy, a head coach's future, and today's date as the
-// daily jobs write it into SQL.
+// kinds of coach vacancy, a head coach's future, a few date helpers and the
+// counts the benchmarks read.
 
 #include <string>
 
@@ -34,8 +34,6 @@ constexpr int kFirstLeague = 1;
 constexpr int kLastLeague = 6;
 constexpr int kVacancySalaryPerRating = 2000;  // a vacancy's salary: the club's Generale times this
 
-// "m/d/yyyy" of today, the form the game writes between # # in its SQL.
-std::string TodaySqlDate();
 // Month 1..12 and day of g_CurrentDate.
 int CurrentMonth();
 int CurrentDay();
