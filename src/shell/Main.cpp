@@ -12,6 +12,7 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "finance/FinanceScreens.h"
 #include "setup/MainMenu.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -97,6 +98,7 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterFinanceScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;
