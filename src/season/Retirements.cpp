@@ -10,6 +10,7 @@
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsPlayerSheets.h"
+#include "db/RecordsPlayers.h"
 #include "season/SeasonGlobals.h"
 #include "season/SeasonSql.h"
 #include "shell/GameRandom.h"
@@ -42,7 +43,7 @@ std::string MonthFirstLiteral(double serial) {
 // A name column of a player of the nation, drawn among all of them with
 // equal chance (one draw). With nobody of that nation (not expected) the
 // draw counts as 0 and the old name stays.
-void DrawDonorName(GiocatoriRow55& donors, GiocatoriRow55& player, int nation, bool surname) {
+void DrawDonorName(GiocatoriRow3b& donors, GiocatoriRow55& player, int nation, bool surname) {
   donors.Open(SeasonSql("FROM Giocatori WHERE Nazione=%i ORDER BY IdGiocatore DESC", nation));
   const int count = donors.RecordCount();
   const int draw = GameRand();
@@ -51,14 +52,14 @@ void DrawDonorName(GiocatoriRow55& donors, GiocatoriRow55& player, int nation, b
   player.SetField(surname ? "Cognome" : "Nome", surname ? donors.Cognome : donors.Nome);
 }
 
-bool Retires(GiocatoriRow55& candidate, GiocatoriRow55& roster) {
+bool Retires(const GiocatoriRow55& candidate, GiocatoriRow2& roster) {
   if (candidate.Generale >= kRetiringBelowRating) return false;
   roster.Open(SeasonSql("FROM Giocatori WHERE IdSquadra=%i ORDER BY IdGiocatore DESC", candidate.IdSquadra));
   if (roster.RecordCount() < kSmallestSquad) return false;
   return GameRand() % 100 < kRetirementChance;
 }
 
-void ReplacePlayer(GiocatoriRow55& p, GiocatoriRow55& donors) {
+void ReplacePlayer(GiocatoriRow55& p, GiocatoriRow3b& donors) {
   const int oldSkills[] = {p.TL,  p.T2,     p.T3, p.RO,    p.RD,   p.Rec,  p.Ass,
                            p.Per, p.Fatica, p.ST, p.FAlli, p.CDif, p.COff, p.Vel};
   const int formerClub = p.IdSquadra;
@@ -114,11 +115,14 @@ void ReplacePlayer(GiocatoriRow55& p, GiocatoriRow55& donors) {
 
 void RetireAndReplacePlayers() {
   if (!g_DbConnection.IsOpen()) return;
+  // The rosters and the name donors are read through narrow records: only
+  // their count and two names are needed.
   GiocatoriRow55 candidates;
-  GiocatoriRow55 second;
+  GiocatoriRow2 roster;
+  GiocatoriRow3b donors;
   candidates.Open(SeasonSql("FROM Giocatori WHERE Nascita<%s ORDER BY IdGiocatore DESC",
                             MonthFirstLiteral(g_CurrentDate - kRetirementAgeDays).c_str()));
   for (; !candidates.Eof(); candidates.MoveNext()) {
-    if (Retires(candidates, second)) ReplacePlayer(candidates, second);
+    if (Retires(candidates, roster)) ReplacePlayer(candidates, donors);
   }
 }
