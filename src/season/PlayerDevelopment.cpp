@@ -57,7 +57,7 @@ struct AgeBand {
 AgeBand BandOf(double ageDays, int potential) {
   const int p0 = potential == 0 ? 1 : potential;
   if (ageDays < kPrimeFromDays) return {p0, 0, 1};
-  if (ageDays < kVeteranFromDays) return {std::max(p0 / 2, 1), 1, 5};
+  if (ageDays < kVeteranFromDays) return {p0 / 2 == 0 ? 1 : p0 / 2, 1, 5};
   const int k = static_cast<int>((ageDays - kVeteranYearsFrom) / kDaysPerYear);
   return {1, -1, k == 0 ? 2 : 2 * k};
 }
