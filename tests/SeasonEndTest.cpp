@@ -242,7 +242,8 @@ TEST_F(SeasonEndTest, AManagerRelegatedBelowSerieA2LosesHisBench) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
 }
 
-// The first draw of step 7 decides which club below Serie A2 comes back.
+// No draw comes before the one that decides which club below Serie A2
+// comes back: a seed whose first draw gives the outcome.
 unsigned SeedDrawing(int outcome) {
   for (unsigned seed = 1;; ++seed) {
     GameSrand(seed);

@@ -5,9 +5,9 @@
 
 // In order: the coaches' and managers' reputations, departures, next
 // season's hirings, a coach for every club without one, the staff resets
-// (steps 1 to 5); club ratings, promotion and relegation, objectives,
+// (the people); club ratings, promotion and relegation, objectives,
 // European places, financial grades with the next season's European groups
-// and the managers' news (steps 6 to 10).
+// and the managers' news (the clubs).
 void EvaluateSeasonEnd();
 
 // The two halves, each run in its order by EvaluateSeasonEnd.

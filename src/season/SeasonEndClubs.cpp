@@ -49,7 +49,7 @@ SeasonOutcome OutcomeOf(const SquadreRow14& club) {
   return o;
 }
 
-// Step 6: the last value that applies, each one computed from the rating
+// A club's new rating: the last value that applies, each one computed from the rating
 // the club had at the start.
 int RatedGenerale(const SquadreRow14& club) {
   const SeasonOutcome o = OutcomeOf(club);
@@ -90,7 +90,7 @@ void RateClubs() {
   }
 }
 
-// Step 7: the relegated go down, the phase-4 winners up, and one club per
+// The relegated go down, the phase-4 winners up, and one club per
 // league comes back from below Serie A2.
 void PromoteAndRelegate() {
   int state[kLeagues + 1] = {};
@@ -144,7 +144,7 @@ int ObjectiveByRank(int league, int girone, int rank) {
   return 5;
 }
 
-// Step 8: the new season's objective from the club's rank in its group.
+// The new season's objective from the club's rank in its group.
 void SetLeagueObjectives() {
   SquadreRow14 clubs;
   BaseQueryText(kFlagsBase);
@@ -279,7 +279,7 @@ void EnterCompetition(int competition, const std::vector<int>& domestic) {
   }
 }
 
-// Step 9: who plays Coppa Europa and Super Lega next season.
+// Decides who plays Coppa Europa and Super Lega next season.
 void AssignEuropeanPlaces() {
   std::vector<int> coppa;
   std::vector<int> superLega;

@@ -114,7 +114,7 @@ void JudgeManager(int slot, const ReputationChange& c) {
       c);
 }
 
-// Step 1: every head coach of a league club, or the manager in his place.
+// Judges every head coach of a league club, or the manager in his place.
 void JudgeReputations() {
   StaffSquadreRow13 coaches;
   coaches.Open(
@@ -153,7 +153,7 @@ void ClearManagerSlot(int slot) {
   std::snprintf(g_ManagerTeamName[slot], sizeof g_ManagerTeamName[slot], "%s", kNoClubName);
 }
 
-// Step 2: the head coaches who leave at the end of the season.
+// Lets the head coaches go who leave at the end of the season.
 void SettleDepartures() {
   StaffSquadreRow33 coaches;
   BaseQueryText(kStaffBase);
@@ -222,7 +222,7 @@ void HireManager(Obiettivi_AllenatoriRow13& vacancy, int slot) {
   ManagerTakesOverClub(vacancy.IdSquadra, slot);
 }
 
-// Step 3: the people committed to a club for the new season join it.
+// The people committed to a club for the new season join it.
 void HireForNewSeason() {
   Obiettivi_AllenatoriRow13 vacancies;
   vacancies.Open(
@@ -238,7 +238,7 @@ void HireForNewSeason() {
   }
 }
 
-// Step 4: a club left without a head coach takes the best free one.
+// A club left without a head coach takes the best free one.
 void FillEmptyBenches() {
   SquadreRow15 clubs;
   BaseQueryText(kClubsBase);

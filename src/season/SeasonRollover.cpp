@@ -34,7 +34,7 @@ constexpr const char* kClubsSelect =
     "Raggiunto,Qualificata,ObiettivoEU,RaggiuntoEU,QualificataEU,GradoFin,DataSummit,ProxUpDate,FiduciaTIF,"
     "FiduciaGIOC,FiduciaDIR,CambiaALL,ProxUpDateEURO FROM Squadre";
 
-// Step 1: last season's cups, European and national-team competitions and
+// Empties last season's cups, European and national-team competitions and
 // the day-to-day tables of the market, scouting, thoughts, match records and
 // months.
 void EmptyLastSeasonTables() {
@@ -68,7 +68,7 @@ void EmptyLastSeasonTables() {
   DbExecute("DELETE * FROM Finanze WHERE Mese>0");
 }
 
-// Step 2: a contract ending today is renewed for one to three years, unless
+// A contract ending today is renewed for one to three years, unless
 // the player's club (or the free-agent pool) holds more than eight players:
 // then he is let go. The squads are counted once and kept up to date with
 // each release, as counting them again for every player would find them.
@@ -99,7 +99,7 @@ void SettleEndingContracts() {
   }
 }
 
-// Step 3: the players' problems and individual training choices.
+// Clears the players' problems and individual training choices.
 void ClearPlayerState() {
   StatoGiocatoriRow17b state;
   state.Open(
@@ -115,7 +115,7 @@ void ClearPlayerState() {
   }
 }
 
-// Step 4: the managers' team training counters.
+// Clears the managers' team training counters.
 void ClearTeamTraining() {
   AllEserciziRow15 training;
   training.Open(
@@ -127,7 +127,7 @@ void ClearTeamTraining() {
   }
 }
 
-// Step 5: the yearly jobs of the other parts of the game, in their order.
+// The yearly jobs of the other parts of the game, in their order.
 void RunYearlyJobs() {
   ScheduleBoardMeetings();
   DevelopPlayers();
@@ -143,7 +143,7 @@ bool IsManagerClub(int club) {
   return false;
 }
 
-// Step 6: every board starts the season at 75 % confidence; a manager's
+// Every board starts the season at 75 % confidence; a manager's
 // board keeps what it had above that.
 void RestoreConfidence(SquadreRow24& clubs) {
   if (clubs.RecordCount() == 0) return;
@@ -166,7 +166,7 @@ void RestoreConfidence(SquadreRow24& clubs) {
   }
 }
 
-// Step 8: the league calendars and standings of the season just judged.
+// Empties the league calendars and standings of the season just judged.
 void EmptyLeagueTables() {
   for (const char* table : {"CLAITA", "CLASPA", "CLAGRE", "CLATUR", "CLAGER", "CLAFRA", "CALITA", "CALSPA",
                             "CALGRE", "CALTUR", "CALGER", "CALFRA"}) {
@@ -174,7 +174,7 @@ void EmptyLeagueTables() {
   }
 }
 
-// Step 9: nobody has reached anything yet; a club in a European cup stands
+// Nobody has reached anything yet; a club in a European cup stands
 // at its phase 1.
 void ResetProgressFlags(SquadreRow24& clubs) {
   if (clubs.RecordCount() == 0) return;
@@ -188,7 +188,7 @@ void ResetProgressFlags(SquadreRow24& clubs) {
   }
 }
 
-// Step 10: the season's row of the roll of honour, every title open.
+// Opens the season's row of the roll of honour, every title open.
 void OpenRollOfHonour() {
   AlboRow15b roll;
   roll.Open(
@@ -206,7 +206,7 @@ void OpenRollOfHonour() {
   roll.RefreshRow();
 }
 
-// Step 11: the managers' club globals after promotion and relegation.
+// Refreshes the managers' club globals after promotion and relegation.
 void RefreshManagerGlobals(SquadreRow24& club) {
   for (int slot = 1; slot <= g_NumManagers; ++slot) {
     if (g_ManagerTeam[slot] == 0) continue;
