@@ -220,6 +220,30 @@ TEST_F(FinanceScreens, MerchandisingListsEverySeasonsMonthsOldestFirst) {
   EXPECT_EQ(Line("SELECT INArt1, INArt2, INArt5 FROM DatiMerchandising WHERE IdSquadra=-1"), "60\t30\t5");
 }
 
+TEST_F(FinanceScreens, WithoutAClubTheScreensShowNotAvailableOrNothing) {
+  // Rows filed under club 0 are nobody's accounts.
+  DbExecute(
+      "INSERT INTO Finanze (IdSquadra,Mese,Anno,INBigliettiCamp) VALUES "
+      "(0,0,2002,5),(0,1,2003,5),(0,12,2002,5)");
+  DbExecute(
+      "INSERT INTO DatiPartite (IdSquadra,Data,Spettatori,Competizione,Giornata) VALUES (0,37480,100,1,1)");
+  DbExecute("INSERT INTO DatiMerchandising (IdSquadra,Mese,Anno,INArt1) VALUES (0,8,2002,9)");
+  g_ManagerTeam[1] = 0;
+  SetDate(10, 1, 2003);
+  BuildFinanceTrendsScreen();
+  EXPECT_EQ(Cell(TrendsListIncome, 0, 0), "n.d.");
+  EXPECT_EQ(Cell(TrendsListIncome, 0, 1), "n.d.");
+  EXPECT_FALSE(g_ScreenLayer->FindChart(TrendsChart)->visible);
+  ChooseSeries(2);
+  EXPECT_FALSE(g_ScreenLayer->FindChart(TrendsChart)->visible);
+  g_ScreenLayer->ClearAll();
+  BuildTicketOfficeScreen();
+  EXPECT_EQ(g_ScreenLayer->FindGrid(TicketGridGates)->rowCount, 0);
+  g_ScreenLayer->ClearAll();
+  BuildMerchandisingScreen();
+  EXPECT_EQ(g_ScreenLayer->FindGrid(MerchGridSales)->rowCount, 0);
+}
+
 class WagesScreen : public FinanceScreens {
  protected:
   void SetUp() override {

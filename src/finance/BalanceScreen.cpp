@@ -125,7 +125,8 @@ void FillBalanceScreen() {
       "%s WHERE IdSquadra=%d AND ((Mese=0 AND Anno=%d) OR (Mese=%d AND Anno=%d)) ORDER BY Mese",
       FinanceScreenClub(), g_SeasonYear, today.Month, today.Year));
   // Column 1 the season row, column 2 the month row; either may be missing.
-  if (!rows.Eof() && rows.Mese == 0) {
+  const bool hasClub = FinanceScreenClub() > 0;
+  if (hasClub && !rows.Eof() && rows.Mese == 0) {
     FillColumn(income, expense, 0, rows);
     balance->text = AmountText(rows.Bilancio, true);
     rows.MoveNext();
@@ -133,7 +134,7 @@ void FillBalanceScreen() {
     FillColumnNotAvailable(income, expense, 0);
     balance->text = kNotAvailable;
   }
-  if (!rows.Eof() && rows.Mese == today.Month) {
+  if (hasClub && !rows.Eof() && rows.Mese == today.Month) {
     FillColumn(income, expense, 1, rows);
   } else {
     FillColumnNotAvailable(income, expense, 1);

@@ -91,6 +91,7 @@ ComboBox* AddCombo(const char* box, int x, int y, int listHeight) {
 int ReadSeries(int series, int (&values)[kChartMaxPoints]) {
   const int club = FinanceScreenClub();
   int count = 0;
+  if (club <= 0) return 0;
   if (series == SeriesTicketsPerMatch || series == SeriesSpectators) {
     DatiPartiteRow15b rows;
     char sql[sizeof kMatchRowsSql + 16];
@@ -178,13 +179,14 @@ void CompareMonths() {
       AppendQueryText("%s WHERE IdSquadra=%i AND ((Mese = %i AND Anno = %i) OR (Mese = %i AND Anno = %i)) "
                       "ORDER By Anno, Mese",
                       FinanceScreenClub(), previous, previousYear, month, year));
-  if (!rows.Eof() && rows.Mese == previous && rows.Anno == previousYear) {
+  const bool hasClub = FinanceScreenClub() > 0;
+  if (hasClub && !rows.Eof() && rows.Mese == previous && rows.Anno == previousYear) {
     FillMonthColumn(income, expense, 0, rows);
     rows.MoveNext();
   } else {
     FillMonthColumnNotAvailable(income, expense, 0);
   }
-  if (!rows.Eof()) {
+  if (hasClub && !rows.Eof()) {
     FillMonthColumn(income, expense, 1, rows);
   } else {
     FillMonthColumnNotAvailable(income, expense, 1);

@@ -91,9 +91,10 @@ void FillMerchandisingGrid() {
   if (!grid) return;
   DatiMerchandisingRow10 rows;
   grid->rowCount = 0;
-  for (rows.Open(std::string(kRowColumns) + "WHERE Mese <> 0 AND IdSquadra = ? ORDER BY Anno, Mese",
-                 FinanceScreenClub());
-       !rows.Eof() && grid->rowCount < kGridMaxRows; rows.MoveNext()) {
+  // Without a club the grid stays empty.
+  const int club = FinanceScreenClub();
+  for (rows.Open(std::string(kRowColumns) + "WHERE Mese <> 0 AND IdSquadra = ? ORDER BY Anno, Mese", club);
+       club > 0 && !rows.Eof() && grid->rowCount < kGridMaxRows; rows.MoveNext()) {
     const int r = grid->rowCount++;
     std::snprintf(grid->Cell(r, 0), kGridCellSize, "%s", FinanceMonthName(rows.Mese).c_str());
     const int sales[kMerchArticles] = {rows.INArt1, rows.INArt2, rows.INArt3, rows.INArt4, rows.INArt5};

@@ -139,9 +139,10 @@ void FillGateGrid() {
   if (!grid) return;
   DatiPartiteRow15b rows;
   grid->rowCount = 0;
-  for (rows.Open(std::string(kRowColumns) + "WHERE Competizione > 0 AND IdSquadra = ? ORDER BY Data",
-                 FinanceScreenClub());
-       !rows.Eof() && grid->rowCount < kGridMaxRows; rows.MoveNext()) {
+  // Without a club the grid stays empty.
+  const int club = FinanceScreenClub();
+  for (rows.Open(std::string(kRowColumns) + "WHERE Competizione > 0 AND IdSquadra = ? ORDER BY Data", club);
+       club > 0 && !rows.Eof() && grid->rowCount < kGridMaxRows; rows.MoveNext()) {
     const int r = grid->rowCount++;
     DateToText(grid->Cell(r, 0), rows.Data);
     const int takings[3] = {rows.IncassoVip, rows.IncassoNORM, rows.IncassoCURVA};
