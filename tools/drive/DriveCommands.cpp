@@ -192,6 +192,10 @@ const DriveCommand kDriveCommands[] = {
     {"phase", DrivePhase},
     {"round", DriveRound},
     {"rank", DriveRank},
+    // The season day by day, and managers joining and leaving clubs.
+    {"matchdays", DriveMatchdays},
+    {"takeover", DriveTakeOver},
+    {"leave", DriveLeave},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
