@@ -8,6 +8,7 @@
 
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
+#include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveSeasonCommands.h"
@@ -196,6 +197,9 @@ const DriveCommand kDriveCommands[] = {
     {"matchdays", DriveMatchdays},
     {"takeover", DriveTakeOver},
     {"leave", DriveLeave},
+    // The computer clubs' daily jobs (DriveClubCommands.cpp).
+    {"clubstart", DriveClubStart},
+    {"clubdays", DriveClubDays},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
