@@ -1,11 +1,11 @@
 // A new career on the generated world: the managers' rows, their players'
 // condition, the first news and the roll of honour.
 
-#include "CareerTestWorld.h"
+#include "StartedCareerWorld.h"
 
 namespace {
 
-using NewCareerTest = CareerTestWorld;
+using NewCareerTest = StartedCareerWorld;
 
 TEST_F(NewCareerTest, TwoManagersGetTheirRowsAndNews) {
   // Club 1 plays in Coppa Europa, club 3 in no European cup.

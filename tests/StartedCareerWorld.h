@@ -12,7 +12,7 @@
 #include "db/DbConnection.h"
 #include "season/NewCareer.h"
 
-class CareerTestWorld : public MasterCopyWorld {
+class StartedCareerWorld : public MasterCopyWorld {
  protected:
   void StartCareer(const std::vector<int>& clubs) {
     std::string problem;
