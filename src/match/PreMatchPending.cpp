@@ -31,7 +31,7 @@ namespace {
 constexpr int kNextButtonX = 327, kNextButtonY = 535;
 constexpr int kNextButtonWidth = 180, kNextButtonHeight = 40;
 constexpr int kNextButtonFrames = 4;
-constexpr int kLinesX = 400;
+constexpr int kLinesX = 485;  // the middle of the content panel
 constexpr int kDateY = 160;
 constexpr int kFirstLineY = 200;
 constexpr int kLineStep = 30;
