@@ -12,7 +12,9 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "market/MarketScreens.h"
 #include "setup/MainMenu.h"
+#include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
@@ -97,6 +99,8 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterSquadScreens();
+  RegisterMarketScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

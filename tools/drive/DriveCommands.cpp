@@ -10,6 +10,7 @@
 #include "drive/DriveBoxes.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "platform/KitClock.h"
@@ -192,6 +193,9 @@ const DriveCommand kDriveCommands[] = {
     {"phase", DrivePhase},
     {"round", DriveRound},
     {"rank", DriveRank},
+    // What a screen shows (DriveScreenCommands.cpp).
+    {"label", DriveLabel},
+    {"cell", DriveCell},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
