@@ -23,6 +23,9 @@ const char* JobObjectiveText(int division, int obiettivo);
 // Concluded transfers: "%02i/%02i/%02i" of month, day and year, for a date
 // literal of the database.
 std::string FormatSqlMonthDate(int day, int month, int year);
+// The date condition of month 1..12 of the current season (January to June
+// in the year after g_SeasonYear), empty for 0, every month.
+std::string TransfersMonthCondition(int month);
 
 // One completed deal as the screen reads it (outer-join gaps as 0 or empty).
 struct DealPlayer {

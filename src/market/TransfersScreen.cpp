@@ -75,14 +75,7 @@ void DealOfRow(const TrattativeGiocatoriSquadreRow33& r, ConcludedDeal* d) {
 void FillTransfersGrid(int month) {
   Grid* grid = g_ScreenLayer->FindGrid(kDealGrid);
   if (!grid) return;
-  std::string period;
-  if (month >= 1 && month <= 12) {
-    const int y = SeasonYearOfMonth(month);
-    const std::string from = FormatSqlMonthDate(1, month, y);
-    const std::string to =
-        month == 12 ? FormatSqlMonthDate(1, 1, y + 1) : FormatSqlMonthDate(1, month + 1, y);
-    period = "  AND Trattative.LastUpdate >= #" + from + "# AND Trattative.LastUpdate < #" + to + "# ";
-  }
+  const std::string period = TransfersMonthCondition(month);
   TrattativeGiocatoriSquadreRow33 deals;
   deals.Open(
       "SELECT Trattative.Id, Trattative.LastUpdate, Trattative.OFFSoldi, SQ1.Nome, SQ1.IdCampionato, "
@@ -134,6 +127,14 @@ std::string FormatSqlMonthDate(int day, int month, int year) {
   char text[32];
   std::snprintf(text, sizeof text, "%02i/%02i/%02i", month, day, year);
   return text;
+}
+
+std::string TransfersMonthCondition(int month) {
+  if (month < 1 || month > 12) return std::string();
+  const int y = SeasonYearOfMonth(month);
+  const std::string from = FormatSqlMonthDate(1, month, y);
+  const std::string to = month == 12 ? FormatSqlMonthDate(1, 1, y + 1) : FormatSqlMonthDate(1, month + 1, y);
+  return "  AND Trattative.LastUpdate >= #" + from + "# AND Trattative.LastUpdate < #" + to + "# ";
 }
 
 void AppendDealLines(const ConcludedDeal& deal, double* previousDate, std::vector<DealLine>* lines) {

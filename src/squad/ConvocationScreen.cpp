@@ -230,7 +230,7 @@ void AddRowWidgets(ListBox* list, IconStrip* flags, IconStrip* conditions, Value
     char text[kListBoxCellSize];
     std::snprintf(text, sizeof text, "%i.", p.Numero);
     list->AddCell(kNumberCell, text);
-    std::snprintf(text, sizeof text, "%s %c.", p.Cognome, p.Nome[0]);
+    std::snprintf(text, sizeof text, "%.60s %c.", p.Cognome, p.Nome[0]);
     list->AddCell(kNameCell, text);
     list->AddCell(kRoleCell, RoleWord(p.Ruolo));
     std::snprintf(text, sizeof text, "%i", p.FormaFisica);
