@@ -275,6 +275,36 @@ TEST_F(DbRecordTest, ChangesPendingOnARowAreStoredThereWhenTheCursorMovesOn) {
   EXPECT_EQ(rec.Id, 1);
 }
 
+// A record writes the same names row after row: each name, each set of
+// columns and each spelling of one column must keep meaning what it meant.
+TEST_F(DbRecordTest, RepeatedWritesKeepTheirColumnsWhateverTheSpelling) {
+  TClubRow5 rec;
+  rec.Open("SELECT Id, Nome, Lega, Fondata, Attiva, Lega AS Livello FROM TClub");
+  for (int n = 0; !rec.Eof(); ++n, rec.MoveNext()) {
+    rec.SetField(n % 2 == 0 ? "Lega" : "TClub.lega", 10 + n);
+    rec.SetField("Livello", 20 + n);  // the same column: the last value written holds
+    if (n == 1) rec.SetField("Nome", "Due");
+    rec.Update();
+  }
+  EXPECT_EQ(One("SELECT group_concat(Lega) FROM (SELECT Lega FROM TClub ORDER BY Id)"), "20,21,22");
+  EXPECT_EQ(One("SELECT group_concat(Nome) FROM (SELECT Nome FROM TClub ORDER BY Id)"), "Prima,Due,Terza");
+  EXPECT_THROW(rec.SetField("Nonesiste", 1), DbFatalError);
+  EXPECT_THROW(rec.SetField("Nonesiste", 1), DbFatalError);  // a name that failed is not remembered
+
+  TClubRow5 add;
+  add.Open("FROM TClub WHERE Id<0");
+  add.AddNew();
+  add.SetField("Id", 20);
+  add.SetField("Lega", 5);
+  add.Update();
+  add.AddNew();
+  add.SetField("Id", 21);
+  add.SetField("Nome", "Nuova");
+  add.Update();
+  EXPECT_EQ(One("SELECT Lega || '/' || Nome FROM TClub WHERE Id=20"), "5/");
+  EXPECT_EQ(One("SELECT Lega || '/' || Nome FROM TClub WHERE Id=21"), "0/Nuova");
+}
+
 TEST_F(DbRecordTest, RowsReadInsideARolledBackTransactionAreReadAgain) {
   TClubRow5 rec;
   try {

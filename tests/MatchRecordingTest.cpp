@@ -174,6 +174,16 @@ TEST_F(MatchRecordingTest, SumsStopAtTheEdgeOfTheTables) {
   EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=301"), 6);
 }
 
+TEST_F(MatchRecordingTest, OnlyThePlayersFirstSeasonRowAddsTheMatch) {
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite) VALUES(302,3,2002,5)");
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite) VALUES(302,3,2002,9)");
+  const TestBoxScore box(kThirdClub, kComputerClub, 0);
+  Record(box, kThirdClub, kComputerClub, CompetitionLeagueItaly, 0, 1, 1);
+  EXPECT_EQ(One("SELECT group_concat(Partite) FROM (SELECT Partite FROM StatCampionato WHERE NGioc=302 "
+                "ORDER BY rowid)"),
+            "6,9");
+}
+
 TEST_F(MatchRecordingTest, FriendlyLeavesNoRows) {
   const TestBoxScore box(kThirdClub, kComputerClub, 0);
   Record(box, kThirdClub, kComputerClub, CompetitionFriendly, 1, 1, 1);

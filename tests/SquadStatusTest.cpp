@@ -63,6 +63,15 @@ TEST_F(SquadStatusTest, LeaderNeedsMoreThanHalfTheTopGames) {
   EXPECT_EQ(Status(302), 2);
 }
 
+TEST_F(SquadStatusTest, LeaderIsJudgedOnHisRowWithTheMostMinutes) {
+  AddStats(302, 3, 10, 200, 50, 20);
+  AddStats(301, 3, 12, 300, 400, 300);
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite,Min) VALUES(301,3,2001,4,900)");
+  UpdateSquadStatus(3);  // 301's row of 900 minutes has too few games
+  EXPECT_EQ(Status(301), 2);
+  EXPECT_EQ(Status(302), 1);
+}
+
 TEST_F(SquadStatusTest, ClubWithoutStatisticsGetsStartersReservesAndProspects) {
   SetBirth(107, g_CurrentDate - 5000, 15, 70);
   UpdateSquadStatus(1);

@@ -1,8 +1,10 @@
 // One double round-robin season of the twelve league divisions, every
 // fixture simulated and recorded as the day loop would, on a copy of the
 // master database, with the daily squad jobs (market review, injury
-// recovery) of every day the season passes. Prints the time taken and the
-// season's averages per team and game, one "name: value" per line.
+// recovery) of every day the season passes. Prints the time the matches
+// took, the same against the storage floor of their database work played
+// beside them (floor_ratio), and the season's averages per team and game,
+// one "name: value" per line.
 //
 //   bench_season [master database]   (default: the data folder's 001.rvk)
 
@@ -20,6 +22,7 @@
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "match/QuickSim.h"
+#include "SeasonFloor.h"
 #include "platform/KitClock.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -166,8 +169,11 @@ int main(int argc, char** argv) {
 
   g_CurrentDate = DateSerialFromParts(5, 10, kSeasonYear);
   long matches = 0;
+  long homeWins = 0;
+  SeasonStorageFloor storageFloor((dir / "floor.rvk").string());
   std::chrono::steady_clock::duration busy{};
   for (std::size_t r = 0; r < roundCount; ++r) {
+    const long playedBefore = matches;
     const auto start = std::chrono::steady_clock::now();
     {
       DbTransaction transaction;
@@ -178,22 +184,27 @@ int main(int argc, char** argv) {
           int awayPoints = 0;
           SimulateComputerMatch(f.first, f.second, d.league, 0, &homePoints, &awayPoints, int(r) + 1, 1);
           ++matches;
+          if (homePoints > awayPoints) ++homeWins;
         }
       }
     }
     busy += std::chrono::steady_clock::now() - start;
+    storageFloor.PlayMatches(int(matches - playedBefore));
     squadJobs.RunDays(kDaysBetweenRounds);
   }
   const double seconds = std::chrono::duration<double>(busy).count();
+  const double floorSeconds = storageFloor.Seconds();
 
   const auto sums = Select(
       "SELECT COUNT(*),SUM(Punti),SUM(T2F),SUM(T2T),SUM(T3F),SUM(T3T),SUM(TLF),SUM(TLT),SUM(RD)+SUM(RO),"
-      "SUM(Ass),SUM(Per),SUM(Rec) FROM StorySq WHERE Totali=0")[0];
+      "SUM(Ass),SUM(Per),SUM(Rec),SUM(FalliF) FROM StorySq WHERE Totali=0")[0];
   const auto value = [&](int k) { return sums[k].empty() ? 0.0 : std::stod(sums[k]); };
   const double teamGames = 2.0 * matches;
   std::printf("matches: %ld\n", matches);
   std::printf("seconds: %.3f\n", seconds);
   std::printf("matches_per_second: %.0f\n", Ratio(matches, seconds));
+  std::printf("floor_seconds: %.3f\n", floorSeconds);
+  std::printf("floor_ratio: %.2f\n", Ratio(seconds, floorSeconds));
   std::printf("points: %.2f\n", Ratio(value(1), teamGames));
   std::printf("fg2_pct: %.2f\n", 100 * Ratio(value(2), value(3)));
   std::printf("fg3_pct: %.2f\n", 100 * Ratio(value(4), value(5)));
@@ -202,6 +213,8 @@ int main(int argc, char** argv) {
   std::printf("assists: %.2f\n", Ratio(value(9), teamGames));
   std::printf("turnovers: %.2f\n", Ratio(value(10), teamGames));
   std::printf("steals: %.2f\n", Ratio(value(11), teamGames));
+  std::printf("fouls: %.2f\n", Ratio(value(12), teamGames));
+  std::printf("home_win_pct: %.2f\n", 100 * Ratio(homeWins, matches));
   std::printf("market_reviews: %ld\n", squadJobs.marketReviews);
   std::printf("market_reviews_first_day: %ld\n", squadJobs.marketReviewsFirstDay);
   std::printf("injuries_recovered: %ld\n", squadJobs.injuriesRecovered);

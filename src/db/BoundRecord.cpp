@@ -188,8 +188,68 @@ struct RecordCursor {
     return r;
   }
 
-  // The result column a name stands for: the result name, Table.Column or Alias.Column.
+  // The text that stores the pending columns of a new row (item -1: an
+  // INSERT) or of one FROM item of the current row (an UPDATE by rowid), with
+  // their values in `values`; empty when no pending column belongs to the
+  // item. A record writes the same columns row after row, so each text is
+  // written out once per query.
+  const std::string& WriteText(int item, std::vector<DbValue>* values) {
+    static const std::string kNone;
+    std::vector<int> key{item};
+    values->clear();
+    for (const auto& [index, value] : pending) {
+      if (item >= 0 && plan->columns[static_cast<std::size_t>(index)].item != item) continue;
+      key.push_back(index);
+      values->push_back(value);
+    }
+    if (item >= 0 && key.size() == 1) return kNone;
+    for (const auto& [known, text] : plan->writeTexts) {
+      if (known == key) return text;
+    }
+    std::string text;
+    if (item < 0) {
+      std::string names;
+      std::string marks;
+      for (std::size_t k = 1; k < key.size(); ++k) {
+        if (k > 1) {
+          names += ',';
+          marks += ',';
+        }
+        names += '[';
+        names += plan->columns[static_cast<std::size_t>(key[k])].column;
+        names += ']';
+        marks += '?';
+      }
+      const std::string table = "[" + plan->items[0].table + "]";
+      text = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                           : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+    } else {
+      text = "UPDATE [" + plan->items[static_cast<std::size_t>(item)].table + "] SET ";
+      for (std::size_t k = 1; k < key.size(); ++k) {
+        if (k > 1) text += ',';
+        text += '[';
+        text += plan->columns[static_cast<std::size_t>(key[k])].column;
+        text += "]=?";
+      }
+      text += " WHERE rowid=?";
+    }
+    plan->writeTexts.emplace_back(std::move(key), std::move(text));
+    return plan->writeTexts.back().second;
+  }
+
+  // The result column a name stands for: the result name, Table.Column or
+  // Alias.Column. A record writes the same few names row after row, so each
+  // is looked up once per query.
   int ColumnByName(std::string_view name) const {
+    for (const auto& [known, index] : plan->namedColumns) {
+      if (known == name) return index;
+    }
+    const int index = ResolveColumn(name);
+    plan->namedColumns.emplace_back(name, index);
+    return index;
+  }
+
+  int ResolveColumn(std::string_view name) const {
     const std::size_t dot = name.find('.');
     const std::string_view qualifier =
         dot == std::string_view::npos ? std::string_view() : name.substr(0, dot);
@@ -260,19 +320,25 @@ void BoundRecord::OpenWithParams(std::string_view sql, const DbValue* params, st
   }
   std::shared_ptr<const DbQueryPlan> plan;
   if (StartsWithFrom(sql)) {
-    // A text that begins with FROM takes the class's own SELECT list.
+    // A text that begins with FROM takes the class's own SELECT list, written
+    // out the first time only.
     std::string key(reinterpret_cast<const char*>(&bindings), sizeof bindings);
     key += sql;
-    std::string full = "SELECT ";
-    for (std::size_t i = 0; i < c.bindingCount; ++i) {
-      if (i > 0) full += ',';
-      full += bindings[i].column;
+    if (auto* cached = DbCachedPlan(key)) {
+      DbRequireOpen(sql);
+      plan = *cached;
+    } else {
+      std::string full = "SELECT ";
+      for (std::size_t i = 0; i < c.bindingCount; ++i) {
+        if (i > 0) full += ',';
+        full += bindings[i].column;
+      }
+      full += ' ';
+      full += sql;
+      plan = DbPlanFor(key, full);
     }
-    full += ' ';
-    full += sql;
-    plan = DbPlanFor(key, full);
   } else {
-    plan = DbPlanFor(std::string(sql), sql);
+    plan = DbPlanFor(sql, sql);
   }
   if (!plan->isSelect) DbFatal("a record opened on a statement that is not a SELECT", plan->shownSql);
   c.plan = std::move(plan);
@@ -444,14 +510,14 @@ void BoundRecord::SetField(std::string_view column, const DbValue& value) {
     // The keyset stands on the key: a row whose key changed could not be found again.
     if (target.key) DbFatal("writing the row key \"" + std::string(column) + "\" of a stored row", c.Sql());
   }
+  // Two names of one table column write one pending value.
   for (auto& p : c.pending) {
-    const DbResultColumn& other = c.plan->columns[static_cast<std::size_t>(p.first)];
-    if (other.item == target.item && SqlEqualNoCase(other.column, target.column)) {
+    if (p.first == target.storedAs) {
       p.second = ConvertForColumn(target, value);
       return;
     }
   }
-  c.pending.emplace_back(index, ConvertForColumn(target, value));
+  c.pending.emplace_back(target.storedAs, ConvertForColumn(target, value));
 }
 
 void BoundRecord::AddNew() {
@@ -466,23 +532,10 @@ void BoundRecord::AddNew() {
 void BoundRecord::Update() {
   RecordCursor& c = Require(cursor_, "Update");
   const DbQueryPlan& plan = *c.plan;
+  std::vector<DbValue> values;
+  values.reserve(c.pending.size() + 1);
   if (c.adding) {
-    std::string names;
-    std::string marks;
-    std::vector<DbValue> values;
-    for (const auto& [index, value] : c.pending) {
-      if (!names.empty()) {
-        names += ',';
-        marks += ',';
-      }
-      names += "[" + plan.columns[static_cast<std::size_t>(index)].column + "]";
-      marks += '?';
-      values.push_back(value);
-    }
-    const std::string table = "[" + plan.items[0].table + "]";
-    const std::string sql = names.empty()
-                                ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+    const std::string& sql = c.WriteText(-1, &values);
     sqlite3_stmt* stmt = DbPrepared(sql, sql);
     DbBindValues(stmt, values.data(), values.size(), sql);
     DbStep(stmt, sql);
@@ -513,18 +566,9 @@ void BoundRecord::Update() {
   // written to: a row a move found deleted stays so.
   if (!c.Fresh(c.pos)) DbFatal("Update of a row deleted since the query was opened", c.Sql());
   for (std::size_t item = 0; item < plan.items.size(); ++item) {
-    std::string sets;
-    std::vector<DbValue> values;
-    for (const auto& [index, value] : c.pending) {
-      const DbResultColumn& col = plan.columns[static_cast<std::size_t>(index)];
-      if (col.item != static_cast<int>(item)) continue;
-      if (!sets.empty()) sets += ',';
-      sets += "[" + col.column + "]=?";
-      values.push_back(value);
-    }
-    if (sets.empty()) continue;
+    const std::string& sql = c.WriteText(static_cast<int>(item), &values);
+    if (sql.empty()) continue;
     values.emplace_back(std::in_place_type<int64_t>, c.Keys(c.pos)[item]);
-    const std::string sql = "UPDATE [" + plan.items[item].table + "] SET " + sets + " WHERE rowid=?";
     sqlite3_stmt* stmt = DbPrepared(sql, sql);
     DbBindValues(stmt, values.data(), values.size(), sql);
     DbStep(stmt, sql);

@@ -19,6 +19,12 @@ namespace {
 constexpr std::size_t kMaxCachedStatements = 500;
 constexpr std::size_t kMaxCachedPlans = 500;
 
+// Hashes a text held as a string or a view alike, so a lookup copies nothing.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 // A small least-recently-used map from texts to values.
 template <class V>
 class TextCache {
@@ -26,7 +32,7 @@ class TextCache {
   using Evict = void (*)(V&);
   explicit TextCache(std::size_t limit, Evict evict) : limit_(limit), evict_(evict) {}
 
-  V* Find(const std::string& key) {
+  V* Find(std::string_view key) {
     auto it = map_.find(key);
     if (it == map_.end()) return nullptr;
     if (it->second != order_.begin()) order_.splice(order_.begin(), order_, it->second);
@@ -53,7 +59,9 @@ class TextCache {
   std::size_t limit_;
   Evict evict_;
   std::list<std::pair<std::string, V>> order_;
-  std::unordered_map<std::string, typename std::list<std::pair<std::string, V>>::iterator> map_;
+  std::unordered_map<std::string, typename std::list<std::pair<std::string, V>>::iterator, TextHash,
+                     std::equal_to<>>
+      map_;
 };
 
 TextCache<sqlite3_stmt*> g_Statements(kMaxCachedStatements, [](sqlite3_stmt*& s) { sqlite3_finalize(s); });
@@ -161,7 +169,8 @@ void DbOpenWorkingDatabase() {
   DbCloseConnection();
   const std::string& path = DbWorkingDatabasePath();
   std::string problem;
-  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, &problem);
+  // One thread runs the whole game: the connection needs no locking of its own.
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &problem);
   if (db == nullptr) KitFatalError(problem);
   g_DbConnection.db = db;
   g_DbConnection.path = path;
@@ -291,15 +300,14 @@ const std::vector<DbTableColumn>& DbTableColumns(const std::string& table) {
   return g_TableColumns.emplace(lower, std::move(columns)).first->second;
 }
 
-std::shared_ptr<const DbQueryPlan>* DbCachedPlan(const std::string& key) { return g_Plans.Find(key); }
+std::shared_ptr<const DbQueryPlan>* DbCachedPlan(std::string_view key) { return g_Plans.Find(key); }
 
-void DbCachePlan(const std::string& key, std::shared_ptr<const DbQueryPlan> plan) {
-  g_Plans.Insert(key, std::move(plan));
+void DbCachePlan(std::string_view key, std::shared_ptr<const DbQueryPlan> plan) {
+  g_Plans.Insert(std::string(key), std::move(plan));
 }
 
 int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t count) {
-  const std::string key(sql);
-  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(key, sql);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(sql, sql);
   sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
   DbBindValues(stmt, params, count, plan->shownSql);
   while (DbStep(stmt, plan->shownSql)) {
@@ -312,8 +320,7 @@ int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t
 
 void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
                     std::vector<std::vector<std::string>>* rows) {
-  const std::string key(sql);
-  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(key, sql);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(sql, sql);
   sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
   const int first = plan->keyCount;
   const int count = sqlite3_column_count(stmt);

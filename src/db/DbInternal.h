@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/BoundRecord.h"
@@ -20,6 +21,7 @@ struct DbResultColumn {
   bool boolean = false;  // a Yes/No column: writes store -1 for true
   bool integer = false;  // an integer column: a real written to it is rounded
   bool key = false;      // the table's row key (INTEGER PRIMARY KEY): the keyset stands on it
+  int storedAs = -1;     // the first result column that is the same table column (itself, mostly)
 };
 
 struct DbQueryPlan {
@@ -32,13 +34,18 @@ struct DbQueryPlan {
   bool rereadable = false;
   std::string rereadSql;  // keys and columns of one row, by its keys (?1..?n)
   std::vector<DbResultColumn> columns;
+  // The result column of each name already looked up, as the caller spelled it.
+  mutable std::vector<std::pair<std::string, int>> namedColumns;
+  // The INSERT (-1) or UPDATE (FROM item) text of each set of result columns
+  // already written, keyed by the item followed by the column indexes.
+  mutable std::vector<std::pair<std::vector<int>, std::string>> writeTexts;
 };
 
 // The plan of a statement text, cached by `key` (the text, or the text and its record class).
-std::shared_ptr<const DbQueryPlan> DbPlanFor(const std::string& key, std::string_view sql);
+std::shared_ptr<const DbQueryPlan> DbPlanFor(std::string_view key, std::string_view sql);
 // The plan cache itself (emptied when the connection closes).
-std::shared_ptr<const DbQueryPlan>* DbCachedPlan(const std::string& key);
-void DbCachePlan(const std::string& key, std::shared_ptr<const DbQueryPlan> plan);
+std::shared_ptr<const DbQueryPlan>* DbCachedPlan(std::string_view key);
+void DbCachePlan(std::string_view key, std::shared_ptr<const DbQueryPlan> plan);
 // A prepared statement for an adapted text, prepared once and reused.
 sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql);
 // Binds values to ?1.. of a statement.

@@ -183,12 +183,23 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
       col.item = -1;
     }
   }
+  for (std::size_t i = 0; i < plan->columns.size(); ++i) {
+    DbResultColumn& col = plan->columns[i];
+    col.storedAs = static_cast<int>(i);
+    for (std::size_t j = 0; j < i && col.item >= 0; ++j) {
+      const DbResultColumn& earlier = plan->columns[j];
+      if (earlier.item == col.item && SqlEqualNoCase(earlier.column, col.column)) {
+        col.storedAs = static_cast<int>(j);
+        break;
+      }
+    }
+  }
   return plan;
 }
 
 }  // namespace
 
-std::shared_ptr<const DbQueryPlan> DbPlanFor(const std::string& key, std::string_view sql) {
+std::shared_ptr<const DbQueryPlan> DbPlanFor(std::string_view key, std::string_view sql) {
   DbRequireOpen(sql);
   if (auto* cached = DbCachedPlan(key)) return *cached;
   std::shared_ptr<const DbQueryPlan> plan = BuildPlan(sql);

@@ -41,8 +41,8 @@ constexpr int kReserveMinutesOffset = 5;
 constexpr int kMinutesDrawRange = 10;
 constexpr int kNormaliseSteps = 3999;
 constexpr int kNormaliseCycle = 10;       // rows 1..10 visited in turn
-constexpr int kMinutesKept = 3;           // a row gives minutes only above this
-constexpr int kMinutesLimit = 40;         // a row takes minutes only below this
+constexpr int kMinutesKept = 3;           // a row gives or takes minutes only above this
+constexpr int kMinutesLimit = 40;         // ... and takes them only below this
 constexpr int kThreePointShooter = 5;     // QT3 above this: the player shoots threes
 constexpr int kTwoPointAttemptsCap = 20;  // above this ...
 constexpr int kTwoPointAttemptsCut = 19;  // ... the attempts become this
@@ -130,10 +130,11 @@ void NormaliseSimMinutes(SimSide& side) {
     const int row = 1 + step % kNormaliseCycle;
     if (row >= side.rostered) continue;  // no player in the row
     int32_t& m = side.rows[row][BoxMin];
-    if (d > 0 && m > kMinutesKept) {
+    if (m <= kMinutesKept) continue;  // a reserve drawn at 3 minutes or less stays as drawn
+    if (d > 0) {
       --m;
       --d;
-    } else if (d < 0 && m < kMinutesLimit) {
+    } else if (m < kMinutesLimit) {
       ++m;
       ++d;
     }

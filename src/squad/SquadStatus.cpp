@@ -2,6 +2,7 @@
 
 #include "squad/SquadStatus.h"
 
+#include "db/DbConnection.h"
 #include "db/RecordsMatch.h"
 #include "db/RecordsPlayers.h"
 #include "season/SeasonGlobals.h"
@@ -33,20 +34,28 @@ void SetPlayerStatus(int playerId, int status) {
   player.Update();
 }
 
+// The most games any player of the club has played.
+// clang-format off
+#define TopGamesRow_COLUMNS(C) C(Partite, DbInt, "MAX(Partite)")
+// clang-format on
+DB_RECORD(TopGamesRow)
+
 // Half the games of the club's most used player.
 int HalfTopGames(int teamId) {
-  StatCampionatoRow21 stats;
-  stats.Open("FROM StatCampionato WHERE IdSq=? ORDER BY Partite DESC", teamId);
-  return stats.Eof() ? 0 : stats.Partite / 2;
+  TopGamesRow top;
+  top.Open("FROM StatCampionato WHERE IdSq=?", teamId);
+  return top.Eof() ? 0 : top.Partite / 2;  // no rows: MAX gives NULL, read as 0
 }
 
+// One statement for the whole squad, rather than a write and a re-read per
+// player; a player who already has his status is left alone.
 void SetStartersAndReserves(int teamId) {
-  GiocatoriRow24 players;
-  players.Open("FROM Giocatori WHERE IdSquadra=?", teamId);
-  for (; !players.Eof(); players.MoveNext()) {
-    players.SetField("Status", players.Titolare != 0 ? StatusStarter : StatusReserve);
-    players.Update();
-  }
+  const int starter = StatusStarter;
+  const int reserve = StatusReserve;
+  DbExecute(
+      "UPDATE Giocatori SET Status=CASE WHEN Titolare<>0 THEN ? ELSE ? END WHERE IdSquadra=? AND "
+      "Status<>CASE WHEN Titolare<>0 THEN ? ELSE ? END",
+      starter, reserve, teamId, starter, reserve);
 }
 
 void MarkSixthMan(int teamId, int halfTop) {
@@ -75,21 +84,27 @@ void MarkProspects(int teamId) {
   }
 }
 
+// Each player's row with the most minutes, read in one query with the
+// players in id order (their order in Giocatori).
 void MarkLeader(int teamId, int halfTop) {
-  GiocatoriRow24 players;
-  players.Open("FROM Giocatori WHERE IdSquadra=?", teamId);
+  StatCampionatoRow21 stats;
+  stats.Open(
+      "FROM StatCampionato WHERE IdSq=? AND NGioc IN (SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=?) "
+      "ORDER BY NGioc, Min DESC",
+      teamId, teamId);
   int best = 0;
   int leader = 0;
-  for (; !players.Eof(); players.MoveNext()) {
-    StatCampionatoRow21 stats;
-    stats.Open("FROM StatCampionato WHERE NGioc=? AND IdSq=? ORDER BY Min DESC", players.IdGiocatore, teamId);
-    if (stats.Eof() || stats.Partite <= halfTop) continue;
+  int player = 0;
+  for (; !stats.Eof(); stats.MoveNext()) {
+    if (stats.NGioc == player) continue;  // not his row with the most minutes
+    player = stats.NGioc;
+    if (stats.Partite <= halfTop) continue;
     const int games = stats.Partite;
     // Attempts, minutes and points per game.
     const int weight = (stats.TLT + stats.T2T + stats.T3T) / games + stats.Min / games + stats.Punti / games;
     if (weight > best) {
       best = weight;
-      leader = players.IdGiocatore;
+      leader = player;
     }
   }
   if (leader != 0) SetPlayerStatus(leader, StatusLeader);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// How far apart the average ratings of the club players of two roles may lie.
+constexpr int kRoleRatingSpread = 4;
+
 // The characters the game's fonts draw: printable ASCII, the euro sign and
 // the accented small letters.
 bool Drawable(unsigned char c) {
@@ -35,6 +38,20 @@ void CheckSquads(MasterCheckContext& check) {
     check.Expect(minutes >= 190 && minutes <= 210,
                  who + ": the ten who play add up to " + std::to_string(minutes) + " minutes");
   }
+  for (int league = 1; league <= 6; ++league) {
+    const std::string squads =
+        "SELECT AVG(G.Generale) FROM Giocatori G JOIN Squadre S ON S.Id=G.IdSquadra WHERE S.IdCampionato=" +
+        std::to_string(league) + " AND S.Girone=";
+    check.Expect(
+        check.Number(squads + "1") > check.Number(squads + "2"),
+        "league " + std::to_string(league) + ": the Serie A2 squads are as strong as the Serie A1 ones");
+  }
+  // Every role has its stars and its bench: no role rates far below another.
+  auto roles = check.Rows(
+      "SELECT MIN(r), MAX(r) FROM (SELECT AVG(Generale) AS r FROM Giocatori WHERE "
+      "IdSquadra>0 GROUP BY Ruolo)");
+  check.Expect(!roles.empty() && AsReal(roles[0][1]) - AsReal(roles[0][0]) <= kRoleRatingSpread,
+               "the roles' average ratings lie more than " + std::to_string(kRoleRatingSpread) + " apart");
   auto pool = check.Rows("SELECT COUNT(*), COUNT(DISTINCT Ruolo) FROM Giocatori WHERE IdSquadra=0");
   check.Expect(!pool.empty() && AsNumber(pool[0][0]) >= 100 && AsNumber(pool[0][1]) == 5,
                "the free-agent pool is smaller than 100 players or lacks a role");

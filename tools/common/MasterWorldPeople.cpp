@@ -24,18 +24,30 @@ constexpr int kStaminaCap = 99;
 
 int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 
-// Skill profile of each role: the offset of every skill from the player's level.
+// Skill profile of each role: the offset of every skill from the player's
+// level, and the ranges the fouling habit, the shot weights and the height
+// are drawn from.
+//
+// The match formulas take 50 as a neutral rating. Rebounding sits well below
+// the level (a side then collects 35-40 boards a game, the big men most of
+// them), free-throw shooting above it (70-75 % made), and the fouling habit
+// high enough for 20-25 fouls a game, more for the big men. What the
+// rebounding takes from a big man's overall rating his defence, blocks and
+// free throws give back, so a centre rates like a guard of the same level.
+// Enough power forwards shoot threes to keep a side's attempts from the arc
+// when its big men take many of the minutes.
 struct RoleProfile {
   int tl, t2, t3, ro, rd, rec, ass, per, fatica, st, cdif, coff, vel;
+  int falli[2];
   int qtl[2], qt2[2], qt3[2];
   int height[2];
 };
 constexpr RoleProfile kProfiles[5] = {
-    {3, -4, -9, -8, -6, 4, 8, 4, 2, -8, 0, 4, 6, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
-    {3, -2, -6, -6, -4, 3, 2, 2, 2, -6, 0, 4, 4, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
-    {1, -1, -10, -2, 0, 1, 0, 0, 1, -3, 1, 3, 1, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
-    {-2, -1, -17, 5, 5, -2, -4, -2, 0, 4, 2, -1, -3, {6, 12}, {14, 24}, {2, 8}, {201, 211}},
-    {-4, -1, -22, 7, 8, -4, -6, -3, -1, 8, 2, -3, -6, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
+    {8, -4, -9, -24, -22, 4, 8, 4, 2, -8, 3, 4, 8, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
+    {8, -2, -6, -22, -20, 3, 2, 2, 2, -6, 3, 4, 6, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
+    {6, -1, -10, -19, -17, 3, 0, 2, 1, -1, 7, 3, 5, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
+    {6, -1, -14, -15, -12, 2, -4, 2, 0, 9, 11, -1, 3, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
+    {5, -1, -22, -13, -9, 1, -6, 3, -1, 13, 12, -3, 1, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
 };
 
 struct PeopleMaker {
@@ -87,7 +99,7 @@ struct PeopleMaker {
     // Stamina sits above the other skills: only the live match reads it, and
     // fresher players there shoot as the league's shooters should.
     p.fatica = std::min(Skill(level, r.fatica) + kStaminaLift, kStaminaCap);
-    p.falli = random.Range(55, 72);
+    p.falli = random.Range(r.falli[0], r.falli[1]);
     p.generale = WorldOverallRating(p.skills, role);
     p.qtl = random.Range(r.qtl[0], r.qtl[1]);
     p.qt2 = random.Range(r.qt2[0], r.qt2[1]);
@@ -167,6 +179,8 @@ struct PeopleMaker {
     int level = 58 + (club.generale - 50) / 2;
     std::vector<int> roles = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
     while (int(roles.size()) < size) roles.push_back(random.Range(1, 5));
+    // The stars, the core and the bench come from every role alike.
+    for (int i = int(roles.size()) - 1; i > 0; --i) std::swap(roles[i], roles[random.Below(i + 1)]);
     std::vector<int> numbers = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21};
     for (int i = int(numbers.size()) - 1; i > 0; --i) std::swap(numbers[i], numbers[random.Below(i + 1)]);
     std::vector<WorldPlayer*> squad;
