@@ -69,7 +69,7 @@ TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
           kSquadMenu + MenuItem(2) +
           "click 350 427\nclick 260 232\nclick 241 411\ncell 1 1 2 0\n"
           "sql SELECT Nome, Frequenza1 FROM Schemi WHERE Tipo=1 AND Frequenza1>0 ORDER BY Frequenza1 DESC\n"
-          "click 617 464\nframes 30\nshot " +
+          "click 241 464\nframes 30\nshot " +
           (dir / "403.png").string() +
           "\n"
           // 404: an injury written with sql, half way through its ten days.

@@ -168,13 +168,16 @@ void OnJobChosen() {
       anyApplicant = anyApplicant || icons->iconVisible[k - 1];
     }
   if (Label* nobody = g_ScreenLayer->FindLabel(kNobodyLabel)) nobody->visible = !anyApplicant;
-  SetButtonEnabled(kApplyButton, ManagerColumnValue(g_JobVacancyRow, g_CurrentManager) == 0);
+  SetButtonEnabled(kApplyButton, g_CurrentManager >= 1 && g_CurrentManager <= kMaxManagers &&
+                                     ManagerColumnValue(g_JobVacancyRow, g_CurrentManager) == 0);
   SetButtonEnabled(kTeamCardButton, true);
 }
 
 void OnApplyForJobClicked() {
   const int club = ChosenClub();
-  if (club == 0 || !g_JobVacancyRow.IsOpen() || g_JobVacancyRow.Eof()) return;
+  if (club == 0 || g_CurrentManager < 1 || g_CurrentManager > kMaxManagers || !g_JobVacancyRow.IsOpen() ||
+      g_JobVacancyRow.Eof())
+    return;
   if (ManagerColumnValue(g_JobVacancyRow, g_CurrentManager) == 0) {
     g_JobVacancyRow.SetField(g_JobApplyColumn, 1);
     g_JobVacancyRow.Update();

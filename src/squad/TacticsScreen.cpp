@@ -50,6 +50,11 @@ constexpr int kListRows = 5;
 constexpr int kIdCell = 5;      // the grid's hidden scheme id
 constexpr int kListIdCell = 2;  // the list's hidden scheme id
 constexpr int kButtonWidth = 82;
+// Play and Stop stand under Aggiungi and Rimuovi: the whole panel under the
+// court is left to the description, which runs to 499 characters.
+constexpr int kPlayX = 200;
+constexpr int kPlayY = 453;
+constexpr int kStopY = 478;
 constexpr int kButtonHeight = 22;
 
 const char* const kMarkerFiles[kSchemeMoverCount] = {
@@ -57,6 +62,9 @@ const char* const kMarkerFiles[kSchemeMoverCount] = {
     "Graphics/GUI/AG.rvk", "Graphics/GUI/C.rvk", "Graphics/GUI/Palla.rvk",
 };
 
+// The training list belongs to the manager whose turn it is; without one
+// there is no list to show or change.
+bool HasManager() { return g_CurrentManager >= 1 && g_CurrentManager <= kMaxManagers; }
 std::string FrequencyColumn() { return "Frequenza" + std::to_string(g_CurrentManager); }
 
 Button* AddButton(const char* file, int x, int y, const char* tooltip, WidgetCallback callback) {
@@ -153,6 +161,7 @@ void FillTrainingSchemeList(int type) {
   ListBox* list = g_ScreenLayer->FindListBox(kTrainingList);
   if (!list) return;
   for (int r = 0; r < kListRows; ++r) EmptyListRow(list, r);
+  if (!HasManager()) return;
   const std::string column = FrequencyColumn();
   char sql[160];
   std::snprintf(sql, sizeof sql, "FROM Schemi WHERE Tipo=%i AND %s>0 ORDER BY %s", type, column.c_str(),
@@ -169,7 +178,7 @@ void FillTrainingSchemeList(int type) {
 
 void RemoveTrainingScheme() {
   ListBox* list = g_ScreenLayer->FindListBox(kTrainingList);
-  if (!list || list->selectedRow < 0 || list->selectedRow >= kListRows) return;
+  if (!list || !HasManager() || list->selectedRow < 0 || list->selectedRow >= kListRows) return;
   const int id = std::atoi(list->cells[list->selectedRow][kListIdCell]);
   if (id == 0) return;
   char sql[64];
@@ -188,7 +197,9 @@ void RemoveTrainingScheme() {
 
 void AddTrainingScheme() {
   ListBox* list = g_ScreenLayer->FindListBox(kTrainingList);
-  if (!list || list->selectedRow < 0 || list->selectedRow >= kListRows || !FindSelectedScheme()) return;
+  if (!list || !HasManager() || list->selectedRow < 0 || list->selectedRow >= kListRows ||
+      !FindSelectedScheme())
+    return;
   const int shown = g_TacticsSchemeRow.Id;
   // A scheme already in the list moves instead of appearing twice.
   for (int r = 0; r < kListRows; ++r)
@@ -285,9 +296,7 @@ void BuildTacticsScreen() {
   }
 
   auto* description = new Label;
-  // The catalogue's descriptions run to 499 characters: in the small font they
-  // stay clear of the Play and Stop buttons below them.
-  description->Init(502, 370, "Descrizione", g_FontArial8);
+  description->Init(502, 370, "Descrizione", g_FontGood);
   description->wordWrap = true;
   description->wrapWidth = 230;
   g_ScreenLayer->AddLabel(description);
@@ -317,11 +326,11 @@ void BuildTacticsScreen() {
   AddButton("Graphics/Btn/Aggiungi_Blu.rvk", 200, 400,
             "Aggiungi lo schema selezionato nella lista degli schemi da allenare, nella posizione scelta",
             AddTrainingScheme);
-  AddButton("Graphics/Btn/Play_Blu.rvk", 576, 453, "Guarda l'animazione dello schema di attacco",
+  AddButton("Graphics/Btn/Play_Blu.rvk", kPlayX, kPlayY, "Guarda l'animazione dello schema di attacco",
             PlaySchemeAnimation);
   AddButton("Graphics/Btn/Rimuovi_Blu.rvk", 200, 425,
             "Rimuovi lo schema selezionato nella lista degli schemi da allenare", RemoveTrainingScheme);
-  Button* stop = AddButton("Graphics/Btn/Stop_Blu.rvk", 576, 478,
+  Button* stop = AddButton("Graphics/Btn/Stop_Blu.rvk", kPlayX, kStopY,
                            "Interrompi l'animazione dello schema di attacco", StopSchemeAnimation);
   stop->enabled = false;
 
