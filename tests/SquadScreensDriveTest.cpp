@@ -72,11 +72,17 @@ TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
           "click 241 464\nframes 30\nshot " +
           (dir / "403.png").string() +
           "\n"
-          // 404: an injury written with sql, half way through its ten days.
+          // 404: an injury written with sql, half way through its ten days, and an
+          // archived one.
           "sql INSERT INTO Infermeria (IdInfermeria, IdGiocatore, IdInfortunio, DataInizio, DataFine, "
-          "DataPrevisione, Archiviato) VALUES (1, 5, 1, #10/10/2002#, #10/20/2002#, #10/24/2002#, 0)\n" +
+          "DataPrevisione, Archiviato) VALUES (1, 5, 1, #10/10/2002#, #10/20/2002#, #10/24/2002#, 0)\n"
+          "sql INSERT INTO Infermeria (IdInfermeria, IdGiocatore, IdInfortunio, DataInizio, DataFine, "
+          "DataPrevisione, Archiviato) VALUES (2, 9, 2, #09/01/2002#, #09/12/2002#, 0, -1)\n" +
           kSquadMenu + MenuItem(3) +
-          "click 300 227\nlabel 1 1\nlabel 1 2\nlabel 1 3\nlabel 1 5\nlabel 1 6\nshot " +
+          "click 300 227\nlabel 1 1\nlabel 1 2\nlabel 1 3\nlabel 1 5\nlabel 1 6\n"
+          // The archived injuries: the state box's second item.
+          "click 610 184\nsettle\nclick 540 217\nsettle\ncell 1 1 0 1\nclick 300 227\nlabel 1 2\nlabel 1 3\n"
+          "shot " +
           (dir / "404.png").string() + "\nquit\n",
       {}, dir);
   ExpectLines(run, {
@@ -105,6 +111,9 @@ TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
                        "50%",
                        "Rizzo Roberto",
                        "",  // "Nessun infortunio!" hidden
+                       "Bonetti D.",
+                       "gio. 12 settembre '02",  // its end date
+                       "Archiviato!",
                    });
   EXPECT_EQ(DriveReadFile(dir / "user/tarvola/Saves/Piano A.all").size(), 100u);
   for (const char* shot : {"401.png", "402.png", "403.png", "404.png"})

@@ -83,6 +83,7 @@ TEST(TrainingSets, TheFolderListsValidNamesOnly) {
     EXPECT_TRUE(std::filesystem::exists(f.path)) << f.path;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "beta", "exactly twenty chars", "zeta"}));
+  EXPECT_FALSE(IsValidFileName("a.b"));  // a set name with a dot is refused
   EXPECT_TRUE(KitDeleteFile((dir / "beta.all").string()));
   EXPECT_FALSE(KitDeleteFile((dir / "beta.all").string()));
   EXPECT_TRUE(KitListNamedFiles((dir / "missing").string(), ".all", 20, IsValidFileName).empty());
