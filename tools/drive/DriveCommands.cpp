@@ -8,6 +8,7 @@
 
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
+#include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveScreenCommands.h"
@@ -197,6 +198,9 @@ const DriveCommand kDriveCommands[] = {
     {"matchdays", DriveMatchdays},
     {"takeover", DriveTakeOver},
     {"leave", DriveLeave},
+    // The computer clubs' daily jobs (DriveClubCommands.cpp).
+    {"clubstart", DriveClubStart},
+    {"clubdays", DriveClubDays},
     // What a screen shows (DriveScreenCommands.cpp).
     {"label", DriveLabel},
     {"cell", DriveCell},
