@@ -127,10 +127,13 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
           "sql INSERT INTO Obiettivi_Allenatori (IdSquadra, Tipo, ProxUpdate) VALUES (3, 1, #11/25/2002#)\n"
           "sql INSERT INTO Trattative (Mittente, Destinatario, RIC1, OFFSoldi, Progresso, LastUpdate) VALUES "
           "(2, 3, 30, 250000, 100, #10/12/2002#)\n" +
-          // 504: club 3's vacancy chosen, then the application.
-          kMarketMenu + MenuItem(3) +
+          // 504: club 3's vacancy chosen, then the application, which club 1's
+          // president, fans and players hear of (a seed under which they speak).
+          "seed 3\n" + kMarketMenu + MenuItem(3) +
           "cell 1 1 0 0\ncell 1 1 0 2\nclick 300 257\nlabel 1 3\nlabel 1 6\nlabel 1 7\nclick 516 491\n"
-          "sql SELECT IdSquadra, Utente1, Utente2 FROM Obiettivi_Allenatori\nlabel 1 7\nshot " +
+          "sql SELECT IdSquadra, Utente1, Utente2 FROM Obiettivi_Allenatori\nlabel 1 7\n"
+          "sql SELECT count(*) FROM News WHERE Utente=1\n"
+          "sql SELECT FiduciaDIR, FiduciaTIF, FiduciaGIOC FROM Squadre WHERE Id=1\nshot " +
           (dir / "504.png").string() + "\n" +
           // 503: October's deals.
           kMarketMenu + MenuItem(2) +
@@ -141,7 +144,9 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
   ExpectLines(run, {
                        "504", "Polisportiva Roverano", "Disponibile da subito", "Polisportiva Roverano",
                        "tra 1 mese", "Nessuno", "3\t1\t0",
-                       "",  // an applicant now: "Nessuno" hidden
+                       "",            // an applicant now: "Nessuno" hidden
+                       "2",           // the fans and the players speak up
+                       "79\t59\t58",  // and their confidence falls (79, 71, 73 before)
                        "503", "12-10-2002", "Libertas Roccamora (A1)", "Polisportiva Roverano (A1)",
                        "\xE2\x82\xAC 250.000", "Palumbo L.",
                        "",  // one deal of two lines

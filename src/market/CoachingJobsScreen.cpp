@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "club/ManagerCareer.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsFinance.h"
@@ -183,6 +184,8 @@ void OnApplyForJobClicked() {
     g_JobVacancyRow.Update();
     g_JobVacancyRow.RefreshRow();
   }
+  // His present club learns of it at once.
+  ReactToJobApplication(club);
   SetButtonEnabled(kApplyButton, false);
   OnJobChosen();
 }
