@@ -13,6 +13,8 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "market/MarketScreens.h"
+#include "match/PreMatch.h"
+#include "news/Desk.h"
 #include "setup/MainMenu.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
@@ -99,6 +101,8 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterDeskScreen();
+  RegisterPreMatchScreen();
   RegisterSquadScreens();
   RegisterMarketScreens();
   g_DisplayMode = DisplayModeMovie;

@@ -15,6 +15,7 @@
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
+#include "drive/DriveTurnCommands.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -206,6 +207,11 @@ const DriveCommand kDriveCommands[] = {
     {"resign", DriveResign},
     {"apply", DriveApply},
     {"answer", DriveAnswer},
+    // A career's turns through the desk (DriveTurnCommands.cpp).
+    {"state", DriveState},
+    {"newcareer", DriveNewCareer},
+    {"endturn", DriveEndTurn},
+    {"autoplay", DriveAutoplay},
     // What a screen shows (DriveScreenCommands.cpp).
     {"label", DriveLabel},
     {"cell", DriveCell},
