@@ -12,13 +12,12 @@
 
 namespace {
 
-// To the main menu, then a manager on club 1 in mid-October 2002, at the desk.
+// To the main menu, then a new career on club 1, moved on to mid-October 2002.
 constexpr char kCareer[] =
     "frames 2\nkey x\nsettle\n"
     "seed 5\n"
-    "today 15-10-2002\n"
-    "takeover 1 1\n"
-    "goto 100\nsettle\n";
+    "newcareer 1\n"
+    "today 15-10-2002\n";
 
 // Toolbar clicks: the menu buttons, and the items of the menu shown.
 constexpr char kSquadMenu[] = "click 25 225\nsettle\n";
@@ -129,7 +128,7 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
           "(2, 3, 30, 250000, 100, #10/12/2002#)\n" +
           // 504: club 3's vacancy chosen, then the application, which club 1's
           // president, fans and players hear of (a seed under which they speak).
-          "seed 3\n" + kMarketMenu + MenuItem(3) +
+          "seed 3\nsql DELETE FROM News WHERE Utente=1\n" + kMarketMenu + MenuItem(3) +
           "cell 1 1 0 0\ncell 1 1 0 2\nclick 300 257\nlabel 1 3\nlabel 1 6\nlabel 1 7\nclick 516 491\n"
           "sql SELECT IdSquadra, Utente1, Utente2 FROM Obiettivi_Allenatori\nlabel 1 7\n"
           "sql SELECT count(*) FROM News WHERE Utente=1\n"

@@ -59,7 +59,6 @@ bool WriteCaptionButtons(const std::string& out) {
       {"Aggiungi_Blu", "Aggiungi"}, {"Rimuovi_Blu", "Rimuovi"}, {"Salva_Blu", "Salva"},
       {"Elimina_Blu", "Elimina"},   {"Carica_Blu", "Carica"},   {"OK_Blu", "OK"},
       {"Play_Blu", "Play"},         {"Stop_Blu", "Stop"},       {"Candidati_Blu", "Candidati"},
-      {"Dettagli_Blu", "Dettagli"},
   };
   bool ok = true;
   for (const auto& b : buttons)
