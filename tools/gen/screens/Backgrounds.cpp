@@ -2,6 +2,7 @@
 
 #include "common/ScreenStyle.h"
 #include "gen/screens/FinancePictures.h"
+#include "gen/screens/SquadBackgrounds.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ bool WriteBackgrounds(const std::string& folder) {
   for (const Background& b : kBackgrounds) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    // The finance screens lay their own panels and captions behind their widgets.
-    if (!DrawFinanceBackground(b.file, &canvas))
+    // Screens whose widgets need frames of their own lay their panels and captions.
+    if (!DrawScreenLayout(&canvas, b.file) && !DrawFinanceBackground(b.file, &canvas))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
