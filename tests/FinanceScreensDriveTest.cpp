@@ -31,11 +31,15 @@ TEST(FinanceScreensDrive, EachScreenOpensFromTheToolbarAndTheArrowsKeepThePrices
       "homegate 1 5000 1 1 1 1 2\n"
       "screen\n";
   const char* const ids[] = {"801", "802", "803", "805", "806"};
+  // What each screen shows: the month, the compared months, the home match's
+  // date and VIP takings, the first month of sales, the season budget.
+  const char* const reads[] = {"label 1 1\n", "label 1 1\nlabel 1 2\n", "cell 1 1 0 0\ncell 1 1 0 1\n",
+                               "cell 1 1 0 0\n", "label 1 1\n"};
   for (int item = 0; item < 5; ++item) {
     script += kFinancesButton;
     script += "click " + std::to_string(kMenuItemX) + " " +
-              std::to_string(kFirstMenuItemY + item * kMenuItemSpacing) + "\nsettle\nscreen\nshot " +
-              (dir / (std::string(ids[item]) + ".png")).string() + "\n";
+              std::to_string(kFirstMenuItemY + item * kMenuItemSpacing) + "\nsettle\nscreen\n" + reads[item] +
+              "shot " + (dir / (std::string(ids[item]) + ".png")).string() + "\n";
   }
   // The VIP plus arrow well past 75, the poster minus arrow well past 5.
   script += std::string(kFinancesButton) + "click 90 262\nsettle\n" + Repeat("click 406 242\n", 70) +
@@ -44,7 +48,10 @@ TEST(FinanceScreensDrive, EachScreenOpensFromTheToolbarAndTheArrowsKeepThePrices
             "sql SELECT INArt1, INArt5 FROM DatiMerchandising WHERE IdSquadra=-1\nquit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("100\n801\n802\n803\n805\n806\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n100\n801\nAgosto\n802\nLug. 2002\nAgo. 2002\n803\n16-08-2002\n\u20ac 6.000\n805\n"
+                         "Luglio\n806\n\u20ac "),
+            std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("\n75\t30\t20\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\n30\t5\n"), std::string::npos) << run.out;
   for (const char* id : ids) EXPECT_TRUE(std::filesystem::exists(dir / (std::string(id) + ".png"))) << id;
