@@ -13,6 +13,7 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "setup/MainMenu.h"
+#include "setup/SetupScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
@@ -97,6 +98,7 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterSetupScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

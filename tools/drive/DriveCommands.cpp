@@ -14,6 +14,7 @@
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
+#include "drive/DriveWidgets.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -183,6 +184,8 @@ const DriveCommand kDriveCommands[] = {
     {"sql", DriveSql},
     {"message", DriveMessage},
     {"waittext", DriveWaitText},
+    {"label", DriveLabel},
+    {"cell", DriveCell},
     // Game state without the screens (DriveGameCommands.cpp).
     {"managers", DriveManagers},
     {"today", DriveToday},

@@ -1,0 +1,14 @@
+#pragma once
+// Screen 8: the new game's last step, the friendlies, and the start of the
+// first season.
+
+void BuildFriendliesScreen();
+// Callbacks.
+void SelectFriendlyManager();
+void ChooseFriendlyDay(int cell);
+void OpenFriendlyOpponentPicker();
+void StoreFriendlyOpponent();
+void ChooseFriendlyHome();
+void ChooseFriendlyAway();
+void AddFriendly();
+void DeleteFriendly(int row);
