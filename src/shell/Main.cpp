@@ -12,6 +12,8 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "match/PreMatch.h"
+#include "news/Desk.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupScreens.h"
 #include "shell/CdMusic.h"
@@ -99,6 +101,8 @@ void InitShell() {
   CreateLayers();
   RegisterMainMenuScreens();
   RegisterSetupScreens();
+  RegisterDeskScreen();
+  RegisterPreMatchScreen();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

@@ -15,6 +15,7 @@
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "drive/DriveWidgets.h"
+#include "drive/DriveTurnCommands.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -208,6 +209,11 @@ const DriveCommand kDriveCommands[] = {
     {"resign", DriveResign},
     {"apply", DriveApply},
     {"answer", DriveAnswer},
+    // A career's turns through the desk (DriveTurnCommands.cpp).
+    {"state", DriveState},
+    {"newcareer", DriveNewCareer},
+    {"endturn", DriveEndTurn},
+    {"autoplay", DriveAutoplay},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

@@ -24,14 +24,13 @@ const LaidOutBackground kLaidOut[] = {
 };
 
 // One background per other screen id, titled in Italian.
-// The main menu and credits pictures come with their buttons from the widget generator.
+// The main menu, credits and desk pictures come with their buttons from the widget generator.
 const Background kBackgrounds[] = {
     {"SF003.rvk", "Ordine del draft", "Nuova partita"},
     {"SF004.rvk", "Draft", "Nuova partita"},
     {"SF005.rvk", "Numeri di maglia", "Nuova partita"},
     {"SF006.rvk", "Sponsor", "Nuova partita"},
     {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
-    {"SF100.rvk", "Scrivania", "Messaggi"},
     {"Sf201.rvk", "Calendari", ""},
     {"Sf202.rvk", "Classifiche", ""},
     {"Sf203.rvk", "Coppe europee", ""},
