@@ -13,6 +13,7 @@
 #include "SetupWorld.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
+#include "news/NewsRumour.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SaveFiles.h"
 #include "shell/MessageIds.h"
@@ -178,7 +179,12 @@ TEST_F(SaveFilesTest, ALoadBringsBackTheSavedDateManagersAndClubs) {
   MakeGame({5, 6, 7, 8}, DateSerialFromParts(1, 3, 2003));
   for (bool& done : g_ManagerTurnDone) done = true;
   g_CurrentManager = 4;
+  g_RumourClubs.built = true;
+  g_RumourClubs.count = 3;
   ASSERT_EQ(LoadGameFiles(saves_.string(), "Tre"), 0);
+  // The day caches of the game before are gone.
+  EXPECT_FALSE(g_RumourClubs.built);
+  EXPECT_EQ(g_RumourClubs.count, 0);
   EXPECT_EQ(g_NumManagers, 3);
   EXPECT_EQ(g_CurrentManager, 1);
   EXPECT_EQ(g_CurrentDate, DateSerialFromParts(14, 9, 2002));

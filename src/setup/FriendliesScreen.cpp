@@ -234,7 +234,8 @@ void BuildButtons() {
   AddButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
             "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
-  AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi con l'avvio della stagione");
+  AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi con l'avvio della stagione")->onLeftClick =
+      StartFirstSeason;
 }
 
 }  // namespace

@@ -12,3 +12,5 @@ void ChooseFriendlyHome();
 void ChooseFriendlyAway();
 void AddFriendly();
 void DeleteFriendly(int row);
+// Avanti: the wait box, the new career in one transaction, then the desk.
+void StartFirstSeason();

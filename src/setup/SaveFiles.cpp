@@ -15,6 +15,7 @@
 #include "db/QueryText.h"
 #include "db/RecordsStaff.h"
 #include "platform/KitFiles.h"
+#include "season/DayCaches.h"
 #include "season/GameStateReset.h"
 #include "season/SeasonGlobals.h"
 #include "shell/MessageIds.h"
@@ -228,6 +229,7 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   if (!DbCopyDatabaseFile(path, DbWorkingDatabasePath())) return MsgFileCopyFailed;
   // Nothing of the previous game stays: no slot above N keeps an old club.
   ReadGlobalsFromWorkingCopy();
+  ResetDayCaches();
   return 0;
 }
 

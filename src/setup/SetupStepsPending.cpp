@@ -8,6 +8,7 @@
 
 #include "db/DbConnection.h"
 #include "db/RecordsStaff.h"
+#include "news/TeamLogo.h"
 #include "season/RoundRobin.h"
 #include "setup/SetupGlobals.h"
 #include "shell/FrameRequests.h"
@@ -36,7 +37,8 @@ void SignSponsors() {
 
 }  // namespace
 
-bool ClubNeedsSponsor(int club) { return club > 18 || club == 5 || club == 15; }
+// The clubs without a logo of their own show their sponsor's.
+bool ClubNeedsSponsor(int club) { return !ClubHasOwnLogo(club); }
 
 void WritePendingStepRows() {
   DbTransaction transaction;

@@ -105,13 +105,12 @@ void DrawLoadBackground(Canvas* c) {
   Title(c, "Carica partita", "", 150, 80);
   DrawPanel(c, 140, 100, 520, 235);
   DrawPanel(c, 140, 350, 540, 160);
-  Caption(c, 175, 395, "Manager");
-  Caption(c, 405, 395, "Squadra");
+  Rule(c, 150, 396, 520);
 }
 
 void DrawSaveBackground(Canvas* c) {
   Title(c, "Salva partita", "Opzioni");
   DrawPanel(c, 187, 140, 540, 375);
   Heading(c, 200, 160, "Partite salvate");
-  Caption(c, 200, 460, "Nome del salvataggio");
+  Caption(c, 200, 460, "Salva come");
 }
