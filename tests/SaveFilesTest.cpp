@@ -147,7 +147,8 @@ TEST_F(SaveFilesTest, TheListShowsValidSaveNamesInNameOrder) {
     names.push_back(e.name);
     EXPECT_EQ(e.timeText.size(), 24u) << e.timeText;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"_1", "A", "b", "c d", "C_e", std::string(50, 'm')}));
+  // The extension is matched without regard to case, as the game's file names are.
+  EXPECT_EQ(names, (std::vector<std::string>{"_1", "A", "b", "c d", "C_e", std::string(50, 'm'), "Zeta"}));
   EXPECT_TRUE(ListSaveFiles((saves_ / "nessuna").string()).empty());
 }
 

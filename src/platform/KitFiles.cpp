@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -121,33 +120,4 @@ bool KitWriteFileAtomic(const std::string& path, const std::string& bytes) {
   if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
-}
-
-std::vector<KitListedFile> KitListFiles(const std::string& folder, const std::string& extension,
-                                        bool (*acceptName)(const char* name)) {
-  std::vector<KitListedFile> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string file = it->path().filename().string();
-    if (file.size() <= extension.size() ||
-        file.compare(file.size() - extension.size(), extension.size(), extension) != 0)
-      continue;
-    const std::string name = file.substr(0, file.size() - extension.size());
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError) || !acceptName(name.c_str())) continue;
-    struct stat info {};
-    if (::stat(it->path().c_str(), &info) != 0) continue;
-    files.push_back({name, static_cast<long long>(info.st_mtime)});
-  }
-  const auto folded = [](const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-  };
-  std::sort(files.begin(), files.end(), [&](const KitListedFile& a, const KitListedFile& b) {
-    const std::string fa = folded(a.name), fb = folded(b.name);
-    return fa != fb ? fa < fb : a.name < b.name;
-  });
-  return files;
 }

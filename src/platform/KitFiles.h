@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 // The read-only data folder: TARVOLA_DATA if set, else the one the build wrote.
 const std::string& KitDataDir();
@@ -15,16 +14,3 @@ std::string KitFindDataFile(const std::string& gameName);
 bool KitReadFile(const std::string& path, std::string* bytes);
 // Writes a file through a temporary file renamed over the old one; false on failure (the old file stays).
 bool KitWriteFileAtomic(const std::string& path, const std::string& bytes);
-
-// A file of a folder listed by name: the name without the extension and its
-// last-write time (seconds since the epoch).
-struct KitListedFile {
-  std::string name;
-  long long modified = 0;
-};
-// The regular files "<name><extension>" of the folder (the extension, such
-// as ".sav", compared exactly) whose name the check accepts, sorted by name
-// without regard to letter case. Other files, and a missing folder, give
-// nothing.
-std::vector<KitListedFile> KitListFiles(const std::string& folder, const std::string& extension,
-                                        bool (*acceptName)(const char* name));

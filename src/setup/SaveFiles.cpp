@@ -15,6 +15,7 @@
 #include "db/QueryText.h"
 #include "db/RecordsStaff.h"
 #include "platform/KitFiles.h"
+#include "platform/KitFolder.h"
 #include "season/DayCaches.h"
 #include "season/GameStateReset.h"
 #include "season/SeasonGlobals.h"
@@ -124,8 +125,9 @@ bool IsValidSaveName(const char* name) {
 
 std::vector<SaveListEntry> ListSaveFiles(const std::string& folder) {
   std::vector<SaveListEntry> saves;
-  for (const KitListedFile& file : KitListFiles(folder, kSaveExtension, IsValidSaveName)) {
-    const std::time_t when = static_cast<std::time_t>(file.modified);
+  for (const KitListedFile& file :
+       KitListNamedFiles(folder, kSaveExtension, kSaveNameLength, IsValidFileName)) {
+    const std::time_t when = file.lastWrite;
     std::tm local{};
     localtime_r(&when, &local);
     char english[32];

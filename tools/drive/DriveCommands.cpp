@@ -12,9 +12,9 @@
 #include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
-#include "drive/DriveWidgets.h"
 #include "drive/DriveTurnCommands.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
@@ -185,8 +185,6 @@ const DriveCommand kDriveCommands[] = {
     {"sql", DriveSql},
     {"message", DriveMessage},
     {"waittext", DriveWaitText},
-    {"label", DriveLabel},
-    {"cell", DriveCell},
     // Game state without the screens (DriveGameCommands.cpp).
     {"managers", DriveManagers},
     {"today", DriveToday},
@@ -214,6 +212,9 @@ const DriveCommand kDriveCommands[] = {
     {"newcareer", DriveNewCareer},
     {"endturn", DriveEndTurn},
     {"autoplay", DriveAutoplay},
+    // What a screen shows (DriveScreenCommands.cpp).
+    {"label", DriveLabel},
+    {"cell", DriveCell},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

@@ -3,7 +3,8 @@
 // "Graphics/loghi/Nazionih10.rvk" (15 x 10 cells), frame k the flag of nation k
 // of data/world/nazioni.txt, and "Graphics/loghi/Nazioni_camp.rvk", the flags of
 // the six league countries (frames 1-6) and of the European cups (frame 7),
-// and "Graphics/GUI/ImgFlags.rvk", the six league countries' flags at 44 x 33.
+// drawn large (44 x 33) as "Graphics/GUI/ImgFlagsUE.rvk", and "Graphics/GUI/ImgFlags.rvk",
+// the six league countries' flags at 44 x 33.
 // They go into the one folder "Graphics/Loghi" the other logos use: the game
 // finds "loghi" and "Loghi" alike, but only one folder of that name.
 #include <cstdio>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
                   WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
                   WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk") &&
                   WriteStrip(std::vector<FlagDesign>(designs.begin(), designs.begin() + kLeagueCountries), 44,
-                             33, std::string(argv[2]) + "/Graphics/GUI/ImgFlags.rvk");
+                             33, std::string(argv[2]) + "/Graphics/GUI/ImgFlags.rvk") &&
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk");
   return ok ? 0 : 1;
 }

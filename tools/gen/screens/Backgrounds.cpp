@@ -2,6 +2,7 @@
 
 #include "common/ScreenStyle.h"
 #include "gen/screens/SetupBackgrounds.h"
+#include "gen/screens/SquadBackgrounds.h"
 
 namespace {
 
@@ -81,8 +82,9 @@ bool WriteBackgrounds(const std::string& folder) {
   for (const Background& b : kBackgrounds) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
-              kContentBottom - kContentTop - 4);
+    if (!DrawScreenLayout(&canvas, b.file))
+      DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+                kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
   return true;
