@@ -109,8 +109,9 @@ void DrawLoadBackground(Canvas* c) {
 }
 
 void DrawSaveBackground(Canvas* c) {
-  Title(c, "Salva partita", "Opzioni");
-  DrawPanel(c, 187, 140, 540, 375);
-  Heading(c, 200, 160, "Partite salvate");
+  // In a running game the header bar fills the band: the title sits below it.
+  Title(c, "Salva partita", "Opzioni", 190, 128);
+  DrawPanel(c, 187, 142, 540, 373);
+  Heading(c, 200, 163, "Partite salvate");
   Caption(c, 200, 460, "Salva come");
 }
