@@ -10,6 +10,9 @@
 
 #include "HeadlessShell.h"
 #include "SetupWorld.h"
+#include "db/GameDates.h"
+#include "setup/FriendliesScreen.h"
+#include "setup/FriendlyRows.h"
 #include "setup/ManagerRows.h"
 #include "setup/ManagersScreen.h"
 #include "setup/SaveFiles.h"
@@ -163,6 +166,31 @@ TEST_F(SetupScreensTest, TheLoadScreenShowsTheCard) {
   Saves()->selectedRow = -1;
   LoadGame();
   EXPECT_EQ(g_MessageId, MsgSelectSave);
+}
+
+TEST_F(SetupScreensTest, TheFriendliesCalendarMarksBookedDaysAndShowsThePickedOne) {
+  g_NumManagers = 1;
+  g_ManagerTeam[1] = 3;
+  ASSERT_EQ(AddFriendlyRow(1, 239, DateSerialFromParts(10, 8, 2002), false), 0);
+  ASSERT_EQ(AddFriendlyRow(1, 7, DateSerialFromParts(3, 8, 2002), true), 0);
+  BuildFriendliesScreen();
+  ChooseFriendlyDay(4);
+  EXPECT_EQ(g_ScreenLayer->FindLabel(12)->text, "gio. 1 agosto '02");
+  // Day buttons 1..31 are the days of August; the booked ones are disabled and marked.
+  for (int day = 1; day <= 31; ++day)
+    EXPECT_EQ(g_ScreenLayer->FindButton(day)->enabled, day != 3 && day != 10) << day;
+  const IconStrip* markers = g_ScreenLayer->FindIconStrip(3);
+  EXPECT_TRUE(markers->iconVisible[0]);
+  EXPECT_TRUE(markers->iconVisible[1]);
+  EXPECT_FALSE(markers->iconVisible[2]);
+  // Listed by date, the home club first; club 239 plays in no league and shows no flag.
+  EXPECT_EQ(g_ScreenLayer->FindLabel(1)->text, Text("SELECT Nome FROM Squadre WHERE Id=3"));
+  EXPECT_EQ(g_ScreenLayer->FindLabel(2)->text, Text("SELECT Nome FROM Squadre WHERE Id=7"));
+  EXPECT_EQ(g_ScreenLayer->FindLabel(3)->text, Text("SELECT Nome FROM Squadre WHERE Id=239"));
+  EXPECT_FALSE(g_ScreenLayer->FindIconStrip(2)->iconVisible[1]);
+  g_EuroPanelTeam = 239;
+  StoreFriendlyOpponent();
+  EXPECT_FALSE(g_ScreenLayer->FindImage(1)->visible);
 }
 
 }  // namespace
