@@ -10,6 +10,7 @@
 #include "drive/DriveBoxes.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveMatchCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "platform/KitClock.h"
@@ -192,6 +193,11 @@ const DriveCommand kDriveCommands[] = {
     {"phase", DrivePhase},
     {"round", DriveRound},
     {"rank", DriveRank},
+    // The match screens (DriveMatchCommands.cpp).
+    {"matchspeed", DriveMatchSpeed},
+    {"label", DriveLabel},
+    {"livestart", DriveLiveStart},
+    {"livematch", DriveLiveMatch},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
