@@ -8,3 +8,4 @@ int g_MatchGroup = 0;
 int g_LastMatchScore[2] = {};
 SimStatRow g_LastMatchPlayerStats[2][kBoxScoreRows] = {};
 SimStatRow g_LastMatchTeamStats[2] = {};
+bool g_MatchResultReady = false;

@@ -15,3 +15,6 @@ extern int g_MatchGroup;        // Girone
 extern int g_LastMatchScore[2];
 extern SimStatRow g_LastMatchPlayerStats[2][kBoxScoreRows];
 extern SimStatRow g_LastMatchTeamStats[2];
+// Set when the pre-match card has started the live match; cleared once the
+// card has shown that match's result.
+extern bool g_MatchResultReady;

@@ -1,9 +1,140 @@
-// The managers' pending fixtures.
+// The managers' pending fixtures and their phase-start news.
 
 #include "season/ManagerFixtures.h"
 
+#include <string>
+
 #include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
 #include "db/RecordsFixtures.h"
+#include "db/RecordsStandings.h"
+#include "news/NewsCompetition.h"
+#include "season/SeasonGlobals.h"
+#include "season/SeasonSql.h"
+#include "setup/SetupGlobals.h"
+
+namespace {
+
+constexpr int kAugust = 8;
+constexpr int kFriendlyMatchday = 99;
+constexpr int kFirstMatchdaysInNews = 4;
+
+bool InAugust() {
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(g_CurrentDate, &day, &month, &year);
+  return month == kAugust;
+}
+
+void OpenTodaysFriendlies(AmichevoliRow5b& friendlies) {
+  friendlies.Open(SeasonSql("SELECT IdAmichevole,Avversario,Data,Casa,IdUtente FROM Amichevoli Where Data=%s",
+                            TodayInSql().c_str()));
+}
+
+bool ManagerInLeagueGroup(int competition, int group) {
+  for (int slot = 1; slot <= kMaxManagers; ++slot) {
+    if (g_ManagerLeague[slot] == competition && g_ManagerGroup[slot] == group) return true;
+  }
+  return false;
+}
+
+// The fixtures of a calendar row of today; false (nothing opened) for a
+// league division that no manager's club plays in.
+bool OpenRoundFixtures(CalRow9d& fixtures, const ImpegniRow5d& round) {
+  const std::string calendar = CalendarTable(round.Competizione);
+  if (IsLeague(round.Competizione)) {
+    if (!ManagerInLeagueGroup(round.Competizione, round.Girone)) return false;
+    fixtures.Open(
+        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
+                  "FROM %s WHERE fase=%d AND girone=%d AND ngiornata=%d",
+                  calendar.c_str(), round.Fase, round.Girone, round.Giornata));
+  } else {
+    fixtures.Open(
+        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
+                  "FROM %s WHERE fase=%d AND ngiornata=%d",
+                  calendar.c_str(), round.Fase, round.Giornata));
+  }
+  return true;
+}
+
+void OpenTodaysRounds(ImpegniRow5d& rounds) {
+  rounds.Open(
+      SeasonSql("SELECT Giornata, Data, Competizione, Fase, Girone FROM Impegni WHERE data=%s AND "
+                "giornata>0",
+                TodayInSql().c_str()));
+}
+
+// The opponents that a phase-start news lists, at most eight.
+struct Opponents {
+  int ids[kDrawOpponents] = {};
+  int count = 0;
+  void Add(int club) {
+    if (count < kDrawOpponents) ids[count++] = club;
+  }
+};
+
+void PostDraw(int club, int competition, int phase, int group, int bracketSlot, const Opponents& opponents) {
+  NewsCompetitionDraw news;
+  news.Post(club, competition, phase, group, bracketSlot, opponents.ids);
+}
+
+// A league's regular season: the opponents of matchdays 1 to 4.
+void PostLeagueStart(int competition, int group) {
+  const std::string calendar = CalendarTable(competition);
+  for (int slot = 1; slot <= g_NumManagers; ++slot) {
+    if (g_ManagerLeague[slot] != competition || g_ManagerGroup[slot] != group) continue;
+    const int club = g_ManagerTeam[slot];
+    CalRow9d fixtures;
+    fixtures.Open(
+        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
+                  "FROM %s WHERE Ngiornata<=%d AND fase=1 AND girone=%d AND (casa=%d OR fuori=%d) "
+                  "ORDER BY NGiornata",
+                  calendar.c_str(), kFirstMatchdaysInNews, group, club, club));
+    Opponents opponents;
+    for (; !fixtures.Eof(); fixtures.MoveNext())
+      opponents.Add(fixtures.Casa == club ? fixtures.Fuori : fixtures.Casa);
+    PostDraw(club, competition, 1, group, 0, opponents);
+  }
+}
+
+// A European group phase: the computer clubs of the manager's group.
+void PostEuropeanGroups(int competition, int phase, int group) {
+  const std::string standings = StandingsTable(competition);
+  for (int slot = 1; slot <= g_NumManagers; ++slot) {
+    const int club = g_ManagerTeam[slot];
+    ClaRow7 rows;
+    rows.Open(
+        SeasonSql("SELECT Nsquadra, Punti, Pf,Ps, Girone,Fase,Giocate FROM %s WHERE fase=%d AND Girone IN "
+                  "(SELECT Girone FROM %s WHERE NSquadra=%d AND FASE=%d) ORDER BY Girone,Punti DESC",
+                  standings.c_str(), phase, standings.c_str(), club, phase));
+    if (rows.Eof()) continue;  // the club does not play this phase
+    Opponents opponents;
+    for (; !rows.Eof(); rows.MoveNext()) {
+      if (UserSlotOfTeam(rows.Nsquadra) == -1) opponents.Add(rows.Nsquadra);
+    }
+    PostDraw(club, competition, phase, group, 0, opponents);
+  }
+}
+
+// A knock-out phase: each first game of the manager's club, with its bracket slot.
+void PostKnockoutDraw(int competition, int phase, int group) {
+  const std::string calendar = CalendarTable(competition);
+  for (int slot = 1; slot <= g_NumManagers; ++slot) {
+    const int club = g_ManagerTeam[slot];
+    CalRow9d fixtures;
+    fixtures.Open(
+        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
+                  "FROM %s WHERE Ngiornata=1 AND fase=%d AND Girone=%d AND (casa=%d OR fuori=%d)",
+                  calendar.c_str(), phase, group, club, club));
+    for (; !fixtures.Eof(); fixtures.MoveNext()) {
+      Opponents opponent;
+      opponent.Add(fixtures.Casa == club ? fixtures.Fuori : fixtures.Casa);
+      PostDraw(club, competition, phase, group, fixtures.Griglia, opponent);
+    }
+  }
+}
+
+}  // namespace
 
 void AddManagerFixture(int slot, int matchday, int competition, int phase, int group, int bracketSlot,
                        int home, int away) {
@@ -20,4 +151,77 @@ void AddManagerFixture(int slot, int matchday, int competition, int phase, int g
   pending.SetField("Casa", home);
   pending.SetField("Fuori", away);
   pending.Update();
+}
+
+void CopyManagerFixtures() {
+  if (!g_DbConnection.IsOpen()) return;
+  if (InAugust()) {
+    AmichevoliRow5b friendlies;
+    OpenTodaysFriendlies(friendlies);
+    for (; !friendlies.Eof(); friendlies.MoveNext()) {
+      const int slot = friendlies.IdUtente;
+      const int own = slot >= 1 && slot <= kMaxManagers ? g_ManagerTeam[slot] : 0;
+      // Casa (a Yes/No column) is set when the manager's club is at home.
+      const int home = friendlies.Casa != 0 ? own : friendlies.Avversario;
+      const int away = friendlies.Casa != 0 ? friendlies.Avversario : own;
+      AddManagerFixture(slot, kFriendlyMatchday, 0, 0, 0, 0, home, away);
+    }
+  }
+  ImpegniRow5d rounds;
+  OpenTodaysRounds(rounds);
+  for (; !rounds.Eof(); rounds.MoveNext()) {
+    CalRow9d fixtures;
+    if (!OpenRoundFixtures(fixtures, rounds)) continue;
+    for (; !fixtures.Eof(); fixtures.MoveNext()) {
+      for (const int club : {fixtures.Casa, fixtures.Fuori}) {
+        const int slot = UserSlotOfTeam(club);
+        if (slot >= 1) {
+          AddManagerFixture(slot, fixtures.Ngiornata, rounds.Competizione, fixtures.Fase, fixtures.Girone,
+                            fixtures.Griglia, fixtures.Casa, fixtures.Fuori);
+        }
+      }
+    }
+  }
+}
+
+int CheckManagerFixtures(int slot, int mode) {
+  if (!g_DbConnection.IsOpen()) return mode == 0 ? -1 : 0;
+  if (mode == 0) {
+    Impegni_utenteRow8b pending;
+    if (slot >= 1 && slot <= kMaxManagers) {
+      pending.Open(SeasonSql("SELECT * FROM Impegni_utente WHERE id=%d", slot));
+    } else {
+      pending.Open("SELECT * FROM impegni_utente ORDER BY Giornata");
+    }
+    if (pending.Eof()) return -1;
+    return pending.Giornata != 0 ? 1 : 2;
+  }
+  if (InAugust()) {
+    AmichevoliRow5b friendlies;
+    OpenTodaysFriendlies(friendlies);
+    for (; !friendlies.Eof(); friendlies.MoveNext()) {
+      if (slot == 0 || friendlies.IdUtente == slot) return 1;
+    }
+  }
+  ImpegniRow5d rounds;
+  OpenTodaysRounds(rounds);
+  for (; !rounds.Eof(); rounds.MoveNext()) {
+    CalRow9d fixtures;
+    if (!OpenRoundFixtures(fixtures, rounds)) continue;
+    for (; !fixtures.Eof(); fixtures.MoveNext()) {
+      if (UserSlotOfTeam(fixtures.Casa) == slot || UserSlotOfTeam(fixtures.Fuori) == slot) return 1;
+    }
+  }
+  return 0;
+}
+
+void PostPhaseStartNews(int competition, int phase, int group) {
+  if (!g_DbConnection.IsOpen() || competition < 1 || competition > 14) return;  // national teams: nothing
+  if (IsLeague(competition) && phase == 1) {
+    PostLeagueStart(competition, group);
+  } else if ((competition == 13 && phase <= 2) || (competition == 14 && phase == 1)) {
+    PostEuropeanGroups(competition, phase, group);
+  } else {
+    PostKnockoutDraw(competition, phase, group);
+  }
 }

@@ -6,3 +6,14 @@
 // phase-start notice of the calendar and bracket builders) stores nothing.
 void AddManagerFixture(int slot, int matchday, int competition, int phase, int group, int bracketSlot,
                        int home, int away);
+// Copies today's games of the managers' clubs into their pending lists: in
+// August their friendlies, then every fixture of today's matchdays (a game
+// between two managers' clubs once for each of them).
+void CopyManagerFixtures();
+// Mode other than 0: 1 when the manager of `slot` plays today (slot 0: when
+// any friendly is played today), else 0. Mode 0: what is pending for the
+// slot (0: for anyone): -1 nothing, 1 a game first, 2 a phase-start notice first.
+int CheckManagerFixtures(int slot, int mode);
+// Tells each manager whose club takes part in a phase that starts whom it
+// meets first.
+void PostPhaseStartNews(int competition, int phase, int group);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "db/Competitions.h"
+#include "db/GameDates.h"
+#include "season/SeasonGlobals.h"
 
 [[gnu::format(printf, 1, 2)]] inline std::string SeasonSql(const char* pattern, ...) {
   char text[2000];
@@ -32,3 +34,12 @@ inline std::string StandingsTable(int competition) {
 
 inline bool IsLeague(int competition) { return competition >= 1 && competition <= 6; }
 inline bool IsNationalCup(int competition) { return competition >= 7 && competition <= 12; }
+
+// Today as a date literal of the game's SQL, month first: "#8/25/2002#".
+inline std::string TodayInSql() {
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(g_CurrentDate, &day, &month, &year);
+  char text[32];
+  std::snprintf(text, sizeof text, "#%d/%d/%d#", month, day, year);
+  return text;
+}

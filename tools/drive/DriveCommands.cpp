@@ -193,6 +193,10 @@ const DriveCommand kDriveCommands[] = {
     {"phase", DrivePhase},
     {"round", DriveRound},
     {"rank", DriveRank},
+    // The season day by day, and managers joining and leaving clubs.
+    {"matchdays", DriveMatchdays},
+    {"takeover", DriveTakeOver},
+    {"leave", DriveLeave},
     // The match screens (DriveMatchCommands.cpp).
     {"matchspeed", DriveMatchSpeed},
     {"label", DriveLabel},

@@ -2,19 +2,27 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "db/Competitions.h"
 #include "db/DbConnection.h"
+#include "season/ManagerClub.h"
 #include "season/ObjectiveFlags.h"
 #include "season/RoundRobin.h"
 #include "season/SettleRound.h"
+#include "season/SeasonGlobals.h"
 #include "season/Standings.h"
+#include "season/TodaysRounds.h"
+#include "setup/SetupGlobals.h"
+#include "squad/InjuryRecovery.h"
 
 namespace {
 
 constexpr long long kLastCompetition = 17;
 constexpr long long kMaxPhase = 6;
 constexpr long long kMaxMatchday = 99;
+constexpr long long kMaxDays = 400;
+constexpr int kDaysPerTransaction = 7;  // as one call of the day loop
 
 bool ParseCompetitionArgs(const DriveLine& line, int count, long long* values, std::string* error,
                           const char* usage) {
@@ -31,7 +39,70 @@ bool ParseCompetitionArgs(const DriveLine& line, int count, long long* values, s
   return true;
 }
 
+// CLUB SLOT: an existing club and a manager slot 1 to 4.
+bool ParseClubAndSlot(const DriveLine& line, std::string* error, int* club, int* slot) {
+  long long v[2];
+  if (!DriveParseInts(line.args, 2, v) || v[0] <= 0 || v[0] > 2147483647LL || v[1] < 1 ||
+      v[1] > kMaxManagers) {
+    *error = "expects a club id and a manager slot from 1 to 4";
+    return false;
+  }
+  if (!g_DbConnection.IsOpen()) DbResetWorkingDatabase();
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> rows;
+  DbSelectAsText("SELECT Id FROM Squadre WHERE Id=" + std::to_string(v[0]), &names, &rows);
+  if (rows.empty()) {
+    *error = "no club with id " + std::to_string(v[0]);
+    return false;
+  }
+  *club = static_cast<int>(v[0]);
+  *slot = static_cast<int>(v[1]);
+  return true;
+}
+
 }  // namespace
+
+bool DriveMatchdays(const DriveLine& line, std::string* error) {
+  long long days = 0;
+  if (!DriveParseInts(line.args, 1, &days) || days < 1 || days > kMaxDays) {
+    *error = "expects a number of days from 1 to 400";
+    return false;
+  }
+  if (!g_DbConnection.IsOpen()) DbResetWorkingDatabase();
+  if (g_CurrentDate == 0) {
+    *error = "needs a game date (today DD-MM-YYYY)";
+    return false;
+  }
+  for (long long done = 0; done < days;) {
+    DbTransaction work;
+    for (int d = 0; d < kDaysPerTransaction && done < days; ++d, ++done) {
+      PlayTodaysRounds();
+      const int started = StartTodaysPhases();
+      if (started != 0) std::cout << "phases " << started << '\n';
+      g_CurrentDate += 1;
+      RecoverInjuries(g_CurrentDate);
+    }
+  }
+  std::cout.flush();
+  return true;
+}
+
+bool DriveTakeOver(const DriveLine& line, std::string* error) {
+  int club = 0, slot = 0;
+  if (!ParseClubAndSlot(line, error, &club, &slot)) return false;
+  DbTransaction work;
+  ManagerTakesOverClub(club, slot);
+  if (g_NumManagers < slot) g_NumManagers = slot;
+  return true;
+}
+
+bool DriveLeave(const DriveLine& line, std::string* error) {
+  int club = 0, slot = 0;
+  if (!ParseClubAndSlot(line, error, &club, &slot)) return false;
+  DbTransaction work;
+  ManagerLeavesClub(club, slot);
+  return true;
+}
 
 bool DrivePhase(const DriveLine& line, std::string* error) {
   long long v[3];

@@ -1,0 +1,218 @@
+// A whole season of every club competition, run day by day as the day loop
+// runs its matches: today's matchdays, today's phase starts, the next day,
+// the injuries that end by it. On a copy of the master database with no
+// manager's club, the virtual clock and a pinned seed, from 01-07-2002 (the
+// career start) to 30-06-2003. Prints the time taken and the season's checks,
+// one "name: value" per line.
+//
+//   bench_competitions [master database] [--keep FILE]
+//     (default: the data folder's 001.rvk; --keep leaves the final database at FILE)
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/Competitions.h"
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "finance/FinanceSetup.h"
+#include "platform/KitClock.h"
+#include "season/Brackets.h"
+#include "season/Qualification.h"
+#include "season/RoundRobin.h"
+#include "season/SeasonGlobals.h"
+#include "season/SeasonSql.h"
+#include "season/SettleRound.h"
+#include "season/TodaysRounds.h"
+#include "setup/SetupGlobals.h"
+#include "shell/GameRandom.h"
+#include "squad/InjuryRecovery.h"
+#include "squad/Lineup.h"
+
+namespace {
+
+constexpr int kSeasonYear = 2002;
+constexpr int kDaysPerCall = 7;  // the day loop's days per call, one transaction each
+constexpr int kLastCompetition = 14;
+constexpr uint32_t kVirtualClockSeconds = 1033430400;  // a fixed wall clock: the same season every run
+
+std::vector<std::vector<std::string>> Select(const std::string& sql) {
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> rows;
+  DbSelectAsText(sql, &names, &rows);
+  return rows;
+}
+
+long Count(const std::string& sql) {
+  const auto rows = Select(sql);
+  return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0 : std::stol(rows[0][0]);
+}
+
+// The career start as the new career opens the season.
+void OpenSeason() {
+  DbTransaction transaction;
+  InitClubFinances();
+  DbExecute("INSERT INTO Albo (Anno) VALUES (?)", kSeasonYear);
+  for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id"))
+    AutoSelectLineup(std::stoi(row[0]));
+  CreateRoundRobin(13, 1, 1);
+  CreateRoundRobin(14, 1, 1);
+}
+
+long PlayedMatches() {
+  long matches = 0;
+  for (int competition = 1; competition <= kLastCompetition; ++competition) {
+    matches += Count("SELECT COUNT(*) FROM " + CalendarTable(competition) + " WHERE PtCasa<>0 OR PtFuori<>0");
+  }
+  return matches;
+}
+
+// Phase starts of the season whose phase got no fixture.
+long RefusedPhases(double scheduled) {
+  long refused = 0;
+  for (const auto& row : Select("SELECT Competizione,Fase,Girone FROM Impegni WHERE Giornata<=0 AND Data<" +
+                                std::to_string(g_CurrentDate) + " AND Data<>" + std::to_string(scheduled))) {
+    const int competition = std::stoi(row[0]);
+    std::string where = " WHERE Fase=" + row[1];
+    if (IsLeague(competition)) where += " AND Girone=" + row[2];
+    if (Count("SELECT COUNT(*) FROM " + CalendarTable(competition) + where) == 0) ++refused;
+  }
+  return refused;
+}
+
+// Group standings rows whose games, points, points scored or conceded
+// differ from the played fixtures of their phase.
+long StandingsErrors() {
+  long errors = 0;
+  for (int competition = 1; competition <= kLastCompetition; ++competition) {
+    if (IsNationalCup(competition)) continue;
+    const std::string cal = CalendarTable(competition);
+    const std::string phase = IsLeague(competition) ? "1" : "s.Fase";
+    const std::string games =
+        " FROM " + cal + " c WHERE c.Fase=" + phase +
+        " AND (c.PtCasa<>0 OR c.PtFuori<>0) AND (c.Casa=s.NSquadra OR c.Fuori=s.NSquadra)";
+    errors += Count(
+        "SELECT COUNT(*) FROM " + StandingsTable(competition) + " s WHERE s.Giocate<>(SELECT COUNT(*)" +
+        games +
+        ") OR s.Punti<>(SELECT COALESCE(SUM(CASE WHEN (c.Casa=s.NSquadra AND c.PtCasa>c.PtFuori) OR "
+        "(c.Fuori=s.NSquadra AND c.PtFuori>c.PtCasa) THEN 2 ELSE 0 END),0)" +
+        games +
+        ") OR s.Pf<>(SELECT COALESCE(SUM(CASE WHEN c.Casa=s.NSquadra THEN c.PtCasa ELSE c.PtFuori END),0)" +
+        games +
+        ") OR s.Ps<>(SELECT COALESCE(SUM(CASE WHEN c.Casa=s.NSquadra THEN c.PtFuori ELSE c.PtCasa END),0)" +
+        games + ")");
+  }
+  return errors;
+}
+
+// Knock-out series with no winner.
+long UndecidedSeries() {
+  long undecided = 0;
+  for (int competition = 1; competition <= kLastCompetition; ++competition) {
+    for (const auto& row : Select("SELECT DISTINCT Fase,Girone,Griglia FROM " + CalendarTable(competition) +
+                                  " ORDER BY Fase,Girone,Griglia")) {
+      const int phase = std::stoi(row[0]);
+      if (IsGroupPhase(competition, phase)) continue;
+      if (SeriesWinner(competition, phase, std::stoi(row[2]), std::stoi(row[1]), false) <= 0) ++undecided;
+    }
+  }
+  return undecided;
+}
+
+long Titles() {
+  const auto rows = Select(
+      "SELECT "
+      "CampITA,CampSPA,CampGRE,CampTUR,CampGER,CampFRA,CoppaNazITA,CoppaNazSPA,CoppaNazGRE,CoppaNazTUR,"
+      "CoppaNazGER,CoppaNazFRA,CoppaEuro,CoppaSupro FROM Albo WHERE Anno=" +
+      std::to_string(kSeasonYear));
+  long titles = 0;
+  if (!rows.empty()) {
+    for (const std::string& v : rows[0]) titles += !v.empty() && v != "0";
+  }
+  return titles;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string master;
+  std::string keep;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
+      keep = argv[++i];
+    } else if (master.empty() && argv[i][0] != '-') {
+      master = argv[i];
+    } else {
+      std::fprintf(stderr, "usage: bench_competitions [master database] [--keep FILE]\n");
+      return 2;
+    }
+  }
+  if (master.empty()) master = DbMasterDatabasePath();
+  if (master.empty() || !std::filesystem::exists(master)) {
+    std::fprintf(stderr, "bench_competitions: no master database (give its path, or set TARVOLA_DATA)\n");
+    return 1;
+  }
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tarvola-competitions-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string working = (dir / "tmp.rvk").string();
+  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
+  DbSetWorkingDatabasePath(working);
+  DbOpenWorkingDatabase();
+
+  KitUseVirtualClock(0, kVirtualClockSeconds);
+  GameSrand(kSeasonYear);
+  for (int& team : g_ManagerTeam) team = 0;
+  for (int& league : g_ManagerLeague) league = 0;
+  for (int& group : g_ManagerGroup) group = 0;
+  g_SeasonYear = kSeasonYear;
+  g_CurrentDate = DateSerialFromParts(1, 7, kSeasonYear);
+  ResetQualificationCache();
+  OpenSeason();
+
+  const double scheduled = SeasonStartDate(g_CurrentDate) - 22;
+  const double last = DateSerialFromParts(30, 6, kSeasonYear + 1);
+  const auto start = std::chrono::steady_clock::now();
+  while (g_CurrentDate <= last) {
+    DbTransaction transaction;
+    for (int d = 0; d < kDaysPerCall && g_CurrentDate <= last; ++d) {
+      PlayTodaysRounds();
+      StartTodaysPhases();
+      g_CurrentDate += 1;
+      RecoverInjuries(g_CurrentDate);
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  // Every phase-start row of a day passed but the scheduling day's was started.
+  const long phaseStarts = Count("SELECT COUNT(*) FROM Impegni WHERE Giornata<=0 AND Data<" +
+                                 std::to_string(g_CurrentDate) + " AND Data<>" + std::to_string(scheduled));
+  const long matches = PlayedMatches();
+  const long refusals = RefusedPhases(scheduled);
+  const long standingsErrors = StandingsErrors();
+  const long undecided = UndecidedSeries();
+  const long titles = Titles();
+  std::printf("matches: %ld\n", matches);
+  std::printf("seconds: %.3f\n", seconds);
+  std::printf("matches_per_second: %.0f\n", seconds > 0 ? matches / seconds : 0.0);
+  std::printf("phase_starts: %ld\n", phaseStarts);
+  std::printf("phase_refusals: %ld\n", refusals);
+  std::printf("standings_errors: %ld\n", standingsErrors);
+  std::printf("undecided_series: %ld\n", undecided);
+  std::printf("titles: %ld\n", titles);
+
+  DbCloseConnection();
+  bool kept = true;
+  if (!keep.empty()) kept = DbCopyDatabaseFile(working, keep);
+  if (!kept) std::fprintf(stderr, "bench_competitions: could not write %s\n", keep.c_str());
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  const bool sound = refusals == 0 && standingsErrors == 0 && undecided == 0 && titles == kLastCompetition;
+  return sound && kept ? 0 : 1;
+}

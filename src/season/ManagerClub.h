@@ -1,0 +1,13 @@
+#pragma once
+// A human manager takes over or leaves a club: the rows that carry his slot
+// while he coaches it (team training, weekly plan, each player's condition
+// and individual training).
+
+// Creates the slot's rows for the club and points the slot's globals at it
+// (team, name, division, calendar slot, league). The slot holds no such
+// rows beforehand.
+void ManagerTakesOverClub(int club, int slot);
+// Deletes every row that carries the slot, dissolves his call-up and has
+// the club's line-up chosen afresh; the club's gate rows and its players'
+// thoughts go too. The slot's globals are left to the caller.
+void ManagerLeavesClub(int club, int slot);
