@@ -1,6 +1,7 @@
 // Screen 1102: the score minute by minute, the two sides compared, and what
 // each play of one side has brought.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +30,7 @@ enum SchemeStatsLabelIds {
 };
 enum PlayGridColumn { PlayGridName = 0, PlayGridId = 4 };
 constexpr int kComparisonRows = 5;
+constexpr int kNameColumnWidth = 132;
 
 struct ExtraPlay {
   const char* name;
@@ -51,7 +53,8 @@ void SetLabelInt(int id, int value) { SetLabel(id, std::to_string(value).c_str()
 void FillScoreChart() {
   LineChart* chart = g_ScreenLayer->FindChart(kChart);
   const int minutes = g_MatchClock / 60;
-  chart->xCount = kMatchMinutes - 1;
+  // The x axis spans the minutes played, so that the chart reads as it grows.
+  chart->xCount = std::min(std::max(minutes, 1), kChartMaxPoints - 1);
   for (int i = 1; i < kChartMaxPoints && i < kMatchMinutes; ++i) {
     const bool played = i < minutes;
     for (int t = 0; t < kMatchTeams; ++t) {
@@ -112,6 +115,14 @@ void FillTeamComparison() {
   }
 }
 
+// A team name cut to its column, which the other team's name follows.
+std::string FittedName(const std::string& name) {
+  std::string fitted = name;
+  while (g_FontGood != nullptr && fitted.size() > 1 && g_FontGood->TextWidth(fitted) > kNameColumnWidth)
+    fitted.pop_back();
+  return fitted;
+}
+
 }  // namespace
 
 void FormatShotShare(char* out, int size, int made, int tried) {
@@ -143,8 +154,8 @@ void BuildMatchSchemeStatsScreen() {
     AddLabel(475, 225 + 25 * r, "", g_FontGood);
     AddLabel(615, 225 + 25 * r, "", g_FontGood);
   }
-  AddLabel(475, 200, g_MatchTeamNames[0], g_FontGood);
-  AddLabel(615, 200, g_MatchTeamNames[1], g_FontGood);
+  AddLabel(475, 200, FittedName(g_MatchTeamNames[0]).c_str(), g_FontGood);
+  AddLabel(615, 200, FittedName(g_MatchTeamNames[1]).c_str(), g_FontGood);
   FillTeamComparison();
   ShowPlayStats();
 }

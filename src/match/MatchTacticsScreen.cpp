@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "db/RecordsTraining.h"
@@ -59,6 +60,9 @@ constexpr int kSetPlayScale = 6;
 constexpr int kPlayTypeScale = 5;
 constexpr int kSetPlays = kOnCourt;
 constexpr uint16_t kWhite = 0xFFFF;
+// The description's column, between the scheme's name and the play-type sliders.
+constexpr int kDescriptionWidth = 255;
+constexpr int kDescriptionLines = 4;
 
 // The side being edited.
 int Side() { return g_MatchTacticsTeam == 1 ? 1 : 0; }
@@ -229,6 +233,25 @@ void BuildOnCourtRows() {
   }
 }
 
+// The description as far as it fits above the play-type sliders, cut at a
+// word with "..." when it is longer.
+std::string FittedDescription(const std::string& text) {
+  const int lines = kDescriptionLines;
+  std::string fitted;
+  int line = 0, width = 0;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    const int w = g_FontArial8 != nullptr ? g_FontArial8->TextWidth(word + " ") : 0;
+    if (width > 0 && width + w > kDescriptionWidth) {
+      if (++line == lines) return fitted + "...";
+      width = 0;
+    }
+    fitted += (fitted.empty() ? "" : " ") + word;
+    width += w;
+  }
+  return fitted;
+}
+
 }  // namespace
 
 const char* TrainingLevelWords(int level) {
@@ -245,7 +268,7 @@ void BuildMatchTacticsScreen() {
   BuildSchemeGrid();
   Label* description = AddLabel(35, 360, "", g_FontArial8);
   description->wordWrap = true;
-  description->wrapWidth = 250;
+  description->wrapWidth = kDescriptionWidth;
   AddLabel(442, 340, "", g_FontArial8);
   AddLabel(130, 340, "", g_FontGood);
   Button* add = AddButton("Graphics/Btn/Aggiungi_Blu.rvk", 82, 22, 316, 366);
@@ -262,7 +285,8 @@ void BuildMatchTacticsScreen() {
   for (int i = 0; i < kSetPlays; ++i) {
     char number[8];
     std::snprintf(number, sizeof number, "%i.", i + 1);
-    list->AddCell(-1, number);
+    list->AddCell(-1, "");
+    list->AddCell(0, number);
   }
   list->selectedRow = 0;
   Layer()->AddListBox(list);
@@ -302,7 +326,7 @@ void ShowSchemeDetails() {
   if (grid->selectedRow < 0 || grid->selectedRow >= grid->rowCount) return;
   SchemiRow35c scheme;
   if (!LoadAttackScheme(grid->CellInt(grid->selectedRow, SchemeGridId), &scheme)) return;
-  Layer()->FindLabel(TacticsLabelDescription)->text = scheme.Descrizione;
+  Layer()->FindLabel(TacticsLabelDescription)->text = FittedDescription(scheme.Descrizione);
   Layer()->FindLabel(TacticsLabelLevel)->text = TrainingLevelWords(TrainingLevel(scheme));
   Layer()->FindLabel(TacticsLabelScheme)->text = scheme.Nome;
 }

@@ -23,14 +23,16 @@ void Captions(Canvas* c, const std::vector<Caption>& captions, int size = 12, Rg
 }
 
 // The arena without the toolbar rail: the match screens use the whole width.
-Canvas Arena() {
+Canvas Arena(bool statusBand = true) {
   Canvas c = MakeCanvas(kScreenWidth, kScreenHeight);
   CanvasGradientRect(&c, 0, 0, kScreenWidth, kScreenHeight, kNavy, kNavyDeep, true);
   CanvasRadialGlow(&c, 400.0f, 330.0f, 420.0f, Rgb{40, 70, 120}, 0.35f);
   CanvasRing(&c, 400.0f, 330.0f, 70.0f, 2.0f, kCourtLine, 0.3f);
   CanvasLine(&c, 400.0f, 110.0f, 400.0f, 555.0f, 2.0f, kCourtLine, 0.25f);
-  CanvasFillRect(&c, 0, 555, kScreenWidth, 45, kBand, 0.78f);
-  CanvasFillRect(&c, 0, 553, kScreenWidth, 2, kOrange);
+  if (statusBand) {
+    CanvasFillRect(&c, 0, 555, kScreenWidth, 45, kBand, 0.78f);
+    CanvasFillRect(&c, 0, 553, kScreenWidth, 2, kOrange);
+  }
   return c;
 }
 
@@ -91,14 +93,14 @@ Canvas LiveMatch() {
 }
 
 Canvas Tactics() {
-  Canvas c = Arena();
+  Canvas c = Arena(false);
   Scoreboard(&c);
   Title(&c, "Tattiche in partita");
   DrawPanel(&c, 25, 195, 275, 215);
   DrawPanel(&c, 308, 195, 262, 200);
   DrawPanel(&c, 575, 195, 200, 195);
   DrawPanel(&c, 25, 418, 290, 120);
-  DrawPanel(&c, 325, 418, 450, 130);
+  DrawPanel(&c, 325, 418, 450, 160);
   Captions(&c, {{320, 212, "Schemi in partita", false},
                 {490, 212, "Peso", false},
                 {585, 212, "Difesa", false},
@@ -114,7 +116,7 @@ Canvas Tactics() {
                 {535, 444, "Liberi", true},
                 {600, 444, "Da 2", true},
                 {665, 444, "Da 3", true},
-                {730, 444, "Tiro", true}});
+                {730, 444, "Totale", true}});
   return c;
 }
 
@@ -129,7 +131,7 @@ Canvas SchemeStats() {
                 {35, 417, "Tiri liberi:", false},
                 {35, 442, "Tiri da 2:", false},
                 {35, 467, "Tiri da 3:", false},
-                {35, 492, "Recuperi - perse:", false},
+                {35, 492, "Palle +/-:", false},
                 {330, 237, "Punti in area", false},
                 {330, 262, "Punti da 3", false},
                 {330, 287, "Punti titolari", false},

@@ -1,0 +1,83 @@
+// The live match played through the driver as a player would: started,
+// paused and resumed, the in-match screens opened and left, played to the
+// end; the exit records the score in the fixture's calendar row and in the
+// clubs' match rows.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriveRunner.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST(DriveLiveMatch, AWatchedLeagueGameIsRecordedWithTheScoreShown) {
+  const std::string script =
+      "seed 11\n"
+      "managers 1\n"
+      "matchspeed 5\n"
+      "sql INSERT INTO CalIta(Ngiornata,Casa,Fuori,PtCasa,PtFuori,Girone,Fase) VALUES(1,1,2,0,0,1,1)\n"
+      "livestart 1 2 1 1 1 1\n"
+      "label 3 4\n"
+      "label 3 5\n"
+      "click 398 577\n"  // the pause button starts the game
+      "frames 200\n"
+      "click 398 577\n"
+      "click 203 577\n"  // the box score
+      "settle\n"
+      "screen\n"
+      "click 165 566\n"  // back
+      "settle\n"
+      "click 598 577\n"  // the report
+      "settle\n"
+      "screen\n"
+      "click 165 566\n"
+      "settle\n"
+      "screen\n"
+      "livematch\n"
+      "click 407 577\n"  // the exit
+      "settle\n"
+      "screen\n"
+      "sql SELECT PtCasa || '-' || PtFuori FROM CalIta WHERE Ngiornata=1 AND Casa=1 AND Fuori=2 AND Fase=1\n"
+      "sql SELECT group_concat(Punti, '-') FROM (SELECT Punti FROM StorySq WHERE Totali=0 AND Giornata=1 "
+      "AND Evento=1 AND Fase=1 ORDER BY IdSq)\n"
+      "sql SELECT COUNT(*) FROM Log\n"
+      "quit\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 10u) << run.out;
+  EXPECT_EQ(lines[0], "Polisportiva Castelvento") << "the header's names replace the placeholders";
+  EXPECT_EQ(lines[1], "Libertas Roccamora");
+  EXPECT_EQ(lines[2], "1103");
+  EXPECT_EQ(lines[3], "1104");
+  EXPECT_EQ(lines[4], "1100");
+  ASSERT_EQ(lines[5].rfind("score ", 0), 0u) << lines[5];
+  const std::string score = lines[5].substr(6);
+  EXPECT_EQ(lines[6], "1000") << "the exit goes back to the pre-match screen";
+  EXPECT_EQ(lines[7], score);
+  EXPECT_EQ(lines[8], score);
+  EXPECT_EQ(lines[9], "0") << "the play-by-play is emptied";
+}
+
+TEST(DriveLiveMatch, BadArguments) {
+  const DriveResult a = RunDrive("livematch\n");
+  EXPECT_NE(a.exitCode, 0);
+  EXPECT_NE(a.err.find("the live match screen is not shown"), std::string::npos) << a.err;
+  const DriveResult b = RunDrive("managers 1\nlivestart 3 4\n");
+  EXPECT_NE(b.exitCode, 0);
+  EXPECT_NE(b.err.find("neither club is a manager's"), std::string::npos) << b.err;
+  const DriveResult c = RunDrive("label 2 1\n");
+  EXPECT_NE(c.exitCode, 0);
+}
+
+}  // namespace
