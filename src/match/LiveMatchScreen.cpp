@@ -73,7 +73,7 @@ struct Column {
   int x, alignment;
 };
 constexpr Column kPlayerLineColumns[] = {
-    {22, LabelAlignRight},   {50, LabelAlignLeft},    {150, LabelAlignCentre}, {172, LabelAlignCentre},
+    {19, LabelAlignRight},   {50, LabelAlignLeft},    {150, LabelAlignCentre}, {172, LabelAlignCentre},
     {200, LabelAlignCentre}, {234, LabelAlignCentre}, {268, LabelAlignCentre}, {296, LabelAlignCentre},
     {316, LabelAlignCentre}, {336, LabelAlignCentre}, {356, LabelAlignCentre}, {376, LabelAlignCentre},
     {396, LabelAlignCentre}, {416, LabelAlignCentre},
