@@ -2,7 +2,8 @@
 // 2002, set up as a career start (line-ups, market status): the head
 // coaches' lists, then the mean time of a club's answer to an offer, of
 // composing an offer and of opening a negotiation, over many different
-// players and clubs. One "name: value" per line.
+// players and clubs; then nine months of the market's daily work
+// (MarketRunBench.cpp). One "name: value" per line.
 //
 //   bench_market [master database]   (default: the data folder's 001.rvk)
 
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "MarketRunBench.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
   std::printf("answer_offer_us: %.1f\n", MicrosecondsPerCall(answerBusy, kCalls));
   std::printf("build_offer_us: %.1f\n", MicrosecondsPerCall(buildBusy, kCalls));
   std::printf("open_negotiation_us: %.1f\n", MicrosecondsPerCall(openBusy, kCalls));
+
+  RunMarketSeasonBench(kSeasonYear);
 
   DbCloseConnection();
   std::error_code ec;

@@ -2,6 +2,8 @@
 // The player's side of a contract talk: what he asks for, the offer on the
 // table, the records of the player, the offering club and its coach, and the
 // state of a meeting in the negotiation pop-up.
+//
+// An offer scores 400 or more when the player accepts it.
 
 #include "db/RecordsClubs.h"
 #include "db/RecordsMarket.h"
@@ -9,11 +11,55 @@
 #include "db/RecordsStaff.h"
 #include "season/SeasonGlobals.h"
 
+// The kind of the player's reply in a meeting (the key of its text).
+enum ContractReplyKind {
+  ContractReplyOpening = 0,
+  ContractReplyMeetingSet = 1,
+  ContractReplyAwaitingMeeting = 2,
+  ContractReplyLapsed = 4,
+  ContractObjectionOffer = 10,   // salary and squad place together are not enough
+  ContractObjectionSalary = 20,  // the salary is below his minimum
+  ContractObjectionYears = 30,
+  ContractObjectionClause = 40,
+  ContractReplyWithdrawn = 93,
+  ContractReplyAgreed = 100,
+  ContractRankedHigh = 101,  // he weighs the offer against others: 500 or more
+  ContractRankedGood = 102,  // 400 to 499
+  ContractRankedLow = 103,   // below 400
+};
+
+// The manager's move in a meeting step.
+enum ContractAction {
+  ContractActionOffer = 0,
+  ContractActionProposeMeeting = 1,
+  ContractActionAbandon = 93,
+};
+
+// How much a veteran minds each year offered beyond what he asked for.
+int VeteranExtraYearPenalty(int age, int flessibilita, int ambizione);
+
 class ContractEvaluator {
  public:
   ContractEvaluator() : NextMeeting(g_CurrentDate) {}
   ContractEvaluator(const ContractEvaluator&) = delete;
   ContractEvaluator& operator=(const ContractEvaluator&) = delete;
+
+  // The daily meeting of the talk current in `talk`, the club played by the
+  // computer: the score of its offer when 400 or more, else 4 when this was
+  // the third meeting, else 1. The offer is left in the Offer fields.
+  int EvaluateTalk(TrattativeContrattiSquadreRow17& talk, bool comparison);
+  // Opens a manager's meeting on the talk: works out the requests and leaves
+  // the player's opening words in g_QueryText.
+  void PrepareTalk(TrattativeContrattiSquadreRow17& talk);
+  // One step of the manager's meeting on Action (and the Offer fields);
+  // returns the reply kind and leaves the player's words in g_QueryText.
+  // Every step but an objection the player lets pass is written into the
+  // talk, and the talk's negotiation is moved on at once.
+  int HoldMeeting();
+
+  void ComputePlayerRequests();
+  void ComputeClubOffer();
+  int ScoreOffer();
 
   int OfferStatus = 0;  // squad place offered, 1 leader .. 5 young prospect
   int OfferSalary = 0;

@@ -81,11 +81,11 @@ double NextMeetingDate(int clubA, int clubB) {
 int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
   GiocatoriRow21 player;
   BaseQueryText(5);
-  player.Open(AppendQueryText("%s WHERE IdGiocatore=%d", talk.IdGiocatore));
+  player.Open(AppendQueryText("%s WHERE IdGiocatore=?"), talk.IdGiocatore);
   if (player.Eof()) return WillingnessNotInterested;  // a player who no longer exists signs nowhere
   SquadreRow15 club;
   BaseQueryText(7);
-  club.Open(AppendQueryText("%s WHERE Id=%d", talk.IDSquadra));
+  club.Open(AppendQueryText("%s WHERE Id=?"), talk.IDSquadra);
 
   if (talk.IDSquadra != talk.IdSquadraAttuale) {
     if (player.Generale > kStarRating && club.Girone == 2) return WillingnessNotInterested;
@@ -104,11 +104,9 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
     }
   }
   StatoGiocatoriRow5 condition;
-  std::snprintf(g_QueryText, sizeof g_QueryText,
-                "SELECT IdGiocatore, Problema1,Problema2,Problema3,Problema4 FROM StatoGiocatori WHERE "
-                "IdGiocatore=%d",
-                talk.IdGiocatore);
-  condition.Open(g_QueryText);
+  condition.Open(
+      "SELECT IdGiocatore, Problema1,Problema2,Problema3,Problema4 FROM StatoGiocatori WHERE IdGiocatore=?",
+      talk.IdGiocatore);
   if (!condition.Eof() &&
       (condition.Problema1 >= kProblemBlocksRenewal || condition.Problema2 >= kProblemBlocksRenewal ||
        condition.Problema3 >= kProblemBlocksRenewal)) {

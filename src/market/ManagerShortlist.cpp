@@ -46,8 +46,8 @@ bool AnyOnManagerShortlist(int slot, const int players[6]) {
   }
   ShortlistRow3 rows;
   BaseQueryText(6);
-  rows.Open(AppendQueryText("%s WHERE Idallenatore=%d AND IdGiocatore IN(%d,%d,%d,%d,%d,%d)", -slot,
-                            players[0], players[1], players[2], players[3], players[4], players[5]));
+  rows.Open(AppendQueryText("%s WHERE Idallenatore=? AND IdGiocatore IN(?,?,?,?,?,?)"), -slot, players[0],
+            players[1], players[2], players[3], players[4], players[5]);
   return !rows.Eof();
 }
 

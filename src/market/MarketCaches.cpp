@@ -1,10 +1,13 @@
 #include "market/MarketCaches.h"
 
 #include "market/ManagerShortlist.h"
+#include "market/TransferCompletion.h"
 #include "market/TransferTalks.h"
 
 void ResetMarketDayCaches() {
   g_AgreedPlayers.clear();
   g_AgreedPlayersDate = 0;
   ResetManagerShortlistCache();
+  g_DealBudgets.clear();
+  g_DealBudgetsDate = 0;
 }

@@ -33,7 +33,7 @@ int PlayerValue(int generale) { return (generale - 50) * (generale - 50); }
 // Opens `players` on the three ids (0 matches nobody) and sums their worth.
 int ReadPlayersValue(GiocatoriRow21& players, int a, int b, int c) {
   BaseQueryText(5);
-  players.Open(AppendQueryText("%s WHERE IdGiocatore IN(%d,%d,%d)", a, b, c));
+  players.Open(AppendQueryText("%s WHERE IdGiocatore IN(?,?,?)"), a, b, c);
   int value = 0;
   for (; !players.Eof(); players.MoveNext()) value += PlayerValue(players.Generale);
   return value;
@@ -71,7 +71,7 @@ int TransferEvaluator::AnswerOffer(TrattativeRow24b& row) {
 
 void TransferEvaluator::BuildOffer(int sender) {
   BaseQueryText(5);
-  Requested.Open(AppendQueryText("%s WHERE IdGiocatore IN(%d,%d,%d)", Offer.RIC1, Offer.RIC2, Offer.RIC3));
+  Requested.Open(AppendQueryText("%s WHERE IdGiocatore IN(?,?,?)"), Offer.RIC1, Offer.RIC2, Offer.RIC3);
   if (!Requested.Eof() && Requested.Idsquadra == 0) {
     Offer.OFF1 = Offer.OFF2 = Offer.OFF3 = Offer.OFFSoldi = 0;
     return;
@@ -84,7 +84,7 @@ void TransferEvaluator::BuildOffer(int sender) {
     if (Requested.Ruolo >= 1 && Requested.Ruolo <= kRoles) ++count[Requested.Ruolo];
   }
   BaseQueryText(5);
-  Squad.Open(AppendQueryText("%s WHERE IdSquadra=%i", sender));
+  Squad.Open(AppendQueryText("%s WHERE IdSquadra=?"), sender);
   for (; !Squad.Eof(); Squad.MoveNext()) {
     if (Squad.Ruolo >= 1 && Squad.Ruolo <= kRoles) ++count[Squad.Ruolo];
   }
@@ -102,10 +102,9 @@ void TransferEvaluator::BuildOffer(int sender) {
       const int role = i + 1;
       if (!done && count[role] == level && level > 1) {
         BaseQueryText(5);
-        Squad.Open(
-            AppendQueryText("%s WHERE Giocatori.IdSquadra=%i AND Giocatori.Ruolo=%i ORDER by "
-                            "Giocatori.Generale DESC",
-                            sender, role));
+        Squad.Open(AppendQueryText("%s WHERE Giocatori.IdSquadra=? AND Giocatori.Ruolo=? ORDER by "
+                                   "Giocatori.Generale DESC"),
+                   sender, role);
         for (; !Squad.Eof(); Squad.MoveNext()) {
           const int worth = PlayerValue(Squad.Generale);
           bool already = false;

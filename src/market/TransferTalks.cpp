@@ -55,7 +55,7 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
 
   GiocatoriRow21 player;
   BaseQueryText(5);
-  player.Open(AppendQueryText("%s WHERE IdGiocatore=%d", offer.RIC1));
+  player.Open(AppendQueryText("%s WHERE IdGiocatore=?"), offer.RIC1);
   if (player.Eof()) return 0;
   const int receiver = player.Idsquadra;
   // A club cannot exchange players with itself: the bid would open a talk

@@ -1,0 +1,332 @@
+// The player's side of a contract talk: his requests, the computer club's
+// offer, the score of an offer and the manager's meeting in the pop-up.
+
+#include "market/ContractEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "finance/RoundMoney.h"
+#include "market/ContractTalks.h"
+#include "market/TransferMachine.h"
+#include "news/NewsContract.h"
+#include "shell/GameRandom.h"
+
+namespace {
+
+constexpr int kAcceptable = 400;      // an offer scoring this much is accepted
+constexpr int kLastMeeting = 2;       // meetings held when the third one starts
+constexpr int kPlainStaffSkill = 50;  // a club with neither coach nor director
+constexpr int kMaxOffersPerMeeting = 3;
+constexpr int kNegativeSalaryStored = 10000;
+constexpr int kCoppaEuropa = 13;
+constexpr int kSuperLega = 14;
+
+int YearOf(double serial) {
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(serial, &day, &month, &year);
+  return year;
+}
+
+// Whole years of 365 days lived by the current date.
+int YearsOfAge(double birth) { return int((g_CurrentDate - birth) * (1.0 / 365)); }
+
+int ClampToInt(int64_t value) { return int(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+int RequestedStatusFor(int age, int diff, int ambizione) {
+  if (age > 22) {
+    if (diff <= -15) return 1;
+    if (diff <= 4) return 2;
+    if (diff <= 10) return 3;
+    return 4;
+  }
+  if (diff >= 10) return ambizione > 90 ? 3 : ambizione > 80 ? 4 : 5;
+  if (diff < -15) return 2;
+  return ambizione <= 70 ? 5 : 4;
+}
+
+// The staff values the club's offer is made by.
+struct Negotiator {
+  int A = kPlainStaffSkill;  // Ambizione
+  int V = kPlainStaffSkill;  // Valutazione
+  int F = kPlainStaffSkill;  // Flessibilita
+  int T = kPlainStaffSkill;  // TalentScouting
+  int C = kPlainStaffSkill;  // CapDirigenziali
+};
+
+}  // namespace
+
+int VeteranExtraYearPenalty(int age, int flessibilita, int ambizione) {
+  static const int kBase[] = {70, 75, 80, 85, 90, 100, 110};  // ages 33 to 39
+  const int base = (age >= 33 && age <= 39) ? kBase[age - 33] : 130;
+  return base - (flessibilita / 15 + ambizione / 15);
+}
+
+void ContractEvaluator::ComputePlayerRequests() {
+  const GiocatoriRow21& p = PlayerRecord;
+  const int a = YearsOfAge(p.Nascita);  // not Age: whole years of 365 days
+  RequestedStatus = RequestedStatusFor(a, ClubRecord.Generale - p.Generale, p.Ambizione);
+
+  int b = p.Generale + (p.Ambizione - 70) / 5;
+  if (b > 100) {
+    b = 95;
+  } else if (b < 50) {
+    b = 55;
+  }
+  RequestedSalary = int(std::pow(double(b), 5) * 0.0002);
+
+  const int64_t m = Talk->Incontri;
+  int64_t s = RequestedSalary;
+  if (p.Flessibilita > 80) {
+    s -= (m * (p.Ambizione / 10) * s) / 100;
+  } else if (p.Flessibilita > 70) {
+    s -= (m * (p.Ambizione / 15) * s) / 100;
+  }
+  // Meetings beyond the third (a pop-up meeting may add them) can wear the
+  // request down to nothing, never below.
+  s = std::max<int64_t>(s, 0);
+  if (p.Flessibilita < 65) s += (s * (p.Ambizione / 15)) / 100;
+  if (a < 23 && s > 200000) s -= ((23 - a) * s * 6) / 100;
+  RequestedSalary = RoundMoney(ClampToInt(s));
+
+  if (a > 32) {
+    RequestedYears = p.Flessibilita > 75 ? 2 : 1;
+  } else {
+    RequestedYears = (p.Flessibilita - 50) / 10;
+  }
+  const bool star = (p.Generale >= 85 && p.Ambizione > 70) || (p.Generale >= 80 && p.Ambizione > 80);
+  RequestedClause = star && a < 30;
+}
+
+void ContractEvaluator::ComputeClubOffer() {
+  // The ids go in as parameters: one prepared statement serves every talk.
+  BaseQueryText(4);
+  CoachRecord.Open(AppendQueryText("%s WHERE Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo"),
+                   Talk->IDSquadra);
+  Negotiator n;
+  if (!CoachRecord.Eof()) {
+    n = {CoachRecord.Ambizione, CoachRecord.Valutazione, CoachRecord.Flessibilita, CoachRecord.TalentScouting,
+         CoachRecord.CapDirigenziali};
+  }
+
+  OfferStatus = RequestedStatus;
+  if (Talk->Incontri > 0) {
+    OfferSalary = RequestedSalary;
+    OfferYears = RequestedYears;
+    OfferClause = RequestedClause;
+    return;
+  }
+
+  const int64_t s = RequestedSalary;
+  // The sign of a prime-age player's years is drawn only for him.
+  const auto sign = [] { return GameRand() % 2 + 1 == 1 ? -1 : 1; };
+  if (ComparisonMode) {
+    OfferSalary = ClampToInt(s + (((n.C - 85) * 7 / 100) * s) / 100 - (((75 - n.A) * 20 / 100) * s) / 100);
+    if (Age <= 23) {
+      OfferYears = RequestedYears - (n.T - 75) / 11;
+    } else if (Age >= 33) {
+      OfferYears = RequestedYears + (100 - n.V) / 25;
+    } else {
+      OfferYears = RequestedYears - int(std::trunc(sign() * (n.V - 85) * 0.05));
+    }
+    OfferClause = RequestedClause;
+    return;
+  }
+  OfferSalary = ClampToInt(s + (((n.C - 150) * 15 / 100) * s) / 100 - (((150 - n.V) * 15 / 100) * s) / 100);
+  if (Age <= 23) {
+    OfferYears = RequestedYears - (n.T - 75) / 10;
+  } else if (Age >= 33) {
+    OfferYears = RequestedYears + (100 - n.V) / 22;
+  } else {
+    OfferYears = RequestedYears - int(std::trunc(sign() * (n.V - 85) * 0.1));
+  }
+  OfferYears = std::clamp(OfferYears, 1, 5);
+  OfferClause = RequestedClause && n.F > 70;
+}
+
+int ContractEvaluator::ScoreOffer() {
+  const GiocatoriRow21& p = PlayerRecord;
+  const int64_t requested = RequestedSalary;
+  int objection = 0;
+  const int64_t x = std::max<int64_t>(0, ((80 - p.Ambizione) * requested) / 200);
+  const int64_t y = std::max<int64_t>(0, ((p.Flessibilita - 70) * requested) / 200);
+  const int minimum = RoundMoney(ClampToInt(requested - y - x));
+  if (OfferSalary < minimum) objection = ContractObjectionSalary;
+  // A request worn down to nothing leaves no minimum to measure by: the
+  // salary then counts for nothing.
+  int score = minimum > 0 ? ClampToInt(int64_t(OfferSalary) * kAcceptable / minimum) : 0;
+
+  const int d = RequestedStatus - OfferStatus;
+  score += (d * p.Ambizione) / 2 + 70 * d;
+  const auto object = [&](int kind) {
+    if (score < kAcceptable && !ComparisonMode && objection == 0) objection = kind;
+  };
+  object(ContractObjectionOffer);
+
+  const int o = OfferYears;
+  const int q = RequestedYears;
+  if (o > q) {
+    if (Age <= 23) {
+      score -= 10 * (o - q);
+    } else if (Age >= 33) {
+      score -= (VeteranExtraYearPenalty(Age, p.Flessibilita, p.Ambizione) / 2) * (o - q);
+    } else {
+      score -= 40 * (o - q);
+    }
+  } else if (Age <= 23) {
+    if (OfferStatus <= 5) {
+      score += 10 * (q - o);
+    } else {
+      score = -50 * (q - o);
+    }
+  } else if (Age >= 33) {
+    score += 10 * (q - o);
+  } else {
+    score += 40 * (q - o);
+  }
+  object(ContractObjectionYears);
+
+  if (RequestedClause && !OfferClause) score += -75 - (p.Flessibilita * 50) / 100;
+  object(ContractObjectionClause);
+
+  if (ComparisonMode) {
+    score += 10 * (ClubRecord.Generale - p.Generale);
+    if (ClubRecord.Coppe == kCoppaEuropa) score += 100;
+    if (ClubRecord.Coppe == kSuperLega) score += 70;
+    return score > 100 ? score : 150;
+  }
+  return objection != 0 ? objection : score;
+}
+
+namespace {
+
+// Loads the player and the offering club of the talk; false when the player
+// is gone.
+bool LoadTalkParties(ContractEvaluator& e, const TrattativeContrattiSquadreRow17& talk) {
+  BaseQueryText(5);
+  e.PlayerRecord.Open(AppendQueryText("%s WHERE idgiocatore=?"), talk.IdGiocatore);
+  BaseQueryText(7);
+  e.ClubRecord.Open(AppendQueryText("%s WHERE id=?"), talk.IDSquadra);
+  if (e.PlayerRecord.Eof()) return false;
+  e.Age = YearOf(g_CurrentDate) - YearOf(e.PlayerRecord.Nascita);
+  return true;
+}
+
+}  // namespace
+
+int ContractEvaluator::EvaluateTalk(TrattativeContrattiSquadreRow17& talk, bool comparison) {
+  Talk = &talk;
+  ComparisonMode = comparison;
+  // A player who is gone agrees to nothing: the talk lapses, with no terms.
+  if (!LoadTalkParties(*this, talk)) {
+    OfferStatus = OfferSalary = OfferYears = 0;
+    OfferClause = false;
+    return ContractLapsed;
+  }
+  ComputePlayerRequests();
+  ComputeClubOffer();
+  const int score = ScoreOffer();
+  if (score >= kAcceptable) return score;
+  return talk.Incontri == kLastMeeting ? int(ContractLapsed) : int(ContractMeetingSet);
+}
+
+void ContractEvaluator::PrepareTalk(TrattativeContrattiSquadreRow17& talk) {
+  Talk = &talk;
+  {
+    TrattativeContrattiSquadreRow17 talks;
+    BaseQueryText(8);
+    talks.Open(AppendQueryText("%s WHERE Idgiocatore=%d", talk.IdGiocatore));
+    ComparisonMode = talks.RecordCount() > 1;
+  }
+  if (!ComparisonMode) {
+    TrattativeRow24b deals;
+    const int p = talk.IdGiocatore;
+    BaseQueryText(2);
+    deals.Open(AppendQueryText(
+        "%s WHERE Progresso IN (1,2,3) AND (RIC1=%d OR RIC2=%d OR RIC3=%d OR OFF1=%d OR OFF2=%d OR OFF3=%d)",
+        p, p, p, p, p, p));
+    ComparisonMode = !deals.Eof();
+  }
+  LoadTalkParties(*this, talk);
+  OffersThisMeeting = 0;
+  ReplyKind = ContractReplyOpening;
+  Action = ContractActionOffer;
+  ComputePlayerRequests();
+  NewsContractReply().RenderBodyText(*this);
+}
+
+int ContractEvaluator::HoldMeeting() {
+  TrattativeContrattiSquadreRow17& talk = *Talk;
+  int score = 0;
+  bool write = true;
+  if (Action == ContractActionProposeMeeting || Action == ContractActionAbandon) {
+    ReplyKind = talk.Incontri == kLastMeeting ? int(ContractReplyLapsed) : Action;
+  } else if (Action == ContractActionOffer) {
+    ++OffersThisMeeting;
+    score = ScoreOffer();
+    if (score > 100) {
+      if (!ComparisonMode) {
+        ReplyKind = ContractReplyAgreed;
+      } else if (score >= 500) {
+        ReplyKind = ContractRankedHigh;
+      } else if (score >= kAcceptable) {
+        ReplyKind = ContractRankedGood;
+      } else {
+        ReplyKind = ContractRankedLow;
+      }
+    } else if (OffersThisMeeting == kMaxOffersPerMeeting) {
+      if (talk.Incontri == kLastMeeting) {
+        ReplyKind = ContractReplyLapsed;
+      } else {
+        const int p = GameRand() % 100 + 1;
+        ReplyKind = p <= 5    ? ContractReplyLapsed
+                    : p <= 15 ? ContractReplyAwaitingMeeting
+                              : ContractReplyMeetingSet;
+      }
+    } else if (GameRand() % 100 + 1 <= PlayerRecord.Flessibilita) {
+      ReplyKind = score;  // the objection: the manager may try again
+      write = false;
+    } else {
+      ReplyKind = GameRand() % 100 + 1 <= 15 ? ContractReplyAwaitingMeeting : ContractReplyMeetingSet;
+    }
+  }
+
+  NewsContractReply().RenderBodyText(*this);
+  if (!write) return ReplyKind;
+  const std::string words = g_QueryText;
+
+  const bool ranked = ComparisonMode && Action == ContractActionOffer;
+  const bool meetAgain = score < 100 && ReplyKind != ContractReplyLapsed &&
+                         ReplyKind != ContractReplyAwaitingMeeting && ReplyKind != ContractReplyWithdrawn;
+  NextMeeting = meetAgain ? NextMeetingDate(talk.IDSquadra, talk.IdSquadraAttuale) : 0;
+  if (OfferSalary < 0) OfferSalary = kNegativeSalaryStored;
+  talk.SetField("Progresso", ranked ? score : ReplyKind);
+  talk.SetField("ProxUpdate", NextMeeting);
+  talk.SetField("LastUpdate", g_CurrentDate);
+  talk.SetField("Incontri", talk.Incontri + 1);
+  talk.SetField("Status", OfferStatus);
+  talk.SetField("Stipendio", OfferSalary);
+  talk.SetField("Anni", OfferYears);
+  talk.SetField("Clausola", OfferClause);
+  talk.Update();
+  talk.RefreshRow();
+  if (!ComparisonMode) NewsContractTalks().PostTalksUpdate(talk, false);
+
+  TrattativeRow24b deal;
+  BaseQueryText(2);
+  deal.Open(AppendQueryText("%s WHERE Id=%d", talk.IdTrattativa));
+  AdvanceTransferNegotiations(&deal);
+
+  if (Action == ContractActionAbandon) {
+    DbExecute("UPDATE News SET Sbloccata=True WHERE IdGiocatore6=? AND Gruppo=102 AND Sottogruppo=1",
+              talk.IdTrattativa);
+  }
+  std::snprintf(g_QueryText, sizeof g_QueryText, "%s", words.c_str());
+  return ReplyKind;
+}

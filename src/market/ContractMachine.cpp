@@ -1,0 +1,220 @@
+// The daily contract machine. The talks are read grouped by player; each
+// talk is moved on by its state, then a player whose talks have all been
+// answered today makes his choice.
+
+#include "market/ContractMachine.h"
+
+#include <unordered_set>
+
+#include "db/QueryText.h"
+#include "market/ContractEvaluator.h"
+#include "market/ContractTalks.h"
+#include "market/TransferTalks.h"
+#include "news/NewsContract.h"
+#include "season/SeasonGlobals.h"
+
+namespace {
+
+constexpr int kAcceptable = 400;  // a day score from which an offer is accepted
+constexpr int kLapseDays = 14;    // a talk waiting for a manager lapses after this
+
+// One player's talks as the machine walks them.
+struct PlayerGroup {
+  int player = 0;
+  int rows = 0;             // talks seen so far
+  int settled = 0;          // of those, answered today or holding a day score
+  bool closedSeen = false;  // one of them is closed or agreed
+};
+
+void Store(TrattativeContrattiSquadreRow17& talk) {
+  talk.Update();
+  talk.RefreshRow();
+}
+
+void PostNews(TrattativeContrattiSquadreRow17& talk, bool chose) {
+  NewsContractTalks().PostTalksUpdate(talk, chose);
+}
+
+bool IsMove(const TrattativeContrattiSquadreRow17& talk) { return talk.IDSquadra != talk.IdSquadraAttuale; }
+
+// True when the player has another talk: he compares the offers.
+bool HasAnotherTalk(TrattativeContrattiSquadreRow17& talks, const PlayerGroup& group) {
+  if (group.rows > 0) return true;
+  talks.MoveNext();
+  const bool another = !talks.Eof() && talks.IdGiocatore == group.player;
+  talks.MovePrevious();
+  return another;
+}
+
+// The day before the first meeting a manager's offer asks the player
+// whether he will talk at all. False when the talk waits for its meeting.
+bool FirstMeetingCheck(TrattativeContrattiSquadreRow17& talk, PlayerGroup& group) {
+  if (talk.Incontri != 0 || talk.ProxUpdate != g_CurrentDate + 1 || UserSlotOfTeam(talk.IDSquadra) <= 0)
+    return true;
+  const int willing = AskPlayerWillingness(talk);
+  if (willing == WillingnessWilling) return false;
+  if (willing == WillingnessNotInterested) {
+    talk.SetField("Progresso", int(ContractNotInterested));
+  } else {
+    talk.SetField("Progresso", int(ContractRenewalRefused));
+    talk.SetField("Incontri", -1);
+  }
+  talk.SetField("LastUpdate", g_CurrentDate);
+  talk.SetField("ProxUpdate", 0.0);
+  Store(talk);
+  ++group.settled;
+  return true;
+}
+
+void MeetingDay(TrattativeContrattiSquadreRow17& talks, PlayerGroup& group, ContractEvaluator& evaluator) {
+  if (talks.ProxUpdate > g_CurrentDate || !IsMove(talks)) return;
+  const bool comparison = HasAnotherTalk(talks, group);
+  if (talks.Incontri == 0 && AskPlayerWillingness(talks) == WillingnessNotInterested) {
+    talks.SetField("Progresso", int(ContractNotInterested));
+    talks.SetField("LastUpdate", g_CurrentDate);
+    Store(talks);
+    PostNews(talks, false);
+    ++group.settled;
+    // Closed today: the player's other talks are not swept into a refusal.
+    group.closedSeen = true;
+    return;
+  }
+  const int score = evaluator.EvaluateTalk(talks, comparison);
+  talks.SetField("Status", evaluator.OfferStatus);
+  talks.SetField("Stipendio", evaluator.OfferSalary);
+  talks.SetField("Anni", evaluator.OfferYears);
+  talks.SetField("Clausola", evaluator.OfferClause);
+  talks.SetField("Progresso", score);
+  talks.SetField("Incontri", talks.Incontri + 1);
+  talks.SetField("LastUpdate", g_CurrentDate);
+  talks.SetField("ProxUpdate", score == ContractMeetingSet
+                                   ? NextMeetingDate(talks.IDSquadra, talks.IdSquadraAttuale)
+                                   : 0.0);
+  Store(talks);
+  ++group.settled;
+}
+
+void WaitForManager(TrattativeContrattiSquadreRow17& talk, PlayerGroup& group) {
+  if (g_CurrentDate - talk.LastUpdate < kLapseDays) return;
+  talk.SetField("Progresso", int(ContractLapsed));
+  talk.SetField("LastUpdate", g_CurrentDate);
+  Store(talk);
+  PostNews(talk, true);
+  ++group.settled;
+}
+
+void AdvanceTalk(TrattativeContrattiSquadreRow17& talks, PlayerGroup& group, ContractEvaluator& evaluator) {
+  switch (talks.Progresso) {
+    case ContractMeetingSet:
+      // A move the player turns down here is asked again, and closed
+      // again, on the meeting step.
+      if (FirstMeetingCheck(talks, group)) MeetingDay(talks, group, evaluator);
+      break;
+    case ContractAwaitingMeeting:
+      WaitForManager(talks, group);
+      break;
+    case ContractNotInterested:
+    case ContractLapsed:
+    case ContractTermsRefused:
+    case ContractRefusedAll:
+    case ContractRenewalRefused:
+    case ContractWithdrawn:
+    case ContractLostToRival:
+    case ContractAgreed:
+      group.closedSeen = true;
+      break;
+    default:  // a day score
+      ++group.settled;
+      break;
+  }
+}
+
+// The players named in a transfer still being negotiated (1, 2, 3): while
+// one involves him, a player does not decide. The machine changes no
+// negotiation, so one reading serves the whole run.
+std::unordered_set<int> PlayersInOpenNegotiations() {
+  std::unordered_set<int> players;
+  TrattativeRow24b deals;
+  BaseQueryText(2);
+  deals.Open(AppendQueryText("%s WHERE Progresso IN (%d,%d,%d)", int(TransferEvaluating),
+                             int(TransferMeetingSet), int(TransferAwaitingMeeting)));
+  for (; !deals.Eof(); deals.MoveNext()) {
+    for (int player : {deals.RIC1, deals.RIC2, deals.RIC3, deals.OFF1, deals.OFF2, deals.OFF3}) {
+      if (player != 0) players.insert(player);
+    }
+  }
+  return players;
+}
+
+void DecideSingleTalk(TrattativeContrattiSquadreRow17& talk) {
+  if (talk.Progresso >= kAcceptable) {
+    talk.SetField("Progresso", int(ContractAgreed));
+    Store(talk);
+  } else if (talk.Progresso >= ContractFirstDayScore) {
+    // A day score too low to accept, with no rival offer to weigh it
+    // against: the player says no.
+    talk.SetField("Progresso", int(ContractRefusedAll));
+    talk.SetField("ProxUpdate", 0.0);
+    Store(talk);
+  }
+  if (talk.Progresso != ContractLapsed) PostNews(talk, false);
+}
+
+// The cursor stands on the player's first talk and is left on his last.
+void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
+  int best = -1;
+  int bestScore = 0;
+  for (int k = 0; k < count; ++k) {
+    if (k > 0) talks.MoveNext();
+    // Later talks win a tie.
+    if (talks.Progresso >= ContractAgreed && talks.Progresso >= bestScore) {
+      best = k;
+      bestScore = talks.Progresso;
+    }
+  }
+  talks.Move(-(count - 1));
+  const bool winner = bestScore >= kAcceptable;
+  for (int k = 0; k < count; ++k) {
+    if (k > 0) talks.MoveNext();
+    if (!winner) {
+      talks.SetField("Progresso", int(ContractRefusedAll));
+      talks.SetField("ProxUpdate", 0.0);
+      Store(talks);
+      continue;
+    }
+    talks.SetField("Progresso", int(k == best ? ContractAgreed : ContractLostToRival));
+    talks.SetField("LastUpdate", g_CurrentDate);
+    talks.SetField("ProxUpdate", 0.0);
+    Store(talks);
+    if (k == best) PostNews(talks, true);
+  }
+  if (!winner) PostNews(talks, true);
+}
+
+}  // namespace
+
+void AdvanceContractNegotiations() {
+  TrattativeContrattiSquadreRow17 talks;
+  BaseQueryText(8);
+  talks.Open(AppendQueryText("%s WHERE Progresso>-1 ORDER BY IdGiocatore"));
+  ContractEvaluator evaluator;
+  const std::unordered_set<int> negotiating = PlayersInOpenNegotiations();
+  while (!talks.Eof()) {
+    PlayerGroup group;
+    group.player = talks.IdGiocatore;
+    do {
+      AdvanceTalk(talks, group, evaluator);
+      ++group.rows;
+      talks.MoveNext();
+    } while (!talks.Eof() && talks.IdGiocatore == group.player);
+
+    if (group.closedSeen || group.settled != group.rows || negotiating.count(group.player) > 0) continue;
+    talks.Move(-group.rows);
+    if (group.rows == 1) {
+      DecideSingleTalk(talks);
+    } else {
+      DecideAmongTalks(talks, group.rows);
+    }
+    talks.MoveNext();
+  }
+}

@@ -1,0 +1,374 @@
+// Completing a transfer: board checks, the managers' decisions, the
+// execution of an official deal and the end of competing negotiations.
+
+#include "market/TransferCompletion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsCondition.h"
+#include "db/RecordsFinance.h"
+#include "db/RecordsPlayers.h"
+#include "finance/FinanceLedger.h"
+#include "finance/GameDateParts.h"
+#include "market/MarketDates.h"
+#include "market/NegotiationPurge.h"
+#include "market/TransferTalks.h"
+#include "news/NewsTransfer.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "squad/DealSquads.h"
+
+std::vector<DealBudget> g_DealBudgets;
+double g_DealBudgetsDate = 0;
+
+namespace {
+
+constexpr int kLongInjuryDays = 60;  // an injury longer than this in all ...
+constexpr int kInjuryDaysLeft = 14;  // ... or with more than this still to go
+constexpr int kMaxSquad = 14;
+constexpr int kMinSquad = 7;
+constexpr int kPassed = 0;
+
+bool IsManagerClub(int club) { return UserSlotOfTeam(club) > 0; }
+bool IsRenewal(const TrattativeRow24b& row) { return row.Mittente == row.Destinatario; }
+
+int CountPlayers(int a, int b, int c) { return (a > 0) + (b > 0) + (c > 0); }
+
+// Whole days from today to 1 July, when the season's contracts run out.
+int64_t DaysLeftInSeason() { return int64_t(DateSerialFromParts(1, 7, g_SeasonYear + 1) - g_CurrentDate); }
+
+// Wages of `days` days of a yearly salary, in whole units.
+int64_t WagesForDays(int64_t days, int64_t salary) { return days * salary / 365; }
+
+bool AnyLongInjury(int a, int b, int c) {
+  InfermeriaRow4 injuries;
+  injuries.Open(
+      "SELECT IdGiocatore, DataInizio,DataFine,FormaFisica FROM Infermeria WHERE IdGiocatore IN (?,?,?) AND "
+      "Archiviato<>-1",
+      a, b, c);
+  for (; !injuries.Eof(); injuries.MoveNext()) {
+    if (injuries.IdGiocatore == 0) continue;
+    if (injuries.DataFine - injuries.DataInizio > kLongInjuryDays ||
+        injuries.DataFine > g_CurrentDate + kInjuryDaysLeft) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void RefreshDealBudgets() {
+  if (g_DealBudgetsDate == g_CurrentDate) return;
+  g_DealBudgets.clear();
+  GameDateParts parts;
+  parts.SplitCurrentDate();
+  FinanzeRow23 rows;
+  BaseQueryText(20);
+  rows.Open(AppendQueryText("%s WHERE mese=0 AND anno=%d AND IdSquadra IN (%d,%d,%d,%d)", parts.SeasonYear,
+                            g_ManagerTeam[1], g_ManagerTeam[2], g_ManagerTeam[3], g_ManagerTeam[4]));
+  for (; !rows.Eof(); rows.MoveNext()) g_DealBudgets.push_back({rows.IdSquadra, rows.BudgetDisp});
+  g_DealBudgetsDate = g_CurrentDate;
+}
+
+// The budget pair of a manager's club; a club without a yearly account row
+// has nothing to spend.
+DealBudget& DealBudgetOf(int club) {
+  for (DealBudget& pair : g_DealBudgets) {
+    if (pair.club == club) return pair;
+  }
+  g_DealBudgets.push_back({club, 0});
+  return g_DealBudgets.back();
+}
+
+// The budget test of club `club` that gives the players g1..g3 and receives
+// `money` (negative when it pays): the wages it saves and takes on for the
+// rest of the season count too.
+int BudgetTest(const TrattativeRow24b& row, int club, int g1, int g2, int g3, int64_t money) {
+  RefreshDealBudgets();
+  const int64_t days = DaysLeftInSeason();
+  int64_t net = 0;
+  GiocatoriRow21 given;
+  BaseQueryText(5);
+  given.Open(AppendQueryText("%s WHERE IdGiocatore IN (?,?,?) ORDER BY IdGiocatore"), g1, g2, g3);
+  for (; !given.Eof(); given.MoveNext())
+    net = int64_t(std::trunc(double(net) + days * given.Stipendio / 365));
+  TrattativeContrattiSquadreRow17 talks;
+  BaseQueryText(8);
+  talks.Open(AppendQueryText("%s WHERE IdTrattativa=? AND IdSquadra=? ORDER BY IdGiocatore"), row.Id, club);
+  for (; !talks.Eof(); talks.MoveNext()) net -= WagesForDays(days, talks.Stipendio);
+  net += money;
+  DealBudget& pair = DealBudgetOf(club);
+  if (net < 0 && pair.budget + net < 0) return TransferCheckBudget;
+  pair.budget += net;
+  return kPassed;
+}
+
+int SquadTest(int club, int gives, int receives) {
+  GiocatoriRow21 squad;
+  BaseQueryText(5);
+  squad.Open(AppendQueryText("%s WHERE IdSquadra=?"), club);
+  const int n = squad.RecordCount() - gives + receives;
+  if (n > kMaxSquad) return TransferCheckSquadTooBig;
+  if (n < kMinSquad) return TransferCheckSquadTooSmall;
+  return kPassed;
+}
+
+void Store(TrattativeRow24b& row) {
+  row.Update();
+  row.RefreshRow();
+}
+
+void SetProgress(TrattativeRow24b& row, int progress) {
+  row.SetField("Progresso", progress);
+  Store(row);
+}
+
+void MakeOfficial(TrattativeRow24b& row) {
+  row.SetField("Progresso", int(TransferOfficial));
+  row.SetField("ProxUpdate", g_CurrentDate + 1);
+  Store(row);
+}
+
+void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
+  SetProgress(row, progress);
+  NewsTransferTalks().PostTalksUpdate(row, code);
+}
+
+}  // namespace
+
+bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
+  const bool renewal = IsRenewal(row);
+  if (row.Progresso == TransferAgreed) {
+    int status = kPassed;
+    const bool managerReceiver = IsManagerClub(row.Destinatario);
+    if (!renewal) {
+      if (AnyLongInjury(row.OFF1, row.OFF2, row.OFF3)) status = TransferCheckInjury;
+      if (status == kPassed && managerReceiver)
+        status = BudgetTest(row, row.Destinatario, row.RIC1, row.RIC2, row.RIC3, row.OFFSoldi);
+      if (status == kPassed && row.Destinatario > 0) {
+        status = SquadTest(row.Destinatario, CountPlayers(row.RIC1, row.RIC2, row.RIC3),
+                           CountPlayers(row.OFF1, row.OFF2, row.OFF3));
+      }
+    }
+    if (status != kPassed) {
+      RefuseDeal(row, TransferReceiverBoardVeto, status);
+      return false;
+    }
+    if (managerReceiver && !renewal) {
+      NewsTransferTalks().PostManagerNotice(row);
+      return true;
+    }
+    SetProgress(row, TransferAuthorised);
+  }
+  if (row.Progresso == TransferAuthorised) {
+    int status = kPassed;
+    const bool managerSender = IsManagerClub(row.Mittente);
+    if (!renewal) {
+      if (AnyLongInjury(row.RIC1, row.RIC2, row.RIC3)) status = TransferCheckInjury;
+      if (status == kPassed && managerSender)
+        status = BudgetTest(row, row.Mittente, row.OFF1, row.OFF2, row.OFF3, -int64_t(row.OFFSoldi));
+      if (status == kPassed) {
+        status = SquadTest(row.Mittente, CountPlayers(row.OFF1, row.OFF2, row.OFF3),
+                           CountPlayers(row.RIC1, row.RIC2, row.RIC3));
+      }
+    }
+    if (status != kPassed) {
+      RefuseDeal(row, TransferSenderBoardVeto, status);
+      return false;
+    }
+    if (managerSender && row.TipoTrattativa != NegotiationRenewal) {
+      NewsTransferTalks().PostManagerNotice(row);
+    } else {
+      MakeOfficial(row);
+    }
+  }
+  if (row.Progresso == TransferOfficial && cancelNow) CancelCompetingNegotiations(&row);
+  return !renewal;
+}
+
+void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise) {
+  if (!officialise) {
+    SetProgress(row, row.Progresso == TransferAgreed ? TransferReceiverWithdrew : TransferSenderWithdrew);
+    NewsTransferTalks().PostTalksUpdate(row, 0);
+    return;
+  }
+  if (row.Progresso == TransferAgreed) {
+    // The sender's board looks at it when the row comes due tomorrow.
+    row.SetField("Progresso", int(TransferAuthorised));
+    row.SetField("ProxUpdate", g_CurrentDate + 1);
+    Store(row);
+    return;
+  }
+  MakeOfficial(row);
+  CancelCompetingNegotiations(&row);
+  PurgeClosedNegotiations();
+  NewsTransferTalks().PostTalksUpdate(row, 0);
+}
+
+namespace {
+
+// The wages a club stops paying and starts paying through the deal.
+struct WageChange {
+  int64_t out = 0;
+  int64_t in = 0;
+};
+
+// A manager's club after the deal: its condition rows and line-up, and the
+// wage difference for the rest of the season on its available budget.
+void SettleManagerClub(int club, int slot, const int in[3], const int out[3], bool both,
+                       const WageChange& wages, int64_t days) {
+  UpdateSquadsAfterDeal(club, slot, in[0], in[1], in[2], out[0], out[1], out[2], both);
+  const int64_t diff = WagesForDays(days, wages.out) - WagesForDays(days, wages.in);
+  if (diff > 0) {
+    AdjustAvailableBudget(slot, diff, 0);
+  } else {
+    AdjustAvailableBudget(slot, 0, -diff);
+  }
+}
+
+}  // namespace
+
+void MoveTransferredPlayers(TrattativeRow24b& row) {
+  const int receiverSlot = UserSlotOfTeam(row.Destinatario);
+  const int senderSlot = UserSlotOfTeam(row.Mittente);
+  if (row.OFFSoldi > 0) {
+    if (row.Destinatario > 0) BookTransferMoney(true, true, row.Destinatario, row.OFFSoldi);
+    BookTransferMoney(false, true, row.Mittente, row.OFFSoldi);
+    if (receiverSlot > 0) AdjustAvailableBudget(receiverSlot, row.OFFSoldi, 0);
+    if (senderSlot > 0) AdjustAvailableBudget(senderSlot, 0, row.OFFSoldi);
+  }
+
+  TrattativeContrattiRow12b talks;
+  talks.Open(
+      "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
+      "Incontri, "
+      "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Idtrattativa=? "
+      "ORDER BY "
+      "idgiocatore",
+      row.Id);
+  GiocatoriRow22b players;
+  players.Open(
+      "SELECT Idgiocatore, Giocatori.Nome,Cognome,Ruolo, Giocatori.Generale, InizioContratto,FineContratto,"
+      "Stipendio,NBAEscape, Potenziale, Reputazione, Status, Mercato, Condizione, Futuro, Ambizione, "
+      "Flessibilita, "
+      "Nazione, Nascita, GenAtteso, Giocatori.Idsquadra,OldStatus FROM Giocatori WHERE giocatori.idgiocatore "
+      "IN "
+      "(SELECT TrattativeContratti.idgiocatore FROM TrattativeContratti WHERE IdTrattativa=?) ORDER BY "
+      "giocatori.idgiocatore",
+      row.Id);
+
+  WageChange sender;
+  WageChange receiver;
+  for (; !talks.Eof(); talks.MoveNext()) {
+    while (!players.Eof() && players.Idgiocatore < talks.IdGiocatore) players.MoveNext();
+    if (players.Eof() || players.Idgiocatore != talks.IdGiocatore) {
+      talks.Delete();  // the player is gone: nobody to sign
+      continue;
+    }
+    (players.Idsquadra == row.Mittente ? sender : receiver).out += int64_t(players.Stipendio);
+    // A contract always runs into a season still to come, even when the
+    // talk settled on no years at all.
+    const int years = std::max(talks.Anni, 1);
+    players.SetField("IdSquadra", talks.IDSquadra);
+    players.SetField("Stipendio", talks.Stipendio);
+    players.SetField("InizioContratto", g_CurrentDate);
+    players.SetField("FineContratto", DateSerialFromParts(1, 7, g_SeasonYear + years));
+    players.SetField("NBAEscape", talks.Clausola);
+    players.SetField("Futuro", 0);
+    players.SetField("Status", talks.Status);
+    players.SetField("OldStatus", talks.Status);
+    players.Update();
+    players.RefreshRow();
+    (players.Idsquadra == row.Mittente ? sender : receiver).in += int64_t(players.Stipendio);
+    talks.Delete();
+  }
+
+  const int64_t days = DaysLeftInSeason();
+  const int ric[3] = {row.RIC1, row.RIC2, row.RIC3};
+  const int off[3] = {row.OFF1, row.OFF2, row.OFF3};
+  const bool both = receiverSlot > 0 && senderSlot > 0;
+  if (receiverSlot > 0) SettleManagerClub(row.Destinatario, receiverSlot, off, ric, both, receiver, days);
+  if (senderSlot > 0) SettleManagerClub(row.Mittente, senderSlot, ric, off, both, sender, days);
+}
+
+namespace {
+
+// The computer clubs' objectives (but the deal's own) forget the players.
+void DropFromObjectives(int objective, const int deal[6]) {
+  ObiettiviRow12 objectives;
+  BaseQueryText(1);
+  AppendQueryText("%s WHERE Id<>? AND (");
+  for (int n = 1; n <= 5; ++n)
+    AppendQueryText("%sabs(Giocatore%d) IN (?,?,?,?,?,?)%s", n, n < 5 ? " OR " : ")");
+  std::vector<DbValue> values{DbMakeValue(objective)};
+  for (int n = 1; n <= 5; ++n) {
+    for (int k = 0; k < 6; ++k) values.push_back(DbMakeValue(deal[k]));
+  }
+  objectives.OpenWithParams(g_QueryText, values.data(), values.size());
+  for (; !objectives.Eof(); objectives.MoveNext()) {
+    const int slots[5] = {objectives.Giocatore1, objectives.Giocatore2, objectives.Giocatore3,
+                          objectives.Giocatore4, objectives.Giocatore5};
+    for (int n = 0; n < 5; ++n) {
+      if (slots[n] != 0 && std::find(deal, deal + 6, std::abs(slots[n])) != deal + 6) {
+        objectives.SetField("Giocatore" + std::to_string(n + 1), 0);
+      }
+    }
+    objectives.Update();
+  }
+}
+
+// A deal made official and the players it moves.
+struct OfficialDeal {
+  int objective = 0;
+  int players[6] = {};
+};
+
+OfficialDeal DealOf(const TrattativeRow24b& row) {
+  return {row.IdObiettivo, {row.RIC1, row.RIC2, row.RIC3, row.OFF1, row.OFF2, row.OFF3}};
+}
+
+// Every negotiation naming a player of the deals fails, read in one pass
+// for all of them; rows already carried out (100) stay in the concluded
+// transfers, and the official deals (92) themselves go ahead.
+void CancelRowsNaming(const std::vector<OfficialDeal>& deals) {
+  std::string list;
+  for (const OfficialDeal& deal : deals) {
+    for (int player : deal.players) {
+      if (player != 0) list += (list.empty() ? "" : ",") + std::to_string(player);
+    }
+  }
+  if (list.empty()) return;
+  TrattativeRow24b others;
+  BaseQueryText(2);
+  AppendQueryText("%s WHERE Progresso NOT IN (%d,%d) AND (", int(TransferOfficial), int(TransferCompleted));
+  static const char* const kColumns[] = {"RIC1", "RIC2", "RIC3", "OFF1", "OFF2", "OFF3"};
+  for (int k = 0; k < 6; ++k)
+    AppendQueryText("%s%s IN (%s)%s", kColumns[k], list.c_str(), k < 5 ? " OR " : ")");
+  others.Open(g_QueryText);
+  for (; !others.Eof(); others.MoveNext()) {
+    others.SetField("Progresso", int(TransferPlayerSignedElsewhere));
+    others.Update();
+  }
+}
+
+}  // namespace
+
+void CancelCompetingNegotiations(TrattativeRow24b* row) {
+  std::vector<OfficialDeal> deals;
+  if (row != nullptr) {
+    deals.push_back(DealOf(*row));
+  } else {
+    TrattativeRow24b todays;
+    BaseQueryText(2);
+    todays.Open(AppendQueryText("%s WHERE Progresso=%d AND LastUpdate=#%s#", int(TransferOfficial),
+                                SqlDateText(g_CurrentDate).c_str()));
+    for (; !todays.Eof(); todays.MoveNext()) deals.push_back(DealOf(todays));
+  }
+  if (deals.empty()) return;
+  CancelRowsNaming(deals);
+  for (const OfficialDeal& deal : deals) DropFromObjectives(deal.objective, deal.players);
+}

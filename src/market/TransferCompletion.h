@@ -1,0 +1,43 @@
+#pragma once
+// The last stretch of a deal: the boards' checks, the managers' decisions
+// at the desk, the execution and the end of the negotiations competing for
+// the same players.
+
+#include <cstdint>
+#include <vector>
+
+#include "db/RecordsMarket.h"
+
+// Why a board refuses a deal (the news takes it as the situation code).
+enum TransferCheckFailure {
+  TransferCheckInjury = 1,         // a player the club would receive is injured for long
+  TransferCheckBudget = 2,         // the available budget would go below 0
+  TransferCheckSquadTooBig = 3,    // more than 14 players
+  TransferCheckSquadTooSmall = 4,  // fewer than 7 players
+};
+
+// The managers' clubs' available budgets, read at the first check of a game
+// day; a deal that passes a check is charged here at once, so that the
+// day's later checks see the money as spent.
+struct DealBudget {
+  int club = 0;
+  int64_t budget = 0;
+};
+extern std::vector<DealBudget> g_DealBudgets;
+extern double g_DealBudgetsDate;
+
+// The board check of the receiving side (row in 90), then of the sending
+// side (91); a manager's club gets a notice to decide at the desk instead.
+// With cancelNow, a deal that becomes official cancels its competitors at
+// once. True when the caller should announce the row.
+bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow);
+// The manager's answer at the desk: Ufficializza (officialise) or Annulla.
+void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise);
+// Carries out the deal current in `row` (just set to 100): the players sign
+// their new contracts, money and budgets are booked, the managers' squads
+// follow.
+void MoveTransferredPlayers(TrattativeRow24b& row);
+// Every other negotiation about a player of the deal fails (98) and the
+// computer clubs drop him from their objectives. Without a row: every deal
+// made official today.
+void CancelCompetingNegotiations(TrattativeRow24b* row);

@@ -1,0 +1,157 @@
+// The daily transfer machine.
+
+#include "market/TransferMachine.h"
+
+#include <string>
+
+#include "db/QueryText.h"
+#include "market/ContractTalks.h"
+#include "market/MarketDates.h"
+#include "market/TransferCompletion.h"
+#include "market/TransferEvaluator.h"
+#include "market/TransferTalks.h"
+#include "news/NewsTransfer.h"
+#include "season/SeasonGlobals.h"
+
+namespace {
+
+constexpr int kLapseDays = 14;  // a wait for a meeting proposal ends after this
+
+// A computer club's answer on its evaluation or meeting day.
+void AnswerOnMeetingDay(TrattativeRow24b& row, TransferEvaluator& evaluator) {
+  const bool meeting = row.Progresso == TransferMeetingSet;
+  const int answer = evaluator.AnswerOffer(row);
+  if (answer == TransferContractTalks) {
+    for (int player : {row.RIC1, row.RIC2, row.RIC3}) {
+      if (player != 0) OpenContractNegotiation(row.Id, player, row.Mittente, row.Destinatario);
+    }
+    for (int player : {row.OFF1, row.OFF2, row.OFF3}) {
+      if (player != 0) OpenContractNegotiation(row.Id, player, row.Destinatario, row.Mittente);
+    }
+    row.SetField("ProxUpdate", 0.0);
+  } else if (answer == TransferMeetingSet || answer == TransferRefusedTooLow ||
+             answer == TransferRefusedPlayers) {
+    row.SetField("ProxUpdate", NextMeetingDate(row.Mittente, row.Destinatario));
+  } else if (answer == TransferCoachVeto) {
+    row.SetField("ProxUpdate", 0.0);
+  }
+  if (meeting) row.SetField("Incontri", row.Incontri + 1);
+}
+
+// What the negotiation's contract talks add up to: 90 when every one is
+// agreed, 93/94/95 at the first refusal or withdrawal, else 50 or 88 by the
+// meetings of the last open talk read; 0 when it has no talk at all. The
+// talks are read in step with the negotiations, both in id order.
+int ReadContractTalks(const TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks) {
+  while (!talks.Eof() && talks.IdTrattativa < row.Id) talks.MoveNext();
+  int r = 0;
+  for (; !talks.Eof() && talks.IdTrattativa == row.Id; talks.MoveNext()) {
+    if (r == TransferPlayerRefused || r == TransferSenderWithdrew || r == TransferReceiverWithdrew) continue;
+    const int p = talks.Progresso;
+    if (p == ContractNotInterested || p == ContractLapsed || p == ContractTermsRefused ||
+        p == ContractRefusedAll || p == ContractRenewalRefused || p == ContractLostToRival) {
+      r = TransferPlayerRefused;
+    } else if (p == ContractWithdrawn) {
+      r = talks.IDSquadra == row.Mittente ? TransferSenderWithdrew : TransferReceiverWithdrew;
+    } else if (p == ContractMeetingSet || p == ContractAwaitingMeeting) {
+      r = talks.Incontri <= 1 ? TransferContractTalks : TransferContractTalksLong;
+    } else if (p == ContractAgreed) {
+      if (r == 0) r = TransferAgreed;
+    } else if (r != TransferContractTalksLong) {
+      r = TransferContractTalks;
+    }
+  }
+  return r;
+}
+
+// A negotiation in contract talks; returns the news flag.
+bool DecideByContractTalks(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks) {
+  int r = ReadContractTalks(row, talks);
+  // Its talks all purged or deleted: nobody is left to sign.
+  const bool orphan = r == 0;
+  if (orphan) r = TransferPlayerRefused;
+  row.SetField("Progresso", r);
+  row.Update();
+  switch (r) {
+    case TransferPlayerRefused:
+      row.SetField("ProxUpdate", 0.0);
+      return !orphan && row.TipoTrattativa == NegotiationExchange;
+    case TransferAgreed:
+      row.RefreshRow();
+      return CheckTransferSide(row, false);
+    case TransferSenderWithdrew:
+    case TransferReceiverWithdrew:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void AdvanceRow(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks, TransferEvaluator& evaluator) {
+  bool news = true;
+  switch (row.Progresso) {
+    case TransferEvaluating:
+    case TransferMeetingSet:
+      AnswerOnMeetingDay(row, evaluator);
+      break;
+    case TransferAwaitingMeeting:
+      if (g_CurrentDate - row.LastUpdate >= kLapseDays) row.SetField("Progresso", int(TransferLapsed));
+      break;
+    case TransferContractTalks:
+    case TransferContractTalksLong:
+      news = DecideByContractTalks(row, talks);
+      break;
+    case TransferAgreed:
+      CheckTransferSide(row, false);
+      news = false;
+      break;
+    case TransferAuthorised:
+      news = CheckTransferSide(row, false);
+      break;
+    case TransferOfficial:
+      row.SetField("Progresso", int(TransferCompleted));
+      row.SetField("ProxUpdate", 0.0);
+      row.Update();
+      row.RefreshRow();
+      MoveTransferredPlayers(row);
+      news = row.TipoTrattativa != NegotiationRenewal;
+      break;
+    default:
+      news = false;
+      break;
+  }
+  row.SetField("LastUpdate", g_CurrentDate);
+  row.Update();
+  if (news) {
+    row.RefreshRow();
+    NewsTransferTalks().PostTalksUpdate(row, 0);
+  }
+}
+
+}  // namespace
+
+void AdvanceTransferNegotiations(TrattativeRow24b* rows) {
+  TrattativeRow24b due;
+  if (rows == nullptr) {
+    const std::string today = SqlDateText(g_CurrentDate);
+    const std::string lapse = SqlDateText(g_CurrentDate - kLapseDays);
+    BaseQueryText(2);
+    AppendQueryText(
+        "%s WHERE (Progresso=3 AND LastUpdate=#%s#) OR (ProxUpdate<=#%s# AND ProxUpdate>#01/01/1900#)  OR Id "
+        "IN(SELECT IDtrattativa FROM TrattativeContratti WHERE LastUpdate=#%s#) OR Id IN (SELECT "
+        "IdTrattativa "
+        "FROM Trattativecontratti WHERE IdTrattativa NOT IN (SELECT DISTINCT IdTrattativa FROM "
+        "TrattativeContratti AS tr2 WHERE tr2.Progresso<>100) GROUP BY IdTrattativa) ORDER BY Id",
+        lapse.c_str(), today.c_str(), today.c_str());
+    due.Open(g_QueryText);
+    rows = &due;
+  }
+  if (!rows->Eof()) {
+    TrattativeContrattiSquadreRow17 talks;
+    BaseQueryText(8);
+    talks.Open(AppendQueryText("%s WHERE Progresso>0 ORDER By IdTrattativa"));
+    TransferEvaluator evaluator;
+    for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, talks, evaluator);
+  }
+  CancelCompetingNegotiations(nullptr);
+}

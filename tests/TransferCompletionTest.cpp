@@ -1,0 +1,227 @@
+// Completing a transfer: the boards' checks, the managers' decisions, the
+// execution with its money, and the end of the competing negotiations; and
+// the daily purge.
+
+#include <string>
+
+#include "MarketDayWorld.h"
+#include "market/NegotiationPurge.h"
+#include "market/TransferCompletion.h"
+#include "market/TransferMachine.h"
+#include "market/TransferTalks.h"
+#include "news/NewsTransfer.h"
+
+namespace {
+
+class TransferCompletionTest : public MarketDayWorld {
+ protected:
+  // A negotiation of `sender` for `ric` of `receiver`, offering `off`.
+  static int AddDeal(int sender, int receiver, int ric, int off, int money, int progress, int objective = 0) {
+    DbExecute(
+        "INSERT INTO "
+        "Trattative(Mittente,Destinatario,TipoTrattativa,RIC1,OFF1,OFFSoldi,Progresso,IdObiettivo,"
+        "Tentativi) VALUES(?,?,?,?,?,?,?,?,1)",
+        sender, receiver,
+        sender == receiver ? 3
+        : receiver == 0    ? 2
+                           : 1,
+        ric, off, money, progress, objective);
+    return Int("SELECT MAX(Id) FROM Trattative");
+  }
+  static void OpenDeal(TrattativeRow24b& row, int id) {
+    BaseQueryText(2);
+    row.Open(AppendQueryText("%s WHERE Id=%d", id));
+  }
+  // `count` players rated 50 for the club, ids from `first`.
+  static void AddSquad(int club, int first, int count) {
+    for (int k = 0; k < count; ++k) AddPlayer(first + k, club, 1 + k % 5, 50);
+  }
+  static void Injure(int player, double startDays, double endDays) {
+    DbExecute("INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(?,?,?,0)", player,
+              g_CurrentDate + startDays, g_CurrentDate + endDays);
+  }
+};
+
+TEST_F(TransferCompletionTest, TheBoardsCheckInjuriesAndSquadSizes) {
+  struct Case {
+    const char* name;
+    double injuryStart, injuryEnd;  // of the offered player, days from today; 0 0 for none
+    int offered;                    // 3000 or nobody
+    int senderSquad, receiverSquad;
+    int progress;
+    std::string news;
+  };
+  const Case cases[] = {
+      {"fit players, squads of ten", 0, 0, 3000, 10, 10, TransferOfficial, "1:92:1"},
+      {"injured 71 days, back tomorrow", -70, 1, 3000, 10, 10, TransferReceiverBoardVeto, "1:97:1"},
+      {"injured 30 days, 15 to go", -15, 15, 3000, 10, 10, TransferReceiverBoardVeto, "1:97:1"},
+      {"injured 30 days, 14 to go", -16, 14, 3000, 10, 10, TransferOfficial, "1:92:1"},
+      // The sender receives one and gives nobody.
+      {"the sender grows to 15", 0, 0, 0, 14, 10, TransferSenderBoardVeto, "1:96:3"},
+      {"the sender reaches 14", 0, 0, 0, 13, 10, TransferOfficial, "1:92:1"},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "Infermeria", "News", "Shortlist"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    AddSquad(kForeignClub, 3000, c.senderSquad);
+    AddSquad(4, 4000, c.receiverSquad);
+    Follow(4000);
+    if (c.injuryEnd != 0) Injure(3000, c.injuryStart, c.injuryEnd);
+    const int id = AddDeal(kForeignClub, 4, 4000, c.offered, 0, TransferAgreed);
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    const bool announce = CheckTransferSide(row, false);
+    if (announce) NewsTransferTalks().PostTalksUpdate(row, 0);
+    EXPECT_EQ(Progress(id), c.progress) << c.name;
+    EXPECT_EQ(NewsKeys(), c.news) << c.name;
+  }
+  // Six players who would give one and get nothing: too few.
+  DbExecute("DELETE FROM Giocatori");
+  DbExecute("DELETE FROM Trattative");
+  AddSquad(4, 4000, 7);
+  AddSquad(kForeignClub, 3000, 10);
+  const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferAgreed);
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  EXPECT_FALSE(CheckTransferSide(row, false));
+  EXPECT_EQ(Progress(id), TransferReceiverBoardVeto);
+}
+
+TEST_F(TransferCompletionTest, TheSecondDealOfTheDayMeetsTheBudgetTheFirstLeft) {
+  // The manager pays 600,000 twice out of a budget of 1,000,000.
+  AddSquad(kManagerClub, 1000, 10);
+  AddSquad(kForeignClub, 3000, 10);
+  const int first = AddDeal(kManagerClub, kForeignClub, 3000, 0, 600000, TransferAuthorised);
+  const int second = AddDeal(kManagerClub, kForeignClub, 3001, 0, 600000, TransferAuthorised);
+  for (int id : {first, second}) {
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    CheckTransferSide(row, false);
+  }
+  EXPECT_EQ(Progress(first), TransferAuthorised);  // the manager decides at the desk
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News WHERE Gruppo=101"), 1);
+  EXPECT_EQ(Progress(second), TransferSenderBoardVeto);
+  EXPECT_EQ(Int("SELECT Sezione FROM News WHERE Gruppo=1"), TransferCheckBudget);
+}
+
+TEST_F(TransferCompletionTest, AManagersRenewalBecomesOfficialAtOnceAndRunsIntoNextSeason) {
+  // The talk settled on no years: the contract still ends a season ahead.
+  AddSquad(kManagerClub, 1000, 10);
+  DbExecute("UPDATE Giocatori SET Futuro=-1 WHERE IdGiocatore=1000");
+  const int id = AddDeal(kManagerClub, kManagerClub, 1000, 0, 0, TransferAgreed);
+  AddTalk({.negotiation = id,
+           .player = 1000,
+           .club = kManagerClub,
+           .currentClub = kManagerClub,
+           .progress = 100,
+           .salary = 120000,
+           .years = 0});
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  EXPECT_FALSE(CheckTransferSide(row, false));
+  EXPECT_EQ(Progress(id), TransferOfficial);
+  Advance(1);
+  AdvanceTransferNegotiations();
+  EXPECT_EQ(Progress(id), TransferCompleted);
+  EXPECT_EQ(One("SELECT Stipendio||':'||Futuro FROM Giocatori WHERE IdGiocatore=1000"), "120000:0");
+  EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori WHERE IdGiocatore=1000"),
+            DateSerialFromParts(1, 7, 2003));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
+}
+
+TEST_F(TransferCompletionTest, AManagerSellsThroughTheDesk) {
+  // Club 3 buys 1000 from the manager for 300,000.
+  AddSquad(kManagerClub, 1000, 10);
+  AddSquad(kForeignClub, 3000, 10);
+  const int id = AddDeal(kForeignClub, kManagerClub, 1000, 0, 300000, TransferAgreed);
+  AddTalk({.negotiation = id,
+           .player = 1000,
+           .club = kForeignClub,
+           .currentClub = kManagerClub,
+           .progress = 100,
+           .salary = 80000,
+           .years = 2});
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  EXPECT_TRUE(CheckTransferSide(row, false));
+  EXPECT_EQ(Progress(id), TransferAgreed);  // a notice asks the manager
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News WHERE Gruppo=101"), 1);
+
+  OfficialiseOrCancelTransfer(row, true);
+  EXPECT_EQ(Progress(id), TransferAuthorised);
+  Advance(1);
+  AdvanceTransferNegotiations();  // the buyer's board
+  EXPECT_EQ(Progress(id), TransferOfficial);
+  Advance(1);
+  AdvanceTransferNegotiations();
+  EXPECT_EQ(Progress(id), TransferCompleted);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=1000"), kForeignClub);
+  // The money, once each way; the manager's budget gains it too.
+  EXPECT_EQ(Int("SELECT INMercato FROM Finanze WHERE IdSquadra=1"), 300000);
+  EXPECT_EQ(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=3"), 300000);
+  EXPECT_EQ(Int("SELECT INMercato+OUTMercato FROM Finanze WHERE IdSquadra NOT IN (1,3)"), 0);
+  EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), kBudget + 300000);
+}
+
+TEST_F(TransferCompletionTest, AManagerCancelsAtTheDesk) {
+  AddSquad(kManagerClub, 1000, 10);
+  for (int progress : {TransferAgreed, TransferAuthorised}) {
+    const int id = AddDeal(kForeignClub, kManagerClub, 1000, 0, 0, progress);
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    OfficialiseOrCancelTransfer(row, false);
+    EXPECT_EQ(Progress(id), progress == TransferAgreed ? TransferReceiverWithdrew : TransferSenderWithdrew);
+  }
+}
+
+TEST_F(TransferCompletionTest, AnOfficialDealEndsTheCompetition) {
+  // The deal: club 3 gets 4000 and gives 3000.
+  const int deal = AddDeal(kForeignClub, 4, 4000, 3000, 0, TransferAuthorised);
+  const int rivalBid = AddDeal(kRivalClub, 4, 4000, 0, 0, TransferContractTalks);
+  const int forOffered = AddDeal(5, kForeignClub, 3000, 0, 0, TransferEvaluating);
+  const int completed = AddDeal(kRivalClub, 4, 4000, 0, 0, TransferCompleted);
+  const int unrelated = AddDeal(kRivalClub, 4, 4001, 0, 0, TransferEvaluating);
+  DbExecute(
+      "INSERT INTO Obiettivi(Id,IdSquadra,Giocatore1,Giocatore2,Giocatore3,Giocatore4,Giocatore5) VALUES"
+      "(1,2,4000,4001,-3000,0,4000),(2,3,4000,0,0,0,0)");
+  DbExecute("UPDATE Trattative SET IdObiettivo=2 WHERE Id=?", deal);
+  TrattativeRow24b row;
+  OpenDeal(row, deal);
+  OfficialiseOrCancelTransfer(row, true);
+  EXPECT_EQ(Progress(deal), TransferOfficial);
+  // The competitors fail and the purge that follows removes them.
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative WHERE Id IN (" + std::to_string(rivalBid) + "," +
+                std::to_string(forOffered) + ")"),
+            0);
+  // A deal already carried out stays among the concluded transfers.
+  EXPECT_EQ(Progress(completed), TransferCompleted);
+  EXPECT_EQ(Progress(unrelated), TransferEvaluating);
+  EXPECT_EQ(One("SELECT Giocatore1||','||Giocatore2||','||Giocatore3||','||Giocatore4||','||Giocatore5 FROM "
+                "Obiettivi ORDER BY Id"),
+            "0,4001,0,0,0");
+  EXPECT_EQ(Int("SELECT Giocatore1 FROM Obiettivi WHERE Id=2"), 4000);  // the deal's own objective
+}
+
+TEST_F(TransferCompletionTest, ThePurgeRemovesWhatFailed) {
+  const int closed[] = {5, 6, 7, 8, 10, 11, 93, 94, 95, 96, 97, 98};
+  const int kept[] = {1, 2, 3, 50, 88, 90, 91, 92, 100};
+  for (int p : closed) AddDeal(kForeignClub, 4, 4000, 0, 0, p);
+  for (int p : kept) AddDeal(kForeignClub, 4, 4000, 0, 0, p);
+  // An open talk of a refused negotiation, and talks in every state of an
+  // open one.
+  const int refused = Int("SELECT Id FROM Trattative WHERE Progresso=93");
+  const int open = Int("SELECT Id FROM Trattative WHERE Progresso=50");
+  AddTalk({.negotiation = refused, .player = 4000, .club = kForeignClub, .progress = 1});
+  for (int p : {1, 2, 3, 4, 5, 6, 7, 93, 99, 100, 450})
+    AddTalk({.negotiation = open, .player = 4000, .club = kForeignClub, .progress = p});
+  PurgeClosedNegotiations();
+  EXPECT_EQ(One("SELECT GROUP_CONCAT(Progresso) FROM (SELECT Progresso FROM Trattative ORDER BY Id)"),
+            "1,2,3,50,88,90,91,92,100");
+  EXPECT_EQ(
+      One("SELECT GROUP_CONCAT(IdTrattativa||':'||Progresso) FROM (SELECT * FROM TrattativeContratti ORDER "
+          "BY Progresso)"),
+      std::to_string(open) + ":1," + std::to_string(open) + ":2," + std::to_string(open) + ":100," +
+          std::to_string(open) + ":450");
+}
+
+}  // namespace
