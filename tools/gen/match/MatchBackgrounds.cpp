@@ -183,7 +183,7 @@ Canvas LineUps() {
   PreMatchHeader(&c, false);
   DrawPanel(&c, 80, 208, 320, 222);
   DrawPanel(&c, 410, 208, 320, 222);
-  Captions(&c, {{95, 270, "All.", false}, {425, 270, "All.", false}});
+  Captions(&c, {{135, 270, "All.", false}, {465, 270, "All.", false}});
   DrawPanel(&c, 290, 470, 220, 28);
   CanvasText(&c, 322, 489, "Simula la partita", kTextFont, 13, kIvory);
   return c;
