@@ -5,12 +5,6 @@
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
 
-namespace {
-constexpr const char* kRoleWords[] = {"", "PM", "G", "AP", "AG", "C"};
-}
-
-const char* RoleWord(int ruolo) { return ruolo >= 1 && ruolo <= 5 ? kRoleWords[ruolo] : ""; }
-
 std::string MatchPlayerShortName(int team, int row) {
   const char initial = g_MatchPlayerNames[team][row][0][0];
   std::string name = g_MatchPlayerNames[team][row][1];

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "squad/SquadScreens.h"  // RoleWord
+
 // The columns of table Schemi as the match screens read them; callers add
 // " FROM Schemi WHERE ...".
 constexpr const char* kSchemiColumns =
@@ -10,8 +12,6 @@ constexpr const char* kSchemiColumns =
     "Palla,TipoT1,TipoT2,TipoT3,Allenamento1,Allenamento2,Allenamento3,Allenamento4,Frequenza1, "
     "Frequenza2,Frequenza3,Frequenza4";
 
-// "PM", "G", "AP", "AG", "C" for the roles 1..5; "" for any other.
-const char* RoleWord(int ruolo);
 // "Surname I." of the live match's player in the team's roster row.
 std::string MatchPlayerShortName(int team, int row);
 // The in-match screens' button back to the live match.

@@ -13,7 +13,11 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "match/MatchScreens.h"
+#include "market/MarketScreens.h"
+#include "match/PreMatch.h"
+#include "news/Desk.h"
 #include "setup/MainMenu.h"
+#include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
@@ -98,7 +102,11 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterDeskScreen();
+  RegisterPreMatchScreen();
   RegisterMatchScreens();
+  RegisterSquadScreens();
+  RegisterMarketScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

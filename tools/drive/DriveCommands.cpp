@@ -8,12 +8,15 @@
 
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
+#include "drive/DriveCareerCommands.h"
 #include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveMatchCommands.h"
+#include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
+#include "drive/DriveTurnCommands.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -201,9 +204,21 @@ const DriveCommand kDriveCommands[] = {
     // The computer clubs' daily jobs (DriveClubCommands.cpp).
     {"clubstart", DriveClubStart},
     {"clubdays", DriveClubDays},
+    // The managers' careers (DriveCareerCommands.cpp).
+    {"resign", DriveResign},
+    {"apply", DriveApply},
+    {"answer", DriveAnswer},
+    // A career's turns through the desk (DriveTurnCommands.cpp).
+    {"state", DriveState},
+    {"newcareer", DriveNewCareer},
+    {"endturn", DriveEndTurn},
+    {"autoplay", DriveAutoplay},
+    // What a screen shows (DriveScreenCommands.cpp).
+    {"label", DriveLabel},
+    {"cell", DriveCell},
     // The match screens (DriveMatchCommands.cpp).
     {"matchspeed", DriveMatchSpeed},
-    {"label", DriveLabel},
+    {"tomatch", DriveToMatch},
     {"livestart", DriveLiveStart},
     {"livematch", DriveLiveMatch},
 };

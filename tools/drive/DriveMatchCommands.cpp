@@ -9,11 +9,14 @@
 #include "db/RecordsClubs.h"
 #include "db/RecordsStaff.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveTurnCommands.h"
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchFixture.h"
 #include "match/MatchScreens.h"
+#include "match/PreMatch.h"
+#include "season/SeasonGlobals.h"
 #include "platform/KitInput.h"
 #include "platform/KitText.h"
 #include "setup/SetupGlobals.h"
@@ -24,6 +27,8 @@
 namespace {
 
 constexpr long long kDefaultLiveFrames = 200000;
+constexpr long long kDefaultMatchDays = 400;
+constexpr long long kMaxMatchDays = 4000;
 constexpr int kPanelSlideFrames = 15;  // the bench panel slides in 11 steps, one a frame
 
 void OpenDatabase() {
@@ -101,19 +106,20 @@ bool DriveMatchSpeed(const DriveLine& line, std::string* error) {
   return true;
 }
 
-bool DriveLabel(const DriveLine& line, std::string* error) {
-  long long v[2];
-  if (!DriveParseInts(line.args, 2, v) || (v[0] != 1 && v[0] != 3 && v[0] != 6) || v[1] < 1) {
-    *error = "expects a layer (1 screen, 3 header, 6 pop-up) and a label number";
+bool DriveToMatch(const DriveLine& line, std::string* error) {
+  long long days = kDefaultMatchDays;
+  if (!line.args.empty() && (!DriveParseInts(line.args, 1, &days) || days < 1 || days > kMaxMatchDays)) {
+    *error = "expects a number of days from 1 to 4000";
     return false;
   }
-  const GuiContainer* layer = Layer(static_cast<int>(v[0]));
-  const Label* label = layer != nullptr ? layer->FindLabel(static_cast<int>(v[1])) : nullptr;
-  if (label == nullptr) {
-    *error = "the layer has no such label";
-    return false;
+  const double until = g_CurrentDate + static_cast<double>(days);
+  while (!(g_CurrentScreen == ScreenPreMatch && g_PreMatchPhase == 1 && g_OverlayState == OverlayNone)) {
+    if (g_CurrentDate > until) {
+      *error = "no game of a manager within " + std::to_string(days) + " days";
+      return false;
+    }
+    if (!DrivePlayOneTurn(error)) return false;
   }
-  std::cout << (label->visible ? KitCp1252ToUtf8(label->text) : std::string()) << std::endl;
   return true;
 }
 

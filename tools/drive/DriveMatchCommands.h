@@ -5,8 +5,8 @@
 //
 // `matchspeed MS`: the live match's speed option (ms per game second), in the
 //   options global and the Opzioni row, as the options screen sets it.
-// `label LAYER N`: prints the text of label N of layer LAYER (1 screen,
-//   3 header, 6 pop-up) as UTF-8; an empty line when the label is hidden.
+// `tomatch [DAYS]`: autoplay's turns until the pre-match screen shows a
+//   manager's game (its line-ups); fails past DAYS days (default 400).
 // `livestart HOME AWAY [COMP ROUND PHASE GROUP]`: hands the two clubs to the
 //   live match as the match card does (the managers' sides, names, flags and
 //   head coaches; a friendly without the fixture) and shows screen 1100.
@@ -15,6 +15,6 @@
 //   side through the bench panel, then presses the pause button; when the
 //   exit button shows it prints `score H-A`. Fails past FRAMES (default 200000).
 bool DriveMatchSpeed(const DriveLine& line, std::string* error);
-bool DriveLabel(const DriveLine& line, std::string* error);
+bool DriveToMatch(const DriveLine& line, std::string* error);
 bool DriveLiveStart(const DriveLine& line, std::string* error);
 bool DriveLiveMatch(const DriveLine& line, std::string* error);

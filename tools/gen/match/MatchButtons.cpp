@@ -11,8 +11,10 @@ struct ButtonPicture {
   const char* caption;
 };
 
-// The buttons of the match screens, the pre-match screen and the squad
-// screens that share them; captions in Italian from their names.
+// The buttons of the match screens and the pre-match screen (the squad
+// screens' add, remove and place buttons, which the tactics screen shares,
+// and the card's Avanti come with the widget pictures); captions in Italian
+// from their names.
 constexpr ButtonPicture kButtons[] = {
     {"Partita_CambiA", 100, 45, 4, "Cambi"},
     {"Partita_CambiB", 100, 45, 4, "Cambi"},
@@ -36,19 +38,6 @@ constexpr ButtonPicture kButtons[] = {
     {"PreP_Altra", 82, 22, 4, "Altra squadra"},
     {"Game_Titolari", 82, 22, 4, "Titolari"},
     {"Game_Panchina", 82, 22, 4, "Panchina"},
-    {"Aggiungi_Blu", 82, 22, 4, "Aggiungi"},
-    {"Rimuovi_Blu", 82, 22, 4, "Rimuovi"},
-    {"Btn_Conv_PM", 33, 18, 4, "PM"},
-    {"Btn_Conv_G", 33, 18, 4, "G"},
-    {"Btn_Conv_AP", 33, 18, 4, "AP"},
-    {"Btn_Conv_AG", 33, 18, 4, "AG"},
-    {"Btn_Conv_C", 33, 18, 4, "C"},
-    {"Btn_Conv_6", 33, 18, 4, "6"},
-    {"Btn_Conv_7", 33, 18, 4, "7"},
-    {"Btn_Conv_8", 33, 18, 4, "8"},
-    {"Btn_Conv_9", 33, 18, 4, "9"},
-    {"Btn_Conv_10", 33, 18, 4, "10"},
-    {"Btn_Conv_NO", 33, 18, 4, "NO"},
 };
 
 // The commentary's scroll arrows: a triangle on a round face.

@@ -1,6 +1,7 @@
 #include "gen/screens/Backgrounds.h"
 
 #include "common/ScreenStyle.h"
+#include "gen/screens/SquadBackgrounds.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ struct Background {
 };
 
 // One background per screen id (two for the save and load screen), titled in Italian.
-// The main menu and credits pictures come with their buttons from the widget generator,
+// The main menu, credits and desk pictures come with their buttons from the widget generator,
 // the pre-match and live match screens' from the match generator.
 const Background kBackgrounds[] = {
     {"SF001.rvk", "Manager", "Nuova partita"},
@@ -22,7 +23,6 @@ const Background kBackgrounds[] = {
     {"SF006.rvk", "Sponsor", "Nuova partita"},
     {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
     {"SF008.rvk", "Amichevoli", "Nuova partita"},
-    {"SF100.rvk", "Scrivania", "Messaggi"},
     {"Sf201.rvk", "Calendari", ""},
     {"Sf202.rvk", "Classifiche", ""},
     {"Sf203.rvk", "Coppe europee", ""},
@@ -64,8 +64,9 @@ bool WriteBackgrounds(const std::string& folder) {
   for (const Background& b : kBackgrounds) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
-              kContentBottom - kContentTop - 4);
+    if (!DrawScreenLayout(&canvas, b.file))
+      DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+                kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
   return true;
