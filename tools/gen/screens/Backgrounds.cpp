@@ -25,7 +25,8 @@ const LaidOutBackground kLaidOut[] = {
 };
 
 // One background per other screen id, titled in Italian.
-// The main menu, credits and desk pictures come with their buttons from the widget generator.
+// The main menu, credits and desk pictures come with their buttons from the widget generator,
+// the pre-match and live match screens' from the match generator.
 const Background kBackgrounds[] = {
     {"SF003.rvk", "Ordine del draft", "Nuova partita"},
     {"SF004.rvk", "Draft", "Nuova partita"},
@@ -60,12 +61,6 @@ const Background kBackgrounds[] = {
     {"Sf803.rvk", "Biglietteria", "Finanze"},
     {"Sf805.rvk", "Merchandising", "Finanze"},
     {"Sf806.rvk", "Stipendi", "Finanze"},
-    {"Sf1000.rvk", "Prepartita", ""},
-    {"Sf1100.rvk", "Partita", "In diretta"},
-    {"Sf1101.rvk", "Tattica", "Partita"},
-    {"Sf1102.rvk", "Statistiche schemi", "Partita"},
-    {"Sf1103.rvk", "Tabellino", "Partita"},
-    {"Sf1104.rvk", "Resoconto", "Partita"},
 };
 
 }  // namespace
