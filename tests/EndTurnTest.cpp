@@ -82,8 +82,6 @@ TEST_F(EndTurnTest, AnUnansweredMessageRefusesUntilAnswered) {
 }
 
 TEST_F(EndTurnTest, TwoManagersHandOverThenTheWorldAdvances) {
-  // A clock whose reseeds give a week in which no club bids for the managers' players.
-  KitUseVirtualClock(1000, 5);
   Start({kClub, 1});
   DbExecute("INSERT INTO News(DataNews,Utente,TipoNews,Oggetto,Letta,Sbloccata) VALUES(?,1,3,'Nuova',0,0)",
             g_CurrentDate);

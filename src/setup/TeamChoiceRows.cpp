@@ -60,6 +60,10 @@ bool OfferedToAManager(int club, int uptoSlot, int uptoOffer) {
 
 void ComputeOfferTerms() {
   GameSeedFromClock();
+  DrawOfferTerms();
+}
+
+void DrawOfferTerms() {
   g_OfferTerms.clear();
   UtentiRow12 manager;
   manager.Open(kManagersQuery);

@@ -20,6 +20,9 @@ extern int g_JobOffers[kMaxManagers + 1][kJobOffers + 1];
 // The terms of every Serie A1 and A2 club for every manager (reseeds the
 // random generator from the clock first).
 void ComputeOfferTerms();
+// The same terms drawn from the generator as it stands: for the headless
+// driver and the benchmarks, whose runs keep the sequence their script seeded.
+void DrawOfferTerms();
 // The terms computed for (slot, club); zeros when there are none.
 OfferTerms OfferTermsOf(int slot, int club);
 // Draws six distinct job offers for every slot from the weaker clubs (the

@@ -65,7 +65,7 @@ bool WriteWizardRows(const std::vector<int>& clubs, std::string* problem) {
   RefreshManagerNames();
   SaveManagersAndOptionsRows(MasterOptions());
   // Step 2: the clubs, each manager his club's head coach.
-  ComputeOfferTerms();
+  DrawOfferTerms();
   for (int slot = 1; slot <= static_cast<int>(clubs.size()); ++slot)
     AssignClubToManager(slot, clubs[slot - 1]);
   ConfirmTeamChoiceRows();
