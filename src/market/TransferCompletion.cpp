@@ -298,15 +298,20 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
 namespace {
 
 // The computer clubs' objectives (but the deal's own) forget the players.
+// A slot holds a player or, contested, his negated id: both signs are
+// listed, so the slots are compared as stored (through their indexes). An
+// empty place of the deal goes in as NULL, which matches nothing: an
+// objective found only by an empty slot would have nothing to forget.
 void DropFromObjectives(int objective, const int deal[6]) {
   ObiettiviRow12 objectives;
   BaseQueryText(1);
   AppendQueryText("%s WHERE Id<>? AND (");
   for (int n = 1; n <= 5; ++n)
-    AppendQueryText("%sabs(Giocatore%d) IN (?,?,?,?,?,?)%s", n, n < 5 ? " OR " : ")");
+    AppendQueryText("%sGiocatore%d IN (?,?,?,?,?,?,?,?,?,?,?,?)%s", n, n < 5 ? " OR " : ")");
   std::vector<DbValue> values{DbMakeValue(objective)};
   for (int n = 1; n <= 5; ++n) {
-    for (int k = 0; k < 6; ++k) values.push_back(DbMakeValue(deal[k]));
+    for (int k = 0; k < 6; ++k) values.push_back(deal[k] != 0 ? DbMakeValue(deal[k]) : DbValue());
+    for (int k = 0; k < 6; ++k) values.push_back(deal[k] != 0 ? DbMakeValue(-deal[k]) : DbValue());
   }
   objectives.OpenWithParams(g_QueryText, values.data(), values.size());
   for (; !objectives.Eof(); objectives.MoveNext()) {
