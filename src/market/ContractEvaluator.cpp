@@ -105,15 +105,22 @@ void ContractEvaluator::ComputePlayerRequests() {
 }
 
 void ContractEvaluator::ComputeClubOffer() {
-  // The ids go in as parameters: one prepared statement serves every talk.
-  BaseQueryText(4);
-  CoachRecord.Open(AppendQueryText("%s WHERE Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo"),
-                   Talk->IDSquadra);
-  Negotiator n;
-  if (!CoachRecord.Eof()) {
-    n = {CoachRecord.Ambizione, CoachRecord.Valutazione, CoachRecord.Flessibilita, CoachRecord.TalentScouting,
-         CoachRecord.CapDirigenziali};
+  auto known = ClubNegotiators.find(Talk->IDSquadra);
+  if (known == ClubNegotiators.end()) {
+    // The ids go in as parameters: one prepared statement serves every club.
+    StaffSquadreRow33 coach;
+    BaseQueryText(4);
+    coach.Open(AppendQueryText("%s WHERE Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo"),
+               Talk->IDSquadra);
+    std::array<int, 5> values{kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill,
+                              kPlainStaffSkill};
+    if (!coach.Eof())
+      values = {coach.Ambizione, coach.Valutazione, coach.Flessibilita, coach.TalentScouting,
+                coach.CapDirigenziali};
+    known = ClubNegotiators.emplace(Talk->IDSquadra, values).first;
   }
+  const std::array<int, 5>& v = known->second;
+  const Negotiator n{v[0], v[1], v[2], v[3], v[4]};
 
   OfferStatus = RequestedStatus;
   if (Talk->Incontri > 0) {

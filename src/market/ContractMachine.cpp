@@ -194,9 +194,29 @@ void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
 }  // namespace
 
 void AdvanceContractNegotiations() {
+  // Only the players with something to do today are read, each with all his
+  // talks: one whose talk meets today (or, a manager's, tomorrow for the first
+  // time) or has waited 14 days for a meeting, or whose talks all hold day
+  // scores. Any other player's talks pass the machine unchanged, and no draw
+  // is taken for them. A missing value counts as 0, as it reads in the fields,
+  // and a talk counts for its player only where the machine reads it (its club
+  // has a row in Squadre).
   TrattativeContrattiSquadreRow17 talks;
   BaseQueryText(8);
-  talks.Open(AppendQueryText("%s WHERE Progresso>-1 ORDER BY IdGiocatore"));
+  talks.Open(
+      AppendQueryText(
+          "%s WHERE Progresso>-1 AND (IFNULL(IdGiocatore,0) IN (SELECT IFNULL(IdGiocatore,0) FROM "
+          "TrattativeContratti WHERE (Progresso=%d AND ((IFNULL(ProxUpdate,0)<=? AND "
+          "IFNULL(IdSquadra,0)<>IFNULL(IdSquadraAttuale,0)) OR (IFNULL(Incontri,0)=0 AND ProxUpdate=?))) OR "
+          "(Progresso=%d AND IFNULL(LastUpdate,0)<=?)) OR IFNULL(IdGiocatore,0) NOT IN (SELECT "
+          "IFNULL(TrattativeContratti.IdGiocatore,0) FROM TrattativeContratti INNER JOIN Squadre ON "
+          "Squadre.Id=TrattativeContratti.IdSquadra WHERE TrattativeContratti.Progresso IN "
+          "(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d))) ORDER BY IdGiocatore",
+          int(ContractMeetingSet), int(ContractAwaitingMeeting), int(ContractMeetingSet),
+          int(ContractAwaitingMeeting), int(ContractNotInterested), int(ContractLapsed),
+          int(ContractTermsRefused), int(ContractRefusedAll), int(ContractRenewalRefused),
+          int(ContractWithdrawn), int(ContractLostToRival), int(ContractAgreed)),
+      g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
   ContractEvaluator evaluator;
   const std::unordered_set<int> negotiating = PlayersInOpenNegotiations();
   while (!talks.Eof()) {

@@ -2,11 +2,11 @@
 
 #include "market/TransferMachine.h"
 
+#include <cmath>
 #include <string>
 
 #include "db/QueryText.h"
 #include "market/ContractTalks.h"
-#include "market/MarketDates.h"
 #include "market/TransferCompletion.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
@@ -128,28 +128,44 @@ void AdvanceRow(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks, T
   }
 }
 
+// The negotiations due today: a wait for a meeting proposal that ends today,
+// a meeting or evaluation day reached, a talk moved today, or talks that are
+// all agreed. Its three markers take the lapse date, then today twice.
+constexpr const char* kDueToday =
+    "(Progresso=3 AND LastUpdate=?) OR (ProxUpdate<=? AND ProxUpdate>#01/01/1900#) OR Id IN(SELECT "
+    "IDtrattativa "
+    "FROM TrattativeContratti WHERE LastUpdate=?) OR Id IN (SELECT IdTrattativa FROM Trattativecontratti "
+    "WHERE "
+    "IdTrattativa NOT IN (SELECT DISTINCT IdTrattativa FROM TrattativeContratti AS tr2 WHERE "
+    "tr2.Progresso<>100) GROUP BY IdTrattativa)";
+
 }  // namespace
 
 void AdvanceTransferNegotiations(TrattativeRow24b* rows) {
   TrattativeRow24b due;
-  if (rows == nullptr) {
-    const std::string today = SqlDateText(g_CurrentDate);
-    const std::string lapse = SqlDateText(g_CurrentDate - kLapseDays);
+  // The dates go in bound, as whole days like the date texts they stand for.
+  const double today = std::floor(g_CurrentDate);
+  const double lapse = std::floor(g_CurrentDate - kLapseDays);
+  const bool daily = rows == nullptr;
+  if (daily) {
     BaseQueryText(2);
-    AppendQueryText(
-        "%s WHERE (Progresso=3 AND LastUpdate=#%s#) OR (ProxUpdate<=#%s# AND ProxUpdate>#01/01/1900#)  OR Id "
-        "IN(SELECT IDtrattativa FROM TrattativeContratti WHERE LastUpdate=#%s#) OR Id IN (SELECT "
-        "IdTrattativa "
-        "FROM Trattativecontratti WHERE IdTrattativa NOT IN (SELECT DISTINCT IdTrattativa FROM "
-        "TrattativeContratti AS tr2 WHERE tr2.Progresso<>100) GROUP BY IdTrattativa) ORDER BY Id",
-        lapse.c_str(), today.c_str(), today.c_str());
-    due.Open(g_QueryText);
+    due.Open(AppendQueryText("%s WHERE %s ORDER BY Id", kDueToday), lapse, today, today);
     rows = &due;
   }
   if (!rows->Eof()) {
+    // Only a negotiation in contract talks reads its talks, and none gets
+    // there during the run but by its own step: the daily run reads the talks
+    // of today's such negotiations alone, as the query above finds them.
     TrattativeContrattiSquadreRow17 talks;
     BaseQueryText(8);
-    talks.Open(AppendQueryText("%s WHERE Progresso>0 ORDER By IdTrattativa"));
+    if (daily) {
+      talks.Open(AppendQueryText("%s WHERE Progresso>0 AND IdTrattativa IN (SELECT Id FROM Trattative WHERE "
+                                 "Progresso IN (%d,%d) AND (%s)) ORDER By IdTrattativa",
+                                 int(TransferContractTalks), int(TransferContractTalksLong), kDueToday),
+                 lapse, today, today);
+    } else {
+      talks.Open(AppendQueryText("%s WHERE Progresso>0 ORDER By IdTrattativa"));
+    }
     TransferEvaluator evaluator;
     for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, talks, evaluator);
   }
