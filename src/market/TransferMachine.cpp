@@ -40,12 +40,15 @@ void AnswerOnMeetingDay(TrattativeRow24b& row, TransferEvaluator& evaluator) {
 
 // What the negotiation's contract talks add up to: 90 when every one is
 // agreed, 93/94/95 at the first refusal or withdrawal, else 50 or 88 by the
-// meetings of the last open talk read; 0 when it has no talk at all. The
-// talks are read in step with the negotiations, both in id order.
-int ReadContractTalks(const TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks) {
-  while (!talks.Eof() && talks.IdTrattativa < row.Id) talks.MoveNext();
+// meetings of the last open talk read; 0 when it has no talk at all. A
+// negotiation's talks are read when it is decided: only its own step adds or
+// removes them during the run.
+int ReadContractTalks(const TrattativeRow24b& row) {
+  TrattativeContrattiSquadreRow17 talks;
+  BaseQueryText(8);
+  talks.Open(AppendQueryText("%s WHERE Progresso>0 AND IdTrattativa=? ORDER By IdTrattativa"), row.Id);
   int r = 0;
-  for (; !talks.Eof() && talks.IdTrattativa == row.Id; talks.MoveNext()) {
+  for (; !talks.Eof(); talks.MoveNext()) {
     if (r == TransferPlayerRefused || r == TransferSenderWithdrew || r == TransferReceiverWithdrew) continue;
     const int p = talks.Progresso;
     if (p == ContractNotInterested || p == ContractLapsed || p == ContractTermsRefused ||
@@ -65,8 +68,8 @@ int ReadContractTalks(const TrattativeRow24b& row, TrattativeContrattiSquadreRow
 }
 
 // A negotiation in contract talks; returns the news flag.
-bool DecideByContractTalks(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks) {
-  int r = ReadContractTalks(row, talks);
+bool DecideByContractTalks(TrattativeRow24b& row) {
+  int r = ReadContractTalks(row);
   // Its talks all purged or deleted: nobody is left to sign.
   const bool orphan = r == 0;
   if (orphan) r = TransferPlayerRefused;
@@ -87,7 +90,7 @@ bool DecideByContractTalks(TrattativeRow24b& row, TrattativeContrattiSquadreRow1
   }
 }
 
-void AdvanceRow(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks, TransferEvaluator& evaluator) {
+void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
   bool news = true;
   switch (row.Progresso) {
     case TransferEvaluating:
@@ -99,7 +102,7 @@ void AdvanceRow(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks, T
       break;
     case TransferContractTalks:
     case TransferContractTalksLong:
-      news = DecideByContractTalks(row, talks);
+      news = DecideByContractTalks(row);
       break;
     case TransferAgreed:
       CheckTransferSide(row, false);
@@ -146,28 +149,14 @@ void AdvanceTransferNegotiations(TrattativeRow24b* rows) {
   // The dates go in bound, as whole days like the date texts they stand for.
   const double today = std::floor(g_CurrentDate);
   const double lapse = std::floor(g_CurrentDate - kLapseDays);
-  const bool daily = rows == nullptr;
-  if (daily) {
+  if (rows == nullptr) {
     BaseQueryText(2);
     due.Open(AppendQueryText("%s WHERE %s ORDER BY Id", kDueToday), lapse, today, today);
     rows = &due;
   }
   if (!rows->Eof()) {
-    // Only a negotiation in contract talks reads its talks, and none gets
-    // there during the run but by its own step: the daily run reads the talks
-    // of today's such negotiations alone, as the query above finds them.
-    TrattativeContrattiSquadreRow17 talks;
-    BaseQueryText(8);
-    if (daily) {
-      talks.Open(AppendQueryText("%s WHERE Progresso>0 AND IdTrattativa IN (SELECT Id FROM Trattative WHERE "
-                                 "Progresso IN (%d,%d) AND (%s)) ORDER By IdTrattativa",
-                                 int(TransferContractTalks), int(TransferContractTalksLong), kDueToday),
-                 lapse, today, today);
-    } else {
-      talks.Open(AppendQueryText("%s WHERE Progresso>0 ORDER By IdTrattativa"));
-    }
     TransferEvaluator evaluator;
-    for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, talks, evaluator);
+    for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, evaluator);
   }
   CancelCompetingNegotiations(nullptr);
 }
