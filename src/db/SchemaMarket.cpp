@@ -9,8 +9,20 @@ using T = ColumnType;
 
 TableSchema Trattative() {
   // An objective's negotiations are also read by their state alone: the second
-  // column answers that from the index.
-  TableSchema t{"Trattative", {}, "Id", true, {{"Progresso"}, {"IdObiettivo", "Progresso"}}};
+  // column answers that from the index. A deal made official finds every other
+  // negotiation naming its players.
+  TableSchema t{"Trattative",
+                {},
+                "Id",
+                true,
+                {{"Progresso"},
+                 {"IdObiettivo", "Progresso"},
+                 {"RIC1"},
+                 {"RIC2"},
+                 {"RIC3"},
+                 {"OFF1"},
+                 {"OFF2"},
+                 {"OFF3"}}};
   AddIntegers(t, {"Id", "Mittente", "Destinatario", "TipoTrattativa", "RIC1", "RIC2", "RIC3", "OFF1", "OFF2",
                   "OFF3", "OFFSoldi", "NEG1", "NEG2", "NEG3", "NEGSoldi"});
   AddColumn(t, "DataInizio", T::Real);
