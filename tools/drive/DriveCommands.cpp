@@ -10,6 +10,7 @@
 #include "drive/DriveBoxes.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveInfoCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "platform/KitClock.h"
@@ -196,6 +197,10 @@ const DriveCommand kDriveCommands[] = {
     {"matchdays", DriveMatchdays},
     {"takeover", DriveTakeOver},
     {"leave", DriveLeave},
+    // The info box, buttons and combo boxes (DriveInfoCommands.cpp).
+    {"info", DriveInfo},
+    {"button", DriveButton},
+    {"pick", DrivePick},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 
