@@ -30,6 +30,8 @@ class DbTestDatabase : public ::testing::Test {
     KitSetFatalHandler(DbThrowingFatal);
     dir_ = std::filesystem::temp_directory_path() /
            ("tarvola-db-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_));
+    // An earlier run killed under the same process id may have left the folder.
+    std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "tmp.rvk").string();
     std::filesystem::copy_file(SchemaTemplate(), path_);

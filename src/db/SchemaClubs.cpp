@@ -27,7 +27,8 @@ TableSchema Squadre() {
 }
 
 TableSchema Giocatori() {
-  TableSchema t{"Giocatori", {}, "IdGiocatore", false, {{"IdSquadra"}, {"Nazione"}, {"ProxUpdate"}}};
+  TableSchema t{
+      "Giocatori", {}, "IdGiocatore", false, {{"IdSquadra"}, {"Nazione"}, {"ProxUpdate"}, {"Futuro"}}};
   AddIntegers(t, {"Numero"});
   AddColumn(t, "Nome", T::Text);
   AddColumn(t, "Cognome", T::Text);

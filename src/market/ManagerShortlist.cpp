@@ -15,7 +15,9 @@ void ReadManagerShortlists() {
   for (int slot = 0; slot <= kMaxManagers; ++slot) g_ManagerShortlistCount[slot] = 0;
   ShortlistRow3 rows;
   BaseQueryText(6);
-  rows.Open(AppendQueryText("%s WHERE Idallenatore<0 ORDER BY IdGiocatore"));
+  // The four slots named, not "Idallenatore<0": the search then goes by the
+  // owner's index instead of walking every coach's entry in player order.
+  rows.Open(AppendQueryText("%s WHERE Idallenatore IN (-1,-2,-3,-4) ORDER BY IdGiocatore"));
   for (; !rows.Eof(); rows.MoveNext()) {
     const int slot = -rows.IdAllenatore;
     if (slot < 1 || slot > kMaxManagers) continue;

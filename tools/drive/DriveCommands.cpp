@@ -8,6 +8,7 @@
 
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
+#include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveInfoCommands.h"
@@ -197,6 +198,9 @@ const DriveCommand kDriveCommands[] = {
     {"matchdays", DriveMatchdays},
     {"takeover", DriveTakeOver},
     {"leave", DriveLeave},
+    // The computer clubs' daily jobs (DriveClubCommands.cpp).
+    {"clubstart", DriveClubStart},
+    {"clubdays", DriveClubDays},
     // The info box, buttons and combo boxes (DriveInfoCommands.cpp).
     {"info", DriveInfo},
     {"button", DriveButton},

@@ -1,0 +1,110 @@
+// The computer clubs' contract renewals.
+
+#include "club/ContractRenewals.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "club/PlayerReleases.h"
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsPlayers.h"
+#include "finance/FinanceMoney.h"
+#include "news/NewsCareer.h"
+#include "season/SeasonGlobals.h"
+#include "shell/GameRandom.h"
+
+namespace {
+
+constexpr int kFirstDecisionDay = 5;  // decision days fall 5 to 104 days after 1 February
+constexpr int kDecisionDaySpread = 100;
+constexpr int kNotRenewedFrom = 75;  // a draw of 75..100 lets the contract run out
+constexpr int kClauseRating = 88;    // a renewed player rated above this may get the escape clause
+constexpr int kClauseChance = 25;    // ... when a draw of 0..99 is above this
+
+// Player-contract news (Sottogruppo).
+constexpr int kNewsEscapeClause = 2;
+constexpr int kNewsRenewed = 6;
+constexpr int kNewsNotRenewed = 7;
+
+void DrawDecisionDays(double contractsEnd) {
+  std::vector<int> players;
+  {
+    GiocatoriRow21 rows;
+    BaseQueryText(5);
+    rows.Open(AppendQueryText("%s WHERE FineContratto<=?"), contractsEnd);
+    for (; !rows.Eof(); rows.MoveNext()) players.push_back(rows.Idgiocatore);
+  }
+  for (int id : players) {
+    const double day = g_CurrentDate + kFirstDecisionDay + GameRand() % kDecisionDaySpread;
+    DbExecute("UPDATE Giocatori SET ProxUpdate=? WHERE IdGiocatore=?", day, id);
+  }
+}
+
+// Whether the player of `row` uses his escape clause: chance rating + 5 x (17 - age) in 100.
+bool UsesEscapeClause(const GiocatoriRow21& row) {
+  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
+  const int chance = row.Generale + 5 * (17 - age);
+  return GameRand() % 100 + 1 <= chance;
+}
+
+void Renew(GiocatoriRow21& row, int year) {
+  const int extraYears = GameRand() % 3;
+  row.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
+  const double wage = row.Stipendio;
+  row.SetField("Stipendio", ClampMoney(static_cast<int64_t>(wage * 0.15 + wage)));
+  if (!row.NBAEscape) {
+    bool clause = false;
+    if (row.Generale > kClauseRating) clause = GameRand() % 100 > kClauseChance;
+    row.SetField("NBAEscape", clause);
+  }
+  row.Update();
+  row.RefreshRow();
+  NewsPlayerContract().Post(kNewsRenewed, row);
+}
+
+void DecideContracts(double contractsEnd, int year, int month, int day) {
+  GiocatoriRow21 rows;
+  BaseQueryText(5);
+  if (month == 5 && day == 31) {
+    // The last day: every player not decided yet.
+    rows.Open(AppendQueryText("%s WHERE IdSquadra>0 AND Futuro<>-10 AND Futuro<>-1 AND FineContratto<=?"),
+              contractsEnd);
+  } else {
+    rows.Open(
+        AppendQueryText(
+            "%s WHERE IdSquadra>0 AND Futuro<>-10 AND Futuro<>-1 AND FineContratto<=? AND ProxUpdate=?"),
+        contractsEnd, g_CurrentDate + 1);
+  }
+  for (; !rows.Eof(); rows.MoveNext()) {
+    if (rows.NBAEscape && UsesEscapeClause(rows)) {
+      rows.SetField("Futuro", int(FutureLeaving));
+      rows.Update();
+      NewsPlayerContract().Post(kNewsEscapeClause, rows);
+      continue;
+    }
+    // A manager decides on his own players in the contract talks.
+    if (UserSlotOfTeam(rows.Idsquadra) > 0) continue;
+    if (GameRand() % 100 + 1 >= kNotRenewedFrom) {
+      rows.SetField("Futuro", int(FutureNotRenewed));
+      rows.Update();
+      NewsPlayerContract().Post(kNewsNotRenewed, rows);
+      continue;
+    }
+    Renew(rows, year);
+  }
+}
+
+}  // namespace
+
+void RunContractRenewals(bool decisionDates) {
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(g_CurrentDate, &day, &month, &year);
+  const double contractsEnd = DateSerialFromParts(1, 7, year);
+  if (decisionDates) {
+    DrawDecisionDays(contractsEnd);
+  } else {
+    DecideContracts(contractsEnd, year, month, day);
+  }
+}

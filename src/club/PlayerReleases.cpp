@@ -1,0 +1,86 @@
+// Releasing players from their contracts.
+
+#include "club/PlayerReleases.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsPlayers.h"
+#include "finance/FinanceBudgets.h"
+#include "finance/FinanceLedger.h"
+#include "news/NewsCareer.h"
+#include "season/SeasonGlobals.h"
+
+namespace {
+
+constexpr int kSmallestSquad = 7;  // a club of seven players releases nobody
+
+// Player-contract news (Sottogruppo).
+constexpr int kNewsReleaseRefused = 0;
+constexpr int kNewsReleased = 1;
+
+int SquadSize(int club) {
+  GiocatoriRow21 squad;
+  BaseQueryText(5);
+  squad.Open(AppendQueryText("%s WHERE IDSquadra=?"), club);
+  return squad.RecordCount();
+}
+
+// The release of the player current in `player`.
+void ReleaseNow(GiocatoriRow21& player) {
+  const int club = player.Idsquadra;
+  if (SquadSize(club) == kSmallestSquad) {
+    NewsPlayerContract().Post(kNewsReleaseRefused, player);
+    return;
+  }
+  NewsPlayerContract().Post(kNewsReleased, player);
+
+  const int wage = static_cast<int>(player.Stipendio);
+  const int cost = ContractReleaseCost(wage, player.FineContratto);
+  const double seasonEnd = DateSerialFromParts(1, 7, g_SeasonYear + 1);
+  const int64_t days = static_cast<int64_t>(seasonEnd - g_CurrentDate);
+  const int64_t saved = days * wage / 365;
+  BookTransferMoney(false, true, club, cost);
+  const int slot = UserSlotOfTeam(club);
+  if (slot > 0) AdjustAvailableBudget(slot, saved, cost);
+
+  const int id = player.Idgiocatore;
+  player.SetField("IdSquadra", 0);
+  player.SetField("Futuro", int(FutureNone));
+  player.SetField("Status", 0);
+  player.SetField("Stipendio", 0);
+  player.SetField("InizioContratto", g_CurrentDate);
+  player.SetField("FineContratto", 0.0);
+  player.Update();
+  DbExecute("DELETE * FROM Trattative WHERE RIC1=? OR RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?", id, id,
+            id, id, id, id);
+  DbExecute("DELETE * FROM TrattativeContratti WHERE Idgiocatore=?", id);
+  if (slot > 0) {
+    DbExecute("DELETE * FROM AllPers WHERE IdGiocatore=?", id);
+    DbExecute("DELETE * FROM StatoGiocatori WHERE Idgiocatore=?", id);
+  }
+}
+
+}  // namespace
+
+void ReleasePlayers(int player) {
+  GiocatoriRow21 rows;
+  BaseQueryText(5);
+  if (player == 0) {
+    rows.Open(AppendQueryText("%s WHERE Futuro=%d", int(FutureRelease)));
+    for (; !rows.Eof(); rows.MoveNext()) ReleaseNow(rows);
+    return;
+  }
+  rows.Open(AppendQueryText("%s WHERE idgiocatore=%d", player));
+  if (rows.Eof() || SquadSize(rows.Idsquadra) == kSmallestSquad || rows.Idsquadra == 0) return;
+  if (UserSlotOfTeam(rows.Idsquadra) > 0) {
+    // A manager's player leaves with the next simulated day.
+    rows.SetField("Futuro", int(FutureRelease));
+    rows.Update();
+    return;
+  }
+  ReleaseNow(rows);
+}

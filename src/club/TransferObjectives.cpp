@@ -1,0 +1,373 @@
+// Transfer objectives of the computer clubs.
+
+#include "club/TransferObjectives.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "db/DbConnection.h"
+#include "db/QueryText.h"
+#include "db/RecordsCondition.h"
+#include "db/RecordsMarket.h"
+#include "db/RecordsPlayers.h"
+#include "market/TransferEvaluator.h"
+#include "market/TransferTalks.h"
+#include "news/NewsRumour.h"
+#include "news/NewsTransfer.h"
+#include "season/SeasonGlobals.h"
+#include "shell/GameRandom.h"
+#include "squad/SquadStatus.h"
+
+ObjectiveCount g_ObjectiveCount;
+
+namespace {
+
+constexpr int kSlots = 5;
+constexpr int kFreeAgentSlot = 5;  // the last candidate is always a free agent
+constexpr int kAchieved = 100;     // Obiettivi.Avanzamento of an objective fulfilled
+constexpr int kRecentMoveDays = 90;
+constexpr int kLongInjuryDays = 28;
+constexpr int kRumourFirstApproach = 1;
+
+using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
+
+// Every player, in the order the database returns them: the market's draws
+// filter this list instead of asking the database each time.
+std::vector<MarketPlayer> ReadMarketPlayers() {
+  std::vector<MarketPlayer> players;
+  GiocatoriRow8 rows;
+  rows.Open(
+      "SELECT Giocatori.IdGiocatore,Giocatori.Ruolo,Giocatori.Generale,Giocatori.Potenziale,Giocatori.Status,"
+      "Giocatori.Nazione,Giocatori.Nascita,Giocatori.IdSquadra From Giocatori");
+  for (; !rows.Eof(); rows.MoveNext())
+    players.push_back({rows.IdGiocatore, rows.IdSquadra, rows.Ruolo, rows.Status, rows.Generale});
+  return players;
+}
+
+const std::vector<MarketPlayer>* g_HeldMarket = nullptr;  // set while a MarketSnapshot lives
+
+// A random player of the list for `slot`; a player already chosen for an
+// earlier slot is drawn again, once per earlier candidate he matches, the
+// comparison going on from the next candidate. An empty list draws nothing.
+int DrawCandidate(const std::vector<int>& ids, const Candidates& chosen, int slot) {
+  if (ids.empty()) return 0;
+  const int count = static_cast<int>(ids.size());
+  int pick = ids[GameRand() % count];
+  for (int earlier = 1; earlier < slot; ++earlier) {
+    if (chosen[earlier] == pick) pick = ids[GameRand() % count];
+  }
+  return pick;
+}
+
+// Days to the objective's first review by its place n among the club's.
+int FirstReviewDays(int n) {
+  if (n == 3 || n == 4) {
+    const int base = 15 + GameRand() % 3;
+    return base * n + GameRand() % 15;
+  }
+  if (n == 5 || n == 6) {
+    const int base = 25 + GameRand() % 3;
+    return base * n + GameRand() % 15;
+  }
+  return 14 * (n - 1) + GameRand() % 15;
+}
+
+void FillFromShortlist(int coachId, int role, int status, Candidates& candidates, int* filled) {
+  ShortlistGiocatoriRow4 list;
+  list.Open(
+      "SELECT Shortlist.IDAllenatore,Shortlist.IDGiocatore,Shortlist.Qualita,Giocatori.Ruolo From Shortlist,"
+      "Giocatori WHERE Shortlist.IDGiocatore = Giocatori.IdGiocatore AND Shortlist.IDAllenatore = ? AND "
+      "Giocatori.Ruolo = ? AND Giocatori.Status = ? ;",
+      coachId, role, status);
+  for (; !list.Eof() && *filled < kSlots; list.MoveNext()) candidates[++*filled] = list.IDGiocatore;
+}
+
+// Slots filled+1 to 4 from the players of the role and squad place at other
+// clubs (a starter rated at least minRating / 100), slot 5 from the free
+// agents of the role, as the market queries would list them.
+void FillFromMarket(const std::vector<MarketPlayer>& market, int club, int role, int status, int minRating,
+                    Candidates& candidates, int filled) {
+  std::vector<int> others;
+  std::vector<int> freeAgents;
+  for (const MarketPlayer& p : market) {
+    if (p.role != role) continue;
+    if (p.club == 0) freeAgents.push_back(p.id);
+    if (p.club > 0 && p.club != club && p.status == status &&
+        (status != StatusStarter || p.rating >= minRating / 100)) {
+      others.push_back(p.id);
+    }
+  }
+  for (int slot = filled + 1; slot < kFreeAgentSlot; ++slot)
+    candidates[slot] = DrawCandidate(others, candidates, slot);
+  candidates[kFreeAgentSlot] = DrawCandidate(freeAgents, candidates, kFreeAgentSlot);
+}
+
+void ClearCandidate(Candidates& candidates, int player) {
+  if (player == 0) return;
+  for (int k = 1; k <= kSlots; ++k) {
+    if (candidates[k] == player) candidates[k] = 0;
+  }
+}
+
+// Players who moved in a completed or official deal in the 90 days before
+// the review date, and players injured until more than 28 days after it.
+void DropUnavailableCandidates(double review, Candidates& candidates) {
+  TrattativeRow24b deals;
+  BaseQueryText(2);
+  deals.Open(AppendQueryText("%s WHERE Progresso IN (100,92) AND LastUpdate>?"), review - kRecentMoveDays);
+  for (; !deals.Eof(); deals.MoveNext()) {
+    for (int player : {deals.RIC1, deals.RIC2, deals.RIC3, deals.OFF1, deals.OFF2, deals.OFF3})
+      ClearCandidate(candidates, player);
+  }
+  InfermeriaRow4 injuries;
+  injuries.Open(
+      "SELECT IdGiocatore,DataInizio,DataFine,FormaFisica FROM Infermeria "
+      "WHERE IdGiocatore IN (?,?,?,?,?) AND Archiviato=false",
+      candidates[1], candidates[2], candidates[3], candidates[4], candidates[5]);
+  for (; !injuries.Eof(); injuries.MoveNext()) {
+    if (injuries.DataFine > review + kLongInjuryDays) ClearCandidate(candidates, injuries.IdGiocatore);
+  }
+}
+
+const char* const kSlotColumns[kSlots + 1] = {"",           "Giocatore1", "Giocatore2",
+                                              "Giocatore3", "Giocatore4", "Giocatore5"};
+
+void ReadCandidates(const ObiettiviRow12& row, Candidates& c) {
+  c[0] = 0;
+  c[1] = row.Giocatore1;
+  c[2] = row.Giocatore2;
+  c[3] = row.Giocatore3;
+  c[4] = row.Giocatore4;
+  c[5] = row.Giocatore5;
+}
+
+// How the objective's negotiations stand, in priority order.
+struct NegotiationTally {
+  int active = 0;
+  int slow = 0;
+  int refused = 0;
+};
+
+void Tally(const TrattativeRow24b& n, NegotiationTally* tally) {
+  switch (n.Progresso) {
+    case TransferEvaluating:
+    case TransferContractTalks:
+      ++tally->active;
+      break;
+    case TransferMeetingSet:
+      if (n.Incontri == 0) {
+        ++tally->active;
+      } else {
+        ++tally->slow;
+      }
+      break;
+    case TransferContractTalksLong:
+      ++tally->slow;
+      break;
+    case TransferRefusedTooLow:
+    case TransferRefusedPlayers:
+      ++tally->refused;
+      break;
+    default:
+      break;
+  }
+}
+
+// The objective is fulfilled by the completed negotiation of priority
+// `priority`: its other open negotiations are dropped. An official deal not
+// yet carried out, or a second completed one, stands: the players are
+// signed, and the purge would otherwise delete a finished deal.
+void CloseObjective(TrattativeRow24b& negotiations, int priority) {
+  for (negotiations.MoveFirst(); !negotiations.Eof(); negotiations.MoveNext()) {
+    const int p = negotiations.Progresso;
+    if (negotiations.Priorita == priority || p == TransferOfficial || p == TransferCompleted) continue;
+    negotiations.SetField("Progresso", int(TransferRoleFilled));
+    negotiations.SetField("ProxUpdate", 0.0);
+    negotiations.Update();
+    negotiations.RefreshRow();
+    NewsTransferTalks().PostTalksUpdate(negotiations, 0);
+  }
+}
+
+// Approaches the candidate of slot k: the club's offer for him, and the negotiation.
+void Approach(ObiettiviRow12& objective, TransferEvaluator& evaluator, int k, int player) {
+  objective.SetField("Avanzamento", k);
+  evaluator.Offer.RIC1 = player;
+  evaluator.BuildOffer(objective.IdSquadra);
+  OpenTransferNegotiation(objective.IdSquadra, evaluator.Offer, objective.Id, k, objective.EvScatenante);
+}
+
+void PursueObjective(ObiettiviRow12& objective, TransferEvaluator& evaluator) {
+  TrattativeRow24b negotiations;
+  BaseQueryText(2);
+  negotiations.Open(AppendQueryText("%s WHERE IdObiettivo=? ORDER BY Priorita"), objective.Id);
+  NegotiationTally tally;
+  for (; !negotiations.Eof(); negotiations.MoveNext()) {
+    if (negotiations.Progresso == TransferCompleted) {
+      CloseObjective(negotiations, negotiations.Priorita);
+      objective.SetField("Avanzamento", kAchieved);
+      objective.Update();
+      return;
+    }
+    Tally(negotiations, &tally);
+  }
+
+  Candidates candidates;
+  ReadCandidates(objective, candidates);
+  const int progress = objective.Avanzamento;
+  const int r = GameRand() % 100 + 1;
+  const int threshold = 100 - 98 * tally.active - 90 * tally.slow - 40 * tally.refused;
+  if (r <= threshold) {
+    for (int k = progress + 1; k <= kSlots; ++k) {
+      if (candidates[k] == 0) continue;
+      Approach(objective, evaluator, k, std::abs(candidates[k]));
+      if (k == 1) NewsTransferRumour().Post(kRumourFirstApproach, objective);
+      break;
+    }
+  } else {
+    // A contested candidate is approached whatever the other talks.
+    const int k = progress + 1;
+    if (k >= 1 && k <= kSlots && candidates[k] < 0) Approach(objective, evaluator, k, -candidates[k]);
+  }
+  objective.Update();
+}
+
+}  // namespace
+
+MarketSnapshot::MarketSnapshot() {
+  players_ = ReadMarketPlayers();
+  g_HeldMarket = &players_;
+}
+
+MarketSnapshot::~MarketSnapshot() { g_HeldMarket = nullptr; }
+
+void CreateTransferObjective(int club, int role, int status, int trigger, StaffSquadreRow33& coach,
+                             StaffSquadreRow33& director, int minRating) {
+  const bool hasCoach = !coach.Eof() && coach.Squadra == director.Squadra;
+  if (g_ObjectiveCount.club == club) {
+    ++g_ObjectiveCount.n;
+  } else {
+    g_ObjectiveCount = ObjectiveCount{club, 1};
+  }
+
+  Candidates candidates = {};
+  int filled = 0;
+  if (hasCoach) FillFromShortlist(coach.IDStaff, role, status, candidates, &filled);
+  if (filled < kSlots) {
+    if (g_HeldMarket) {
+      FillFromMarket(*g_HeldMarket, club, role, status, minRating, candidates, filled);
+    } else {
+      FillFromMarket(ReadMarketPlayers(), club, role, status, minRating, candidates, filled);
+    }
+  }
+  const double review = g_CurrentDate + FirstReviewDays(g_ObjectiveCount.n);
+  DropUnavailableCandidates(review, candidates);
+
+  // Candidate ids are stored whole: player ids may pass 32767.
+  ObiettiviRow12 row;
+  BaseQueryText(1);
+  row.Open(AppendQueryText("%s WHERE Id<0"));  // selects no row: only for adding one
+  row.AddNew();
+  row.SetField("IdSquadra", club);
+  row.SetField("Ruolo", role);
+  row.SetField("Status", status);
+  for (int k = 1; k <= kSlots; ++k) row.SetField(kSlotColumns[k], candidates[k]);
+  row.SetField("EvScatenante", trigger);
+  row.SetField("Avanzamento", 0);
+  row.SetField("ProxUpdate", review);
+  row.Update();
+}
+
+void PrioritiseContestedCandidates() {
+  // Slot by slot, the objectives whose candidate there was approached today
+  // by a rival and has not been approached by the objective yet. Only rows
+  // holding such a player anywhere can be chosen at any slot, so they are
+  // read once and the five passes are made on them in Id order.
+  struct Objective {
+    int id;
+    int progress;
+    Candidates candidates;
+    double review;
+    bool changed;
+  };
+  const double today = g_CurrentDate;
+  std::vector<int> approached;
+  {
+    TrattativeContrattiRow12b talks;
+    talks.Open(
+        "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
+        "Incontri, "
+        "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Progresso=1 "
+        "AND "
+        "Incontri=0 AND LastUpdate=?",
+        today);
+    for (; !talks.Eof(); talks.MoveNext()) approached.push_back(talks.IdGiocatore);
+  }
+  if (approached.empty()) return;
+  std::vector<Objective> rows;
+  {
+    ObiettiviRow12 objectives;
+    BaseQueryText(1);
+    objectives.Open(
+        AppendQueryText(
+            "%s WHERE Avanzamento<5 AND (Giocatore1 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
+            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore2 IN (SELECT IdGiocatore FROM "
+            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore3 IN "
+            "(SELECT IdGiocatore FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND "
+            "LastUpdate=?) OR Giocatore4 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
+            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore5 IN (SELECT IdGiocatore FROM "
+            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?)) ORDER BY Id"),
+        today, today, today, today, today);
+    for (; !objectives.Eof(); objectives.MoveNext()) {
+      rows.push_back({objectives.Id, objectives.Avanzamento, {}, objectives.ProxUpdate, false});
+      ReadCandidates(objectives, rows.back().candidates);
+    }
+  }
+  const auto wasApproached = [&approached](int player) {
+    for (int id : approached) {
+      if (id == player) return true;
+    }
+    return false;
+  };
+  for (int k = 1; k <= kSlots; ++k) {
+    for (Objective& row : rows) {
+      int* c = row.candidates;
+      if (row.progress >= k || !wasApproached(c[k])) continue;
+      row.changed = true;
+      if (k == 1) {
+        c[1] = -c[1];
+        row.review = today;
+        continue;
+      }
+      // The contested player goes next in line; those he passes move down one.
+      const int a = row.progress < 0 ? 0 : row.progress;
+      const int contested = c[k];
+      for (int slot = k; slot > a + 1; --slot) c[slot] = c[slot - 1];
+      c[a + 1] = -contested;
+      row.review = today + 1 + GameRand() % 3;
+    }
+  }
+  for (const Objective& row : rows) {
+    if (!row.changed) continue;
+    const int* c = row.candidates;
+    DbExecute(
+        "UPDATE Obiettivi SET Giocatore1=?,Giocatore2=?,Giocatore3=?,Giocatore4=?,Giocatore5=?,ProxUpdate=? "
+        "WHERE "
+        "Id=?",
+        c[1], c[2], c[3], c[4], c[5], row.review, row.id);
+  }
+}
+
+void PursueTransferObjectives() {
+  ObiettiviRow12 objectives;
+  BaseQueryText(1);
+  objectives.Open(
+      AppendQueryText("%s WHERE Avanzamento<>100 AND (ProxUpdate=? OR Id IN(SELECT DISTINCT IdObiettivo "
+                      "FROM Trattative WHERE Progresso NOT IN(1,2,3,50,90,91,92))) ORDER BY Id"),
+      g_CurrentDate);
+  if (objectives.Eof()) return;
+  // One evaluator for the whole run: each offer it composes is written whole.
+  TransferEvaluator evaluator;
+  for (; !objectives.Eof(); objectives.MoveNext()) PursueObjective(objectives, evaluator);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A computer club's transfer objectives (table Obiettivi): one wanted player
+// for a role and a squad place, up to five candidates approached one after
+// the other until a negotiation is completed.
+
+#include <vector>
+
+#include "db/RecordsStaff.h"
+
+// The objectives a club creates in one go: the club and how many it has
+// created so far, which spaces their first review dates out.
+struct ObjectiveCount {
+  int club = 0;
+  int n = 0;
+};
+extern ObjectiveCount g_ObjectiveCount;
+
+// A player as the objectives' market draws see him.
+struct MarketPlayer {
+  int id, club, role, status, rating;
+};
+
+// The players the objectives draw their market candidates from, read once
+// for as long as the snapshot lives: for a day's board meetings, which
+// change no player. Without one, each objective reads them itself.
+class MarketSnapshot {
+ public:
+  MarketSnapshot();
+  ~MarketSnapshot();
+  MarketSnapshot(const MarketSnapshot&) = delete;
+  MarketSnapshot& operator=(const MarketSnapshot&) = delete;
+
+ private:
+  std::vector<MarketPlayer> players_;
+};
+
+// Adds an objective of `club` for a player of `role` with squad place
+// `status` (2 starter, 4 reserve) and fills its candidates: the head coach's
+// list first (`coach`, when it stands on the club of `director`), then the
+// market; a starter must be rated at least minRating / 100.
+void CreateTransferObjective(int club, int role, int status, int trigger, StaffSquadreRow33& coach,
+                             StaffSquadreRow33& director, int minRating);
+// Candidates a rival club has opened contract talks with today are moved up
+// to be approached next, marked negative (contested).
+void PrioritiseContestedCandidates();
+// Every objective due today or with a negotiation just closed: success when
+// a negotiation is completed, else perhaps the next candidate approached.
+void PursueTransferObjectives();

@@ -1,0 +1,113 @@
+// 30 June's contracts and the transfer window's deadlines.
+
+#include "ClubTestWorld.h"
+#include "club/ContractExpiry.h"
+
+namespace {
+
+class ContractExpiryTest : public ClubTestWorld {
+ protected:
+  void SetUp() override {
+    ClubTestWorld::SetUp();
+    Today(30, 6, 2003);
+  }
+  static void Leaving(int id, int rating) {
+    AddPlayer(id, 2, 1, rating, 2);
+    DbExecute(
+        "UPDATE Giocatori SET Futuro=-1,Stipendio=1000,NBAEscape=-1,FineContratto=? WHERE IdGiocatore=?",
+        Date(1, 7, 2003), id);
+  }
+  static void Reserved(int id, int rating, int age) {
+    AddPlayer(id, -1, 1, rating, 2, age);
+    DbExecute("UPDATE Giocatori SET FineContratto=? WHERE IdGiocatore=?", Date(1, 7, 2003), id);
+  }
+  static int Notices(int sezione) {
+    return Int("SELECT COUNT(*) FROM News WHERE Gruppo=5 AND Utente=1 AND Sezione=" +
+               std::to_string(sezione));
+  }
+};
+
+TEST_F(ContractExpiryTest, ALeavingPlayerStaysByChance) {
+  struct Case {
+    int rating, chance;
+  };
+  for (const Case c : {Case{85, 12}, Case{79, 8}, Case{60, 8}, Case{90, 22}}) {
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      Leaving(100, c.rating);
+      const std::vector<int> draws = UpcomingDraws(seed, 2);
+      ReleaseExpiredContracts();
+      const std::string row =
+          One("SELECT IdSquadra||','||Futuro||','||Stipendio||','||CAST(FineContratto AS "
+              "INTEGER)||','||NBAEscape||','||"
+              "CAST(InizioContratto AS INTEGER) FROM Giocatori");
+      if (draws[0] % 100 + 1 <= c.chance) {
+        EXPECT_EQ(row,
+                  "2,-1,1150," + std::to_string(static_cast<int>(Date(1, 7, 2004 + draws[1] % 3))) + ",-1,0")
+            << c.rating;
+      } else {
+        EXPECT_EQ(row, "0,0,0,0,0," + std::to_string(static_cast<int>(g_CurrentDate))) << c.rating;
+      }
+    }
+  }
+}
+
+TEST_F(ContractExpiryTest, TheReservedClubSignsAtMostEight) {
+  struct Case {
+    int rating, age, chance;
+  };
+  for (const Case c : {Case{88, 30, 15}, Case{70, 30, 5}}) {
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      Reserved(100, c.rating, c.age);
+      const int r = UpcomingDraws(seed, 1)[0] % 100 + 1;
+      ReleaseExpiredContracts();
+      EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori") > Date(1, 7, 2003), r <= c.chance) << c.rating;
+    }
+  }
+  DbExecute("DELETE FROM Giocatori");
+  for (int id = 100; id < 110; ++id) Reserved(id, 200, 20);  // sure to sign
+  AddPlayer(200, -1, 1, 70);                                 // his contract runs on: not looked at
+  DbExecute("UPDATE Giocatori SET FineContratto=? WHERE IdGiocatore=200", Date(1, 7, 2005));
+  ReleaseExpiredContracts();
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=-1 AND InizioContratto=" +
+                std::to_string(g_CurrentDate)),
+            8);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE Stipendio<900000 OR Stipendio>940000"), 3);
+}
+
+TEST_F(ContractExpiryTest, TheWindowClosesOnTheThirtyFirstOfMarch) {
+  Today(31, 3, 2003);
+  const int open = AddNegotiation(2, 3, 301, 1);
+  const int official = AddNegotiation(2, 3, 302, 92);
+  const int done = AddNegotiation(2, 3, 303, 100);
+  const int renewal = AddNegotiation(2, 2, 201, 50, 0, 0, 3);
+  const int freeAgent = AddNegotiation(2, 0, 401, 50, 0, 0, 2);
+  DbExecute(
+      "INSERT INTO TrattativeContratti(IdTrattativa,IdGiocatore,IdSquadra,IdSquadraAttuale,Progresso) VALUES"
+      "(?,302,2,3,100),(?,201,2,2,1),(?,401,2,0,1),(?,301,2,3,1)",
+      official, renewal, freeAgent, open);
+  DbExecute("INSERT INTO Obiettivi(IdSquadra) VALUES(2),(3)");
+  MarketDeadline(2);
+  EXPECT_EQ(
+      Column("SELECT Id FROM Trattative ORDER BY Id"),
+      (std::vector<std::string>{std::to_string(official), std::to_string(done), std::to_string(renewal)}));
+  EXPECT_EQ(Column("SELECT IdGiocatore FROM TrattativeContratti ORDER BY IdGiocatore"),
+            (std::vector<std::string>{"201", "302"}));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi"), 0);
+  EXPECT_EQ(Notices(1002), 1);
+}
+
+TEST_F(ContractExpiryTest, NoticesGoToManagersWithAClub) {
+  MarketDeadline(1);
+  MarketDeadline(3);
+  MarketDeadline(7);
+  EXPECT_EQ(Notices(1001), 1);
+  EXPECT_EQ(Notices(1003), 1);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 2);
+  g_ManagerTeam[1] = 0;
+  MarketDeadline(1);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 2);
+}
+
+}  // namespace

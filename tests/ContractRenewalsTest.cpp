@@ -1,0 +1,118 @@
+// Contract renewals of the computer clubs and the escape clauses.
+
+#include "ClubTestWorld.h"
+#include "club/ContractRenewals.h"
+
+namespace {
+
+class ContractRenewalsTest : public ClubTestWorld {
+ protected:
+  void SetUp() override {
+    ClubTestWorld::SetUp();
+    Today(10, 3, 2003);
+  }
+  // A player whose contract ends on 1 July 2003 and whose decision day is tomorrow.
+  static void Due(int id, int club, int rating, int age, bool clause, int wage = 200) {
+    AddPlayer(id, club, 1, rating, 2, age);
+    DbExecute("UPDATE Giocatori SET FineContratto=?,ProxUpdate=?,NBAEscape=?,Stipendio=? WHERE IdGiocatore=?",
+              Date(1, 7, 2003), g_CurrentDate + 1, clause, wage, id);
+  }
+  static int Futuro(int id) {
+    return Int("SELECT Futuro FROM Giocatori WHERE IdGiocatore=" + std::to_string(id));
+  }
+};
+
+TEST_F(ContractRenewalsTest, DecisionDaysAreDrawnOnTheFirstOfFebruary) {
+  Today(1, 2, 2003);
+  for (int club : {2, 0, -1, 1}) {
+    AddPlayer(100 + club, club, 1, 70);
+    DbExecute("UPDATE Giocatori SET FineContratto=? WHERE IdGiocatore=?", Date(1, 7, 2003), 100 + club);
+  }
+  AddPlayer(200, 2, 1, 70);
+  DbExecute("UPDATE Giocatori SET FineContratto=?,ProxUpdate=7 WHERE IdGiocatore=200", Date(1, 7, 2004));
+  RunContractRenewals(true);
+  for (const std::string& day : Column("SELECT ProxUpdate FROM Giocatori WHERE IdGiocatore<>200")) {
+    EXPECT_GE(std::stod(day), Date(6, 2, 2003));
+    EXPECT_LE(std::stod(day), Date(16, 5, 2003));
+  }
+  EXPECT_EQ(Real("SELECT ProxUpdate FROM Giocatori WHERE IdGiocatore=200"), 7);
+  // The same day's pass finds nobody due tomorrow.
+  RunContractRenewals(false);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE Futuro<>0"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
+}
+
+TEST_F(ContractRenewalsTest, EscapeClauseChances) {
+  struct Case {
+    int age, rating, chance;
+  };
+  for (const Case c : {Case{30, 85, 20}, Case{20, 70, 55}, Case{34, 80, -5}}) {
+    for (unsigned seed = 1; seed <= 15; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      Due(100, 2, c.rating, c.age, true);
+      const int r = UpcomingDraws(seed, 1)[0] % 100 + 1;
+      RunContractRenewals(false);
+      EXPECT_EQ(Futuro(100) == -1, r <= c.chance) << c.age << " " << c.rating << " r " << r;
+    }
+  }
+}
+
+TEST_F(ContractRenewalsTest, ComputerClubsRenewOrLetGo) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    DbExecute("DELETE FROM Giocatori");
+    Due(100, 2, 80, 25, false);
+    const std::vector<int> draws = UpcomingDraws(seed, 2);
+    RunContractRenewals(false);
+    if (draws[0] % 100 + 1 >= 75) {
+      EXPECT_EQ(Futuro(100), -10);
+      EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori"), Date(1, 7, 2003));
+    } else {
+      EXPECT_EQ(Futuro(100), 0);
+      EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori"), Date(1, 7, 2004 + draws[1] % 3));
+      EXPECT_EQ(Int("SELECT Stipendio FROM Giocatori"), 230);
+      EXPECT_EQ(Int("SELECT NBAEscape FROM Giocatori"), 0);
+    }
+  }
+}
+
+TEST_F(ContractRenewalsTest, TheClauseOnARenewal) {
+  int gained = 0;
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    DbExecute("DELETE FROM Giocatori");
+    Due(100, 2, 89, 40, false);  // too old to use a clause
+    Due(101, 3, 88, 40, false);
+    Due(102, 4, 70, 40, true);
+    GameSrand(seed);
+    RunContractRenewals(false);
+    if (Futuro(100) == 0 && Int("SELECT NBAEscape FROM Giocatori WHERE IdGiocatore=100") != 0) ++gained;
+    EXPECT_EQ(Int("SELECT NBAEscape FROM Giocatori WHERE IdGiocatore=101"), 0);
+    EXPECT_NE(Int("SELECT NBAEscape FROM Giocatori WHERE IdGiocatore=102"), 0);
+  }
+  EXPECT_GT(gained, 0);
+}
+
+TEST_F(ContractRenewalsTest, AManagersPlayerOnlyDecidesHisClause) {
+  Due(100, kManagerClub, 80, 25, false);
+  Due(101, kManagerClub, 99, 18, true);  // chance 94
+  GameSrand(3);
+  RunContractRenewals(false);
+  EXPECT_EQ(Futuro(100), 0);
+  EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori WHERE IdGiocatore=100"), Date(1, 7, 2003));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdGiocatore=101 AND Futuro IN (0,-1)"), 1);
+}
+
+TEST_F(ContractRenewalsTest, TheThirtyFirstOfMayDecidesEveryoneLeft) {
+  Today(31, 5, 2003);
+  Due(100, 2, 80, 25, false);
+  DbExecute("UPDATE Giocatori SET ProxUpdate=0");
+  Due(101, 0, 80, 25, false);
+  Due(102, -1, 80, 25, false);
+  RunContractRenewals(false);
+  EXPECT_TRUE(Futuro(100) == -10 ||
+              Real("SELECT FineContratto FROM Giocatori WHERE IdGiocatore=100") > Date(1, 7, 2003));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdGiocatore<>100 AND (Futuro<>0 OR FineContratto<>" +
+                std::to_string(Date(1, 7, 2003)) + ")"),
+            0);
+}
+
+}  // namespace

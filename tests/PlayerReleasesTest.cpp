@@ -1,0 +1,95 @@
+// Releasing players: the squad limit, the money and what is deleted.
+
+#include "ClubTestWorld.h"
+#include "club/PlayerReleases.h"
+
+namespace {
+
+class PlayerReleasesTest : public ClubTestWorld {
+ protected:
+  void SetUp() override {
+    ClubTestWorld::SetUp();
+    DbExecute(
+        "INSERT INTO Finanze(IdSquadra,Mese,Anno,BudgetDisp) VALUES(1,0,2002,0),(2,0,2002,0),(3,0,2002,0)");
+  }
+  // A squad of `size` players with ids club*100 + 1.., each on a wage of 365000 to 1 July 2004.
+  static void Squad(int club, int size) {
+    for (int i = 1; i <= size; ++i) {
+      const int id = club * 100 + i;
+      AddPlayer(id, club, i % 5 + 1, 70, 2);
+      DbExecute("UPDATE Giocatori SET Stipendio=365000,FineContratto=? WHERE IdGiocatore=?", Date(1, 7, 2004),
+                id);
+    }
+  }
+  static std::string Player(int id) {
+    return One(
+        "SELECT IdSquadra||','||Futuro||','||Status||','||Stipendio||','||CAST(FineContratto AS INTEGER) "
+        "FROM Giocatori WHERE IdGiocatore=" +
+        std::to_string(id));
+  }
+  static int ContractNews(int kind) {
+    return Int("SELECT COUNT(*) FROM News WHERE Gruppo=8 AND Sottogruppo=" + std::to_string(kind));
+  }
+};
+
+TEST_F(PlayerReleasesTest, AClubOfEightReleasesOneAndKeepsSeven) {
+  Squad(2, 8);
+  AddNegotiation(3, 2, 201, 1);
+  DbExecute("INSERT INTO Trattative(Mittente,OFF3) VALUES(4,201)");
+  DbExecute("INSERT INTO TrattativeContratti(IdGiocatore,IdSquadra) VALUES(201,3)");
+  ReleasePlayers(201);
+  EXPECT_EQ(Player(201), "0,0,0,0,0");
+  EXPECT_EQ(Real("SELECT InizioContratto FROM Giocatori WHERE IdGiocatore=201"), g_CurrentDate);
+  EXPECT_EQ(ContractNews(1), 1);
+  EXPECT_GT(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=2"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM TrattativeContratti"), 0);
+
+  // Seven left: the card's release does nothing at all.
+  ReleasePlayers(202);
+  EXPECT_EQ(Player(202).substr(0, 2), "2,");
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 1);
+}
+
+TEST_F(PlayerReleasesTest, TheSecondMarkedPlayerOfAClubOfEightIsRefused) {
+  Squad(3, 8);
+  DbExecute("UPDATE Giocatori SET Futuro=-100 WHERE IdGiocatore IN (301,302)");
+  ReleasePlayers(0);
+  EXPECT_EQ(Player(301), "0,0,0,0,0");
+  EXPECT_EQ(Player(302).substr(0, 8), "3,-100,2");
+  EXPECT_EQ(ContractNews(0), 1);
+  EXPECT_EQ(ContractNews(1), 1);
+}
+
+TEST_F(PlayerReleasesTest, AManagersPlayerIsMarkedThenReleasedByTheNextDay) {
+  Today(30, 6, 2003);
+  DbExecute("UPDATE Finanze SET Anno=2002");
+  Squad(1, 9);
+  DbExecute("UPDATE Giocatori SET FineContratto=? WHERE IdGiocatore=101", Date(1, 7, 2003));
+  DbExecute("INSERT INTO AllPers(IdGiocatore) VALUES(101)");
+  DbExecute("INSERT INTO StatoGiocatori(IdGiocatore) VALUES(101)");
+  ReleasePlayers(101);
+  EXPECT_EQ(Player(101).substr(0, 6), "1,-100");
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
+  EXPECT_EQ(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=1"), 0);
+
+  ReleasePlayers(0);
+  EXPECT_EQ(Player(101), "0,0,0,0,0");
+  // One day of wages saved (1000), half a day's wage covered as the release cost (500).
+  EXPECT_EQ(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=1 AND Mese=0"), 500);
+  EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1 AND Mese=0"), 500);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM AllPers"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori"), 0);
+}
+
+TEST_F(PlayerReleasesTest, AReleaseOnTheFirstOfJulySavesAWholeYear) {
+  Today(1, 7, 2002);
+  Squad(1, 9);
+  DbExecute("UPDATE Giocatori SET FineContratto=0,Futuro=-100 WHERE IdGiocatore=101");  // no cost: the
+                                                                                        // contract ended
+  ReleasePlayers(0);
+  EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), 370000);  // 365000 rounded
+  EXPECT_EQ(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=1"), 0);
+}
+
+}  // namespace
