@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "club/PlayerReleases.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "info/InfoBox.h"
@@ -20,10 +21,6 @@
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
-#if __has_include("club/PlayerReleases.h")
-#include "club/PlayerReleases.h"
-#define TARVOLA_PLAYER_RELEASES 1
-#endif
 
 namespace {
 
@@ -169,9 +166,7 @@ void AskReleasePlayer() {
 }
 
 void ConfirmReleasePlayer() {
-#ifdef TARVOLA_PLAYER_RELEASES
   ReleasePlayers(g_InfoSubject);
-#endif
   ShowReleaseQuestion(false);
 }
 
@@ -206,11 +201,7 @@ void BuildPlayerCardMarket() {
                   OnAddToShortlistButton);
   const bool offer = stranger && NoOpenTransferTalks() && !CurrentUserHasNoTeam() && IsBeforeOfferDeadline();
   AddHeaderButton("Graphics/Btn/InfoBox_Offri.rvk", kButtonWidth, 610, kHeaderButtonY, offer, OnOfferButton);
-#ifdef TARVOLA_PLAYER_RELEASES
   const bool release = own && CanReleasePlayer();
-#else
-  const bool release = false;  // no release without the releases of the club jobs
-#endif
   AddHeaderButton("Graphics/Btn/InfoBox_Taglia.rvk", kButtonWidth, 610, kHeaderButtonY, release,
                   AskReleasePlayer);
   AddHeaderButton("Graphics/Btn/InfoBox_Rinnovo.rvk", kWideButton, 550, 280, false, OnRenewButton);

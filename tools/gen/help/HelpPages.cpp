@@ -11,6 +11,7 @@
 #include "common/ImageWriter.h"
 #include "common/ScreenStyle.h"
 #include "common/ScreenTitles.h"
+#include "common/TextWrap.h"
 #include "shell/ScreenDispatcher.h"
 
 namespace {
@@ -65,44 +66,6 @@ Canvas DrawPage(const std::string& title, const std::vector<std::string>& lines)
 
 }  // namespace
 
-bool WrapHelpText(const std::string& text, std::vector<std::string>* lines) {
-  lines->clear();
-  const int width = kTextRight - kTextLeft;
-  std::istringstream paragraphs(text);
-  std::string row;
-  bool paragraphOpen = false;
-  std::string line;
-  auto flush = [&] {
-    if (!line.empty()) lines->push_back(line);
-    line.clear();
-  };
-  while (std::getline(paragraphs, row)) {
-    if (!row.empty() && row.back() == '\r') row.pop_back();
-    if (row.find_first_not_of(' ') == std::string::npos) {
-      flush();
-      if (paragraphOpen) lines->push_back(std::string());
-      paragraphOpen = false;
-      continue;
-    }
-    paragraphOpen = true;
-    std::istringstream words(row);
-    std::string word;
-    while (words >> word) {
-      if (CanvasTextWidth(word, kTextFont, kTextSize) > width) return false;
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (CanvasTextWidth(longer, kTextFont, kTextSize) <= width) {
-        line = longer;
-      } else {
-        flush();
-        line = word;
-      }
-    }
-  }
-  flush();
-  while (!lines->empty() && lines->back().empty()) lines->pop_back();
-  return !lines->empty() && static_cast<int>(lines->size()) <= MaxLines();
-}
-
 bool WriteHelpPages(const std::string& source, const std::string& out) {
   for (int id = kFirstHelpScreen; id <= kLastHelpScreen; ++id) {
     if (!IsScreenId(id)) continue;
@@ -119,7 +82,7 @@ bool WriteHelpPages(const std::string& source, const std::string& out) {
       return false;
     }
     std::vector<std::string> lines;
-    if (!WrapHelpText(text, &lines)) {
+    if (!WrapText(text, kTextFont, kTextSize, kTextRight - kTextLeft, MaxLines(), &lines)) {
       std::fprintf(stderr, "help: the text of screen %d does not fit its page\n", id);
       return false;
     }
