@@ -5,8 +5,10 @@
 // career start) to 30-06-2003. Prints the time taken and the season's checks,
 // one "name: value" per line.
 //
-//   bench_competitions [master database] [--keep FILE]
-//     (default: the data folder's 001.rvk; --keep leaves the final database at FILE)
+//   bench_competitions [master database] [--keep FILE] [--jobs]
+//     (default: the data folder's 001.rvk; --keep leaves the final database at FILE;
+//      --jobs runs the rest of the day loop's day too: the clubs', the finances'
+//      and the boards' jobs, with a manager without a club, see SeasonJobs.h)
 
 #include <unistd.h>
 
@@ -34,6 +36,7 @@
 #include "shell/GameRandom.h"
 #include "squad/InjuryRecovery.h"
 #include "squad/Lineup.h"
+#include "SeasonJobs.h"
 
 namespace {
 
@@ -143,13 +146,16 @@ long Titles() {
 int main(int argc, char** argv) {
   std::string master;
   std::string keep;
+  bool jobs = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
       keep = argv[++i];
+    } else if (std::strcmp(argv[i], "--jobs") == 0) {
+      jobs = true;
     } else if (master.empty() && argv[i][0] != '-') {
       master = argv[i];
     } else {
-      std::fprintf(stderr, "usage: bench_competitions [master database] [--keep FILE]\n");
+      std::fprintf(stderr, "usage: bench_competitions [master database] [--keep FILE] [--jobs]\n");
       return 2;
     }
   }
@@ -175,6 +181,8 @@ int main(int argc, char** argv) {
   g_CurrentDate = DateSerialFromParts(1, 7, kSeasonYear);
   ResetQualificationCache();
   OpenSeason();
+  if (jobs) StartSeasonJobs();
+  SeasonJobTimes jobTimes;
 
   const double scheduled = SeasonStartDate(g_CurrentDate) - 22;
   const double last = DateSerialFromParts(30, 6, kSeasonYear + 1);
@@ -184,7 +192,9 @@ int main(int argc, char** argv) {
     for (int d = 0; d < kDaysPerCall && g_CurrentDate <= last; ++d) {
       PlayTodaysRounds();
       StartTodaysPhases();
+      if (jobs) RunJobsOfTheDay(&jobTimes);
       g_CurrentDate += 1;
+      if (jobs) RunJobsOfTheNewDate(&jobTimes);
       RecoverInjuries(g_CurrentDate);
     }
   }
@@ -206,6 +216,7 @@ int main(int argc, char** argv) {
   std::printf("standings_errors: %ld\n", standingsErrors);
   std::printf("undecided_series: %ld\n", undecided);
   std::printf("titles: %ld\n", titles);
+  const bool jobsSound = !jobs || PrintSeasonJobLines(jobTimes);
 
   DbCloseConnection();
   bool kept = true;
@@ -213,6 +224,7 @@ int main(int argc, char** argv) {
   if (!kept) std::fprintf(stderr, "bench_competitions: could not write %s\n", keep.c_str());
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
-  const bool sound = refusals == 0 && standingsErrors == 0 && undecided == 0 && titles == kLastCompetition;
+  const bool sound =
+      refusals == 0 && standingsErrors == 0 && undecided == 0 && titles == kLastCompetition && jobsSound;
   return sound && kept ? 0 : 1;
 }

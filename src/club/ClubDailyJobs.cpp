@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "club/BoardMeetings.h"
+#include "club/CoachMarket.h"
 #include "club/ContractExpiry.h"
 #include "club/ContractRenewals.h"
 #include "club/PlayerReleases.h"
@@ -65,6 +66,7 @@ int RunClubDailyJobs() {
   if (month == 3 && day == 31) MarketDeadline(2);
   PurgeClosedNegotiations();
   ReleasePlayers(0);
+  SearchCoaches();
   RunScoutingSteps();
   return 1;
 }

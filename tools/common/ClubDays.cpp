@@ -4,6 +4,7 @@
 
 #include "club/ClubDailyJobs.h"
 #include "club/BoardMeetings.h"
+#include "club/BoardReviews.h"
 #include "club/NegotiationNotices.h"
 #include "db/GameDates.h"
 #include "market/MarketCaches.h"
@@ -33,6 +34,7 @@ int RunClubDays(int days, ClubDayTimes* times) {
       times->jobsSeconds += seconds;
       if (seconds > times->worstDaySeconds) times->worstDaySeconds = seconds;
     }
+    RunBoardDailyJobs();
     ++run;
     int day = 0, month = 0, year = 0;
     DateSerialToParts(g_CurrentDate, &day, &month, &year);

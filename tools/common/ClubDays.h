@@ -2,7 +2,8 @@
 // The clubs' part of the day loop, standing in for it where only the clubs,
 // the market and the boards are wanted (the driver's `clubdays`, the club
 // bench): each day the players' market review, the clubs' daily jobs, the
-// date moved on, and the managers' negotiation notices of the new day.
+// date moved on, the managers' negotiation notices of the new day and the
+// boards' daily job (not in the times).
 
 // What a career start does for the clubs' jobs: the day caches emptied,
 // every player's market review due, the head coaches' lists, the boards'

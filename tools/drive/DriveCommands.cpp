@@ -8,6 +8,7 @@
 
 #include "drive/Drive.h"
 #include "drive/DriveBoxes.h"
+#include "drive/DriveCareerCommands.h"
 #include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
@@ -201,6 +202,10 @@ const DriveCommand kDriveCommands[] = {
     // The computer clubs' daily jobs (DriveClubCommands.cpp).
     {"clubstart", DriveClubStart},
     {"clubdays", DriveClubDays},
+    // The managers' careers (DriveCareerCommands.cpp).
+    {"resign", DriveResign},
+    {"apply", DriveApply},
+    {"answer", DriveAnswer},
     // The info box, buttons and combo boxes (DriveInfoCommands.cpp).
     {"info", DriveInfo},
     {"button", DriveButton},

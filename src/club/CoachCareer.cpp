@@ -1,0 +1,35 @@
+#include "club/CoachCareer.h"
+
+#include <cstdio>
+
+#include "db/GameDates.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "shell/GameRandom.h"
+
+CoachCareerCounts g_CoachCareerCounts;
+
+int CurrentMonth() {
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(g_CurrentDate, &day, &month, &year);
+  return month;
+}
+
+int CurrentDay() {
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(g_CurrentDate, &day, &month, &year);
+  return day;
+}
+
+int RandomUpTo(int k) { return GameRand() % (k + 1); }
+
+double FirstOfJuly(int year) { return DateSerialFromParts(1, 7, year); }
+
+void ClearManagerClubGlobals(int slot) {
+  g_ManagerTeam[slot] = 0;
+  g_ManagerLeague[slot] = 0;
+  g_ManagerGroup[slot] = 0;
+  std::snprintf(g_ManagerTeamName[slot], sizeof g_ManagerTeamName[slot], "%s", kNoClubName);
+}
+
+std::string VacancyStateColumn(int slot) { return "Utente" + std::to_string(slot); }

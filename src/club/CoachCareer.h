@@ -1,0 +1,59 @@
+#pragma once
+// What the coach market, the boards and the managers' careers share: the
+// kinds of coach vacancy, a head coach's future, a few date helpers and the
+// counts the benchmarks read.
+
+#include <string>
+
+// Obiettivi_Allenatori.Tipo.
+enum VacancyType {
+  VacancyNow = 1,         // "Disponibile da subito"
+  VacancyNextSeason = 2,  // "A inizio prossima stagione"
+  VacancyCaretaker = 3,   // "Traghettatore fino a fine stagione"
+};
+
+// Staff.Futuro of head coaches and human managers.
+enum CoachFuture {
+  CoachStaying = 0,
+  CoachLeavingAtSeasonEnd = 1,
+  CoachSignedForNextSeason = 2,
+  CoachWithoutClub = 3,
+};
+
+// A manager's state on a vacancy (Utente1..Utente4).
+enum VacancyManagerState {
+  VacancyBarred = -1,  // last coach, refused, or took another offer
+  VacancyNoContact = 0,
+  VacancyApplied = 1,
+  VacancyOffered = 2,
+};
+
+constexpr int kStaffHeadCoach = 1;
+constexpr int kStaffPresident = 4;
+constexpr int kFirstLeague = 1;
+constexpr int kLastLeague = 6;
+constexpr int kVacancySalaryPerRating = 2000;  // a vacancy's salary: the club's Generale times this
+
+// Month 1..12 and day of g_CurrentDate.
+int CurrentMonth();
+int CurrentDay();
+// A random 0..k.
+int RandomUpTo(int k);
+// The serial of 1 July of a year.
+double FirstOfJuly(int year);
+// The name slot of a manager's club shows when he has none.
+constexpr const char* kNoClubName = "<Nessuna Squadra>";
+// Clears the slot's club globals and shows "<Nessuna Squadra>".
+void ClearManagerClubGlobals(int slot);
+// What the boards and the coach market did since the counts were last
+// cleared: read by the benchmarks, never by the game.
+struct CoachCareerCounts {
+  long reviews = 0;    // board reviews made
+  long sackings = 0;   // head coaches and managers sacked
+  long hirings = 0;    // coaches signed for a vacancy now or a caretaker's job
+  long jobOffers = 0;  // jobs offered to human managers
+};
+extern CoachCareerCounts g_CoachCareerCounts;
+
+// "Column" of a manager's state on a vacancy: "Utente1".."Utente4".
+std::string VacancyStateColumn(int slot);

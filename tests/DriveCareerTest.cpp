@@ -1,0 +1,112 @@
+// The managers' careers through the driver: a manager sacked by his board,
+// and a manager who resigns, applies elsewhere and takes the job offered.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriveRunner.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// Slot 1 at club 3 (league 1), as new-game step 2 will write him: his Utenti
+// row, his own Staff row as the club's head coach in place of the computer
+// coach, his per-club rows; the game date.
+std::string ManagerAtClub3(const std::string& today) {
+  return "seed 5\nmanagers 3\n"
+         "sql DELETE FROM Utenti\n"
+         "sql DELETE FROM Staff WHERE IdStaff<0\n"
+         "sql UPDATE Staff SET Squadra=0,Futuro=3 WHERE Ruolo=1 AND Squadra=3\n"
+         "sql INSERT INTO Utenti (Id,Nome,Cognome,Nazione,RepNAZ,RepEURO,Squadra,SqLove,SqHate) VALUES "
+         "(1,'Mario','Rossi',1,70,60,3,'0;0;0','0;0;0')\n"
+         "sql INSERT INTO Staff (IdStaff,Nome,Cognome,Ruolo,Squadra,Futuro,Stipendio,InizioContratto,"
+         "FineContratto,Nazione) VALUES (-1,'Mario','Rossi',1,3,0,300000,#7/1/2002#,#7/1/2004#,1)\n"
+         "takeover 3 1\n"
+         "today " +
+         today + "\n";
+}
+
+TEST(DriveCareer, BoardSacksItsManagerInJanuary) {
+  const std::string script =
+      ManagerAtClub3("14-01-2003") +
+      "sql UPDATE Squadre SET FiduciaTIF=10,FiduciaGIOC=10,FiduciaDIR=10,ProxUpdate=#1/15/2003# WHERE Id=3\n"
+      "clubdays 1\n"
+      "sql SELECT Squadra FROM Utenti WHERE Id=1\n"
+      "sql SELECT Squadra, Futuro FROM Staff WHERE IdStaff=-1\n"
+      "sql SELECT CAST(ProxUpdate AS INTEGER) FROM Squadre WHERE Id=3\n"
+      "sql SELECT Tipo, Utente1, IdUltimoAll FROM Obiettivi_Allenatori WHERE IdSquadra=3\n"
+      "sql SELECT TipoNews, Sottogruppo FROM News WHERE Utente=1 AND Gruppo=5 AND Sezione=1\n"
+      "sql SELECT count(*) FROM AllPers WHERE Utente=1\n"
+      "quit\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 7u) << run.out;
+  EXPECT_EQ(lines[0], "15-01-2003");
+  EXPECT_EQ(lines[1], "0") << "he has lost his club";
+  EXPECT_EQ(lines[2], "0\t0");
+  EXPECT_EQ(lines[3], "0") << "the board's reviews wait for the next coach";
+  EXPECT_EQ(lines[4], "1\t-1\t-1") << "a vacancy now, never offered back to him";
+  EXPECT_EQ(lines[5], "2\t1") << "the news of his sacking";
+  EXPECT_EQ(lines[6], "0") << "his rows at the club are gone";
+}
+
+TEST(DriveCareer, ManagerResignsAppliesAndTakesTheJobOffered) {
+  const std::string script =
+      ManagerAtClub3("14-10-2002") +
+      "resign\n"
+      "sql SELECT Squadra FROM Utenti WHERE Id=1\n"
+      "sql SELECT Futuro FROM Staff WHERE IdStaff=-1\n"
+      "sql SELECT Tipo, Utente1 FROM Obiettivi_Allenatori WHERE IdSquadra=3\n"
+      // Club 5 lets its coach go and looks for one today.
+      "sql UPDATE Staff SET Squadra=0,Futuro=3 WHERE Ruolo=1 AND Squadra=5\n"
+      "sql INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,RepMin,Stipendio,Anni,ProxUpdate) VALUES "
+      "(5,1,1,70,180000,2,#10/14/2002#)\n"
+      "apply 5\n"
+      "sql SELECT Utente1 FROM Obiettivi_Allenatori WHERE IdSquadra=5\n"
+      "clubdays 1\n"
+      "sql SELECT count(*) FROM News WHERE Utente=1 AND Idform=5 AND Sbloccata=0 AND IdAssociato=5\n"
+      "answer 1\n"
+      "sql SELECT Squadra FROM Utenti WHERE Id=1\n"
+      "sql SELECT Squadra, Futuro, Stipendio FROM Staff WHERE IdStaff=-1\n"
+      "sql SELECT count(*) FROM Obiettivi_Allenatori WHERE IdSquadra=5\n"
+      "sql SELECT count(*) FROM News WHERE Utente=1 AND Idform=5 AND Sbloccata=0\n"
+      "sql SELECT count(*) > 0 FROM AllPers WHERE Utente=1\n"
+      "quit\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 11u) << run.out;
+  EXPECT_EQ(lines[0], "0");
+  EXPECT_EQ(lines[1], "3") << "a free coach";
+  EXPECT_EQ(lines[2], "1\t-1") << "his old club looks for a coach now";
+  EXPECT_EQ(lines[3], "1") << "he applied";
+  EXPECT_EQ(lines[4], "15-10-2002");
+  EXPECT_EQ(lines[5], "1") << "the offer waits on his desk";
+  EXPECT_EQ(lines[6], "5");
+  EXPECT_EQ(lines[7], "5\t0\t180000");
+  EXPECT_EQ(lines[8], "0");
+  EXPECT_EQ(lines[9], "0");
+  EXPECT_EQ(lines[10], "1");
+}
+
+TEST(DriveCareer, CareerRowsRefuseWhatCannotBeDone) {
+  const std::string script = ManagerAtClub3("14-10-2002") + "answer 1\n";
+  const DriveResult run = RunDrive(script);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("no offer waiting"), std::string::npos) << run.err;
+  const DriveResult apply = RunDrive(ManagerAtClub3("14-10-2002") + "apply 5\n");
+  EXPECT_EQ(apply.exitCode, 2);
+  EXPECT_NE(apply.err.find("no open vacancy"), std::string::npos) << apply.err;
+}
+
+}  // namespace
