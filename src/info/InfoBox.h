@@ -4,6 +4,7 @@
 // g_InfoType and then g_InfoSubject (or a screen id into g_HelpRequest); the
 // frame driver zooms the panel in and calls BuildInfoBox once.
 #include "db/Records.h"
+#include "info/InfoBoxIds.h"
 
 // Fills g_PopupLayer with the widgets of the kind named by g_InfoType.
 void BuildInfoBox();
@@ -25,10 +26,10 @@ void BuildTeamCard();
 void BuildHelpPage();
 
 // The comparison's state and steps (PlayerComparison.cpp).
-extern int g_CompareRatings[14][2];  // rating row, side (0 left, 1 right)
+extern int g_CompareRatings[kCompareRatingRows][2];  // rating row, side (0 left, 1 right)
 extern int g_CompareLeftPlayer;
 extern int g_CompareRightPlayer;
-extern int g_CompareTeamIds[49];  // the clubs of the club box's items 1 to 49
+extern int g_CompareTeamIds[kCompareTeamSlots];  // the clubs of the club box's items 1 to 49
 extern int g_CompareLeague;
 extern int g_CompareGroup;
 void ShowComparedPlayer(int id, int side);

@@ -78,6 +78,8 @@ constexpr int kCompareLeftArrow = 1;
 constexpr int kCompareRightArrow = 2;
 constexpr int kCompareCloseButton = 3;
 constexpr int kCompareRatingRows = 14;
+// The clubs of the club box (its items but "TUTTE LE SQUADRE"): a box holds 50.
+constexpr int kCompareTeamSlots = 49;
 // Hidden cells of the player list.
 constexpr int kCompareIdCell = 5;
 constexpr int kCompareFlagCell = 10;

@@ -97,12 +97,8 @@ void OnMarketStatusChanged() {
   if (!box || box->selectedIndex < 0) return;
   g_InfoPlayerRow.SetField("Mercato", box->selectedIndex + 1);
   g_InfoPlayerRow.Update();
-  // Step away and back, so that the bound fields are read again.
-  g_InfoPlayerRow.MoveNext();
-  if (g_InfoPlayerRow.Eof())
-    g_InfoPlayerRow.MovePrevious();
-  else
-    g_InfoPlayerRow.MovePrevious();
+  // The bound fields are read again, as the card stays on the player.
+  g_InfoPlayerRow.RefreshRow();
 }
 
 void AddMarketStatusBox(const GiocatoriSquadreRow47& p) {

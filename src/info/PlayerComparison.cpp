@@ -14,8 +14,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 
-// The box lists at most 50 clubs, one item of which is "TUTTE LE SQUADRE".
-constexpr int kCompareTeamSlots = kComboMaxItems - 1;
+static_assert(kCompareTeamSlots == kComboMaxItems - 1, "one item of the club box is \"TUTTE LE SQUADRE\"");
 
 int g_CompareRatings[kCompareRatingRows][2] = {};
 int g_CompareLeftPlayer = 0;

@@ -2,6 +2,7 @@
 // finances, reputation and honours on the general tab; the other six members
 // of the staff with their ratings on the staff tab.
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "db/QueryText.h"
@@ -53,7 +54,8 @@ const Standing kStandings[] = {
      " viene considerata una squadra solida e ben organizzata, una mina vagante nel panorama cestistico "
      "nazionale."},
     {55, " \xE8 una realt\xE0 provinciale e poco conosciuta al panorama del grande basket."},
-    {-1000000, " \xE8 una piccola squadra di provincia, con scarsi mezzi e pochi tifosi."},
+    {std::numeric_limits<int>::min(),
+     " \xE8 una piccola squadra di provincia, con scarsi mezzi e pochi tifosi."},
 };
 
 // The staff tab's place of each Ruolo 2..7: the name, and the rating bar (x < 0: none).
