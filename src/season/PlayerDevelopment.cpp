@@ -1,0 +1,104 @@
+// Player development.
+
+#include "season/PlayerDevelopment.h"
+
+#include <algorithm>
+#include <string>
+
+#include "db/DbConnection.h"
+#include "db/RecordsPlayerSheets.h"
+#include "season/SeasonGlobals.h"
+#include "shell/GameRandom.h"
+#include "squad/RoleRatings.h"
+
+namespace {
+
+constexpr double kPrimeFromDays = 8700;      // about 24 years
+constexpr double kVeteranFromDays = 11980;   // about 33 years
+constexpr double kVeteranYearsFrom = 11680;  // 32 years of 365 days
+constexpr double kDaysPerYear = 365;
+constexpr int kLowestSkill = 57;
+constexpr int kHighestSkill = 87;
+constexpr int kSkills = 14;
+
+// 0 is the fluctuating form; any other number the divisor of the steady form.
+constexpr int kFluctuating = 0;
+
+struct SkillRule {
+  const char* column;
+  int divisor[4];  // roles 1, 2, 3, and 4 or 5
+};
+
+// In the order the skills are developed.
+constexpr SkillRule kSkillRules[kSkills] = {
+    {"TL", {2, 2, 2, 2}},
+    {"T2", {2, 2, 2, 2}},
+    {"T3", {2, 2, 2, 2}},
+    {"RO", {kFluctuating, kFluctuating, 2, 2}},
+    {"RD", {kFluctuating, kFluctuating, 2, 2}},
+    {"Rec", {2, 2, 3, 3}},
+    {"Ass", {2, 3, 3, 4}},
+    {"Per", {2, 2, 3, 3}},
+    {"Fatica", {2, 2, 2, 2}},
+    {"ST", {kFluctuating, kFluctuating, kFluctuating, 2}},
+    {"Falli", {2, 2, 2, 2}},
+    {"CDif", {2, 2, 2, 2}},
+    {"COff", {2, 2, 3, 3}},
+    {"Vel", {2, 2, 2, 3}},
+};
+
+// The potential term P, the sign Q of the age term and its range R.
+struct AgeBand {
+  int p;
+  int q;
+  int r;
+};
+
+AgeBand BandOf(double ageDays, int potential) {
+  const int p0 = potential == 0 ? 1 : potential;
+  if (ageDays < kPrimeFromDays) return {p0, 0, 1};
+  if (ageDays < kVeteranFromDays) return {p0 / 2 == 0 ? 1 : p0 / 2, 1, 5};
+  const int k = static_cast<int>((ageDays - kVeteranYearsFrom) / kDaysPerYear);
+  return {1, -1, k == 0 ? 2 : 2 * k};
+}
+
+int RoleColumn(int role) {
+  if (role <= 1) return 0;
+  if (role >= 4) return 3;
+  return role - 1;
+}
+
+int NewSkill(int skill, int divisor, const AgeBand& band) {
+  if (divisor == kFluctuating) return skill + GameRand() % 4 - 2;
+  const int a = GameRand() % band.r;
+  const int b = GameRand() % band.p;
+  return skill + band.q * (a - 2) + b / divisor - 1;
+}
+
+}  // namespace
+
+void DevelopPlayers() {
+  if (!g_DbConnection.IsOpen()) return;
+  GiocatoriRow55 players;
+  players.Open("FROM Giocatori ORDER BY IdGiocatore DESC");
+  for (; !players.Eof(); players.MoveNext()) {
+    const AgeBand band = BandOf(g_CurrentDate - players.Nascita, players.Potenziale);
+    const int old[kSkills] = {players.TL,    players.T2,   players.T3,   players.RO,     players.RD,
+                              players.Rec,   players.Ass,  players.Per,  players.Fatica, players.ST,
+                              players.FAlli, players.CDif, players.COff, players.Vel};
+    const int column = RoleColumn(players.Ruolo);
+    RoleSkills rated;
+    int developed[kSkills];
+    for (int i = 0; i < kSkills; ++i) {
+      developed[i] =
+          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestSkill, kHighestSkill);
+    }
+    for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
+    players.SetField("Potenziale", band.p / 4);
+    // The rating of the skills just stored (what RoleRating would read back).
+    rated = {developed[0], developed[1], developed[2], developed[3],  developed[4],  developed[5],
+             developed[6], developed[7], developed[9], developed[11], developed[12], developed[13]};
+    players.SetField("Generale", OverallRoleRating(rated, players.Ruolo));
+    players.Update();
+  }
+}

@@ -1,0 +1,128 @@
+// Retirements and new players.
+
+#include "season/Retirements.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsPlayerSheets.h"
+#include "db/RecordsPlayers.h"
+#include "season/SeasonGlobals.h"
+#include "season/SeasonSql.h"
+#include "shell/GameRandom.h"
+#include "squad/RoleRatings.h"
+
+namespace {
+
+constexpr double kRetirementAgeDays = 35 * 365;
+constexpr int kRetiringBelowRating = 72;
+constexpr int kSmallestSquad = 8;  // the roster, the candidate included
+constexpr int kRetirementChance = 45;
+constexpr int kNations = 6;
+constexpr double kNewPlayerOldestDays = 7100;
+constexpr int kNewPlayerAgeSpread = 1000;
+constexpr const char* kRetiredMark = "RITIRATO";
+
+constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
+                                         "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
+
+int Bounded(int value, int low, int high) { return std::clamp(value, low, high); }
+
+// A date of the game's SQL, month first ("#7/9/1968#"): the short text of
+// DateToText is day first and would be read the other way round.
+std::string MonthFirstLiteral(double serial) {
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(serial, &day, &month, &year);
+  return SeasonSql("#%d/%d/%d#", month, day, year);
+}
+
+// A name column of a player of the nation, drawn among all of them with
+// equal chance (one draw). With nobody of that nation (not expected) the
+// draw counts as 0 and the old name stays.
+void DrawDonorName(GiocatoriRow3b& donors, GiocatoriRow55& player, int nation, bool surname) {
+  donors.Open(SeasonSql("FROM Giocatori WHERE Nazione=%i ORDER BY IdGiocatore DESC", nation));
+  const int count = donors.RecordCount();
+  const int draw = GameRand();
+  if (count == 0) return;
+  donors.Move(draw % count);
+  player.SetField(surname ? "Cognome" : "Nome", surname ? donors.Cognome : donors.Nome);
+}
+
+bool Retires(const GiocatoriRow55& candidate, GiocatoriRow2& roster) {
+  if (candidate.Generale >= kRetiringBelowRating) return false;
+  roster.Open(SeasonSql("FROM Giocatori WHERE IdSquadra=%i ORDER BY IdGiocatore DESC", candidate.IdSquadra));
+  if (roster.RecordCount() < kSmallestSquad) return false;
+  return GameRand() % 100 < kRetirementChance;
+}
+
+void ReplacePlayer(GiocatoriRow55& p, GiocatoriRow3b& donors) {
+  const int oldSkills[] = {p.TL,  p.T2,     p.T3, p.RO,    p.RD,   p.Rec,  p.Ass,
+                           p.Per, p.Fatica, p.ST, p.FAlli, p.CDif, p.COff, p.Vel};
+  const int formerClub = p.IdSquadra;
+  p.SetField("Numero", 4 + GameRand() % 10);
+  const int nation = 1 + GameRand() % kNations;
+  p.SetField("Nazione", nation);
+  DrawDonorName(donors, p, nation, true);
+  DrawDonorName(donors, p, nation, false);
+  p.SetField("IdSquadra", 0);
+  for (int i = 0; i < 14; ++i) {
+    p.SetField(kSkillColumns[i], Bounded(oldSkills[i] + GameRand() % 10 - 5, 51, 80));
+  }
+  p.SetField("QT", Bounded(p.QT + GameRand() % 10 - 5, 2, 30));
+  p.SetField("Extra", 0);
+  p.SetField("Scelto", 0);
+  p.SetField("Nascita", g_CurrentDate - kNewPlayerOldestDays + GameRand() % kNewPlayerAgeSpread);
+  p.SetField("Altezza", p.Altezza + GameRand() % 5 - 2);
+  p.SetField("Peso", p.Peso + GameRand() % 20 - 10);
+  p.SetField("InizioContratto", 0.0);
+  p.SetField("FineContratto", 0.0);
+  p.SetField("Stipendio", 0);
+  p.SetField("NBAEscape", false);
+  p.SetField("CampDraft", 0);
+  p.SetField("Allenabilita", 70 + GameRand() % 15);
+  p.SetField("Infortuni", 85 + GameRand() % 15);
+  p.SetField("Minuti", 10);
+  p.SetField("Titolare", 0);
+  p.SetField("Reputazione", 60 + GameRand() % 15);
+  p.SetField("Potenziale", GameRand() % 20);
+  p.SetField("Status", 6);
+  p.SetField("Mercato", GameRand() % 4);
+  for (const char* column :
+       {"Condizione", "Futuro", "Ambizione", "Flessibilita", "Fedelta", "Carattere", "GenAtteso"}) {
+    p.SetField(column, 70 + GameRand() % 15);
+  }
+  p.SetField("ProxUpDate", g_CurrentDate);
+  p.SetField("OldStatus", 0);
+  p.Update();
+  p.RefreshRow();
+  p.SetField("Generale", RoleRating(p.IdGiocatore, p.Ruolo, true));
+  p.SetField("Descrizione", kRetiredMark);
+  p.Update();
+  p.RefreshRow();
+  // He leaves a manager's club as a released player does: his condition and
+  // individual training rows go with him.
+  if (UserSlotOfTeam(formerClub) > 0) {
+    DbExecute(SeasonSql("DELETE * FROM StatoGiocatori WHERE IdGiocatore=%i", p.IdGiocatore));
+    DbExecute(SeasonSql("DELETE * FROM AllPers WHERE IdGiocatore=%i", p.IdGiocatore));
+  }
+}
+
+}  // namespace
+
+void RetireAndReplacePlayers() {
+  if (!g_DbConnection.IsOpen()) return;
+  // The rosters and the name donors are read through narrow records: only
+  // their count and two names are needed.
+  GiocatoriRow55 candidates;
+  GiocatoriRow2 roster;
+  GiocatoriRow3b donors;
+  candidates.Open(SeasonSql("FROM Giocatori WHERE Nascita<%s ORDER BY IdGiocatore DESC",
+                            MonthFirstLiteral(g_CurrentDate - kRetirementAgeDays).c_str()));
+  for (; !candidates.Eof(); candidates.MoveNext()) {
+    if (Retires(candidates, roster)) ReplacePlayer(candidates, donors);
+  }
+}

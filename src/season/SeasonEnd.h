@@ -1,0 +1,65 @@
+#pragma once
+// The judgement of the season just ended, run once a year inside the 1 July
+// rollover while the league calendars, standings and the clubs' progress
+// flags still hold that season.
+
+// In order: the coaches' and managers' reputations, departures, next
+// season's hirings, a coach for every club without one, the staff resets
+// (the people); club ratings, promotion and relegation, objectives,
+// European places, financial grades with the next season's European groups
+// and the managers' news (the clubs).
+void EvaluateSeasonEnd();
+
+// The two halves, each run in its order by EvaluateSeasonEnd.
+void EvaluateSeasonPeople();
+void EvaluateSeasonClubs();
+
+// How a league club's season went, from its Squadre progress flags.
+struct SeasonOutcome {
+  int league = 0;       // IdCampionato
+  int girone = 0;       // the division it played in
+  int coppe = 0;        // 13, 14 or 0
+  int raggiunto = 0;    // phase reached (negative bands in the regular season)
+  int qualificata = 0;  // 1 qualified or winner, -1 relegated
+  int raggiuntoEU = 0;
+  int qualificataEU = 0;
+
+  // The last phase of its league group: 5 for Serie A1 of league 1, else 4.
+  int LastPhase() const { return league == 1 && girone == 1 ? 5 : 4; }
+  bool Champion() const { return raggiunto == LastPhase() && qualificata == 1; }
+  bool Relegated() const { return raggiunto < 0 && qualificata == -1; }
+  // 2 for leagues 1 to 3, 1 for 4 and 5, 0 for 6.
+  int LeagueLevel() const { return league <= 3 ? 2 : league <= 5 ? 1 : 0; }
+  // Smaller is better: how far the club got in its league.
+  int PhaseLevel() const {
+    const int extra = league == 1 ? 1 : 0;
+    switch (raggiunto) {
+      case 2:
+        return 3 + extra;
+      case 3:
+        return 2 + extra;
+      case 4:
+        return 1 + extra;
+      case 5:
+        return 1;
+      default:
+        return 5;
+    }
+  }
+  int EuropeanPhaseLevel() const {
+    switch (raggiuntoEU) {
+      case 1:
+        return 3;
+      case 2:
+        return 2;
+      case 3:
+        return coppe == 13 ? 1 : 2;
+      default:
+        return 1;
+    }
+  }
+  bool InEurope() const { return coppe == 13 || coppe == 14; }
+  bool EuropeanWinner() const {
+    return ((coppe == 13 && raggiuntoEU == 4) || (coppe == 14 && raggiuntoEU == 5)) && qualificataEU == 1;
+  }
+};

@@ -1,0 +1,122 @@
+// The players' yearly development, by age band, potential and role.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CompetitionWorld.h"
+#include "season/PlayerDevelopment.h"
+#include "squad/RoleRatings.h"
+
+namespace {
+
+constexpr const char* kSkills[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
+                                   "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
+
+class PlayerDevelopmentTest : public CompetitionWorld {
+ protected:
+  void SetUp() override {
+    CompetitionWorld::SetUp();
+    g_CurrentDate = DateSerialFromParts(1, 7, 2003);
+  }
+
+  // Player 1 of the role, every skill at `skill` (TL at `tl`), aged `days`.
+  static void AddPlayer(double days, int potential, int role, int skill, int tl) {
+    std::string columns = "IdGiocatore,Ruolo,Nascita,Potenziale";
+    std::string values = "1," + std::to_string(role) + "," + std::to_string(g_CurrentDate - days) + "," +
+                         std::to_string(potential);
+    for (const char* s : kSkills) {
+      columns += std::string(",") + s;
+      values += "," + std::to_string(std::string(s) == "TL" ? tl : skill);
+    }
+    DbExecute("DELETE FROM Giocatori");
+    DbExecute("INSERT INTO Giocatori (" + columns + ") VALUES (" + values + ")");
+  }
+  static int Skill(const char* column) { return Int(std::string("SELECT ") + column + " FROM Giocatori"); }
+};
+
+struct BandCase {
+  const char* name;
+  double days;
+  int potential;
+  int role;
+  const char* skill;  // the skill watched
+  int low, high;      // its change over the seeds: the ends of the range, both reached
+  int newPotential;
+};
+
+// Every skill starts at 65, so that no bound cuts a change.
+const BandCase kBands[] = {
+    {"young without potential: a steady skill drops by 1", 7305, 0, 1, "TL", -1, -1, 0},
+    {"young without potential: RO fluctuates", 7305, 0, 1, "RO", -2, 1, 0},
+    {"young without potential: ST of a guard fluctuates", 7305, 0, 2, "ST", -2, 1, 0},
+    {"young with potential 40", 7305, 40, 3, "TL", -1, 18, 10},
+    {"prime at 9500 days with potential 9", 9500, 9, 4, "TL", -3, 2, 1},
+    {"prime from exactly 8700 days", 8700, 20, 5, "T2", -3, 5, 2},
+    {"young until then", 8699, 20, 5, "T2", -1, 8, 5},
+    {"veteran from exactly 11980 days (k 0)", 11980, 30, 1, "TL", 0, 1, 0},
+    {"veteran with k 1", 11680 + 365 + 200, 30, 1, "TL", 0, 1, 0},
+    {"veteran with k 2", 11680 + 730, 30, 1, "TL", -2, 1, 0},
+    {"veteran with k 4", 11680 + 4 * 365, 30, 1, "Per", -6, 1, 0},
+};
+
+TEST_F(PlayerDevelopmentTest, EachAgeBandMovesSkillsWithinItsRange) {
+  for (const BandCase& c : kBands) {
+    int low = 1000;
+    int high = -1000;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+      AddPlayer(c.days, c.potential, c.role, 65, 65);
+      GameSrand(seed * 104729u);
+      DevelopPlayers();
+      const int change = Skill(c.skill) - 65;
+      low = std::min(low, change);
+      high = std::max(high, change);
+      ASSERT_EQ(Int("SELECT Potenziale FROM Giocatori"), c.newPotential) << c.name;
+    }
+    EXPECT_EQ(low, c.low) << c.name;
+    EXPECT_EQ(high, c.high) << c.name;
+  }
+}
+
+TEST_F(PlayerDevelopmentTest, SkillsEndWithin57And87AndTheRatingFollowsThem) {
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    AddPlayer(9000, 5, 2, 50, 95);
+    GameSrand(seed);
+    DevelopPlayers();
+    EXPECT_EQ(Skill("TL"), 87);
+    for (const char* s : kSkills) {
+      if (std::string(s) != "TL") {
+        EXPECT_EQ(Skill(s), 57) << s;
+      }
+    }
+    EXPECT_EQ(Int("SELECT Generale FROM Giocatori"), RoleRating(1, 2, true));
+  }
+}
+
+TEST_F(PlayerDevelopmentTest, TheSameSeedDevelopsTheSameWorldHighestIdFirst) {
+  const auto run = [] {
+    DbExecute("DELETE FROM Giocatori");
+    for (int id = 1; id <= 3; ++id) {
+      DbExecute(
+          "INSERT INTO Giocatori (IdGiocatore,Ruolo,Nascita,Potenziale,TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,"
+          "ST,Falli,CDif,COff,Vel) VALUES (?,?,?,12,70,70,70,70,70,70,70,70,70,70,70,70,70,70)",
+          id, id, g_CurrentDate - 7000);
+    }
+    GameSrand(5);
+    DevelopPlayers();
+    return Ints("SELECT TL+T2*100+Vel*10000 FROM Giocatori ORDER BY IdGiocatore");
+  };
+  const std::vector<int> first = run();
+  EXPECT_EQ(run(), first);
+  // Player 3 draws first: alone in the world he gets the same values.
+  DbExecute("DELETE FROM Giocatori");
+  DbExecute(
+      "INSERT INTO Giocatori (IdGiocatore,Ruolo,Nascita,Potenziale,TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,"
+      "Falli,CDif,COff,Vel) VALUES (3,3,?,12,70,70,70,70,70,70,70,70,70,70,70,70,70,70)",
+      g_CurrentDate - 7000);
+  GameSrand(5);
+  DevelopPlayers();
+  EXPECT_EQ(Int("SELECT TL+T2*100+Vel*10000 FROM Giocatori"), first[2]);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Retirements: who may retire, and the new player who takes the row.
+
+#include <string>
+
+#include "CompetitionWorld.h"
+#include "season/Retirements.h"
+#include "squad/RoleRatings.h"
+
+namespace {
+
+class RetirementsTest : public CompetitionWorld {
+ protected:
+  void SetUp() override {
+    CompetitionWorld::SetUp();
+    g_CurrentDate = DateSerialFromParts(1, 7, 2003);
+    // Name donors: two players of each nation 1..6, aged 25, at club 50.
+    for (int nation = 1; nation <= 6; ++nation) {
+      for (int k = 0; k < 2; ++k) {
+        AddPlayer(1000 + nation * 10 + k, 50, DateSerialFromParts(1, 1, 1978), 80);
+        DbExecute("UPDATE Giocatori SET Nazione=?, Nome=?, Cognome=? WHERE IdGiocatore=?", nation,
+                  "N" + std::to_string(nation), "C" + std::to_string(nation), 1000 + nation * 10 + k);
+      }
+    }
+  }
+
+  // A player of nation 7 (no donor), rated `generale`.
+  static void AddPlayer(int id, int club, double birth, int generale) {
+    DbExecute(
+        "INSERT INTO Giocatori "
+        "(IdGiocatore,IdSquadra,Nascita,Generale,Ruolo,Nazione,Nome,Cognome,TL,T2,T3,RO,RD,"
+        "Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel,QTL,QT2,QT3,QT,Palmares,Altezza,Peso,Stipendio,"
+        "InizioContratto,FineContratto) VALUES "
+        "(?,?,?,?,3,7,'Old','Player',45,85,70,70,70,70,70,70,70,70,70,70,"
+        "70,70,11,12,13,20,'Scudetto',200,100,900000,37000,38000)",
+        id, club, birth, generale);
+  }
+  // A squad of `size` players at the club, the candidate `id` among them.
+  static void AddSquad(int club, int size, int id, double birth, int generale) {
+    AddPlayer(id, club, birth, generale);
+    for (int k = 1; k < size; ++k) AddPlayer(500 + club * 20 + k, club, DateSerialFromParts(1, 1, 1980), 75);
+  }
+  static bool Retired(int id) {
+    return Int("SELECT COUNT(*) FROM Giocatori WHERE Descrizione='RITIRATO' AND IdGiocatore=" +
+               std::to_string(id)) == 1;
+  }
+};
+
+TEST_F(RetirementsTest, OnlyOldWeakPlayersOfFullSquadsRetire) {
+  const double old = DateSerialFromParts(1, 1, 1967);
+  AddSquad(1, 8, 1, old, 71);                               // may retire
+  AddSquad(2, 7, 2, old, 60);                               // a club of 7
+  AddSquad(3, 12, 3, old, 72);                              // rated 72
+  AddSquad(4, 12, 4, DateSerialFromParts(1, 1, 1969), 50);  // 34
+  // 35 x 365 days before 1 July 2003 is 9 July 1968: a player born on
+  // 8 August 1968 is not yet a candidate (read day first, the cut-off would
+  // be 7 September).
+  AddSquad(5, 12, 5, DateSerialFromParts(8, 8, 1968), 50);
+  int retired = 0;
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    DbExecute("UPDATE Giocatori SET Descrizione='', IdSquadra=1, Generale=71, Nascita=? WHERE IdGiocatore=1",
+              old);
+    GameSrand(seed);
+    RetireAndReplacePlayers();
+    retired += Retired(1);
+    for (int id : {2, 3, 4, 5}) ASSERT_FALSE(Retired(id)) << id << " seed " << seed;
+  }
+  // About 45 % of the seeds.
+  EXPECT_GT(retired, 5);
+  EXPECT_LT(retired, 25);
+}
+
+TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
+  const double old = DateSerialFromParts(1, 1, 1966);
+  AddSquad(1, 8, 1, old, 60);
+  g_ManagerTeam[1] = 1;
+  DbExecute("INSERT INTO StatoGiocatori (IdGiocatore,Utente) VALUES (1,1)");
+  DbExecute("INSERT INTO AllPers (IdGiocatore,Utente) VALUES (1,1)");
+  unsigned seed = 1;
+  for (; seed < 100; ++seed) {
+    GameSrand(seed);
+    RetireAndReplacePlayers();
+    if (Retired(1)) break;
+  }
+  ASSERT_TRUE(Retired(1));
+  const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
+  EXPECT_EQ(Int("SELECT Ruolo" + row), 3);
+  EXPECT_EQ(Int("SELECT IdSquadra" + row), 0);
+  EXPECT_EQ(Int("SELECT Stipendio+InizioContratto+FineContratto" + row), 0);
+  const int age = Int("SELECT " + std::to_string(g_CurrentDate) + "-Nascita" + row);
+  EXPECT_GE(age, 6101);
+  EXPECT_LE(age, 7100);
+  EXPECT_EQ(Int("SELECT MIN(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)>=51" + row), 1);
+  EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)<=80" + row), 1);
+  EXPECT_EQ(Int("SELECT TL" + row), 51);  // 45 - 5..+4 is always raised to 51
+  EXPECT_EQ(Int("SELECT QTL*10000+QT2*100+QT3" + row), 111213);
+  EXPECT_EQ(Int("SELECT Palmares='Scudetto'" + row), 1);
+  EXPECT_EQ(Int("SELECT Generale" + row), RoleRating(1, 3, true));
+  // The name comes from players of the new nation.
+  const int nation = Int("SELECT Nazione" + row);
+  ASSERT_GE(nation, 1);
+  ASSERT_LE(nation, 6);
+  EXPECT_EQ(Int("SELECT Nome='N" + std::to_string(nation) + "' AND Cognome='C" + std::to_string(nation) +
+                "'" + row),
+            1);
+  // He leaves the manager's club as a released player does.
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori") + Int("SELECT COUNT(*) FROM AllPers"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1"), 7);
+}
+
+TEST_F(RetirementsTest, AFreeAgentRetiresAgainstTheWholePool) {
+  // The pool holds the candidate and 7 others: he may go.
+  AddSquad(0, 8, 1, DateSerialFromParts(1, 1, 1966), 60);
+  bool retired = false;
+  for (unsigned seed = 1; seed < 40 && !retired; ++seed) {
+    GameSrand(seed);
+    RetireAndReplacePlayers();
+    retired = Retired(1);
+  }
+  EXPECT_TRUE(retired);
+}
+
+}  // namespace

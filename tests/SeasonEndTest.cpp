@@ -1,0 +1,407 @@
+// The season's end: reputations, coaching jobs, ratings, promotion and
+// relegation, objectives, European places and financial grades.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CompetitionWorld.h"
+#include "db/Competitions.h"
+#include "season/ManagerClub.h"
+#include "season/SeasonEnd.h"
+#include "season/SeasonSql.h"
+
+namespace {
+
+struct ClubFlags {
+  int league = 2;
+  int girone = 1;
+  int coppe = 0;
+  int obiettivo = 0;
+  int raggiunto = 0;
+  int qualificata = 0;
+  int obiettivoEU = 0;
+  int raggiuntoEU = 0;
+  int qualificataEU = 0;
+  int generale = 70;
+};
+
+class SeasonEndTest : public CompetitionWorld {
+ protected:
+  void SetUp() override {
+    CompetitionWorld::SetUp();
+    g_CurrentDate = DateSerialFromParts(1, 7, 2003);
+    g_SeasonYear = 2003;
+  }
+
+  static void AddClub(int id, const ClubFlags& f) {
+    DbExecute(
+        "INSERT INTO Squadre (Id,Nome,IdCampionato,Girone,Coppe,Obiettivo,Raggiunto,Qualificata,ObiettivoEU,"
+        "RaggiuntoEU,QualificataEU,Generale,GradoFin) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,5)",
+        id, "Club " + std::to_string(id), f.league, f.girone, f.coppe, f.obiettivo, f.raggiunto,
+        f.qualificata, f.obiettivoEU, f.raggiuntoEU, f.qualificataEU, f.generale);
+  }
+  static void AddCoach(int idStaff, int club, int reputation, int reputationEU) {
+    DbExecute(
+        "INSERT INTO Staff (IdStaff,Ruolo,Squadra,Reputazione,ReputazioneEU,Futuro,Generale) VALUES "
+        "(?,1,?,?,?,0,70)",
+        idStaff, club, reputation, reputationEU);
+  }
+  static int ClubValue(int club, const char* column) {
+    return Int(std::string("SELECT ") + column + " FROM Squadre WHERE Id=" + std::to_string(club));
+  }
+};
+
+// ---- Reputations -------------------------------------------------------
+
+struct ReputationCase {
+  const char* name;
+  ClubFlags club;
+  int reputation, reputationEU;
+  int wantReputation, wantReputationEU;
+};
+
+ClubFlags Flags(int league, int girone, int coppe, int obiettivo, int raggiunto, int qualificata,
+                int obiettivoEU = 0, int raggiuntoEU = 0) {
+  ClubFlags f;
+  f.league = league;
+  f.girone = girone;
+  f.coppe = coppe;
+  f.obiettivo = obiettivo;
+  f.raggiunto = raggiunto;
+  f.qualificata = qualificata;
+  f.obiettivoEU = obiettivoEU;
+  f.raggiuntoEU = raggiuntoEU;
+  return f;
+}
+
+const ReputationCase kReputations[] = {
+    {"Serie A1 champion of league 1: N 5, E 3", Flags(1, 1, 0, 1, 5, 1), 70, 70, 75, 73},
+    {"Serie A2 champion of league 1: N 5, no E", Flags(1, 2, 0, 1, 4, 1), 70, 70, 75, 70},
+    {"European objective met in phase 1: E 2, N 3", Flags(2, 1, 13, 5, 0, 0, 3, 1), 70, 70, 73, 72},
+    {"E -15 would take 60 below 50: it stays", Flags(2, 1, 0, -8, 0, 0), 70, 60, 57, 60},
+    {"E -5 takes 60 to 55", Flags(2, 1, 0, 2, 0, 0), 70, 60, 67, 55},
+    {"98 + 5 ends at 100", Flags(1, 2, 0, 1, 4, 1), 98, 70, 100, 70},
+    {"52 - 5 ends at 50", Flags(2, 1, 0, 0, 0, 0), 52, 52, 50, 52},
+};
+
+TEST_F(SeasonEndTest, CoachesAreJudgedByTheirClubsSeason) {
+  int id = 1;
+  for (const ReputationCase& c : kReputations) {
+    AddClub(id, c.club);
+    AddCoach(id, id, c.reputation, c.reputationEU);
+    ++id;
+  }
+  EvaluateSeasonPeople();
+  id = 1;
+  for (const ReputationCase& c : kReputations) {
+    const std::string coach = " FROM Staff WHERE IdStaff=" + std::to_string(id++);
+    EXPECT_EQ(Int("SELECT Reputazione" + coach), c.wantReputation) << c.name;
+    EXPECT_EQ(Int("SELECT ReputazioneEU" + coach), c.wantReputationEU) << c.name;
+  }
+}
+
+TEST_F(SeasonEndTest, AManagersClubJudgesTheManagerNotHisStaffRow) {
+  AddClub(5, Flags(2, 2, 0, 1, 4, 1));  // league 2's Serie A2 champion: N 5
+  AddCoach(-1, 5, 70, 70);
+  DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
+  ManagerCoaches(5, 2, 2);
+  EvaluateSeasonPeople();
+  EXPECT_EQ(Int("SELECT RepNAZ FROM Utenti WHERE Id=1"), 75);
+  EXPECT_EQ(Int("SELECT RepEURO FROM Utenti WHERE Id=1"), 70);
+  EXPECT_EQ(Int("SELECT Reputazione FROM Staff WHERE IdStaff=-1"), 70);
+}
+
+TEST_F(SeasonEndTest, TheStaffStartsTheSeasonSettled) {
+  AddClub(1, Flags(2, 1, 0, 3, 0, 0));
+  AddCoach(1, 1, 70, 70);
+  AddCoach(2, 1, 60, 60);
+  DbExecute("UPDATE Staff SET Futuro=1 WHERE IdStaff=2");  // leaves his club
+  DbExecute("INSERT INTO Staff (IdStaff,Ruolo,Squadra,Futuro) VALUES (3,1,0,0)");
+  DbExecute("INSERT INTO Obiettivi_Allenatori (IdSquadra,Tipo,IdAssunto) VALUES (1,1,0)");
+  EvaluateSeasonPeople();
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=1"), 10);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=2"), 3);
+  EXPECT_EQ(Int("SELECT Stipendio+FineContratto FROM Staff WHERE IdStaff=2"), 0);
+  EXPECT_EQ(Int("SELECT Futuro FROM Staff WHERE IdStaff=3"), 3);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
+}
+
+TEST_F(SeasonEndTest, CommittedCoachesJoinAndEmptyBenchesAreFilled) {
+  DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");  // a free coach's join row
+  AddClub(1, Flags(2, 1, 0, 3, 0, 0));
+  AddClub(2, Flags(2, 1, 0, 3, 0, 0));
+  AddCoach(11, 1, 60, 60);  // leaves club 1
+  AddCoach(12, 2, 70, 70);  // signed by club 1 for the new season
+  AddCoach(13, 0, 75, 75);  // the best free coach
+  DbExecute("UPDATE Staff SET Futuro=1 WHERE IdStaff=11");
+  DbExecute("UPDATE Staff SET Futuro=2 WHERE IdStaff=12");
+  DbExecute("UPDATE Staff SET Futuro=3 WHERE IdStaff=13");
+  DbExecute(
+      "INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,Stipendio,Anni,IdAssunto,IdUltimoAll) VALUES "
+      "(1,2,2,300000,2,12,11)");
+  EvaluateSeasonPeople();
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=11"), 3);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=12"), 10);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=13"), 20);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
+}
+
+TEST_F(SeasonEndTest, ADepartingManagerHiredElsewhereKeepsOneSetOfRows) {
+  AddClub(5, Flags(2, 1, 0, 3, 0, 0));
+  AddClub(7, Flags(2, 1, 0, 3, 0, 0));
+  for (int id = 1; id <= 12; ++id) {
+    DbExecute("INSERT INTO Giocatori (IdGiocatore,IdSquadra,Ruolo) VALUES (?,?,1)", id, id <= 6 ? 5 : 7);
+  }
+  AddCoach(-1, 5, 70, 70);
+  AddCoach(70, 7, 70, 70);
+  DbExecute("UPDATE Staff SET Futuro=1");  // both leave at the season's end
+  DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
+  DbExecute(
+      "INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,Stipendio,Anni,IdAssunto) VALUES "
+      "(7,2,2,500000,2,-1)");
+  ManagerCoaches(5, 2, 1);
+  ManagerTakesOverClub(5, 1);
+  EvaluateSeasonPeople();
+  EXPECT_EQ(g_ManagerTeam[1], 7);
+  EXPECT_STREQ(g_ManagerTeamName[1], "Club 7");
+  EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 7);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=-1"), 70);
+  EXPECT_EQ(Int("SELECT Stipendio FROM Staff WHERE IdStaff=-1"), 500000);
+  EXPECT_EQ(Int("SELECT FineContratto FROM Staff WHERE IdStaff=-1"), int(DateSerialFromParts(1, 7, 2005)));
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=70"), 3);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM AllEsercizi WHERE Id=1"), 2);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Allenamenti WHERE Utente=1"), 7);
+  EXPECT_EQ(Ints("SELECT IdGiocatore FROM StatoGiocatori WHERE Utente=1 ORDER BY IdGiocatore"),
+            (std::vector<int>{7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(Ints("SELECT IdGiocatore FROM AllPers WHERE Utente=1 ORDER BY IdGiocatore"),
+            (std::vector<int>{7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
+}
+
+// ---- Club ratings, promotion and relegation ---------------------------
+
+TEST_F(SeasonEndTest, ClubRatingsFollowTheSeason) {
+  ClubFlags doubleWinner = Flags(2, 1, 13, 1, 4, 1, 2, 4);  // league and Coppa Europa
+  doubleWinner.qualificataEU = 1;
+  AddClub(1, doubleWinner);
+  ClubFlags cupOnly = doubleWinner;  // Coppa Europa only: the league's value replaces the +7
+  cupOnly.raggiunto = 3;
+  cupOnly.qualificata = -1;
+  cupOnly.obiettivo = 2;
+  AddClub(2, cupOnly);
+  ClubFlags relegated = Flags(2, 1, 0, 3, -6, -1);
+  AddClub(3, relegated);
+  ClubFlags strong = Flags(1, 1, 0, 1, 5, 1);  // 98 + 5: kept at 90 by the champion's cap
+  strong.generale = 98;
+  AddClub(4, strong);
+  ClubFlags weak = Flags(2, 1, 0, 1, 0, 0);  // 52 + 1 - 5: raised to 50
+  weak.generale = 52;
+  AddClub(5, weak);
+  EvaluateSeasonClubs();
+  EXPECT_EQ(ClubValue(1, "Generale"), 77);
+  EXPECT_EQ(ClubValue(2, "Generale"), 70 + 2 - 2);  // G + Obiettivo - phase level 2
+  EXPECT_EQ(ClubValue(3, "Generale"), 67);
+  EXPECT_EQ(ClubValue(4, "Generale"), 90);
+  EXPECT_EQ(ClubValue(5, "Generale"), 50);
+}
+
+TEST_F(SeasonEndTest, ClubsMoveBetweenTheDivisions) {
+  AddClub(1, Flags(2, 1, 0, 3, -6, -1));  // relegated from Serie A1
+  AddClub(2, Flags(2, 2, 0, 3, -6, -1));  // relegated from Serie A2
+  AddClub(3, Flags(2, 2, 0, 1, 4, 1));    // Serie A2 champion
+  AddClub(4, Flags(2, 1, 0, 1, 4, 1));    // Serie A1 champion stays
+  EvaluateSeasonClubs();
+  EXPECT_EQ(ClubValue(1, "Girone"), 2);
+  EXPECT_EQ(ClubValue(2, "Girone"), 3);
+  EXPECT_EQ(ClubValue(3, "Girone"), 1);
+  EXPECT_EQ(ClubValue(4, "Girone"), 1);
+}
+
+TEST_F(SeasonEndTest, AManagerRelegatedBelowSerieA2LosesHisBench) {
+  DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");  // a free coach's join row
+  AddClub(5, Flags(2, 2, 0, 3, -6, -1));
+  for (int id = 1; id <= 6; ++id)
+    DbExecute("INSERT INTO Giocatori (IdGiocatore,IdSquadra,Ruolo) VALUES (?,5,1)", id);
+  AddCoach(-1, 5, 70, 70);
+  AddCoach(40, 0, 80, 80);  // the best free coach
+  AddCoach(41, 0, 60, 60);
+  DbExecute("UPDATE Staff SET Futuro=3 WHERE Squadra=0");
+  DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
+  ManagerCoaches(5, 2, 2);
+  ManagerTakesOverClub(5, 1);
+  EvaluateSeasonClubs();
+  EXPECT_EQ(ClubValue(5, "Girone"), 3);
+  EXPECT_EQ(g_ManagerTeam[1], 0);
+  EXPECT_STREQ(g_ManagerTeamName[1], "<Nessuna Squadra>");
+  EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 0);
+  EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=-1"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori WHERE Utente=1"), 0);
+  // The club takes the best free coach at once, no vacancy.
+  EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Squadra=5"), (std::vector<int>{40}));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
+}
+
+// No draw comes before the one that decides which club below Serie A2
+// comes back: a seed whose first draw gives the outcome.
+unsigned SeedDrawing(int outcome) {
+  for (unsigned seed = 1;; ++seed) {
+    GameSrand(seed);
+    if (GameRand() % 2 + 1 == outcome) return seed;
+  }
+}
+
+TEST_F(SeasonEndTest, OneClubPerLeagueComesBackFromBelow) {
+  struct DrawCase {
+    const char* name;
+    int clubsBelow;
+    int draw;
+    std::vector<int> wantGirone;  // of clubs 1, 2, ...
+  };
+  const DrawCase cases[] = {
+      {"two clubs, draw 1: the first", 2, 1, {2, 3}},
+      {"two clubs, draw 2: the second", 2, 2, {3, 2}},
+      {"one club, draw 1: it comes back", 1, 1, {2}},
+      {"one club, draw 2: nobody this season", 1, 2, {3}},
+  };
+  for (const DrawCase& c : cases) {
+    DbExecute("DELETE FROM Squadre");
+    for (int id = 1; id <= c.clubsBelow; ++id) AddClub(id, Flags(3, 3, 0, 3, 0, 0));
+    AddClub(9, Flags(4, 3, 0, 3, 0, 0));  // another league's club below draws for its own league
+    GameSrand(SeedDrawing(c.draw));
+    EvaluateSeasonClubs();
+    for (int id = 1; id <= c.clubsBelow; ++id) {
+      EXPECT_EQ(ClubValue(id, "Girone"), c.wantGirone[id - 1]) << c.name << ", club " << id;
+    }
+  }
+}
+
+TEST_F(SeasonEndTest, ObjectivesFollowTheRankInTheNewGroups) {
+  for (int id = 1; id <= 17; ++id) {
+    ClubFlags f = Flags(1, 1, 0, 3, 0, 0);
+    f.obiettivo = 5;  // a regular season only: G stays
+    f.generale = 99 - id;
+    AddClub(id, f);
+  }
+  for (int id = 21; id <= 34; ++id) {
+    ClubFlags f = Flags(6, 1, 0, 5, 0, 0);
+    f.generale = 99 - id;
+    AddClub(id, f);
+  }
+  EvaluateSeasonClubs();
+  const std::vector<int> league1 = Ints("SELECT Obiettivo FROM Squadre WHERE Id<=17 ORDER BY Id");
+  EXPECT_EQ(league1, (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5}));
+  const std::vector<int> league6 = Ints("SELECT Obiettivo FROM Squadre WHERE Id>20 ORDER BY Id");
+  EXPECT_EQ(league6, (std::vector<int>{1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5}));
+}
+
+// ---- European places -------------------------------------------------------
+
+// A decided series of Serie A1: every game won at home by `winner`.
+void AddSeries(int league, int phase, int slot, int winner, int loser) {
+  const int games = CompetitionFormat(FormatSeriesGames, league, phase, 1);
+  for (int g = 1; g <= games; ++g) {
+    DbExecute("INSERT INTO " + CalendarTable(league) +
+                  " (Ngiornata,Casa,Fuori,PtCasa,PtFuori,Girone,Fase,Griglia,Situazione) VALUES "
+                  "(?,?,?,80,70,1,?,?,?)",
+              g, winner, loser, phase, slot, (games / 2 + 1) * 10);
+  }
+}
+
+// A full set of leagues: each Serie A1 with its format's clubs and final
+// standings, plus `foreign` clubs from outside the six leagues.
+void AddEuropeanWorld(int foreign, int foreignGenerale) {
+  for (int league = 1; league <= 6; ++league) {
+    const int clubs = CompetitionFormat(FormatTeams, league, 1, 1);
+    for (int k = 1; k <= clubs; ++k) {
+      const int id = league * 100 + k;
+      ClubFlags f = Flags(league, 1, 0, 5, 0, 0);
+      f.generale = 95 - k;
+      DbExecute("INSERT INTO Squadre (Id,Nome,IdCampionato,Girone,Obiettivo,Generale) VALUES (?,?,?,1,5,?)",
+                id, "Club " + std::to_string(id), league, f.generale);
+      CompetitionWorld::AddStanding(StandingsTable(league).c_str(), id, 100 - 2 * k, 1);
+    }
+    // The play-offs: the second beat the first in the final, the semi-finals
+    // were won by the second over the fourth and the first over the third.
+    const int last = league == 1 ? 5 : 4;
+    AddSeries(league, last, 1, league * 100 + 2, league * 100 + 1);
+    AddSeries(league, last - 1, 1, league * 100 + 2, league * 100 + 4);
+    AddSeries(league, last - 1, 2, league * 100 + 1, league * 100 + 3);
+  }
+  for (int k = 1; k <= foreign; ++k) {
+    DbExecute("INSERT INTO Squadre (Id,Nome,IdCampionato,Girone,Generale) VALUES (?,?,20,1,?)", 900 + k,
+              "Foreign " + std::to_string(k), foreignGenerale + k % 5);
+  }
+}
+
+TEST_F(SeasonEndTest, BothEuropeanCupsFillWith24ClubsAndTheirGroups) {
+  AddEuropeanWorld(20, 80);
+  EvaluateSeasonClubs();
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Coppe=13"), 24);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Coppe=14"), 24);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Coppe=13 AND Id>900"), 5);
+  // League 1's four places in Coppa Europa: the top four of the season.
+  EXPECT_EQ(Ints("SELECT Id FROM Squadre WHERE Coppe=13 AND IdCampionato=1 ORDER BY Id"),
+            (std::vector<int>{101, 102, 103, 104}));
+  EXPECT_EQ(Ints("SELECT Id FROM Squadre WHERE Coppe=14 AND IdCampionato=1 ORDER BY Id"),
+            (std::vector<int>{105, 106, 107, 108}));
+  // Coppa Europa's objective by eights of ascending rating; Super Lega's 1.
+  const std::vector<int> objectives =
+      Ints("SELECT ObiettivoEU FROM Squadre WHERE Coppe=13 ORDER BY Generale, Id");
+  ASSERT_EQ(objectives.size(), 24u);
+  for (int k = 0; k < 24; ++k) EXPECT_EQ(objectives[k], 1 + k / 8) << k;
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Coppe=14 AND ObiettivoEU<>1"), 0);
+  // The next season's first group phases are drawn.
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM ClaEuro"), 24);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM ClaSupro"), 24);
+  EXPECT_GT(Int("SELECT COUNT(*) FROM CalEuro"), 0);
+  EXPECT_GT(Int("SELECT COUNT(*) FROM CalSupro"), 0);
+}
+
+TEST_F(SeasonEndTest, TheForeignDrawCountsNoClubTwiceAndEndsWhenNoneIsLeft) {
+  // Six foreign clubs for ten places: each gets one place, and the draw ends.
+  AddEuropeanWorld(6, 95);
+  EvaluateSeasonClubs();
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Id>900 AND Coppe IN (13,14)"), 6);
+  // Counted once, a place taken stays taken: Coppa Europa's five go first
+  // and are not drawn again for Super Lega.
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Coppe=13"), 24);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Coppe=14"), 19 + 1);
+}
+
+// ---- Financial grades ---------------------------------------------------
+
+TEST_F(SeasonEndTest, FinancialGradesComeFromEachClubsLastSeason) {
+  struct GradeCase {
+    int bilancio;
+    int grade;
+  };
+  const GradeCase grades[] = {{10000000, 1}, {9999999, 2}, {5000000, 2}, {3000000, 3},
+                              {2000000, 4},  {1000000, 5}, {500000, 6},  {250000, 7},
+                              {100000, 8},   {99999, 9},   {0, 9},       {-1, 10}};
+  int id = 1;
+  for (const GradeCase& g : grades) {
+    AddClub(id, Flags(20, 1, 0, 0, 0, 0));
+    DbExecute("INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio) VALUES (?,0,2002,?)", id++, g.bilancio);
+  }
+  EvaluateSeasonClubs();
+  id = 1;
+  for (const GradeCase& g : grades) EXPECT_EQ(ClubValue(id++, "GradoFin"), g.grade) << g.bilancio;
+}
+
+TEST_F(SeasonEndTest, AtTheSecondRolloverEachClubReadsItsOwnLastSeason) {
+  g_SeasonYear = 2004;
+  for (int id = 1; id <= 3; ++id) {
+    AddClub(id, Flags(20, 1, 0, 0, 0, 0));
+    DbExecute("INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio) VALUES (?,0,2002,20000000)", id);
+  }
+  // The 2003 rows, club 2 without one, written out of order.
+  DbExecute("INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio) VALUES (3,0,2003,-5)");
+  DbExecute("INSERT INTO Finanze (IdSquadra,Mese,Anno,Bilancio) VALUES (1,0,2003,600000)");
+  EvaluateSeasonClubs();
+  EXPECT_EQ(ClubValue(1, "GradoFin"), 6);
+  EXPECT_EQ(ClubValue(2, "GradoFin"), 5);  // kept
+  EXPECT_EQ(ClubValue(3, "GradoFin"), 10);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The 1 July rollover: contracts, last season's tables, boards, honours and
+// the managers' globals.
+
+#include <string>
+#include <vector>
+
+#include "CompetitionWorld.h"
+#include "season/ManagerClub.h"
+#include "season/SeasonRollover.h"
+
+namespace {
+
+class SeasonRolloverTest : public CompetitionWorld {
+ protected:
+  void SetUp() override {
+    CompetitionWorld::SetUp();
+    g_CurrentDate = DateSerialFromParts(1, 7, 2003);
+    g_SeasonYear = 2003;
+    // Club 1: league 2's Serie A2 champion, coached by manager 1; club 2 a
+    // computer club of Serie A1.
+    DbExecute(
+        "INSERT INTO Squadre "
+        "(Id,Nome,IdCampionato,Girone,Obiettivo,Raggiunto,Qualificata,Generale,FiduciaDIR,"
+        "FiduciaTIF,FiduciaGIOC,IdCalendario) VALUES (1,'Uno',2,2,1,4,1,70,90,60,75,7)");
+    DbExecute(
+        "INSERT INTO Squadre "
+        "(Id,Nome,IdCampionato,Girone,Obiettivo,Raggiunto,Qualificata,Generale,FiduciaDIR,"
+        "FiduciaTIF,FiduciaGIOC) VALUES (2,'Due',2,1,3,-3,0,70,90,60,40)");
+    for (int club : {1, 2}) {
+      DbExecute("INSERT INTO Staff (IdStaff,Ruolo,Squadra,Reputazione,ReputazioneEU) VALUES (?,1,?,70,70)",
+                club == 1 ? -1 : 2, club);
+    }
+    DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,1,70,70)");
+    // Ten players at club 1, the last three with contracts ending today.
+    for (int id = 1; id <= 10; ++id) {
+      AddPlayer(id, 1, id >= 8 ? DateSerialFromParts(1, 7, 2003) : DateSerialFromParts(1, 7, 2005));
+    }
+    // The free-agent pool: twelve players, one with a contract ended a year ago.
+    for (int id = 20; id < 32; ++id) AddPlayer(id, 0, DateSerialFromParts(1, 7, id == 20 ? 2002 : 2005));
+    ManagerCoaches(1, 2, 2);
+    ManagerTakesOverClub(1, 1);
+    GameSrand(7);
+  }
+
+  static void AddPlayer(int id, int club, double contractEnd) {
+    DbExecute(
+        "INSERT INTO Giocatori (IdGiocatore,IdSquadra,Ruolo,Nascita,FineContratto,TL,T2,T3,RO,RD,Rec,Ass,Per,"
+        "Fatica,ST,Falli,CDif,COff,Vel,Nazione) VALUES "
+        "(?,?,1,?,?,70,70,70,70,70,70,70,70,70,70,70,70,70,70,1)",
+        id, club, DateSerialFromParts(1, 1, 1980), contractEnd);
+  }
+  static int Player(int id, const char* column) {
+    return Int(std::string("SELECT ") + column + " FROM Giocatori WHERE IdGiocatore=" + std::to_string(id));
+  }
+};
+
+TEST_F(SeasonRolloverTest, EndingContractsAreRenewedOrLetGoBySquadSize) {
+  DbExecute("UPDATE StatoGiocatori SET Problema1=5, All1=3, FormaFisica=81");
+  StartNewSeason();
+  // Visited in table order: counts 10 and 9 release, 8 renews.
+  EXPECT_EQ(Player(8, "IdSquadra"), 0);
+  EXPECT_EQ(Player(9, "IdSquadra"), 0);
+  EXPECT_EQ(Player(10, "IdSquadra"), 1);
+  const int end = Player(10, "FineContratto");
+  EXPECT_TRUE(end == int(DateSerialFromParts(1, 7, 2004)) || end == int(DateSerialFromParts(1, 7, 2005)) ||
+              end == int(DateSerialFromParts(1, 7, 2006)))
+      << end;
+  // A free agent's ended contract, counted against the pool, lets him stay free as he was.
+  EXPECT_EQ(Player(20, "IdSquadra"), 0);
+  EXPECT_EQ(Player(20, "FineContratto"), int(DateSerialFromParts(1, 7, 2002)));
+  // The released players' rows of the manager's club go; the others are cleared.
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori WHERE IdGiocatore IN (8,9)"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM AllPers WHERE IdGiocatore IN (8,9)"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori"), 8);
+  EXPECT_EQ(Int("SELECT MAX(Problema1)+MAX(All1) FROM StatoGiocatori"), 0);
+  EXPECT_EQ(Int("SELECT MIN(FormaFisica) FROM StatoGiocatori"), 81);
+}
+
+TEST_F(SeasonRolloverTest, RenewalsUnderWayAndOfficialDealsSurvive) {
+  struct Talk {
+    int id, kind, progress;
+    bool survives;
+  };
+  const Talk talks[] = {
+      {1, 3, 10, true},    // a renewal under way
+      {2, 3, 100, false},  // a renewal completed
+      {3, 1, 92, true},    // an official deal not yet carried out
+      {4, 1, 20, false},   // an open transfer
+      {5, 2, 100, false},  // a completed deal
+  };
+  for (const Talk& t : talks) {
+    DbExecute("INSERT INTO Trattative (Id,TipoTrattativa,Progresso) VALUES (?,?,?)", t.id, t.kind,
+              t.progress);
+    DbExecute(
+        "INSERT INTO TrattativeContratti (IdTrattativa,IdGiocatore,IdSquadra,IdSquadraAttuale) VALUES "
+        "(?,1,2,1)",
+        t.id);
+  }
+  DbExecute(
+      "INSERT INTO TrattativeContratti (IdTrattativa,IdGiocatore,IdSquadra,IdSquadraAttuale) VALUES "
+      "(9,2,1,1)");
+  StartNewSeason();
+  EXPECT_EQ(Ints("SELECT Id FROM Trattative ORDER BY Id"), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Ints("SELECT IdTrattativa FROM TrattativeContratti ORDER BY IdTrattativa"),
+            (std::vector<int>{3, 9}));
+}
+
+TEST_F(SeasonRolloverTest, LastSeasonsTablesAreEmptied) {
+  DbExecute("INSERT INTO Shortlist (IdAllenatore,IdGiocatore,Qualita) VALUES (-1,5,0)");
+  DbExecute("INSERT INTO Impegni (Giornata,Competizione) VALUES (1,2)");
+  DbExecute("INSERT INTO CalSpa (Ngiornata,Casa,Fuori,Girone,Fase) VALUES (1,1,2,1,1)");
+  DbExecute("INSERT INTO ClaSpa (NSquadra,Girone,Fase) VALUES (1,1,1)");
+  DbExecute("INSERT INTO Finanze (IdSquadra,Mese,Anno) VALUES (1,0,2002)");
+  DbExecute("INSERT INTO Finanze (IdSquadra,Mese,Anno) VALUES (1,6,2003)");
+  DbExecute("INSERT INTO DatiPartite (IdSquadra,Giornata) VALUES (-1,0)");
+  DbExecute("INSERT INTO DatiPartite (IdSquadra,Giornata) VALUES (1,4)");
+  DbExecute("UPDATE AllEsercizi SET Car1=7, Car13=2");
+  StartNewSeason();
+  for (const char* table : {"Shortlist", "Impegni", "Impegni_utente", "CalSpa", "ClaSpa"}) {
+    EXPECT_EQ(Int(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+  }
+  EXPECT_EQ(Ints("SELECT Mese FROM Finanze"), (std::vector<int>{0}));
+  EXPECT_EQ(Ints("SELECT Giornata FROM DatiPartite"), (std::vector<int>{0}));
+  EXPECT_EQ(Int("SELECT MAX(Car1)+MAX(Car13) FROM AllEsercizi"), 0);
+}
+
+TEST_F(SeasonRolloverTest, BoardsHonoursAndTheManagersGlobalsStartTheNewSeason) {
+  DbExecute("INSERT INTO Albo (Anno,CampITA) VALUES (2002,5)");
+  StartNewSeason();
+  // A manager's board keeps what it had above 75; every other board starts at 75.
+  EXPECT_EQ(Ints("SELECT FiduciaDIR FROM Squadre ORDER BY Id"), (std::vector<int>{90, 75}));
+  EXPECT_EQ(Ints("SELECT FiduciaTIF FROM Squadre ORDER BY Id"), (std::vector<int>{75, 75}));
+  EXPECT_EQ(Ints("SELECT FiduciaGIOC FROM Squadre ORDER BY Id"), (std::vector<int>{75, 75}));
+  // The season's roll-of-honour row, every title open; last season's stays.
+  EXPECT_EQ(Ints("SELECT Anno FROM Albo ORDER BY Anno"), (std::vector<int>{2002, 2003}));
+  EXPECT_EQ(Int("SELECT CampITA+CampSPA+CampGRE+CampTUR+CampGER+CampFRA+CoppaNazITA+CoppaNazSPA+CoppaNazGRE+"
+                "CoppaNazTUR+CoppaNazGER+CoppaNazFRA+CoppaEuro+CoppaSupro FROM Albo WHERE Anno=2003"),
+            0);
+  // Promoted to Serie A1: the manager's globals follow his club.
+  EXPECT_EQ(Int("SELECT Girone FROM Squadre WHERE Id=1"), 1);
+  EXPECT_EQ(g_ManagerGroup[1], 1);
+  EXPECT_EQ(g_ManagerLeague[1], 2);
+  EXPECT_EQ(g_ManagerCalendarSlot[1], 7);
+  EXPECT_STREQ(g_ManagerTeamName[1], "Uno");
+  EXPECT_EQ(Int("SELECT Raggiunto+Qualificata+RaggiuntoEU+QualificataEU FROM Squadre WHERE Id=1"), 0);
+}
+
+}  // namespace
