@@ -12,6 +12,8 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "match/PreMatch.h"
+#include "news/Desk.h"
 #include "setup/MainMenu.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -97,6 +99,8 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterDeskScreen();
+  RegisterPreMatchScreen();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

@@ -9,7 +9,7 @@ const ScreenTitle kScreenTitles[] = {
     {6, "SF006.rvk", "Sponsor", "Nuova partita"},
     {7, "SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
     {8, "SF008.rvk", "Amichevoli", "Nuova partita"},
-    {100, "SF100.rvk", "Scrivania", "Messaggi"},
+    {100, "SF100.rvk", "Scrivania", "Messaggi", false},
     {201, "Sf201.rvk", "Calendari", ""},
     {202, "Sf202.rvk", "Classifiche", ""},
     {203, "Sf203.rvk", "Coppe europee", ""},

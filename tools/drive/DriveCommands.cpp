@@ -15,6 +15,7 @@
 #include "drive/DriveInfoCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
+#include "drive/DriveTurnCommands.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -206,6 +207,11 @@ const DriveCommand kDriveCommands[] = {
     {"resign", DriveResign},
     {"apply", DriveApply},
     {"answer", DriveAnswer},
+    // A career's turns through the desk (DriveTurnCommands.cpp).
+    {"state", DriveState},
+    {"newcareer", DriveNewCareer},
+    {"endturn", DriveEndTurn},
+    {"autoplay", DriveAutoplay},
     // The info box, buttons and combo boxes (DriveInfoCommands.cpp).
     {"info", DriveInfo},
     {"button", DriveButton},

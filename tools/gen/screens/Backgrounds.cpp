@@ -8,9 +8,10 @@ bool WriteBackgrounds(const std::string& folder) {
   Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&backdrop);
   // One background per screen id (two for the save and load screen); the main
-  // menu and credits pictures come with their buttons from the widget generator.
+  // menu, credits and desk pictures come with their buttons from the widget generator.
   for (int i = 0; i < kScreenTitleCount; ++i) {
     const ScreenTitle& b = kScreenTitles[i];
+    if (!b.plainBackground) continue;
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
     DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
