@@ -3,11 +3,35 @@
 // sent right, a team card's staff tab, and "?" on two screens.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "DriveRunner.h"
 
 namespace {
+
+constexpr char kCareer[] = "seed 7\nnewcareer 1\nautoplay 120\n";
+constexpr int kInboxRowsShown = 9;
+
+// The desk's first visible message whose Dettagli opens a team card (clubs'
+// news of group 5 outside the jobs, confidence and profile sections, or
+// group 12), by its row in the inbox; -1 when none is in sight.
+int TeamCardMessageRow(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const size_t first = lines.size() >= kInboxRowsShown ? lines.size() - kInboxRowsShown : 0;
+  for (size_t i = first; i < lines.size(); ++i) {
+    std::istringstream row(lines[i]);
+    int group = 0, subgroup = 0, section = 0, subject = 0;
+    if (!(row >> group >> subgroup >> section >> subject) || subject <= 0) continue;
+    const bool clubNews =
+        group == 5 && !(subgroup >= 1 && subgroup <= 3) && !(section >= 10 && section <= 15);
+    if (clubNews || group == 12) return static_cast<int>(i - first);
+  }
+  return -1;
+}
 
 TEST(InfoDrive, CardsComparisonAndHelpPagesOpenActAndClose) {
   const auto dir = DriveScratchDir();
@@ -41,6 +65,27 @@ TEST(InfoDrive, CardsComparisonAndHelpPagesOpenActAndClose) {
   for (const char* name : {"card.png", "compare.png", "team.png", "help100.png", "help402.png"})
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
   EXPECT_NE(DriveReadFile(dir / "help100.png"), DriveReadFile(dir / "help402.png"));
+}
+
+TEST(InfoDrive, TheDeskOpensATeamCardAfterFourMonthsOfCareer) {
+  const DriveResult inbox =
+      RunDrive(std::string(kCareer) +
+               "sql SELECT Gruppo, Sottogruppo, Sezione, IdAssociato FROM News WHERE Utente=1 "
+               "ORDER BY IdNews DESC LIMIT 9\n");
+  ASSERT_EQ(inbox.exitCode, 0) << inbox.err;
+  const int row = TeamCardMessageRow(inbox.out);
+  ASSERT_GE(row, 0) << "no club news in sight on the desk:\n" << inbox.out;
+
+  const auto dir = DriveScratchDir();
+  // The message's row of the inbox (rows of 15 pixels under a 20-pixel header at 203), then Dettagli.
+  const std::string script = std::string(kCareer) + "settle\nscreen\nclick 400 " +
+                             std::to_string(230 + 15 * row) +
+                             "\nclick 643 496\nsettle\noverlay\nbutton 6 3\nclick 257 181\nshot " +
+                             (dir / "desk_team.png").string() + "\nclick 654 114\nsettle\noverlay\nscreen\n";
+  const DriveResult run = RunDrive(script, {}, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("100\n3\n1 1\n0\n100\n"), std::string::npos) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "desk_team.png"));
 }
 
 TEST(InfoDrive, BadInfoButtonAndPickLinesAreRefused) {
