@@ -12,9 +12,11 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "setup/MainMenu.h"
+#include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
@@ -101,6 +103,8 @@ void InitShell() {
   RegisterMainMenuScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
+  RegisterSquadScreens();
+  RegisterMarketScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

@@ -13,6 +13,7 @@
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveInfoCommands.h"
+#include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "drive/DriveTurnCommands.h"
@@ -212,6 +213,9 @@ const DriveCommand kDriveCommands[] = {
     {"newcareer", DriveNewCareer},
     {"endturn", DriveEndTurn},
     {"autoplay", DriveAutoplay},
+    // What a screen shows (DriveScreenCommands.cpp).
+    {"label", DriveLabel},
+    {"cell", DriveCell},
     // The info box, buttons and combo boxes (DriveInfoCommands.cpp).
     {"info", DriveInfo},
     {"button", DriveButton},

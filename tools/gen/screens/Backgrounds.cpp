@@ -2,6 +2,7 @@
 
 #include "common/ScreenStyle.h"
 #include "common/ScreenTitles.h"
+#include "gen/screens/SquadBackgrounds.h"
 
 bool WriteBackgrounds(const std::string& folder) {
   using namespace style;
@@ -14,8 +15,9 @@ bool WriteBackgrounds(const std::string& folder) {
     if (!b.plainBackground) continue;
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
-              kContentBottom - kContentTop - 4);
+    if (!DrawScreenLayout(&canvas, b.file))
+      DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+                kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
   return true;
