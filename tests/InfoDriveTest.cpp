@@ -67,25 +67,74 @@ TEST(InfoDrive, CardsComparisonAndHelpPagesOpenActAndClose) {
   EXPECT_NE(DriveReadFile(dir / "help100.png"), DriveReadFile(dir / "help402.png"));
 }
 
-TEST(InfoDrive, TheDeskOpensATeamCardAfterFourMonthsOfCareer) {
-  const DriveResult inbox =
+// Four months of a new career, then the info box from where a player meets it:
+// the training screen's ticker (card with its tabs, comparison), favourites on
+// another club's player, a team card from the desk's Dettagli, "?" on two screens.
+TEST(InfoDrive, FromTheTickerTheDeskAndTheToolbarAfterFourMonthsOfCareer) {
+  const DriveResult first =
       RunDrive(std::string(kCareer) +
+               "sql SELECT IdGiocatore FROM Giocatori WHERE IdSquadra>1 ORDER BY IdGiocatore "
+               "LIMIT 1\n"
                "sql SELECT Gruppo, Sottogruppo, Sezione, IdAssociato FROM News WHERE Utente=1 "
                "ORDER BY IdNews DESC LIMIT 9\n");
-  ASSERT_EQ(inbox.exitCode, 0) << inbox.err;
-  const int row = TeamCardMessageRow(inbox.out);
-  ASSERT_GE(row, 0) << "no club news in sight on the desk:\n" << inbox.out;
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const int row = TeamCardMessageRow(first.out);
+  ASSERT_GE(row, 0) << "no club news in sight on the desk:\n" << first.out;
+  const size_t inbox = first.out.rfind("date ");
+  const std::string other = first.out.substr(
+      first.out.find('\n', inbox) + 1,
+      first.out.find('\n', first.out.find('\n', inbox) + 1) - first.out.find('\n', inbox) - 1);
+  ASSERT_FALSE(other.empty());
 
   const auto dir = DriveScratchDir();
-  // The message's row of the inbox (rows of 15 pixels under a 20-pixel header at 203), then Dettagli.
-  const std::string script = std::string(kCareer) + "settle\nscreen\nclick 400 " +
-                             std::to_string(230 + 15 * row) +
-                             "\nclick 643 496\nsettle\noverlay\nbutton 6 3\nclick 257 181\nshot " +
-                             (dir / "desk_team.png").string() + "\nclick 654 114\nsettle\noverlay\nscreen\n";
+  const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
+  const std::string close = "click 654 114\nsettle\n";
+  const std::string script =
+      std::string(kCareer) +
+      // The training screen's player into the ticker; its card, the tabs.
+      "goto 402\nsettle\npick 1 4 2\nframes 20\nclick 736 568\nsettle\noverlay\nclick 260 181\n" +
+      shot("stats.png") + "click 350 181\n" + shot("market.png") + "click 170 181\n" + shot("general.png") +
+      close + "overlay\n" +
+      // The next player compared, once the ticker has slid out: Spain's A1, its first player sent right.
+      "frames 30\npick 1 4 3\nframes 20\nclick 736 588\nsettle\noverlay\npick 6 2 2\nclick 200 239\nclick "
+      "539 150\n" +
+      "label 6 1\nlabel 6 2\n" + shot("compare.png") + close +
+      // Another club's player: favourites in, and the card opened again offers the removal.
+      "info 0 " + other + "\nsettle\nbutton 6 5\nclick 544 148\nbutton 6 9\n" + close + "info 0 " + other +
+      "\nsettle\nbutton 6 5\nbutton 6 9\n" + shot("favourite.png") + close +
+      // The desk: the message's row of the inbox (rows of 15 pixels under a 20-pixel header at 203),
+      // Dettagli.
+      "goto 100\nsettle\nclick 400 " + std::to_string(230 + 15 * row) + "\nclick 643 496\nsettle\noverlay\n" +
+      "button 6 3\nclick 257 181\n" + shot("team.png") + close +
+      // "?" on the desk and on the training screen.
+      "click 20 470\nsettle\noverlay\n" + shot("help100.png") + close +
+      "goto 402\nsettle\nclick 20 470\nsettle\n" + "overlay\n" + shot("help402.png") + close + "overlay\n";
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("100\n3\n1 1\n0\n100\n"), std::string::npos) << run.out;
-  EXPECT_TRUE(std::filesystem::exists(dir / "desk_team.png"));
+  const std::string out = run.out.substr(run.out.rfind("date "));
+  std::istringstream lines(out.substr(out.find('\n') + 1));
+  std::vector<std::string> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(line);
+  ASSERT_EQ(got.size(), 14u) << out;
+  EXPECT_EQ(got[0], "3");  // the card from the ticker
+  EXPECT_EQ(got[1], "0");
+  EXPECT_EQ(got[2], "3");  // the comparison from the ticker
+  EXPECT_FALSE(got[3].empty());
+  EXPECT_FALSE(got[4].empty());  // a player on the right
+  EXPECT_NE(got[3], got[4]);
+  EXPECT_EQ(got[5], "1 1");  // "Aggiungi ai preferiti"
+  EXPECT_EQ(got[6], "1 1");  // then "Togli dai preferiti"
+  EXPECT_EQ(got[7], "0 1");
+  EXPECT_EQ(got[8], "1 1");
+  EXPECT_EQ(got[9], "3");  // the team card from the desk
+  EXPECT_EQ(got[10], "1 1");
+  EXPECT_EQ(got[11], "3");  // help on the desk
+  EXPECT_EQ(got[12], "3");  // help on the training screen
+  EXPECT_EQ(got[13], "0");
+  for (const char* name : {"stats.png", "market.png", "general.png", "compare.png", "favourite.png",
+                           "team.png", "help100.png", "help402.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  EXPECT_NE(DriveReadFile(dir / "help100.png"), DriveReadFile(dir / "help402.png"));
 }
 
 TEST(InfoDrive, BadInfoButtonAndPickLinesAreRefused) {
