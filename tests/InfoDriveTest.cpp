@@ -12,26 +12,6 @@
 namespace {
 
 constexpr char kCareer[] = "seed 7\nnewcareer 1\nautoplay 120\n";
-constexpr int kInboxRowsShown = 9;
-
-// The desk's first visible message whose Dettagli opens a team card (clubs'
-// news of group 5 outside the jobs, confidence and profile sections, or
-// group 12), by its row in the inbox; -1 when none is in sight.
-int TeamCardMessageRow(const std::string& out) {
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  const size_t first = lines.size() >= kInboxRowsShown ? lines.size() - kInboxRowsShown : 0;
-  for (size_t i = first; i < lines.size(); ++i) {
-    std::istringstream row(lines[i]);
-    int group = 0, subgroup = 0, section = 0, subject = 0;
-    if (!(row >> group >> subgroup >> section >> subject) || subject <= 0) continue;
-    const bool clubNews =
-        group == 5 && !(subgroup >= 1 && subgroup <= 3) && !(section >= 10 && section <= 15);
-    if (clubNews || group == 12) return static_cast<int>(i - first);
-  }
-  return -1;
-}
 
 TEST(InfoDrive, CardsComparisonAndHelpPagesOpenActAndClose) {
   const auto dir = DriveScratchDir();
@@ -70,20 +50,17 @@ TEST(InfoDrive, CardsComparisonAndHelpPagesOpenActAndClose) {
 // Four months of a new career, then the info box from where a player meets it:
 // the training screen's ticker (card with its tabs, comparison), favourites on
 // another club's player, a team card from the desk's Dettagli, "?" on two screens.
+// The desk's club message is planted on top of the inbox, so that the run does
+// not hinge on which clubs' news the four months happen to bring.
 TEST(InfoDrive, FromTheTickerTheDeskAndTheToolbarAfterFourMonthsOfCareer) {
-  const DriveResult first =
-      RunDrive(std::string(kCareer) +
-               "sql SELECT IdGiocatore FROM Giocatori WHERE IdSquadra>1 ORDER BY IdGiocatore "
-               "LIMIT 1\n"
-               "sql SELECT Gruppo, Sottogruppo, Sezione, IdAssociato FROM News WHERE Utente=1 "
-               "ORDER BY IdNews DESC LIMIT 9\n");
+  const DriveResult first = RunDrive(std::string(kCareer) +
+                                     "sql SELECT IdGiocatore FROM Giocatori WHERE IdSquadra>1 ORDER BY "
+                                     "IdGiocatore LIMIT 1\n");
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  const int row = TeamCardMessageRow(first.out);
-  ASSERT_GE(row, 0) << "no club news in sight on the desk:\n" << first.out;
-  const size_t inbox = first.out.rfind("date ");
-  const std::string other = first.out.substr(
-      first.out.find('\n', inbox) + 1,
-      first.out.find('\n', first.out.find('\n', inbox) + 1) - first.out.find('\n', inbox) - 1);
+  const size_t last = first.out.rfind("date ");
+  ASSERT_NE(last, std::string::npos) << first.out;
+  std::string other = first.out.substr(first.out.find('\n', last) + 1);
+  other = other.substr(0, other.find('\n'));
   ASSERT_FALSE(other.empty());
 
   const auto dir = DriveScratchDir();
@@ -96,19 +73,20 @@ TEST(InfoDrive, FromTheTickerTheDeskAndTheToolbarAfterFourMonthsOfCareer) {
       shot("stats.png") + "click 350 181\n" + shot("market.png") + "click 170 181\n" + shot("general.png") +
       close + "overlay\n" +
       // The next player compared, once the ticker has slid out: Spain's A1, its first player sent right.
-      "frames 30\npick 1 4 3\nframes 20\nclick 736 588\nsettle\noverlay\npick 6 2 2\nclick 200 239\nclick "
-      "539 150\n" +
-      "label 6 1\nlabel 6 2\n" + shot("compare.png") + close +
+      "frames 30\npick 1 4 3\nframes 20\nclick 736 588\nsettle\noverlay\npick 6 2 2\nclick 200 239\n" +
+      "click 539 150\nlabel 6 1\nlabel 6 2\n" + shot("compare.png") + close +
       // Another club's player: favourites in, and the card opened again offers the removal.
       "info 0 " + other + "\nsettle\nbutton 6 5\nclick 544 148\nbutton 6 9\n" + close + "info 0 " + other +
       "\nsettle\nbutton 6 5\nbutton 6 9\n" + shot("favourite.png") + close +
-      // The desk: the message's row of the inbox (rows of 15 pixels under a 20-pixel header at 203),
-      // Dettagli.
-      "goto 100\nsettle\nclick 400 " + std::to_string(230 + 15 * row) + "\nclick 643 496\nsettle\noverlay\n" +
-      "button 6 3\nclick 257 181\n" + shot("team.png") + close +
+      // The desk: a club's news on top of the inbox (its first row, under the header at 203), Dettagli.
+      "sql INSERT INTO News (Utente, Gruppo, Sottogruppo, Sezione, IdAssociato, Oggetto, Testo, DataNews) "
+      "SELECT 1, 5, 0, 9, 2, 'Rinnovo in casa Libertas', 'Un rinnovo.', MAX(DataNews) FROM News WHERE "
+      "Utente=1\n"
+      "goto 100\nsettle\nclick 400 230\nclick 643 496\nsettle\noverlay\nbutton 6 3\nclick 257 181\n" +
+      shot("team.png") + close +
       // "?" on the desk and on the training screen.
       "click 20 470\nsettle\noverlay\n" + shot("help100.png") + close +
-      "goto 402\nsettle\nclick 20 470\nsettle\n" + "overlay\n" + shot("help402.png") + close + "overlay\n";
+      "goto 402\nsettle\nclick 20 470\nsettle\noverlay\n" + shot("help402.png") + close + "overlay\n";
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string out = run.out.substr(run.out.rfind("date "));

@@ -40,12 +40,12 @@ const ScreenTitle kScreenTitles[] = {
     {803, "Sf803.rvk", "Biglietteria", "Finanze"},
     {805, "Sf805.rvk", "Merchandising", "Finanze"},
     {806, "Sf806.rvk", "Stipendi", "Finanze"},
-    {1000, "Sf1000.rvk", "Prepartita", ""},
-    {1100, "Sf1100.rvk", "Partita", "In diretta"},
-    {1101, "Sf1101.rvk", "Tattica", "Partita"},
-    {1102, "Sf1102.rvk", "Statistiche schemi", "Partita"},
-    {1103, "Sf1103.rvk", "Tabellino", "Partita"},
-    {1104, "Sf1104.rvk", "Resoconto", "Partita"},
+    {1000, "Sf1000.rvk", "Prepartita", "", false},
+    {1100, "Sf1100.rvk", "Partita", "In diretta", false},
+    {1101, "Sf1101.rvk", "Tattica", "Partita", false},
+    {1102, "Sf1102.rvk", "Statistiche schemi", "Partita", false},
+    {1103, "Sf1103.rvk", "Tabellino", "Partita", false},
+    {1104, "Sf1104.rvk", "Resoconto", "Partita", false},
 };
 const int kScreenTitleCount = sizeof kScreenTitles / sizeof kScreenTitles[0];
 

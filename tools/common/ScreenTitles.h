@@ -8,7 +8,7 @@ struct ScreenTitle {
   const char* file;  // the background under Graphics/Sfondi/
   const char* title;
   const char* subtitle;
-  bool plainBackground = true;  // false: the widget generator draws the screen's background
+  bool plainBackground = true;  // false: another generator draws the screen's background
 };
 
 extern const ScreenTitle kScreenTitles[];

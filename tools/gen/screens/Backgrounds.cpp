@@ -9,7 +9,8 @@ bool WriteBackgrounds(const std::string& folder) {
   Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&backdrop);
   // One background per screen id (two for the save and load screen); the main
-  // menu, credits and desk pictures come with their buttons from the widget generator.
+  // menu, credits and desk pictures come with their buttons from the widget generator,
+  // the pre-match and live match screens' from the match generator.
   for (int i = 0; i < kScreenTitleCount; ++i) {
     const ScreenTitle& b = kScreenTitles[i];
     if (!b.plainBackground) continue;
