@@ -119,9 +119,10 @@ void BuildWidgets(bool subjectFound) {
     AddInfoLabel(x, 170, "", g_FontGood);
     AddInfoLabel(x, 190, "", g_FontGood);
   }
-  Button* left = AddInfoButton(kArrow, 29, 29, 11, 4, 365, 136, subjectFound);
+  // The arrow's picture holds its four state frames, no animation.
+  Button* left = AddInfoButton(kArrow, 29, 29, 4, 4, 365, 136, subjectFound);
   left->onLeftClick = OnCompareLeftArrow;
-  Button* right = AddInfoButton(kArrow, 29, 29, 11, 4, 525, 136, subjectFound);
+  Button* right = AddInfoButton(kArrow, 29, 29, 4, 4, 525, 136, subjectFound);
   right->onLeftClick = OnCompareRightArrow;
   AddInfoCloseButton();
 }

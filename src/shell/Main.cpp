@@ -17,6 +17,7 @@
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "setup/MainMenu.h"
+#include "setup/SetupScreens.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -102,6 +103,7 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterSetupScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
   RegisterMatchScreens();

@@ -1,14 +1,14 @@
 #include "common/ScreenTitles.h"
 
 const ScreenTitle kScreenTitles[] = {
-    {1, "SF001.rvk", "Manager", "Nuova partita"},
-    {2, "SF002.rvk", "Scelta della squadra", "Nuova partita"},
+    {1, "SF001.rvk", "Manager", "Nuova partita", false},
+    {2, "SF002.rvk", "Scelta della squadra", "Nuova partita", false},
     {3, "SF003.rvk", "Ordine del draft", "Nuova partita"},
     {4, "SF004.rvk", "Draft", "Nuova partita"},
     {5, "SF005.rvk", "Numeri di maglia", "Nuova partita"},
     {6, "SF006.rvk", "Sponsor", "Nuova partita"},
     {7, "SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
-    {8, "SF008.rvk", "Amichevoli", "Nuova partita"},
+    {8, "SF008.rvk", "Amichevoli", "Nuova partita", false},
     {100, "SF100.rvk", "Scrivania", "Messaggi", false},
     {201, "Sf201.rvk", "Calendari", ""},
     {202, "Sf202.rvk", "Classifiche", ""},
@@ -32,8 +32,8 @@ const ScreenTitle kScreenTitles[] = {
     {602, "Sf602.rvk", "Palmares", "Dirigenza"},
     {603, "Sf603.rvk", "Gradimento", "Dirigenza"},
     {604, "Sf604.rvk", "Profilo del manager", "Dirigenza"},
-    {701, "Sf701a.rvk", "Carica partita", ""},
-    {701, "Sf701b.rvk", "Salva e carica", "Opzioni"},
+    {701, "Sf701a.rvk", "Carica partita", "", false},
+    {701, "Sf701b.rvk", "Salva partita", "Opzioni", false},
     {702, "Sf702.rvk", "Opzioni", ""},
     {801, "Sf801.rvk", "Bilancio", "Finanze"},
     {802, "Sf802.rvk", "Andamento", "Finanze"},
@@ -51,7 +51,7 @@ const int kScreenTitleCount = sizeof kScreenTitles / sizeof kScreenTitles[0];
 
 const char* ScreenTitleOf(int screenId) {
   const char* title = nullptr;
-  // The last entry of an id wins: screen 701 in a running game is "Salva e carica".
+  // The last entry of an id wins: screen 701 in a running game is "Salva partita".
   for (int i = 0; i < kScreenTitleCount; ++i)
     if (kScreenTitles[i].screenId == screenId) title = kScreenTitles[i].title;
   return title;

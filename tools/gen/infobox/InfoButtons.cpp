@@ -1,5 +1,6 @@
 // The info box's buttons: the captioned action buttons of the header, the
-// tabs, the thought arrows and the comparison's arrows. A button strip's cell
+// tabs and the thought arrows (the comparison's arrows are the game's
+// B_ArrowBlu, drawn by the widget generator). A button strip's cell
 // 0 is never drawn; frames 1 normal, 2 hover, 3 pressed, 4 disabled.
 #include "gen/infobox/InfoButtons.h"
 
@@ -51,7 +52,7 @@ bool WriteTab(const std::string& out, const char* file, const std::string& text)
   return infobox::WriteKeyed(canvas, out + "/Graphics/Btn/" + file);
 }
 
-// A round button with a triangle pointing left (-1), right (+1) or down (0).
+// A round button with a triangle pointing left (-1) or right (+1).
 void DrawArrowFrame(Canvas* canvas, int cellX, int size, int direction, Look look) {
   const float c = size / 2.0f;
   const float cx = cellX + c;
@@ -62,13 +63,6 @@ void DrawArrowFrame(Canvas* canvas, int cellX, int size, int direction, Look loo
   const Rgb ink = look == LookDisabled ? kCourtLine : look == LookPressed ? kInk : kIvory;
   const float w = size * 0.22f;
   const float h = size * 0.26f;
-  if (direction == 0) {
-    for (float t = -h; t <= h; t += 0.5f) {
-      const float reach = w * (1.0f - std::abs(t) / h);
-      CanvasLine(canvas, cx + t, c - w * 0.6f, cx + t, c - w * 0.6f + reach * 2.0f, 0.8f, ink);
-    }
-    return;
-  }
   for (float t = -h; t <= h; t += 0.5f) {
     const float reach = w * (1.0f - std::abs(t) / h);
     CanvasLine(canvas, cx - direction * w * 0.6f, c + t,
@@ -76,20 +70,10 @@ void DrawArrowFrame(Canvas* canvas, int cellX, int size, int direction, Look loo
   }
 }
 
-bool WriteArrowButton(const std::string& out, const std::string& path, int size, int frames, int direction,
-                      bool animated) {
+bool WriteArrowButton(const std::string& out, const std::string& path, int size, int frames, int direction) {
   Canvas canvas = MakeCanvas(size * (frames + 1), size);
   for (Look look : {LookNormal, LookHover, LookPressed, LookDisabled})
     DrawArrowFrame(&canvas, size * look, size, direction, look);
-  // The animation after the four state frames: the arrow's glow pulses.
-  if (animated) {
-    for (int f = 5; f <= frames; ++f) {
-      DrawArrowFrame(&canvas, size * f, size, direction, LookHover);
-      const float phase = static_cast<float>(f - 5) / static_cast<float>(frames - 4);
-      CanvasRing(&canvas, size * f + size / 2.0f, size / 2.0f, size / 2.0f - 2.0f, 1.5f, kOrange,
-                 0.3f + 0.7f * (phase < 0.5f ? phase * 2.0f : 2.0f - phase * 2.0f));
-    }
-  }
   return infobox::WriteKeyed(canvas, out + path);
 }
 
@@ -117,7 +101,6 @@ bool WriteInfoButtons(const std::string& out) {
                                  {"InfoTabStaff.rvk", "Staff"}};
   for (const auto& tab : tabs)
     if (!WriteTab(out, tab[0], tab[1])) return false;
-  return WriteArrowButton(out, "/Graphics/Btn/Btn_frecSx.rvk", 17, 4, -1, false) &&
-         WriteArrowButton(out, "/Graphics/Btn/Btn_frecDx.rvk", 17, 4, 1, false) &&
-         WriteArrowButton(out, "/Graphics/GUI/B_ArrowBlu.rvk", 29, 11, 0, true);
+  return WriteArrowButton(out, "/Graphics/Btn/Btn_frecSx.rvk", 17, 4, -1) &&
+         WriteArrowButton(out, "/Graphics/Btn/Btn_frecDx.rvk", 17, 4, 1);
 }

@@ -2,15 +2,37 @@
 
 #include "common/ScreenStyle.h"
 #include "common/ScreenTitles.h"
+#include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
+
+namespace {
+
+// Screens whose panels and captions are laid out around their widgets.
+struct LaidOutBackground {
+  const char* file;
+  void (*draw)(Canvas* canvas);
+};
+
+const LaidOutBackground kLaidOut[] = {
+    {"SF001.rvk", DrawManagersBackground},   {"SF002.rvk", DrawTeamChoiceBackground},
+    {"SF008.rvk", DrawFriendliesBackground}, {"Sf701a.rvk", DrawLoadBackground},
+    {"Sf701b.rvk", DrawSaveBackground},
+};
+
+}  // namespace
 
 bool WriteBackgrounds(const std::string& folder) {
   using namespace style;
   Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&backdrop);
-  // One background per screen id (two for the save and load screen); the main
-  // menu, credits and desk pictures come with their buttons from the widget generator,
-  // the pre-match and live match screens' from the match generator.
+  for (const LaidOutBackground& b : kLaidOut) {
+    Canvas canvas = backdrop;
+    b.draw(&canvas);
+    if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
+  }
+  // One background per other screen id, titled in Italian. The main menu,
+  // credits and desk pictures come with their buttons from the widget
+  // generator, the pre-match and live match screens' from the match generator.
   for (int i = 0; i < kScreenTitleCount; ++i) {
     const ScreenTitle& b = kScreenTitles[i];
     if (!b.plainBackground) continue;
