@@ -57,6 +57,8 @@ TEST(NegotiationsDrive, MeetingsAndCancelOnTheNegotiationsScreen) {
                    // The requested player's talk, then the agent's meeting.
                    "click 300 394\nlabel 1 2\nlabel 1 3\nlabel 1 4\nlabel 1 5\nlabel 1 6\nclick 540 494\n"
                    "sql SELECT Progresso FROM TrattativeContratti WHERE IDTrattativa=901\nlabel 1 6\n"
+                   // An empty row of the offered list keeps the choice.
+                   "click 300 307\nlabel 1 1\n"
                    "shot " +
                    (dir / "501.png").string() +
                    "\n"
@@ -89,6 +91,7 @@ TEST(NegotiationsDrive, MeetingsAndCancelOnTheNegotiationsScreen) {
       "contratto",
       "1",
       "Lorenzo Barbieri e la Polisportiva Castelvento si incontreranno nei prossimi giorni per trattare.",
+      "Lorenzo Barbieri",
       // 902, where the manager's club is the receiver.
       "La Polisportiva Castelvento sta valutando l'offerta della Polisportiva Roverano.",
       "2",  // the question
