@@ -170,3 +170,51 @@ TEST(NegotiationsDrive, PlayerSearchBySurname) {
 }
 
 }  // namespace
+
+namespace {
+
+// A contract meeting with a free agent from the desk's request: the opening
+// words and requests, an offer too low (its terms kept with the talk), then
+// the manager walks away and closes the pop-up.
+TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
+  const auto dir = DriveScratchDir();
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n"
+      "sql DELETE FROM TrattativeContratti\n"
+      "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
+      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3072, 50, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
+      "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
+      "Stipendio, Anni, Clausola, Incontri, Progresso) VALUES (903, 3072, 1, 0, 0, 0, 0, 0, 0, 2)\n"
+      "popup 1 0 3072 903\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nlabel 6 3\nlabel 6 4\nlabel 6 5\nlabel 6 "
+      "6\n"
+      "shot " +
+          (dir / "contract.png").string() +
+          "\nclick 514 473\nlabel 6 7\n"
+          "sql SELECT Status, Stipendio, Anni, Clausola, Progresso FROM TrattativeContratti\n"
+          "click 394 473\nlabel 6 7\nclick 654 114\nsettle\noverlay\n"
+          "sql SELECT Progresso FROM TrattativeContratti\nquit\n",
+      {}, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> expected = {
+      "6",
+      "Polisportiva Castelvento",
+      "Onur Sari",
+      "Panchinaro",
+      "\xE2\x82\xAC 230.000",
+      "1",
+      "No",
+      "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
+      "230.000 "
+      "Euro.",
+      "2\t0\t1\t0\t2",  // the offer's terms, the talk still open
+      "Prendiamo atto della sua decisione. Onur Sari guarder\xC3\xA0 altrove.",
+      "0",   // closed
+      "93",  // withdrawn
+  };
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), expected.size()) << run.out;
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+  EXPECT_TRUE(std::filesystem::exists(dir / "contract.png"));
+}
+
+}  // namespace

@@ -1,9 +1,10 @@
-// The words and sentences of the negotiations screen.
+// The words and sentences of the negotiations screen and the contract pop-up.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "market/ContractPopup.h"
 #include "market/NegotiationsScreen.h"
 
 namespace {
@@ -173,6 +174,18 @@ TEST(NegotiationsScreen, GridWordsAndButtons) {
                                   "Riserva", "Giovane", "Non Utile"};
   for (int s = 0; s <= 6; ++s) EXPECT_STREQ(TalkStatusWord(s), statuses[s]);
   EXPECT_STREQ(TalkStatusWord(7), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContractPopup, RepliesThatEndTheTalkAndRequestedPlaces) {
+  for (int reply : {1, 2, 4, 93, 99, 100, 101, 103}) EXPECT_TRUE(ContractReplyEndsTalk(reply)) << reply;
+  for (int reply : {0, 3, 10, 20, 30, 40, 90}) EXPECT_FALSE(ContractReplyEndsTalk(reply)) << reply;
+  const char* const words[] = {"",           "Leader",  "Titolare",       "Sesto uomo",
+                               "Panchinaro", "Giovane", "Non importante", ""};
+  for (int s = 0; s <= 7; ++s) EXPECT_STREQ(RequestedStatusWord(s), words[s]) << s;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveMarketCommands.h"
 #include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
@@ -221,6 +222,8 @@ const DriveCommand kDriveCommands[] = {
     {"tomatch", DriveToMatch},
     {"livestart", DriveLiveStart},
     {"livematch", DriveLiveMatch},
+    // The market (DriveMarketCommands.cpp).
+    {"popup", DrivePopup},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
                   WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
                   WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk") &&
-                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk");
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk") &&
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsBlack.rvk");
   return ok ? 0 : 1;
 }

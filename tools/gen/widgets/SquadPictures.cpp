@@ -79,6 +79,15 @@ bool WriteCaptionButtons(const std::string& out) {
   widgets::FillRoundedPanel(&banner, 0, 0, 335, 50, 10.0f, kGreyTop, kGreyBottom, kGreyEdge, 2.0f);
   CanvasTextCentred(&banner, 167, 32, "I MIEI PREFERITI", kTitleFont, 18, kOrange);
   ok = Write(CaptionButton(82, 22, "Cerca", kIvory, 12), out, "Graphics/Btn/Cerca_Blu.rvk") && ok;
+  // The negotiation pop-up's.
+  const char* const popup[][3] = {{"PopUp_Proponi", "Proponi incontro", "128"},
+                                  {"PopUp_Abbandona", "Abbandona", "128"},
+                                  {"InfoBox_Chiudi", "Chiudi", "88"},
+                                  {"InfoBox_Offri", "Offri", "88"}};
+  for (const auto& b : popup)
+    ok = Write(CaptionButton(std::stoi(b[2]), 26, b[1], kIvory, 12), out,
+               std::string("Graphics/Btn/") + b[0] + ".rvk") &&
+         ok;
   ok = Write(AssembleStrip({banner}), out, "Graphics/Loghi/Shortlist.rvk") && ok;
   for (const auto& b : buttons)
     ok = Write(CaptionButton(82, 22, b.caption, kIvory, 12), out,
