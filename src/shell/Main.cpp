@@ -12,6 +12,7 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "info/InfoScreens.h"
 #include "setup/MainMenu.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -97,6 +98,7 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterInfoScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

@@ -1,6 +1,8 @@
 #include "gen/screens/Backgrounds.h"
 
 #include "common/ScreenStyle.h"
+#include "gen/screens/LeagueBackgrounds.h"
+#include "gen/screens/LeaguePlanes.h"
 
 namespace {
 
@@ -8,6 +10,7 @@ struct Background {
   const char* file;  // under Graphics/Sfondi/
   const char* title;
   const char* subtitle;
+  void (*panels)(Canvas*) = nullptr;  // the screen's own panels; one large panel without
 };
 
 // One background per screen id (two for the save and load screen), titled in Italian.
@@ -22,11 +25,15 @@ const Background kBackgrounds[] = {
     {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
     {"SF008.rvk", "Amichevoli", "Nuova partita"},
     {"SF100.rvk", "Scrivania", "Messaggi"},
-    {"Sf201.rvk", "Calendari", ""},
-    {"Sf202.rvk", "Classifiche", ""},
-    {"Sf203.rvk", "Coppe europee", ""},
-    {"Sf204.rvk", "Calendario eventi", ""},
-    {"Sf205.rvk", "Albo d'oro", ""},
+    {"Sf201.rvk", "Calendari", "", DrawCalendarPanels},
+    {"Sf201b.rvk", "Calendari", "Tabellone", DrawCalendarBracketPanels},
+    {"Sf202.rvk", "Classifiche", "", DrawStandingsPanels},
+    {"Sf203.rvk", "Coppe europee", "Calendario", DrawCupsCalendarPanels},
+    {"Sf203b.rvk", "Coppe europee", "Classifica", DrawCupsStandingsPanels},
+    {"Sf203c1.rvk", "Coppe europee", "Play Off", DrawCoppaEuropaBracket},
+    {"Sf203c2.rvk", "Coppe europee", "Play Off", DrawSuperLegaBracketPanels},
+    {"Sf204.rvk", "Calendario eventi", "", DrawEventsPanels},
+    {"Sf205.rvk", "Albo d'oro", "", DrawRollOfHonourPanels},
     {"Sf301.rvk", "Statistiche giocatori", ""},
     {"Sf302.rvk", "Statistiche squadre", ""},
     {"Sf303.rvk", "Top 50", ""},
@@ -69,9 +76,12 @@ bool WriteBackgrounds(const std::string& folder) {
   for (const Background& b : kBackgrounds) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
-              kContentBottom - kContentTop - 4);
+    if (b.panels)
+      b.panels(&canvas);
+    else
+      DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+                kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
-  return true;
+  return WriteLeaguePlanes(folder);
 }

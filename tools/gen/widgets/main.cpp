@@ -1,9 +1,11 @@
 // tarvola-gen-widgets <data source folder> <output data folder>
 // Writes the widget pictures: the main menu's and the credits' buttons, and the
-// main menu and credits pictures that frame them, in the game's visual style.
+// main menu and credits pictures that frame them, and the league screens'
+// buttons, in the game's visual style.
 #include <cstdio>
 #include <string>
 
+#include "gen/widgets/LeagueButtons.h"
 #include "gen/widgets/MenuBackgrounds.h"
 #include "gen/widgets/MenuButtons.h"
 
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[2];
-  const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi");
+  const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi") &&
+                  WriteLeagueButtons(out);
   return ok ? 0 : 1;
 }
