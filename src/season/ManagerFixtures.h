@@ -17,3 +17,10 @@ int CheckManagerFixtures(int slot, int mode);
 // Tells each manager whose club takes part in a phase that starts whom it
 // meets first.
 void PostPhaseStartNews(int competition, int phase, int group);
+// Deals with the first pending row of the manager of `slot`: a phase-start
+// notice is dropped; a game is handed to the live match screen when
+// `interactive` is set (the row stays for the match screens), otherwise
+// simulated at once, its result written and its pending rows removed (both
+// managers' rows when both clubs are managers'). 1 done, 2 nothing pending,
+// 0 no database connection.
+int PlayManagerFixture(int slot, int interactive);

@@ -13,6 +13,8 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "info/InfoScreens.h"
+#include "match/PreMatch.h"
+#include "news/Desk.h"
 #include "setup/MainMenu.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -98,6 +100,8 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterDeskScreen();
+  RegisterPreMatchScreen();
   RegisterInfoScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();

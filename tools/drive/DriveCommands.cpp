@@ -14,6 +14,7 @@
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
+#include "drive/DriveTurnCommands.h"
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -205,6 +206,11 @@ const DriveCommand kDriveCommands[] = {
     {"resign", DriveResign},
     {"apply", DriveApply},
     {"answer", DriveAnswer},
+    // A career's turns through the desk (DriveTurnCommands.cpp).
+    {"state", DriveState},
+    {"newcareer", DriveNewCareer},
+    {"endturn", DriveEndTurn},
+    {"autoplay", DriveAutoplay},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

@@ -14,7 +14,7 @@ struct Background {
 };
 
 // One background per screen id (two for the save and load screen), titled in Italian.
-// The main menu and credits pictures come with their buttons from the widget generator.
+// The main menu, credits and desk pictures come with their buttons from the widget generator.
 const Background kBackgrounds[] = {
     {"SF001.rvk", "Manager", "Nuova partita"},
     {"SF002.rvk", "Scelta della squadra", "Nuova partita"},
@@ -24,7 +24,6 @@ const Background kBackgrounds[] = {
     {"SF006.rvk", "Sponsor", "Nuova partita"},
     {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
     {"SF008.rvk", "Amichevoli", "Nuova partita"},
-    {"SF100.rvk", "Scrivania", "Messaggi"},
     {"Sf201.rvk", "Calendari", "", DrawCalendarPanels},
     {"Sf201b.rvk", "Calendari", "Tabellone", DrawCalendarBracketPanels},
     {"Sf202.rvk", "Classifiche", "", DrawStandingsPanels},

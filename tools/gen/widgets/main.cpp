@@ -1,10 +1,11 @@
 // tarvola-gen-widgets <data source folder> <output data folder>
 // Writes the widget pictures: the main menu's and the credits' buttons, and the
-// main menu and credits pictures that frame them, and the league screens'
-// buttons, in the game's visual style.
+// main menu and credits pictures that frame them, the desk's pictures and the
+// league screens' buttons, in the game's visual style.
 #include <cstdio>
 #include <string>
 
+#include "gen/widgets/DeskPictures.h"
 #include "gen/widgets/LeagueButtons.h"
 #include "gen/widgets/MenuBackgrounds.h"
 #include "gen/widgets/MenuButtons.h"
@@ -16,6 +17,6 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[2];
   const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi") &&
-                  WriteLeagueButtons(out);
+                  WriteDeskPictures(argv[1], out) && WriteLeagueButtons(out);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,3 @@
+#include "match/PreMatch.h"
+
+int g_PreMatchPhase = 1;

@@ -1,0 +1,23 @@
+#pragma once
+// The day loop: the game date advances up to seven days a call, and every
+// day runs the matchdays, the phase starts and the daily jobs of every part
+// of the game in one fixed order. It stops early when a manager must act.
+
+// What AdvanceDays did.
+enum AdvanceResult {
+  AdvanceNoConnection = 0,
+  AdvanceManagerGame = 1,    // a manager's game is pending; no day advanced
+  AdvanceDaysDone = 2,       // one to seven days advanced
+  AdvanceManagerNotice = 3,  // a phase-start notice is pending first; no day advanced
+  AdvanceNoGame = -4,        // no game date (no game loaded)
+};
+
+constexpr int kMaxDaysPerAdvance = 7;
+constexpr int kNewsLifeDays = 120;  // news this many days old or older is deleted
+
+// The result of the last AdvanceDays called by the end of the turn.
+extern int g_LastAdvanceResult;
+
+int AdvanceDays();
+// True when an unread news item of kind 1 to StepSim + 1 waits for any manager.
+bool HasBlockingNews();

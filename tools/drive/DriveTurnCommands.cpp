@@ -1,0 +1,236 @@
+#include "drive/DriveTurnCommands.h"
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/CareerSetup.h"
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/RecordsNews.h"
+#include "drive/DriveFrame.h"
+#include "news/Desk.h"
+#include "platform/KitInput.h"
+#include "season/DayLoop.h"
+#include "season/ManagerFixtures.h"
+#include "season/NewCareer.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "shell/FrameDriver.h"
+#include "shell/FrameRequests.h"
+#include "shell/Layers.h"
+#include "shell/ShellGlobals.h"
+#include "shell/WaitBox.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/Grid.h"
+#include "squad/CallUpCheck.h"
+#include "squad/Lineup.h"
+
+namespace {
+
+constexpr int kPreMatchNextButton = 1;
+constexpr int kMaxAutoplayDays = 4000;
+// Turns without a new date before autoplay gives up.
+constexpr int kMaxTurnsOnOneDay = 40;
+
+bool NoArguments(const DriveLine& line, std::string* error) {
+  if (line.args.empty()) return true;
+  *error = "takes no arguments";
+  return false;
+}
+
+std::string Today() {
+  char text[16];
+  DateToText(text, g_CurrentDate);
+  return text;
+}
+
+void PrintState() {
+  std::cout << "date " << Today() << " season " << g_SeasonYear << " manager " << g_CurrentManager
+            << " result " << g_LastAdvanceResult << " screen " << g_CurrentScreen << std::endl;
+}
+
+bool Settle(std::string* error) { return DriveSettle(DriveLine{}, error); }
+
+// A player's click in the middle of a button of the screen layer.
+bool ClickButton(int id, std::string* error) {
+  Button* button = g_ScreenLayer->FindButton(id);
+  if (!button || !button->visible) {
+    *error =
+        "button " + std::to_string(id) + " of screen " + std::to_string(g_CurrentScreen) + " is not shown";
+    return false;
+  }
+  const int x = (button->hitLeft + button->hitRight) / 2, y = (button->hitTop + button->hitBottom) / 2;
+  g_Input->InjectMouseMove(x, y);
+  DriveRunFrames(1);
+  g_Input->InjectButton(KitKeyMouseLeft, true);
+  DriveRunFrames(1);
+  g_Input->InjectButton(KitKeyMouseLeft, false);
+  DriveRunFrames(1);
+  return Settle(error);
+}
+
+bool OnDesk() { return g_CurrentScreen == ScreenDesk && g_OverlayState == OverlayNone; }
+
+// The message box waiting for a click, 0 when none.
+int ShownMessage() {
+  return g_OverlayState == OverlayMessageBox && g_MessagePhase == OverlayPhaseShown ? g_MessageId : 0;
+}
+
+// Selects the inbox row of the message, as a click on it would.
+bool SelectMessage(int newsId) {
+  Grid* grid = g_ScreenLayer->FindGrid(kDeskInboxGrid);
+  if (!grid) return false;
+  for (int row = 0; row < grid->rowCount; ++row) {
+    if (grid->CellInt(row, kInboxNewsIdColumn) != newsId) continue;
+    grid->selectedRow = row;
+    ShowSelectedMessage();
+    return true;
+  }
+  return false;
+}
+
+// The desk's answer a hands-off player gives to a message that needs one.
+void Answer(int form) {
+  switch (form) {
+    case FormJobOffer:
+      OnRefuseJobOffer();
+      break;
+    case FormBoardRenewal:
+      OnAcceptBoardRenewal();
+      break;
+    case FormTransferConcluded:
+      OnCancelTransferConfirmed();
+      break;
+    default:
+      // The negotiation pop-up's refusal marks the message so.
+      g_MarkNewsAnswered = 1;
+      MarkMessageAnswered();
+      break;
+  }
+}
+
+// Answers the current manager's messages that need an answer.
+bool AnswerBlockingMessages(std::string* error) {
+  std::vector<std::pair<int, int>> open;  // IdNews, Idform
+  {
+    NewsRow19 news;
+    news.Open(
+        "SELECT IdNews, Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, Gruppo, "
+        "Sottogruppo, Sezione, Sbloccata, IdGiocatore1, IdGiocatore2, IdGiocatore3, IdGiocatore4, "
+        "IdGiocatore5, "
+        "IdGiocatore6 FROM News WHERE Utente=? AND NOT Sbloccata AND TipoNews=1",
+        g_CurrentManager);
+    for (; !news.Eof(); news.MoveNext()) open.emplace_back(news.IdNews, news.IdForm);
+  }
+  for (const auto& [newsId, form] : open) {
+    if (!SelectMessage(newsId)) {
+      *error = "message " + std::to_string(newsId) + " is not in the inbox";
+      return false;
+    }
+    Answer(form);
+  }
+  return true;
+}
+
+// A manager who plays today with a call-up the turn would refuse gets the automatic one.
+void FixCallUp() {
+  const int slot = g_CurrentManager;
+  if (g_ManagerTeam[slot] <= 0 || CheckManagerFixtures(slot, 1) != 1) return;
+  if (CheckCallUp(slot) != CallUpValid) AutoSelectLineup(g_ManagerTeam[slot]);
+}
+
+// One step of the hands-off player on the desk or the pre-match screen.
+bool PlayOneTurn(std::string* error) {
+  if (g_CurrentScreen == ScreenPreMatch) return ClickButton(kPreMatchNextButton, error);
+  if (!OnDesk()) {
+    *error =
+        "neither the desk nor the pre-match screen is shown (screen " + std::to_string(g_CurrentScreen) + ")";
+    return false;
+  }
+  if (!AnswerBlockingMessages(error)) return false;
+  FixCallUp();
+  if (!ClickButton(kDeskEndTurnButton, error)) return false;
+  if (const int message = ShownMessage()) {
+    *error = Today() + ": the turn of manager " + std::to_string(g_CurrentManager) + " cannot end (message " +
+             std::to_string(message) + ")";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DriveState(const DriveLine& line, std::string* error) {
+  if (!NoArguments(line, error)) return false;
+  PrintState();
+  return true;
+}
+
+bool DriveNewCareer(const DriveLine& line, std::string* error) {
+  std::vector<int> clubs;
+  std::istringstream in(line.args);
+  for (std::string word; in >> word;) {
+    std::size_t used = 0;
+    int club = 0;
+    try {
+      club = std::stoi(word, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used == 0 || used != word.size()) {
+      *error = "expects 1 to 4 club ids";
+      return false;
+    }
+    clubs.push_back(club);
+  }
+  DbResetWorkingDatabase();
+  if (!WriteWizardRows(clubs, error)) return false;
+  g_OverlayState = OverlayWaitBox;
+  g_WaitBoxPhase = WaitPhaseSeasonStart;
+  g_WaitBoxBarPos = 1;
+  RunFrame(0);
+  {
+    DbTransaction transaction;
+    StartNewCareer();
+  }
+  g_OverlayState = OverlayNone;
+  g_RequestedScreen = ScreenDesk;
+  return Settle(error);
+}
+
+bool DriveEndTurn(const DriveLine& line, std::string* error) {
+  if (!NoArguments(line, error)) return false;
+  if (!OnDesk()) {
+    *error = "the desk is not shown";
+    return false;
+  }
+  if (!ClickButton(kDeskEndTurnButton, error)) return false;
+  PrintState();
+  return true;
+}
+
+bool DriveAutoplay(const DriveLine& line, std::string* error) {
+  long long days = 0;
+  if (!DriveParseInts(line.args, 1, &days) || days < 1 || days > kMaxAutoplayDays) {
+    *error = "expects a number of days from 1 to 4000";
+    return false;
+  }
+  const double until = g_CurrentDate + static_cast<double>(days);
+  double lastDate = g_CurrentDate;
+  int turnsOnOneDay = 0;
+  while (g_CurrentDate < until) {
+    if (!PlayOneTurn(error)) return false;
+    if (g_CurrentDate != lastDate) {
+      lastDate = g_CurrentDate;
+      turnsOnOneDay = 0;
+      PrintState();
+    } else if (++turnsOnOneDay > kMaxTurnsOnOneDay) {
+      *error = Today() + ": the date does not move on";
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "drive/Drive.h"
+
+// Driver commands of a career's turns, through the real screens.
+//
+// `state`: one line, "date DD-MM-YYYY season YYYY manager N result R screen S"
+//   (the game date, the season's first year, the current manager, the last
+//   advance's result and the current screen).
+// `newcareer CLUB [CLUB ...]`: one to four managers on a fresh copy of the
+//   master (what the new-game wizard leaves), then what its last step's
+//   Avanti does: the wait box, the career start and the desk; settles.
+// `endturn`: clicks FineTurno on the desk, settles and prints `state`.
+// `autoplay DAYS`: a hands-off player until the date has moved DAYS days
+//   (1 to 4000): each turn it answers what blocks through the desk (job
+//   offers refused, the board's renewal accepted, a concluded deal
+//   cancelled, other messages marked answered), redoes a refused call-up
+//   automatically, ends the turn, and on the pre-match screen clicks
+//   Avanti. Prints `state` after each advance; fails naming the date and
+//   the reason when a turn cannot end.
+bool DriveState(const DriveLine& line, std::string* error);
+bool DriveNewCareer(const DriveLine& line, std::string* error);
+bool DriveEndTurn(const DriveLine& line, std::string* error);
+bool DriveAutoplay(const DriveLine& line, std::string* error);
