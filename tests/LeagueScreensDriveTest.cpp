@@ -1,0 +1,56 @@
+// The league screens in a running career, reached from the toolbar's
+// Calendari menu as a player would, each one photographed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriveRunner.h"
+
+namespace {
+
+// The Calendari menu and its items, as the toolbar draws them.
+constexpr char kOpenMenu[] = "click 20 120\nsettle\n";
+std::string MenuItem(int y) {
+  return kOpenMenu + std::string("click 90 ") + std::to_string(y) + "\nsettle\nframes 2\nscreen\n";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("date ", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+TEST(LeagueScreensDrive, EveryScreenFromTheCalendariMenu) {
+  const auto dir = DriveScratchDir();
+  auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
+  const std::string script =
+      "seed 1\nnewcareer 1\nautoplay 215\n" + MenuItem(217) + shot("round.png") +
+      "click 250 240\nframes 2\n" + shot("team.png") + "click 200 515\nframes 2\nplanelabel 1 2 14\n" +
+      shot("cup.png") + MenuItem(239) + "listcell 1 1 0 0\nlistcell 1 1 17 10\n" + shot("standings.png") +
+      MenuItem(262) + shot("groups.png") + "click 650 410\nframes 2\nlistcell 1 1 0 0\n" +
+      shot("group-table.png") + MenuItem(283) + shot("events.png") + MenuItem(305) + shot("honours.png");
+  const DriveResult run = RunDrive(script, {}, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> out = Lines(run.out);
+  ASSERT_EQ(out.size(), 9u) << run.out;
+  EXPECT_EQ(out[0], "201");
+  EXPECT_FALSE(out[1].empty()) << "the Coppa Italia has a winner by February";
+  EXPECT_EQ(out[2], "202");
+  EXPECT_EQ(out[3].rfind("1. ", 0), 0u) << out[3];
+  EXPECT_FALSE(out[4].empty()) << "the eighteenth club's id";
+  EXPECT_EQ(out[5], "203");
+  EXPECT_FALSE(out[6].empty()) << "the group's leader";
+  EXPECT_EQ(out[7], "204");
+  EXPECT_EQ(out[8], "205");
+  for (const char* name : {"round.png", "team.png", "cup.png", "standings.png", "groups.png",
+                           "group-table.png", "events.png", "honours.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+}
+
+}  // namespace
