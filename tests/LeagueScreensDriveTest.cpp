@@ -53,4 +53,20 @@ TEST(LeagueScreensDrive, EveryScreenFromTheCalendariMenu) {
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
+TEST(LeagueScreensDrive, BadListAndPlaneRowsNameTheirFault) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {{"listcell 1 1 0 0", "no such list box"},
+                        {"listcell 9 1 0 0", "no such list box"},
+                        {"listcell 1 1 0", "expects LAYER N ROW COL"},
+                        {"planelabel 1 1 0", "no such scroll plane"}};
+  for (const Case& c : cases) {
+    const DriveResult run = RunDrive(std::string("settle\n") + c.line + "\n");
+    EXPECT_EQ(run.exitCode, 2) << c.line;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace
