@@ -206,6 +206,22 @@ TEST_F(LeagueScreens, ARoundShowsItsFixturesMarkersAndDate) {
   EXPECT_EQ(std::string(grid->CellText(0, 0)), LabelText(38));
 }
 
+TEST_F(LeagueScreens, HoldingAScrollArrowMovesTheBracketTenPixelsAndStopsAtTheEdge) {
+  AddClubs(1, 4, 1, 1);
+  ManagerCoaches(1, 1, 1);
+  BuildCalendarScreen();
+  Click(20);  // the play-off bracket
+  ScrollPlane* plane = g_ScreenLayer->FindScrollPlane(1);
+  ASSERT_TRUE(plane->visible);
+  ButtonAt(42)->CallHeld();
+  EXPECT_EQ(plane->scrollX, 10);
+  EXPECT_TRUE(ButtonAt(41)->enabled);
+  ButtonAt(39)->CallHeld();
+  EXPECT_EQ(plane->scrollY, 0);
+  EXPECT_FALSE(ButtonAt(39)->enabled) << "already at the top";
+  EXPECT_TRUE(ButtonAt(40)->enabled);
+}
+
 // ---- Screens 202 and 203 ----------------------------------------------------
 
 TEST_F(LeagueScreens, StandingsRankTieBreakAndTeamCards) {
