@@ -13,9 +13,11 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "info/InfoScreens.h"
+#include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "setup/MainMenu.h"
+#include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
@@ -102,6 +104,8 @@ void InitShell() {
   RegisterMainMenuScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
+  RegisterSquadScreens();
+  RegisterMarketScreens();
   RegisterInfoScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();

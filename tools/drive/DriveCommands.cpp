@@ -13,6 +13,7 @@
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveLeagueCommands.h"
+#include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "drive/DriveTurnCommands.h"
@@ -215,6 +216,9 @@ const DriveCommand kDriveCommands[] = {
     // What the league screens show (DriveLeagueCommands.cpp).
     {"listcell", DriveListCell},
     {"planelabel", DrivePlaneLabel},
+    // What a screen shows (DriveScreenCommands.cpp).
+    {"label", DriveLabel},
+    {"cell", DriveCell},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

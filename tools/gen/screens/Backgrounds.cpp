@@ -3,6 +3,7 @@
 #include "common/ScreenStyle.h"
 #include "gen/screens/LeagueBackgrounds.h"
 #include "gen/screens/LeaguePlanes.h"
+#include "gen/screens/SquadBackgrounds.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool WriteBackgrounds(const std::string& folder) {
     DrawScreenTitle(&canvas, b.title, b.subtitle);
     if (b.panels)
       b.panels(&canvas);
-    else
+    else if (!DrawScreenLayout(&canvas, b.file))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;

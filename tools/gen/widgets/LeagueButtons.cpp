@@ -114,20 +114,6 @@ bool WriteNameButton(const std::string& path, int w, int h) {
   return WriteScrambledPicture(widgets::AssembleStrip({clear, glow}), path);
 }
 
-// The managers' markers: a small navy shield with the slot's number.
-bool WriteManagerMarkers(const std::string& path) {
-  constexpr int kSize = 16;
-  Canvas sheet = MakeCanvas(kSize * 4, kSize);
-  for (int k = 0; k < 4; ++k) {
-    const int x = k * kSize;
-    CanvasFillCircle(&sheet, x + 8.0f, 8.0f, 7.5f, Rgb{30, 70, 150});
-    CanvasRing(&sheet, x + 8.0f, 8.0f, 7.0f, 1.2f, style::kOrange);
-    const std::string digit(1, static_cast<char>('1' + k));
-    CanvasTextCentred(&sheet, x + 8, 12, digit, style::kTitleFont, 10, style::kIvory);
-  }
-  return WriteScrambledPicture(sheet, path);
-}
-
 // The national cup: a small golden trophy.
 bool WriteCupLogo(const std::string& path) {
   Canvas c = MakeCanvas(52, 59);
@@ -193,7 +179,6 @@ bool WriteLeagueButtons(const std::string& dataFolder) {
   for (const Plain& b : plain)
     if (!WriteFaceButton(btn + b.file, b.w, b.h, b.frames, b.glyph, b.caption)) return false;
   return WriteNameButton(btn + "Btn_OverSquadra.rvk", 201, 21) &&
-         WriteNameButton(btn + "Btn_OverSquadra160.rvk", 161, 21) &&
-         WriteManagerMarkers(logos + "UtentiSmallBlue.rvk") && WriteCupLogo(logos + "Coppa_Naz.rvk") &&
+         WriteNameButton(btn + "Btn_OverSquadra160.rvk", 161, 21) && WriteCupLogo(logos + "Coppa_Naz.rvk") &&
          WriteQualifyingBand(logos + "ClaOkTurno.rvk");
 }
