@@ -30,24 +30,35 @@ TEST(LeagueScreensDrive, EveryScreenFromTheCalendariMenu) {
   const auto dir = DriveScratchDir();
   auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
   const std::string script =
-      "seed 1\nnewcareer 1\nautoplay 215\n" + MenuItem(217) + shot("round.png") +
-      "click 250 240\nframes 2\n" + shot("team.png") + "click 200 515\nframes 2\nplanelabel 1 2 14\n" +
-      shot("cup.png") + MenuItem(239) + "listcell 1 1 0 0\nlistcell 1 1 17 10\n" + shot("standings.png") +
-      MenuItem(262) + shot("groups.png") + "click 650 410\nframes 2\nlistcell 1 1 0 0\n" +
-      shot("group-table.png") + MenuItem(283) + shot("events.png") + MenuItem(305) + shot("honours.png");
+      "seed 1\nnewcareer 1\nautoplay 215\n" + MenuItem(217) + "label 1 1\n" + shot("round.png") +
+      "click 250 240\nframes 2\ncell 1 1 0 1\n" + shot("team.png") +
+      "click 200 515\nframes 2\nlabel 1 1\nplanelabel 1 2 14\n" + shot("cup.png") + MenuItem(239) +
+      "listcell 1 1 0 0\nlistcell 1 1 17 10\n" + shot("standings.png") + MenuItem(262) + shot("groups.png") +
+      "click 650 410\nframes 2\nlistcell 1 1 0 0\n" + shot("group-table.png") + MenuItem(283) +
+      "cell 1 1 0 2\n" + shot("events.png") + MenuItem(305) + "label 1 2\n" + shot("honours.png");
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> out = Lines(run.out);
-  ASSERT_EQ(out.size(), 9u) << run.out;
-  EXPECT_EQ(out[0], "201");
-  EXPECT_FALSE(out[1].empty()) << "the Coppa Italia has a winner by February";
-  EXPECT_EQ(out[2], "202");
-  EXPECT_EQ(out[3].rfind("1. ", 0), 0u) << out[3];
-  EXPECT_FALSE(out[4].empty()) << "the eighteenth club's id";
-  EXPECT_EQ(out[5], "203");
-  EXPECT_FALSE(out[6].empty()) << "the group's leader";
-  EXPECT_EQ(out[7], "204");
-  EXPECT_EQ(out[8], "205");
+  const std::vector<std::string> expected = {"201", "Campionato italiano - Serie A1 - stag. regolare",
+                                             "1.",  "Campionato italiano - Coppa Nazionale",
+                                             "*",  // the Coppa Italia's winner
+                                             "202",
+                                             "*",  // the leader
+                                             "*",  // the eighteenth club's id
+                                             "203",
+                                             "*",  // the group's leader
+                                             "204",
+                                             "*",          // the first round's competition
+                                             "205", "*"};  // the Coppa Italia's winner of 2002
+  ASSERT_EQ(out.size(), expected.size()) << run.out;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (std::string(expected[i]) == "*")
+      EXPECT_FALSE(out[i].empty()) << "line " << i;
+    else
+      EXPECT_EQ(out[i], expected[i]) << "line " << i;
+  }
+  EXPECT_EQ(out[6].rfind("1. ", 0), 0u) << out[6];
+  EXPECT_EQ(out[13], out[4]) << "the roll of honour names the bracket's winner";
   for (const char* name : {"round.png", "team.png", "cup.png", "standings.png", "groups.png",
                            "group-table.png", "events.png", "honours.png"})
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
