@@ -13,6 +13,7 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "info/InfoScreens.h"
+#include "match/MatchScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
@@ -104,6 +105,7 @@ void InitShell() {
   RegisterMainMenuScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
+  RegisterMatchScreens();
   RegisterSquadScreens();
   RegisterMarketScreens();
   RegisterInfoScreens();
