@@ -5,7 +5,7 @@
 // "Graphics/loghi/Nazioni_camp.rvk" (20 x 13) and "Graphics/GUI/ImgFlagsUE.rvk"
 // (44 x 33): the six league countries (frames 1-6), the European cups
 // (frame 7), then the nations 8-65 of the European cups' foreign clubs; and
-// "Graphics/GUI/ImgFlags.rvk" (44 x 33), the six league countries alone.
+// "Graphics/GUI/ImgFlags.rvk", the six league countries' flags at 44 x 33.
 // They go into the one folder "Graphics/Loghi" the other logos use: the game
 // finds "loghi" and "Loghi" alike, but only one folder of that name.
 #include <cstdio>
@@ -66,12 +66,11 @@ int main(int argc, char** argv) {
   leagues.push_back(EuropeFlagDesign());
   leagues.insert(leagues.end(), designs.begin() + kLeagueCountries + 1, designs.begin() + kClubFlagFrames);
   const std::string folder = std::string(argv[2]) + "/Graphics/Loghi/";
-  const std::string gui = std::string(argv[2]) + "/Graphics/GUI/";
-  const std::vector<FlagDesign> leagueNations(designs.begin(), designs.begin() + kLeagueCountries);
   const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
                   WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
                   WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk") &&
-                  WriteStrip(leagueNations, 44, 33, gui + "ImgFlags.rvk") &&
-                  WriteStrip(leagues, 44, 33, gui + "ImgFlagsUE.rvk");
+                  WriteStrip(std::vector<FlagDesign>(designs.begin(), designs.begin() + kLeagueCountries), 44,
+                             33, std::string(argv[2]) + "/Graphics/GUI/ImgFlags.rvk") &&
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk");
   return ok ? 0 : 1;
 }
