@@ -1,19 +1,15 @@
 #include "gen/screens/Backgrounds.h"
 
+#include <string>
+
 #include "common/ScreenStyle.h"
+#include "common/ScreenTitles.h"
 #include "gen/screens/LeagueBackgrounds.h"
 #include "gen/screens/LeaguePlanes.h"
 #include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
 
 namespace {
-
-struct Background {
-  const char* file;  // under Graphics/Sfondi/
-  const char* title;
-  const char* subtitle;
-  void (*panels)(Canvas*) = nullptr;  // the screen's own panels; one large panel without
-};
 
 // Screens whose panels and captions are laid out around their widgets.
 struct LaidOutBackground {
@@ -27,48 +23,39 @@ const LaidOutBackground kLaidOut[] = {
     {"Sf701b.rvk", DrawSaveBackground},
 };
 
-// One background per other screen id, titled in Italian.
-// The main menu, credits and desk pictures come with their buttons from the widget generator,
-// the pre-match and live match screens' from the match generator.
-const Background kBackgrounds[] = {
-    {"SF003.rvk", "Ordine del draft", "Nuova partita"},
-    {"SF004.rvk", "Draft", "Nuova partita"},
-    {"SF005.rvk", "Numeri di maglia", "Nuova partita"},
-    {"SF006.rvk", "Sponsor", "Nuova partita"},
-    {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
-    {"Sf201.rvk", "Calendari", "", DrawCalendarPanels},
+// The league screens' panels, laid around their widgets.
+struct LeaguePanels {
+  const char* file;
+  void (*draw)(Canvas* canvas);
+};
+
+const LeaguePanels kLeaguePanels[] = {
+    {"Sf201.rvk", DrawCalendarPanels},     {"Sf202.rvk", DrawStandingsPanels},
+    {"Sf203.rvk", DrawCupsCalendarPanels}, {"Sf204.rvk", DrawEventsPanels},
+    {"Sf205.rvk", DrawRollOfHonourPanels},
+};
+
+// The views that swap their screen's background: the bracket of screen 201,
+// the group table and the two knock-out views of screen 203.
+struct BackgroundVariant {
+  const char* file;
+  const char* title;
+  const char* subtitle;
+  void (*draw)(Canvas* canvas);
+};
+
+const BackgroundVariant kVariants[] = {
     {"Sf201b.rvk", "Calendari", "Tabellone", DrawCalendarBracketPanels},
-    {"Sf202.rvk", "Classifiche", "", DrawStandingsPanels},
-    {"Sf203.rvk", "Coppe europee", "Calendario", DrawCupsCalendarPanels},
     {"Sf203b.rvk", "Coppe europee", "Classifica", DrawCupsStandingsPanels},
     {"Sf203c1.rvk", "Coppe europee", "Play Off", DrawCoppaEuropaBracket},
     {"Sf203c2.rvk", "Coppe europee", "Play Off", DrawSuperLegaBracketPanels},
-    {"Sf204.rvk", "Calendario eventi", "", DrawEventsPanels},
-    {"Sf205.rvk", "Albo d'oro", "", DrawRollOfHonourPanels},
-    {"Sf301.rvk", "Statistiche giocatori", ""},
-    {"Sf302.rvk", "Statistiche squadre", ""},
-    {"Sf303.rvk", "Top 50", ""},
-    {"Sf304.rvk", "Grafici", "Statistiche"},
-    {"Sf401.rvk", "Convocazioni", "Squadra"},
-    {"Sf402.rvk", "Allenamento", "Squadra"},
-    {"Sf403.rvk", "Schemi", "Squadra"},
-    {"Sf404.rvk", "Infermeria", "Squadra"},
-    {"Sf501.rvk", "Trattative", "Mercato"},
-    {"Sf502.rvk", "Osservatori", "Mercato"},
-    {"Sf503.rvk", "Trasferimenti", "Mercato"},
-    {"Sf504.rvk", "Panchine", "Mercato"},
-    {"Sf505.rvk", "Ricerca giocatori", "Mercato"},
-    {"Sf601.rvk", "Staff", "Dirigenza"},
-    {"Sf602.rvk", "Palmares", "Dirigenza"},
-    {"Sf603.rvk", "Gradimento", "Dirigenza"},
-    {"Sf604.rvk", "Profilo del manager", "Dirigenza"},
-    {"Sf702.rvk", "Opzioni", ""},
-    {"Sf801.rvk", "Bilancio", "Finanze"},
-    {"Sf802.rvk", "Andamento", "Finanze"},
-    {"Sf803.rvk", "Biglietteria", "Finanze"},
-    {"Sf805.rvk", "Merchandising", "Finanze"},
-    {"Sf806.rvk", "Stipendi", "Finanze"},
 };
+
+void (*LeaguePanelsOf(const char* file))(Canvas*) {
+  for (const LeaguePanels& p : kLeaguePanels)
+    if (std::string(p.file) == file) return p.draw;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -81,15 +68,26 @@ bool WriteBackgrounds(const std::string& folder) {
     b.draw(&canvas);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
-  for (const Background& b : kBackgrounds) {
+  // One background per other screen id, titled in Italian. The main menu,
+  // credits and desk pictures come with their buttons from the widget
+  // generator, the pre-match and live match screens' from the match generator.
+  for (int i = 0; i < kScreenTitleCount; ++i) {
+    const ScreenTitle& b = kScreenTitles[i];
+    if (!b.plainBackground) continue;
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    if (b.panels)
-      b.panels(&canvas);
+    if (auto panels = LeaguePanelsOf(b.file))
+      panels(&canvas);
     else if (!DrawScreenLayout(&canvas, b.file))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
+  }
+  for (const BackgroundVariant& v : kVariants) {
+    Canvas canvas = backdrop;
+    DrawScreenTitle(&canvas, v.title, v.subtitle);
+    v.draw(&canvas);
+    if (!WriteScrambledPicture(canvas, folder + "/" + v.file)) return false;
   }
   return WriteLeaguePlanes(folder);
 }

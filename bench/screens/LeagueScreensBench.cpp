@@ -1,30 +1,25 @@
-// The league screens' builds and refreshes on a copy of a database in a
-// running career, one manager at a Serie A1 club. Prints the worst build or
-// refresh of each screen in milliseconds, one "name: value" per line.
-//
-//   bench_league_screens DB   (e.g. the working copy a driver script left after `autoplay 215`)
+// The league screens' worst build or refresh each, for bench_screens: the
+// round grid, a team calendar and every bracket (201), every league's
+// standings (202), every view of both European cups (203), every filter of
+// the events calendar (204) and the roll of honour's years (205).
 
-#include <unistd.h>
+#include "LeagueScreensBench.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/DbConnection.h"
 #include "info/InfoScreens.h"
-#include "platform/KitClock.h"
-#include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
-#include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
-#include "shell/gui/Fonts.h"
 #include "shell/gui/GuiContainer.h"
 
 namespace {
@@ -116,38 +111,16 @@ void Honours() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2 || !std::filesystem::exists(argv[1])) {
-    std::fprintf(stderr, "usage: bench_league_screens DB (a database of a running career)\n");
-    return 1;
-  }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvola-league-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string working = (dir / "tmp.rvk").string();
-  std::filesystem::copy_file(argv[1], working, std::filesystem::copy_options::overwrite_existing);
-  DbSetWorkingDatabasePath(working);
-  DbOpenWorkingDatabase();
-
-  KitUseVirtualClock(0, 0);
-  g_Screen = new KitScreen;
-  if (g_Screen->CreateFullScreen(800, 600, 16, 1) != 0) {
-    std::fprintf(stderr, "bench_league_screens: no display\n");
-    return 1;
-  }
-  g_Background = new KitSurface;
-  g_Background->Create(g_Screen, 800, 600);
-  LoadFonts();
-  CreateLayers();
-  g_NumManagers = 1;
-  g_CurrentManager = 1;
+void PrintLeagueScreenTimes() {
+  // The screens read the manager's league and division: a Serie A1 club of Italy.
+  const int savedTeam = g_ManagerTeam[1];
   g_ManagerTeam[1] = First("SELECT Id FROM Squadre WHERE IdCampionato=1 AND Girone=1 ORDER BY Id LIMIT 1");
   g_ManagerLeague[1] = 1;
   g_ManagerGroup[1] = 1;
-  g_SeasonYear = 2002;
-
+  KitSurface background;
+  KitSurface* savedBackground = g_Background;
+  background.Create(g_Screen, 800, 600);
+  g_Background = &background;
   const std::pair<const char*, void (*)()> screens[] = {{"screen_201_ms", Calendar},
                                                         {"screen_202_ms", Standings},
                                                         {"screen_203_ms", Cups},
@@ -159,8 +132,6 @@ int main(int argc, char** argv) {
     std::printf("%s: %.2f\n", name, g_Worst);
   }
   g_ScreenLayer->ClearAll();
-  DestroyLayers();
-  DbCloseConnection();
-  std::filesystem::remove_all(dir);
-  return 0;
+  g_Background = savedBackground;
+  g_ManagerTeam[1] = savedTeam;
 }
