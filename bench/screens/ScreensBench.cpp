@@ -1,8 +1,9 @@
 // The info box's builds, then the league screens', on a copy of a database
 // with played seasons, in game mode with one manager at the club with the most
 // statistics rows and the season of the newest statistics. Prints the worst
-// build of each kind in milliseconds, one "name: value" per line, and the query plan of the card's
-// season statistics (the one statement over a whole statistics table).
+// build of each kind in milliseconds, one "name: value" per line, and the
+// query plan of the card's season statistics (the one statement over a whole
+// statistics table).
 //
 //   bench_screens DB   (e.g. the file kept by bench_competitions --seasons 2 --keep)
 
