@@ -13,6 +13,7 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "finance/FinanceScreens.h"
+#include "info/InfoScreens.h"
 #include "match/MatchScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
@@ -111,6 +112,7 @@ void InitShell() {
   RegisterSquadScreens();
   RegisterMarketScreens();
   RegisterFinanceScreens();
+  RegisterInfoScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;
