@@ -17,6 +17,7 @@
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "setup/MainMenu.h"
+#include "setup/OptionsScreen.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -107,6 +108,7 @@ void InitShell() {
   RegisterMatchScreens();
   RegisterSquadScreens();
   RegisterMarketScreens();
+  RegisterOptionsScreen();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;
