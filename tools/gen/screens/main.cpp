@@ -1,11 +1,12 @@
 // tarvola-gen-screens <data source folder> <output data folder>
 // Writes the screens' backgrounds, the info box and pop-up pictures and the
-// mouse cursor sheet, all in the game's one visual style (ScreenStyle.h).
+// mouse cursor sheet, the options screen's disc buttons, all in the game's one visual style (ScreenStyle.h).
 #include <cstdio>
 #include <string>
 
 #include "gen/screens/Backgrounds.h"
 #include "gen/screens/CursorSheet.h"
+#include "gen/screens/OptionsPictures.h"
 #include "gen/screens/OverlayPictures.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,6 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const bool ok = WriteBackgrounds(out + "/Graphics/Sfondi") &&
                   WriteOverlayPictures(out + "/Graphics/Sfondi") &&
-                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk");
+                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk") && WriteCdButtons(out);
   return ok ? 0 : 1;
 }
