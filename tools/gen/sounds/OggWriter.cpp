@@ -19,6 +19,7 @@ bool WriteOggVorbis(const std::string& path, const std::vector<float>& samples, 
   const AVCodec* vorbis = FindVorbisEncoder();
   MediaEncoder file;
   if (!vorbis || !file.Create("ogg", path)) return false;
+  file.SetBitExact();
   AVCodecContext* codec = file.NewCodec(vorbis);
   if (!codec) return false;
   codec->sample_rate = sampleRate;
