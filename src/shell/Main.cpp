@@ -19,6 +19,7 @@
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "setup/MainMenu.h"
+#include "setup/OptionsScreen.h"
 #include "setup/SetupScreens.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
@@ -111,6 +112,7 @@ void InitShell() {
   RegisterMatchScreens();
   RegisterSquadScreens();
   RegisterMarketScreens();
+  RegisterOptionsScreen();
   RegisterFinanceScreens();
   RegisterInfoScreens();
   g_DisplayMode = DisplayModeMovie;

@@ -7,6 +7,7 @@
 #include "gen/screens/FinancePictures.h"
 #include "gen/screens/LeagueBackgrounds.h"
 #include "gen/screens/LeaguePlanes.h"
+#include "gen/screens/OptionsPictures.h"
 #include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
 
@@ -80,7 +81,8 @@ bool WriteBackgrounds(const std::string& folder) {
     // Screens whose widgets need frames of their own lay their panels and captions.
     if (auto panels = LeaguePanelsOf(b.file))
       panels(&canvas);
-    else if (!DrawScreenLayout(&canvas, b.file) && !DrawFinanceBackground(b.file, &canvas))
+    else if (!DrawScreenLayout(&canvas, b.file) && !DrawFinanceBackground(b.file, &canvas) &&
+             !DrawOptionsLayout(&canvas, b.file))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
