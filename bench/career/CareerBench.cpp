@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "../BenchWorkingCopy.h"
+
 #include "common/CareerSetup.h"
 #include "db/Competitions.h"
 #include "db/DbConnection.h"
@@ -74,18 +76,9 @@ int PlayManagersGames() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string master = argc > 1 ? argv[1] : DbMasterDatabasePath();
-  if (master.empty() || !std::filesystem::exists(master)) {
-    std::fprintf(stderr, "bench_career: no master database (give its path, or set TARVOLA_DATA)\n");
-    return 1;
-  }
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvola-career-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = OpenBenchWorkingCopy("bench_career", "career", argc > 1 ? argv[1] : "");
+  if (dir.empty()) return 1;
   const std::string working = (dir / "tmp.rvk").string();
-  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
-  DbSetWorkingDatabasePath(working);
-  DbOpenWorkingDatabase();
 
   KitUseVirtualClock(0, kVirtualClockSeconds);
   GameSrand(kVirtualClockSeconds);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "../BenchWorkingCopy.h"
+
 #include "club/ClubDailyJobs.h"
 #include "common/ClubDays.h"
 #include "db/DbConnection.h"
@@ -102,18 +104,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (master.empty()) master = DbMasterDatabasePath();
-  if (master.empty() || !std::filesystem::exists(master)) {
-    std::fprintf(stderr, "bench_club_season: no master database (give its path, or set TARVOLA_DATA)\n");
-    return 1;
-  }
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvola-club-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = OpenBenchWorkingCopy("bench_club_season", "club", master);
+  if (dir.empty()) return 1;
   const std::string working = (dir / "tmp.rvk").string();
-  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
-  DbSetWorkingDatabasePath(working);
-  DbOpenWorkingDatabase();
 
   KitUseVirtualClock(0, kVirtualClockSeconds);
   GameSrand(kSeasonYear);

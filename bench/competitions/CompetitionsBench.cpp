@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "../BenchWorkingCopy.h"
+
 #include "club/CoachCareer.h"
 #include "db/Competitions.h"
 #include "db/DbConnection.h"
@@ -241,18 +243,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (master.empty()) master = DbMasterDatabasePath();
-  if (master.empty() || !std::filesystem::exists(master)) {
-    std::fprintf(stderr, "bench_competitions: no master database (give its path, or set TARVOLA_DATA)\n");
-    return 1;
-  }
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvola-competitions-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = OpenBenchWorkingCopy("bench_competitions", "competitions", master);
+  if (dir.empty()) return 1;
   const std::string working = (dir / "tmp.rvk").string();
-  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
-  DbSetWorkingDatabasePath(working);
-  DbOpenWorkingDatabase();
 
   KitUseVirtualClock(0, kVirtualClockSeconds);
   GameSrand(kSeasonYear);

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "../BenchWorkingCopy.h"
+
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "match/LiveMatchEngine.h"
@@ -121,18 +123,9 @@ int main(int argc, char** argv) {
       master = argv[i];
     }
   }
-  if (master.empty()) master = DbMasterDatabasePath();
-  if (master.empty() || !std::filesystem::exists(master)) {
-    std::fprintf(stderr, "bench_live: no master database (give its path, or set TARVOLA_DATA)\n");
-    return 1;
-  }
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvola-live-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = OpenBenchWorkingCopy("bench_live", "live", master);
+  if (dir.empty()) return 1;
   const std::string working = (dir / "tmp.rvk").string();
-  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
-  DbSetWorkingDatabasePath(working);
-  DbOpenWorkingDatabase();
 
   KitUseVirtualClock(0, kVirtualClockSeconds);
   GameSrand(kSeed);

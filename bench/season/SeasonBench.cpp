@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "../BenchWorkingCopy.h"
+
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "match/QuickSim.h"
@@ -138,18 +140,9 @@ struct SquadJobs {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string master = argc > 1 ? argv[1] : DbMasterDatabasePath();
-  if (master.empty() || !std::filesystem::exists(master)) {
-    std::fprintf(stderr, "bench_season: no master database (give its path, or set TARVOLA_DATA)\n");
-    return 1;
-  }
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvola-season-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = OpenBenchWorkingCopy("bench_season", "season", argc > 1 ? argv[1] : "");
+  if (dir.empty()) return 1;
   const std::string working = (dir / "tmp.rvk").string();
-  std::filesystem::copy_file(master, working, std::filesystem::copy_options::overwrite_existing);
-  DbSetWorkingDatabasePath(working);
-  DbOpenWorkingDatabase();
 
   KitUseVirtualClock(0, kVirtualClockSeconds);
   GameSrand(kSeasonYear);
