@@ -12,6 +12,7 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "club/ClubScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
@@ -105,6 +106,7 @@ void InitShell() {
   RegisterPreMatchScreen();
   RegisterSquadScreens();
   RegisterMarketScreens();
+  RegisterClubScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

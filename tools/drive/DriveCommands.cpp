@@ -10,6 +10,7 @@
 #include "drive/DriveBoxes.h"
 #include "drive/DriveCareerCommands.h"
 #include "drive/DriveClubCommands.h"
+#include "drive/DriveClubScreenCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveScreenCommands.h"
@@ -215,6 +216,8 @@ const DriveCommand kDriveCommands[] = {
     // What a screen shows (DriveScreenCommands.cpp).
     {"label", DriveLabel},
     {"cell", DriveCell},
+    // The club screens' lists (DriveClubScreenCommands.cpp).
+    {"listcell", DriveListCell},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

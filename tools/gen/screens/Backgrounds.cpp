@@ -1,6 +1,7 @@
 #include "gen/screens/Backgrounds.h"
 
 #include "common/ScreenStyle.h"
+#include "gen/screens/ClubBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
 
 namespace {
@@ -69,7 +70,7 @@ bool WriteBackgrounds(const std::string& folder) {
   for (const Background& b : kBackgrounds) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    if (!DrawScreenLayout(&canvas, b.file))
+    if (!DrawScreenLayout(&canvas, b.file) && !DrawClubScreenLayout(&canvas, b.file))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;

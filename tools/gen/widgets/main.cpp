@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gen/widgets/ClubPictures.h"
 #include "gen/widgets/DeskPictures.h"
 #include "gen/widgets/MenuBackgrounds.h"
 #include "gen/widgets/MenuButtons.h"
@@ -17,6 +18,6 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[2];
   const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi") &&
-                  WriteDeskPictures(argv[1], out) && WriteSquadPictures(out);
+                  WriteDeskPictures(argv[1], out) && WriteSquadPictures(out) && WriteClubPictures(out);
   return ok ? 0 : 1;
 }
