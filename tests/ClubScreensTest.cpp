@@ -195,7 +195,7 @@ TEST_F(ManagerProfileTest, CardPreferencesAndReputation) {
 TEST_F(ManagerProfileTest, ResignationAndNoClub) {
   Manage(3, "Squadra", 1);
   Rebuild(BuildManagerProfileScreen);
-  // Annulla: the box closes without running the action.
+  // The question alone changes nothing; OK runs the resignation.
   AskResign();
   EXPECT_EQ(g_MessageId, MsgResign);
   EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 3);
@@ -203,6 +203,7 @@ TEST_F(ManagerProfileTest, ResignationAndNoClub) {
   EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 0);
   EXPECT_EQ(g_ManagerTeam[1], 0);
   EXPECT_EQ(LabelText(kProfileClubLabel), "<Nessuna Squadra>");
+  EXPECT_EQ(g_ScreenLayer->FindImage(kProfileLeagueImage)->frame, 0);
   for (int id : {kProfileWageLabel, kProfileStartLabel, kProfileEndLabel}) EXPECT_EQ(LabelText(id), "-----");
   EXPECT_FALSE(g_ScreenLayer->FindButton(kProfileResignButton)->enabled);
   EXPECT_GT(Int("SELECT count(*) FROM Obiettivi_Allenatori WHERE IdSquadra=3"), 0);

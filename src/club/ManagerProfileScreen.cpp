@@ -89,6 +89,9 @@ void WritePreferences() {
 
 void ShowNoClub() {
   if (Label* club = g_ScreenLayer->FindLabel(kProfileClubLabel)) club->text = kNoClubName;
+  // The club's flag goes with the club, as it does when the screen is built again.
+  if (ImageWidget* flag = g_ScreenLayer->FindImage(kProfileLeagueImage))
+    flag->frame = g_ManagerLeague[g_CurrentManager];
   for (int id : {kProfileWageLabel, kProfileStartLabel, kProfileEndLabel})
     if (Label* label = g_ScreenLayer->FindLabel(id)) label->text = kNoValue;
   if (Button* resign = g_ScreenLayer->FindButton(kProfileResignButton)) resign->enabled = false;
@@ -163,7 +166,7 @@ void BuildManagerProfileScreen() {
   resign->Move(368, 475);
   resign->onLeftClick = AskResign;
   resign->enabled = !CurrentUserHasNoTeam();
-  resign->tooltip = "Dimittiti dall'incarico di allenatore di questa squadra";
+  resign->tooltip = "Dimettiti dall'incarico di allenatore di questa squadra";
   g_ScreenLayer->AddButton(resign);
   AddSlotButtons("Graphics/GUI/B_ArrowBlu.rvk", 11, kChooseX, ChooseTeamPreference,
                  "Seleziona una squadra a te simpatica", "Seleziona una squadra a te antipatica");
