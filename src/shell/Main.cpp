@@ -13,10 +13,12 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "club/ClubScreens.h"
+#include "match/MatchScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "setup/MainMenu.h"
+#include "setup/SetupScreens.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -102,8 +104,10 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterSetupScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
+  RegisterMatchScreens();
   RegisterSquadScreens();
   RegisterMarketScreens();
   RegisterClubScreens();

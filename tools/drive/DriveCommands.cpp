@@ -13,6 +13,8 @@
 #include "drive/DriveClubScreenCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveInfoCommands.h"
+#include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
@@ -216,6 +218,15 @@ const DriveCommand kDriveCommands[] = {
     // What a screen shows (DriveScreenCommands.cpp).
     {"label", DriveLabel},
     {"cell", DriveCell},
+    // The match screens (DriveMatchCommands.cpp).
+    {"matchspeed", DriveMatchSpeed},
+    {"tomatch", DriveToMatch},
+    {"livestart", DriveLiveStart},
+    {"livematch", DriveLiveMatch},
+    // The info box, buttons and combo boxes (DriveInfoCommands.cpp).
+    {"info", DriveInfo},
+    {"button", DriveButton},
+    {"pick", DrivePick},
     // The club screens' lists (DriveClubScreenCommands.cpp).
     {"listcell", DriveListCell},
 };

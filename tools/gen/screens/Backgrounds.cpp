@@ -2,63 +2,22 @@
 
 #include "common/ScreenStyle.h"
 #include "gen/screens/ClubBackgrounds.h"
+#include "common/ScreenTitles.h"
+#include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
 
 namespace {
 
-struct Background {
-  const char* file;  // under Graphics/Sfondi/
-  const char* title;
-  const char* subtitle;
+// Screens whose panels and captions are laid out around their widgets.
+struct LaidOutBackground {
+  const char* file;
+  void (*draw)(Canvas* canvas);
 };
 
-// One background per screen id (two for the save and load screen), titled in Italian.
-// The main menu, credits and desk pictures come with their buttons from the widget generator.
-const Background kBackgrounds[] = {
-    {"SF001.rvk", "Manager", "Nuova partita"},
-    {"SF002.rvk", "Scelta della squadra", "Nuova partita"},
-    {"SF003.rvk", "Ordine del draft", "Nuova partita"},
-    {"SF004.rvk", "Draft", "Nuova partita"},
-    {"SF005.rvk", "Numeri di maglia", "Nuova partita"},
-    {"SF006.rvk", "Sponsor", "Nuova partita"},
-    {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
-    {"SF008.rvk", "Amichevoli", "Nuova partita"},
-    {"Sf201.rvk", "Calendari", ""},
-    {"Sf202.rvk", "Classifiche", ""},
-    {"Sf203.rvk", "Coppe europee", ""},
-    {"Sf204.rvk", "Calendario eventi", ""},
-    {"Sf205.rvk", "Albo d'oro", ""},
-    {"Sf301.rvk", "Statistiche giocatori", ""},
-    {"Sf302.rvk", "Statistiche squadre", ""},
-    {"Sf303.rvk", "Top 50", ""},
-    {"Sf304.rvk", "Grafici", "Statistiche"},
-    {"Sf401.rvk", "Convocazioni", "Squadra"},
-    {"Sf402.rvk", "Allenamento", "Squadra"},
-    {"Sf403.rvk", "Schemi", "Squadra"},
-    {"Sf404.rvk", "Infermeria", "Squadra"},
-    {"Sf501.rvk", "Trattative", "Mercato"},
-    {"Sf502.rvk", "Osservatori", "Mercato"},
-    {"Sf503.rvk", "Trasferimenti", "Mercato"},
-    {"Sf504.rvk", "Panchine", "Mercato"},
-    {"Sf505.rvk", "Ricerca giocatori", "Mercato"},
-    {"Sf601.rvk", "Staff", "Dirigenza"},
-    {"Sf602.rvk", "Palmares", "Dirigenza"},
-    {"Sf603.rvk", "Gradimento", "Dirigenza"},
-    {"Sf604.rvk", "Profilo del manager", "Dirigenza"},
-    {"Sf701a.rvk", "Carica partita", ""},
-    {"Sf701b.rvk", "Salva e carica", "Opzioni"},
-    {"Sf702.rvk", "Opzioni", ""},
-    {"Sf801.rvk", "Bilancio", "Finanze"},
-    {"Sf802.rvk", "Andamento", "Finanze"},
-    {"Sf803.rvk", "Biglietteria", "Finanze"},
-    {"Sf805.rvk", "Merchandising", "Finanze"},
-    {"Sf806.rvk", "Stipendi", "Finanze"},
-    {"Sf1000.rvk", "Prepartita", ""},
-    {"Sf1100.rvk", "Partita", "In diretta"},
-    {"Sf1101.rvk", "Tattica", "Partita"},
-    {"Sf1102.rvk", "Statistiche schemi", "Partita"},
-    {"Sf1103.rvk", "Tabellino", "Partita"},
-    {"Sf1104.rvk", "Resoconto", "Partita"},
+const LaidOutBackground kLaidOut[] = {
+    {"SF001.rvk", DrawManagersBackground},   {"SF002.rvk", DrawTeamChoiceBackground},
+    {"SF008.rvk", DrawFriendliesBackground}, {"Sf701a.rvk", DrawLoadBackground},
+    {"Sf701b.rvk", DrawSaveBackground},
 };
 
 }  // namespace
@@ -67,7 +26,17 @@ bool WriteBackgrounds(const std::string& folder) {
   using namespace style;
   Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&backdrop);
-  for (const Background& b : kBackgrounds) {
+  for (const LaidOutBackground& b : kLaidOut) {
+    Canvas canvas = backdrop;
+    b.draw(&canvas);
+    if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
+  }
+  // One background per other screen id, titled in Italian. The main menu,
+  // credits and desk pictures come with their buttons from the widget
+  // generator, the pre-match and live match screens' from the match generator.
+  for (int i = 0; i < kScreenTitleCount; ++i) {
+    const ScreenTitle& b = kScreenTitles[i];
+    if (!b.plainBackground) continue;
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
     if (!DrawScreenLayout(&canvas, b.file) && !DrawClubScreenLayout(&canvas, b.file))

@@ -2,7 +2,7 @@
 #include <string>
 
 // The pictures of the club screens under the data folder <out>: the
-// Dimissioni, Squadra and Manager buttons, the preference arrow and remove
-// buttons (Graphics/Btn, Graphics/GUI) and the honours list's "Allenatore"
-// caption (Graphics/GUI/PalmAll.rvk).
+// Dimissioni, Squadra and Manager buttons (Graphics/Btn) and the honours
+// list's "Allenatore" caption (Graphics/GUI/PalmAll.rvk). The preference
+// arrow and remove buttons are the setup screens' (SetupPictures.cpp).
 bool WriteClubPictures(const std::string& out);
