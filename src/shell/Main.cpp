@@ -14,6 +14,7 @@
 #include "platform/KitSurface.h"
 #include "finance/FinanceScreens.h"
 #include "info/InfoScreens.h"
+#include "club/ClubScreens.h"
 #include "match/MatchScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
@@ -115,6 +116,7 @@ void InitShell() {
   RegisterOptionsScreen();
   RegisterFinanceScreens();
   RegisterInfoScreens();
+  RegisterClubScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ScreenStyle.h"
+#include "gen/screens/ClubBackgrounds.h"
 #include "common/ScreenTitles.h"
 #include "gen/screens/FinancePictures.h"
 #include "gen/screens/LeagueBackgrounds.h"
@@ -82,7 +83,7 @@ bool WriteBackgrounds(const std::string& folder) {
     if (auto panels = LeaguePanelsOf(b.file))
       panels(&canvas);
     else if (!DrawScreenLayout(&canvas, b.file) && !DrawFinanceBackground(b.file, &canvas) &&
-             !DrawOptionsLayout(&canvas, b.file))
+             !DrawOptionsLayout(&canvas, b.file) && !DrawClubScreenLayout(&canvas, b.file))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;

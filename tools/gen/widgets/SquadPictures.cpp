@@ -31,7 +31,8 @@ Canvas FrameRow(const std::vector<Canvas>& frames) {
   return strip;
 }
 
-// A button's four frames (normal, hover, pressed, disabled) with a caption.
+}  // namespace
+
 Canvas CaptionButton(int width, int height, const std::string& caption, Rgb captionColour, int maxSize) {
   std::vector<Canvas> frames;
   const int size = widgets::FitTextSize(caption, kTitleFont, maxSize, width - 8);
@@ -50,6 +51,8 @@ Canvas CaptionButton(int width, int height, const std::string& caption, Rgb capt
   frames.push_back(disabled);
   return AssembleStrip(frames);
 }
+
+namespace {
 
 bool WriteCaptionButtons(const std::string& out) {
   const struct {

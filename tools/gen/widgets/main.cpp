@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gen/widgets/ClubPictures.h"
 #include "gen/widgets/DeskPictures.h"
 #include "gen/widgets/LeagueButtons.h"
 #include "gen/widgets/MenuBackgrounds.h"
@@ -22,6 +23,6 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi") &&
                   WriteDeskPictures(argv[1], out) && WriteSquadPictures(out) && WriteSetupPictures(out) &&
-                  WriteLeagueButtons(out);
+                  WriteLeagueButtons(out) && WriteClubPictures(out);
   return ok ? 0 : 1;
 }
