@@ -44,7 +44,13 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
   script += "click 734 152\nsettle\nclick 485 374\nsettle\n";  // manager 1: an Italian A1 club
   script += "click 280 160\nsettle\nclick 734 152\nsettle\nclick 508 345\nsettle\nclick 485 374\nsettle\n";
   script += Shot(dir, "2-clubs.png");
-  script += "click 540 560\nsettle\nscreen\n";  // the steps between, then the friendlies
+  script += "click 540 560\nsettle\nscreen\n";  // the jersey numbers
+  script += "click 409 508\nsettle\n";          // Auto for manager 1
+  script += Shot(dir, "2b-numbers.png");
+  script += "click 540 560\nsettle\nclick 409 508\nsettle\nclick 540 560\nsettle\nscreen\n";  // the sponsor
+  script += "click 400 221\nsettle\n";  // manager 2's A2 club signs the first offer
+  script += Shot(dir, "2c-sponsor.png");
+  script += "click 540 560\nsettle\nscreen\n";  // the European groups, then the friendlies
   // Saturday 10 August, against the second club of manager 1's league.
   script += "click 667 228\nclick 709 398\nsettle\nclick 485 389\nsettle\nclick 590 495\nsettle\n";
   script += "label 1 1\nlabel 1 2\nlabel 1 12\n";
@@ -71,13 +77,15 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> out = Lines(run.out);
   const std::vector<std::string> expected = {"2",
+                                             "5",
+                                             "6",
                                              "8",
                                              "Atletico Feltrano",
                                              "Atletico Villanera",
                                              "sab. 10 agosto '02",
                                              "100",
                                              "date 01-07-2002 season 2002 manager 2 result 0 screen 100",
-                                             "date 08-07-2002 season 2002 manager 1 result 2 screen 100",
+                                             "date 07-07-2002 season 2002 manager 1 result 2 screen 100",
                                              "701",
                                              "Partita 1",
                                              "",
@@ -88,13 +96,13 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
                                              "Serie A1 - Atletico Feltrano",
                                              "Luca Bianchi",
                                              "Serie A2 - Atletico Monteferro",
-                                             "Data corrente: lun. 8 luglio '02",
+                                             "Data corrente: dom. 7 luglio '02",
                                              "100",
                                              "1\tMario\t1\t1",
                                              "2\tLuca\t1\t2",
-                                             "37445.0\t2",
+                                             "37444.0\t2",
                                              "1",
-                                             "date 08-07-2002 season 2002 manager 1 result 2 screen 100"};
+                                             "date 07-07-2002 season 2002 manager 1 result 2 screen 100"};
   EXPECT_EQ(out, expected) << run.out;
   for (const char* shot : {"1-managers.png", "2-clubs.png", "3-friendlies.png", "4-desk.png",
                            "5-next-day.png", "6-saved.png", "7-card.png", "8-loaded.png"})
@@ -107,7 +115,11 @@ TEST(NewCareerDrive, TheManagersTakeTheirFirstJobOffers) {
   script += "click 540 560\nsettle\n";
   script += "click 362 270\nsettle\nclick 280 160\nsettle\nclick 362 270\nsettle\n";  // offer 1 for each
   script += Shot(dir, "offers.png");
-  script += "click 540 560\nsettle\nclick 540 560\nsettle\nscreen\n";
+  script += "click 540 560\nsettle\n";  // the jersey numbers: Auto and Avanti for each manager
+  script += "click 409 508\nsettle\nclick 540 560\nsettle\nclick 409 508\nsettle\nclick 540 560\nsettle\n";
+  script +=
+      "click 400 221\nsettle\nclick 400 321\nsettle\nclick 540 560\nsettle\n";  // two A2 clubs: sponsors
+  script += "click 540 560\nsettle\nscreen\n";
   script +=
       "sql SELECT count(DISTINCT Squadra) FROM Utenti WHERE Squadra IN (SELECT Id FROM Squadre WHERE "
       "(Girone=2 AND IdCampionato BETWEEN 1 AND 3) OR (Girone=1 AND IdCalendario>=12 AND IdCampionato "

@@ -1,8 +1,10 @@
 #include "setup/SetupScreens.h"
 
 #include "setup/FriendliesScreen.h"
+#include "setup/JerseyNumbersScreen.h"
 #include "setup/ManagersScreen.h"
 #include "setup/SaveLoadScreen.h"
+#include "setup/SponsorScreen.h"
 #include "setup/TeamChoiceScreen.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ScreenIds.h"
@@ -10,6 +12,8 @@
 void RegisterSetupScreens() {
   RegisterScreenBuilder(ScreenManagers, BuildManagersScreen);
   RegisterScreenBuilder(ScreenTeamChoice, BuildTeamChoiceScreen);
+  RegisterScreenBuilder(ScreenJerseyNumbers, BuildJerseyNumbersScreen);
+  RegisterScreenBuilder(ScreenSponsor, BuildSponsorScreen);
   RegisterScreenBuilder(ScreenFriendlies, BuildFriendliesScreen);
   RegisterScreenBuilder(ScreenSaveLoad, BuildSaveLoadScreen);
 }

@@ -19,9 +19,9 @@ struct LaidOutBackground {
 };
 
 const LaidOutBackground kLaidOut[] = {
-    {"SF001.rvk", DrawManagersBackground},   {"SF002.rvk", DrawTeamChoiceBackground},
-    {"SF008.rvk", DrawFriendliesBackground}, {"Sf701a.rvk", DrawLoadBackground},
-    {"Sf701b.rvk", DrawSaveBackground},
+    {"SF001.rvk", DrawManagersBackground},      {"SF002.rvk", DrawTeamChoiceBackground},
+    {"SF005.rvk", DrawJerseyNumbersBackground}, {"SF008.rvk", DrawFriendliesBackground},
+    {"Sf701a.rvk", DrawLoadBackground},         {"Sf701b.rvk", DrawSaveBackground},
 };
 
 // One background per other screen id, titled in Italian.
@@ -30,8 +30,6 @@ const LaidOutBackground kLaidOut[] = {
 const Background kBackgrounds[] = {
     {"SF003.rvk", "Ordine del draft", "Nuova partita"},
     {"SF004.rvk", "Draft", "Nuova partita"},
-    {"SF005.rvk", "Numeri di maglia", "Nuova partita"},
-    {"SF006.rvk", "Sponsor", "Nuova partita"},
     {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
     {"Sf201.rvk", "Calendari", ""},
     {"Sf202.rvk", "Classifiche", ""},

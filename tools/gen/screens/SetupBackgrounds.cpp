@@ -84,6 +84,19 @@ void DrawTeamChoiceBackground(Canvas* c) {
   Caption(c, 412, 515, "Durata del contratto (anni)");
 }
 
+void DrawJerseyNumbersBackground(Canvas* c) {
+  Title(c, "Numeri di maglia", "Nuova partita - passo 5");
+  DrawPanel(c, 182, 140, 290, 390);
+  DrawPanel(c, 496, 140, 232, 390);
+  Rule(c, 188, 190, 278);
+  // Squad list headings: number, player, role, rating.
+  CaptionRight(c, 210, 199, "N.");
+  Caption(c, 232, 199, "Giocatore");
+  Caption(c, 343, 199, "Ruolo");
+  Caption(c, 382, 199, "Valutazione");
+  Heading(c, 512, 168, "Numeri");
+}
+
 void DrawFriendliesBackground(Canvas* c) {
   Title(c, "Amichevoli", "Nuova partita - passo 8");
   DrawPanel(c, 182, 122, 230, 396);

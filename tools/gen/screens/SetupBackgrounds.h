@@ -6,6 +6,7 @@
 // draws onto the arena backdrop.
 void DrawManagersBackground(Canvas* canvas);
 void DrawTeamChoiceBackground(Canvas* canvas);
+void DrawJerseyNumbersBackground(Canvas* canvas);
 void DrawFriendliesBackground(Canvas* canvas);
 void DrawLoadBackground(Canvas* canvas);
 void DrawSaveBackground(Canvas* canvas);

@@ -7,6 +7,7 @@
 #include "gen/screens/Backgrounds.h"
 #include "gen/screens/CursorSheet.h"
 #include "gen/screens/OverlayPictures.h"
+#include "gen/screens/SponsorBackground.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const bool ok = WriteBackgrounds(out + "/Graphics/Sfondi") &&
                   WriteOverlayPictures(out + "/Graphics/Sfondi") &&
-                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk");
+                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk") &&
+                  WriteSponsorBackground(argv[1], out + "/Graphics/Sfondi/SF006.rvk");
   return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gen/widgets/DeskPictures.h"
+#include "gen/widgets/JerseyPictures.h"
 #include "gen/widgets/MenuBackgrounds.h"
 #include "gen/widgets/MenuButtons.h"
 #include "gen/widgets/SetupPictures.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[2];
   const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi") &&
-                  WriteDeskPictures(argv[1], out) && WriteSquadPictures(out) && WriteSetupPictures(out);
+                  WriteDeskPictures(argv[1], out) && WriteSquadPictures(out) && WriteSetupPictures(out) &&
+                  WriteJerseyPictures(out);
   return ok ? 0 : 1;
 }
