@@ -168,7 +168,7 @@ TEST_F(JerseyNumbersTest, TwoManagersNumberTheirSquadsOnOneScreen) {
   AutoAssignJerseyNumbers();
   ConfirmJerseyNumbers();
   EXPECT_EQ(g_MessageId, 0);
-  EXPECT_EQ(g_RequestedScreen, ScreenFriendlies);
+  EXPECT_EQ(g_RequestedScreen, ScreenCupDraw);  // no sponsor needed: the groups are drawn
 }
 
 TEST(JerseySponsorRule, OnlyClubsAboveEighteenOrFiveAndFifteenNeedASponsor) {

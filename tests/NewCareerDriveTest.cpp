@@ -14,6 +14,12 @@
 
 namespace {
 
+// Step 7 sped up: Inizia and Auto for the Coppa Europa, Avanti and Auto for
+// the Super Lega, then Avanti to the friendlies.
+constexpr char kCupDraw[] =
+    "click 454 503\nclick 554 503\nframes 40\nclick 540 560\nsettle\nclick 554 503\nframes 40\n"
+    "click 540 560\nsettle\n";
+
 namespace fs = std::filesystem;
 
 // Past the intro to the menu, Nuova partita, two managers entered.
@@ -50,7 +56,12 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
   script += "click 540 560\nsettle\nclick 409 508\nsettle\nclick 540 560\nsettle\nscreen\n";  // the sponsor
   script += "click 400 221\nsettle\n";  // manager 2's A2 club signs the first offer
   script += Shot(dir, "2c-sponsor.png");
-  script += "click 540 560\nsettle\nscreen\n";  // the European groups, then the friendlies
+  script += "click 540 560\nsettle\nscreen\n";  // the European groups are drawn: the cup draw
+  script += "click 454 503\nframes 5\n";
+  script += Shot(dir, "2d-cup-draw.png");
+  script += "click 554 503\nframes 40\nclick 540 560\nsettle\nclick 554 503\nframes 40\n";
+  script += Shot(dir, "2e-super-lega.png");
+  script += "click 540 560\nsettle\nscreen\n";  // the friendlies
   // Saturday 10 August, against the second club of manager 1's league.
   script += "click 667 228\nclick 709 398\nsettle\nclick 485 389\nsettle\nclick 590 495\nsettle\n";
   script += "label 1 1\nlabel 1 2\nlabel 1 12\n";
@@ -79,13 +90,14 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
   const std::vector<std::string> expected = {"2",
                                              "5",
                                              "6",
+                                             "7",
                                              "8",
                                              "Atletico Feltrano",
                                              "Atletico Villanera",
                                              "sab. 10 agosto '02",
                                              "100",
                                              "date 01-07-2002 season 2002 manager 2 result 0 screen 100",
-                                             "date 07-07-2002 season 2002 manager 1 result 2 screen 100",
+                                             "date 08-07-2002 season 2002 manager 1 result 2 screen 100",
                                              "701",
                                              "Partita 1",
                                              "",
@@ -96,13 +108,13 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
                                              "Serie A1 - Atletico Feltrano",
                                              "Luca Bianchi",
                                              "Serie A2 - Atletico Monteferro",
-                                             "Data corrente: dom. 7 luglio '02",
+                                             "Data corrente: lun. 8 luglio '02",
                                              "100",
                                              "1\tMario\t1\t1",
                                              "2\tLuca\t1\t2",
-                                             "37444.0\t2",
+                                             "37445.0\t2",
                                              "1",
-                                             "date 07-07-2002 season 2002 manager 1 result 2 screen 100"};
+                                             "date 08-07-2002 season 2002 manager 1 result 2 screen 100"};
   EXPECT_EQ(out, expected) << run.out;
   for (const char* shot : {"1-managers.png", "2-clubs.png", "3-friendlies.png", "4-desk.png",
                            "5-next-day.png", "6-saved.png", "7-card.png", "8-loaded.png"})
@@ -119,6 +131,7 @@ TEST(NewCareerDrive, TheManagersTakeTheirFirstJobOffers) {
   script += "click 409 508\nsettle\nclick 540 560\nsettle\nclick 409 508\nsettle\nclick 540 560\nsettle\n";
   script +=
       "click 400 221\nsettle\nclick 400 321\nsettle\nclick 540 560\nsettle\n";  // two A2 clubs: sponsors
+  script += kCupDraw;
   script += "click 540 560\nsettle\nscreen\n";
   script +=
       "sql SELECT count(DISTINCT Squadra) FROM Utenti WHERE Squadra IN (SELECT Id FROM Squadre WHERE "

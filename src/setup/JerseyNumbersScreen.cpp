@@ -7,10 +7,10 @@
 #include <string>
 
 #include "db/RecordsPlayers.h"
+#include "setup/CupDrawScreen.h"
 #include "setup/JerseyNumberRows.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
-#include "setup/SetupStepsPending.h"
 #include "setup/SponsorRows.h"
 #include "shell/FrameRequests.h"
 #include "shell/HeaderBar.h"
@@ -197,6 +197,8 @@ int SelectedPlayer() {
 }  // namespace
 
 void BuildJerseyNumbersScreen() {
+  // A new game's cup draw starts with the Coppa Europa.
+  g_CupDrawStage = 1;
   g_JerseyManager = 1;
   g_JerseySquadSize = 0;
   BuildSquadWidgets();
@@ -262,5 +264,5 @@ void ConfirmJerseyNumbers() {
     return;
   }
   CreateEuropeanGroups();
-  ContinueAfterEuropeanGroups();
+  g_RequestedScreen = ScreenCupDraw;
 }

@@ -1,5 +1,6 @@
 #include "setup/SetupScreens.h"
 
+#include "setup/CupDrawScreen.h"
 #include "setup/FriendliesScreen.h"
 #include "setup/JerseyNumbersScreen.h"
 #include "setup/ManagersScreen.h"
@@ -14,6 +15,7 @@ void RegisterSetupScreens() {
   RegisterScreenBuilder(ScreenTeamChoice, BuildTeamChoiceScreen);
   RegisterScreenBuilder(ScreenJerseyNumbers, BuildJerseyNumbersScreen);
   RegisterScreenBuilder(ScreenSponsor, BuildSponsorScreen);
+  RegisterScreenBuilder(ScreenCupDraw, BuildCupDrawScreen);
   RegisterScreenBuilder(ScreenFriendlies, BuildFriendliesScreen);
   RegisterScreenBuilder(ScreenSaveLoad, BuildSaveLoadScreen);
 }

@@ -7,13 +7,13 @@
 #include "db/RecordsStaff.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
-#include "setup/SetupStepsPending.h"
 #include "setup/SponsorRows.h"
 #include "shell/FrameRequests.h"
 #include "shell/GameRandom.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/MessageIds.h"
+#include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 #include "shell/gui/GuiContainer.h"
@@ -111,5 +111,5 @@ void ConfirmSponsors() {
     DbTransaction transaction;
     CreateEuropeanGroups();
   }
-  ContinueAfterEuropeanGroups();
+  g_RequestedScreen = ScreenCupDraw;
 }

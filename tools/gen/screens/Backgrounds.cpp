@@ -19,9 +19,10 @@ struct LaidOutBackground {
 };
 
 const LaidOutBackground kLaidOut[] = {
-    {"SF001.rvk", DrawManagersBackground},      {"SF002.rvk", DrawTeamChoiceBackground},
-    {"SF005.rvk", DrawJerseyNumbersBackground}, {"SF008.rvk", DrawFriendliesBackground},
-    {"Sf701a.rvk", DrawLoadBackground},         {"Sf701b.rvk", DrawSaveBackground},
+    {"SF001.rvk", DrawManagersBackground},       {"SF002.rvk", DrawTeamChoiceBackground},
+    {"SF005.rvk", DrawJerseyNumbersBackground},  {"SF007.rvk", DrawCoppaEuropaDrawBackground},
+    {"SF007b.rvk", DrawSuperLegaDrawBackground}, {"SF008.rvk", DrawFriendliesBackground},
+    {"Sf701a.rvk", DrawLoadBackground},          {"Sf701b.rvk", DrawSaveBackground},
 };
 
 // One background per other screen id, titled in Italian.
@@ -30,7 +31,6 @@ const LaidOutBackground kLaidOut[] = {
 const Background kBackgrounds[] = {
     {"SF003.rvk", "Ordine del draft", "Nuova partita"},
     {"SF004.rvk", "Draft", "Nuova partita"},
-    {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
     {"Sf201.rvk", "Calendari", ""},
     {"Sf202.rvk", "Classifiche", ""},
     {"Sf203.rvk", "Coppe europee", ""},

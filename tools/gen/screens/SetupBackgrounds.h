@@ -7,6 +7,8 @@
 void DrawManagersBackground(Canvas* canvas);
 void DrawTeamChoiceBackground(Canvas* canvas);
 void DrawJerseyNumbersBackground(Canvas* canvas);
+void DrawCoppaEuropaDrawBackground(Canvas* canvas);
+void DrawSuperLegaDrawBackground(Canvas* canvas);
 void DrawFriendliesBackground(Canvas* canvas);
 void DrawLoadBackground(Canvas* canvas);
 void DrawSaveBackground(Canvas* canvas);
