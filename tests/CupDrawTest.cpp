@@ -103,6 +103,19 @@ TEST_F(CupDrawTest, EachStageEndsWithItsButtonsAndAvantiLeadsToTheFriendlies) {
   EXPECT_EQ(g_RequestedScreen, ScreenFriendlies);
 }
 
+TEST_F(CupDrawTest, AManagerOfASuperLegaClubSeesHisMarkerOnlyInTheSecondStage) {
+  g_ManagerTeam[1] = Int("SELECT Id FROM Squadre WHERE Coppe=14 ORDER BY Id");
+  ASSERT_GT(g_ManagerTeam[1], 0);
+  g_ScreenLayer->ClearAll();
+  BuildCupDrawScreen();
+  StartCupDrawStage();
+  for (int k = 0; k < 24; ++k) RevealNextDrawnTeam();
+  EXPECT_FALSE(g_ScreenLayer->FindIconStrip(2)->iconVisible[0]);
+  StartCupDrawStage();
+  for (int k = 0; k < 24; ++k) RevealNextDrawnTeam();
+  EXPECT_TRUE(g_ScreenLayer->FindIconStrip(2)->iconVisible[0]);
+}
+
 TEST_F(CupDrawTest, ANewGameStartsTheDrawAgainWithTheCoppaEuropa) {
   StartCupDrawStage();
   for (int k = 0; k < 24; ++k) RevealNextDrawnTeam();
