@@ -14,6 +14,12 @@
 
 namespace {
 
+// Step 7 sped up: Inizia and Auto for the Coppa Europa, Avanti and Auto for
+// the Super Lega, then Avanti to the friendlies.
+constexpr char kCupDraw[] =
+    "click 454 503\nclick 554 503\nframes 40\nclick 540 560\nsettle\nclick 554 503\nframes 40\n"
+    "click 540 560\nsettle\n";
+
 namespace fs = std::filesystem;
 
 // Past the intro to the menu, Nuova partita, two managers entered.
@@ -44,7 +50,18 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
   script += "click 734 152\nsettle\nclick 485 374\nsettle\n";  // manager 1: an Italian A1 club
   script += "click 280 160\nsettle\nclick 734 152\nsettle\nclick 508 345\nsettle\nclick 485 374\nsettle\n";
   script += Shot(dir, "2-clubs.png");
-  script += "click 540 560\nsettle\nscreen\n";  // the steps between, then the friendlies
+  script += "click 540 560\nsettle\nscreen\n";  // the jersey numbers
+  script += "click 409 508\nsettle\n";          // Auto for manager 1
+  script += Shot(dir, "2b-numbers.png");
+  script += "click 540 560\nsettle\nclick 409 508\nsettle\nclick 540 560\nsettle\nscreen\n";  // the sponsor
+  script += "click 400 221\nsettle\n";  // manager 2's A2 club signs the first offer
+  script += Shot(dir, "2c-sponsor.png");
+  script += "click 540 560\nsettle\nscreen\n";  // the European groups are drawn: the cup draw
+  script += "click 454 503\nframes 5\n";
+  script += Shot(dir, "2d-cup-draw.png");
+  script += "click 554 503\nframes 40\nclick 540 560\nsettle\nclick 554 503\nframes 40\n";
+  script += Shot(dir, "2e-super-lega.png");
+  script += "click 540 560\nsettle\nscreen\n";  // the friendlies
   // Saturday 10 August, against the second club of manager 1's league.
   script += "click 667 228\nclick 709 398\nsettle\nclick 485 389\nsettle\nclick 590 495\nsettle\n";
   script += "label 1 1\nlabel 1 2\nlabel 1 12\n";
@@ -71,6 +88,9 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> out = Lines(run.out);
   const std::vector<std::string> expected = {"2",
+                                             "5",
+                                             "6",
+                                             "7",
                                              "8",
                                              "Atletico Feltrano",
                                              "Atletico Villanera",
@@ -107,7 +127,12 @@ TEST(NewCareerDrive, TheManagersTakeTheirFirstJobOffers) {
   script += "click 540 560\nsettle\n";
   script += "click 362 270\nsettle\nclick 280 160\nsettle\nclick 362 270\nsettle\n";  // offer 1 for each
   script += Shot(dir, "offers.png");
-  script += "click 540 560\nsettle\nclick 540 560\nsettle\nscreen\n";
+  script += "click 540 560\nsettle\n";  // the jersey numbers: Auto and Avanti for each manager
+  script += "click 409 508\nsettle\nclick 540 560\nsettle\nclick 409 508\nsettle\nclick 540 560\nsettle\n";
+  script +=
+      "click 400 221\nsettle\nclick 400 321\nsettle\nclick 540 560\nsettle\n";  // two A2 clubs: sponsors
+  script += kCupDraw;
+  script += "click 540 560\nsettle\nscreen\n";
   script +=
       "sql SELECT count(DISTINCT Squadra) FROM Utenti WHERE Squadra IN (SELECT Id FROM Squadre WHERE "
       "(Girone=2 AND IdCampionato BETWEEN 1 AND 3) OR (Girone=1 AND IdCalendario>=12 AND IdCampionato "

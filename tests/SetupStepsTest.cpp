@@ -13,7 +13,7 @@
 #include "season/SeasonGlobals.h"
 #include "setup/FriendlyRows.h"
 #include "setup/ManagerRows.h"
-#include "setup/SetupStepsPending.h"
+#include "setup/SponsorRows.h"
 #include "setup/TeamChoiceRows.h"
 #include "shell/GameRandom.h"
 #include "shell/MessageIds.h"
@@ -230,7 +230,8 @@ TEST_F(SetupStepsTest, AvantiMakesEachManagerHisClubsHeadCoach) {
 TEST_F(SetupStepsTest, TheStepsBetweenSignSponsorsWhereNeededAndDrawBothGroupPhases) {
   ConfirmClubs({3, 5, 40});
   GameSrand(9);
-  WritePendingStepRows();
+  SignFirstFreeOffers();
+  CreateEuropeanGroups();
   // Club 3 keeps its own sponsor; clubs 5 and 40 sign one of the six offers each.
   EXPECT_EQ(Int("SELECT count(*) FROM Sponsor WHERE Utente=1"), 0);
   EXPECT_EQ(

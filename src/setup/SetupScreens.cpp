@@ -1,8 +1,11 @@
 #include "setup/SetupScreens.h"
 
+#include "setup/CupDrawScreen.h"
 #include "setup/FriendliesScreen.h"
+#include "setup/JerseyNumbersScreen.h"
 #include "setup/ManagersScreen.h"
 #include "setup/SaveLoadScreen.h"
+#include "setup/SponsorScreen.h"
 #include "setup/TeamChoiceScreen.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ScreenIds.h"
@@ -10,6 +13,9 @@
 void RegisterSetupScreens() {
   RegisterScreenBuilder(ScreenManagers, BuildManagersScreen);
   RegisterScreenBuilder(ScreenTeamChoice, BuildTeamChoiceScreen);
+  RegisterScreenBuilder(ScreenJerseyNumbers, BuildJerseyNumbersScreen);
+  RegisterScreenBuilder(ScreenSponsor, BuildSponsorScreen);
+  RegisterScreenBuilder(ScreenCupDraw, BuildCupDrawScreen);
   RegisterScreenBuilder(ScreenFriendlies, BuildFriendliesScreen);
   RegisterScreenBuilder(ScreenSaveLoad, BuildSaveLoadScreen);
 }

@@ -15,10 +15,10 @@
 #include "db/RecordsPlayers.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
-#include "setup/SetupStepsPending.h"
 #include "setup/TeamChoiceRows.h"
 #include "shell/EuroPanel.h"
 #include "shell/FrameRequests.h"
+#include "shell/ScreenIds.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/MessageIds.h"
@@ -313,5 +313,6 @@ void ConfirmTeamChoices() {
     g_MessageId = message;
     return;
   }
-  ContinueAfterTeamChoice();
+  // The draft is not offered yet: the jersey numbers come next.
+  g_RequestedScreen = ScreenJerseyNumbers;
 }

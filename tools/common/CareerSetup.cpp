@@ -8,7 +8,7 @@
 #include "season/GameStateReset.h"
 #include "setup/ManagerRows.h"
 #include "setup/SetupGlobals.h"
-#include "setup/SetupStepsPending.h"
+#include "setup/SponsorRows.h"
 #include "setup/TeamChoiceRows.h"
 
 namespace {
@@ -70,6 +70,7 @@ bool WriteWizardRows(const std::vector<int>& clubs, std::string* problem) {
     AssignClubToManager(slot, clubs[slot - 1]);
   ConfirmTeamChoiceRows();
   // The steps between: sponsors and the European groups.
-  WritePendingStepRows();
+  SignFirstFreeOffers();
+  CreateEuropeanGroups();
   return true;
 }

@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
                   WriteStrip(std::vector<FlagDesign>(designs.begin(), designs.begin() + kLeagueCountries), 44,
                              33, std::string(argv[2]) + "/Graphics/GUI/ImgFlags.rvk") &&
                   WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk") &&
-                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsBlack.rvk");
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsBlack.rvk") &&
+                  WriteStrip(std::vector<FlagDesign>(leagues.begin(), leagues.begin() + kLeagueCountries + 1),
+                             44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagswood2.rvk");
   return ok ? 0 : 1;
 }

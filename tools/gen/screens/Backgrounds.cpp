@@ -21,9 +21,10 @@ struct LaidOutBackground {
 };
 
 const LaidOutBackground kLaidOut[] = {
-    {"SF001.rvk", DrawManagersBackground},   {"SF002.rvk", DrawTeamChoiceBackground},
-    {"SF008.rvk", DrawFriendliesBackground}, {"Sf701a.rvk", DrawLoadBackground},
-    {"Sf701b.rvk", DrawSaveBackground},
+    {"SF001.rvk", DrawManagersBackground},       {"SF002.rvk", DrawTeamChoiceBackground},
+    {"SF005.rvk", DrawJerseyNumbersBackground},  {"SF007.rvk", DrawCoppaEuropaDrawBackground},
+    {"SF007b.rvk", DrawSuperLegaDrawBackground}, {"SF008.rvk", DrawFriendliesBackground},
+    {"Sf701a.rvk", DrawLoadBackground},          {"Sf701b.rvk", DrawSaveBackground},
 };
 
 // The league screens' panels, laid around their widgets.

@@ -84,6 +84,42 @@ void DrawTeamChoiceBackground(Canvas* c) {
   Caption(c, 412, 515, "Durata del contratto (anni)");
 }
 
+void DrawJerseyNumbersBackground(Canvas* c) {
+  Title(c, "Numeri di maglia", "Nuova partita - passo 5");
+  DrawPanel(c, 182, 140, 290, 390);
+  DrawPanel(c, 496, 140, 232, 390);
+  Rule(c, 188, 190, 278);
+  // Squad list headings: number, player, role, rating.
+  CaptionRight(c, 210, 199, "N.");
+  Caption(c, 232, 199, "Giocatore");
+  Caption(c, 343, 199, "Ruolo");
+  Caption(c, 382, 199, "Valutazione");
+  Heading(c, 512, 168, "Numeri");
+}
+
+namespace {
+
+// The draw's groups side by side, each a panel with its letter above the
+// slots, and the box of the club drawn last below them.
+void DrawGroups(Canvas* c, const char* competition, int groups, int rows, int firstX, int stepX, int firstY) {
+  Title(c, "Sorteggio dei gironi", "Nuova partita - passo 7");
+  Heading(c, 190, 160, competition);
+  for (int g = 0; g < groups; ++g) {
+    const int x = firstX + stepX * g - 32;
+    DrawPanel(c, x, firstY - 30, stepX - 10, 20 * rows + 38);
+    const std::string name = std::string("Girone ") + static_cast<char>('A' + g);
+    CanvasText(c, x + 10, firstY - 11, name, kTitleFont, 12, kOrange);
+  }
+  DrawPanel(c, 330, 425, 350, 40);
+  CaptionRight(c, 325, 447, "Ultima estratta");
+}
+
+}  // namespace
+
+void DrawCoppaEuropaDrawBackground(Canvas* c) { DrawGroups(c, "Coppa Europa", 3, 8, 230, 190, 195); }
+
+void DrawSuperLegaDrawBackground(Canvas* c) { DrawGroups(c, "Super Lega", 4, 6, 223, 140, 205); }
+
 void DrawFriendliesBackground(Canvas* c) {
   Title(c, "Amichevoli", "Nuova partita - passo 8");
   DrawPanel(c, 182, 122, 230, 396);

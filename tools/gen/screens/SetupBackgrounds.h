@@ -6,6 +6,9 @@
 // draws onto the arena backdrop.
 void DrawManagersBackground(Canvas* canvas);
 void DrawTeamChoiceBackground(Canvas* canvas);
+void DrawJerseyNumbersBackground(Canvas* canvas);
+void DrawCoppaEuropaDrawBackground(Canvas* canvas);
+void DrawSuperLegaDrawBackground(Canvas* canvas);
 void DrawFriendliesBackground(Canvas* canvas);
 void DrawLoadBackground(Canvas* canvas);
 void DrawSaveBackground(Canvas* canvas);

@@ -10,6 +10,7 @@
 #include "gen/screens/FinancePictures.h"
 #include "gen/screens/OptionsPictures.h"
 #include "gen/screens/OverlayPictures.h"
+#include "gen/screens/SponsorBackground.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const bool ok = WriteBackgrounds(out + "/Graphics/Sfondi") &&
                   WriteOverlayPictures(out + "/Graphics/Sfondi") && WriteFinancePictures(out) &&
-                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk") && WriteCdButtons(out);
+                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk") && WriteCdButtons(out) &&
+                  WriteSponsorBackground(argv[1], out + "/Graphics/Sfondi/SF006.rvk");
   return ok ? 0 : 1;
 }

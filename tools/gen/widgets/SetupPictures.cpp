@@ -189,6 +189,8 @@ bool WriteSetupPictures(const std::string& out) {
          WriteCaptionButton(out, "Elimina.rvk", 82, 22, "Elimina") &&
          WriteCaptionButton(out, "Aggiungi_Blu.rvk", 82, 22, "Aggiungi") &&
          WriteCaptionButton(out, "Elimina_Blu.rvk", 82, 22, "Elimina") &&
+         WriteCaptionButton(out, "Scegli_Blu.rvk", 82, 22, "Scegli") &&
+         WriteCaptionButton(out, "Inizia.rvk", 82, 22, "Inizia") &&
          WriteCaptionButton(out, "Salva_Blu.rvk", 82, 22, "Salva") &&
          WriteCaptionButton(out, "SaveAnnulla.rvk", 180, 40, "Annulla") &&
          WriteCaptionButton(out, "SaveCarica.rvk", 180, 40, "Carica", true) &&

@@ -10,6 +10,7 @@
 #include "gen/widgets/ClubPictures.h"
 #include "gen/widgets/DeskPictures.h"
 #include "gen/widgets/LeagueButtons.h"
+#include "gen/widgets/JerseyPictures.h"
 #include "gen/widgets/MenuBackgrounds.h"
 #include "gen/widgets/MenuButtons.h"
 #include "gen/widgets/SetupPictures.h"
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi") &&
                   WriteDeskPictures(argv[1], out) && WriteSquadPictures(out) && WriteSetupPictures(out) &&
-                  WriteLeagueButtons(out) && WriteClubPictures(out);
+                  WriteLeagueButtons(out) && WriteClubPictures(out) && WriteJerseyPictures(out);
   return ok ? 0 : 1;
 }
