@@ -14,6 +14,7 @@
 #include "platform/KitSurface.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
+#include "info/StatsScreens.h"
 #include "setup/MainMenu.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -99,6 +100,7 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterInfoScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
   g_DisplayMode = DisplayModeMovie;

@@ -2,7 +2,8 @@
 // Writes the nations' flags: "Graphics/loghi/Nazioni.rvk" (20 x 13 cells) and
 // "Graphics/loghi/Nazionih10.rvk" (15 x 10 cells), frame k the flag of nation k
 // of data/world/nazioni.txt, and "Graphics/loghi/Nazioni_camp.rvk", the flags of
-// the six league countries (frames 1-6) and of the European cups (frame 7).
+// the six league countries (frames 1-6) and of the European cups (frame 7),
+// also drawn large (44 x 33) as "Graphics/GUI/ImgFlagsUE.rvk".
 // They go into the one folder "Graphics/Loghi" the other logos use: the game
 // finds "loghi" and "Loghi" alike, but only one folder of that name.
 #include <cstdio>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   const std::string folder = std::string(argv[2]) + "/Graphics/Loghi/";
   const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
                   WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
-                  WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk");
+                  WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk") &&
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk");
   return ok ? 0 : 1;
 }

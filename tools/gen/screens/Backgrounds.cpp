@@ -11,7 +11,7 @@ struct Background {
 };
 
 // One background per screen id (two for the save and load screen), titled in Italian.
-// The main menu, credits and desk pictures come with their buttons from the widget generator.
+// The main menu, credits, desk and statistics pictures come with their buttons from the widget generator.
 const Background kBackgrounds[] = {
     {"SF001.rvk", "Manager", "Nuova partita"},
     {"SF002.rvk", "Scelta della squadra", "Nuova partita"},
@@ -26,10 +26,6 @@ const Background kBackgrounds[] = {
     {"Sf203.rvk", "Coppe europee", ""},
     {"Sf204.rvk", "Calendario eventi", ""},
     {"Sf205.rvk", "Albo d'oro", ""},
-    {"Sf301.rvk", "Statistiche giocatori", ""},
-    {"Sf302.rvk", "Statistiche squadre", ""},
-    {"Sf303.rvk", "Top 50", ""},
-    {"Sf304.rvk", "Grafici", "Statistiche"},
     {"Sf401.rvk", "Convocazioni", "Squadra"},
     {"Sf402.rvk", "Allenamento", "Squadra"},
     {"Sf403.rvk", "Schemi", "Squadra"},
