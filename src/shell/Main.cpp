@@ -12,10 +12,12 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "info/StatsScreens.h"
 #include "setup/MainMenu.h"
+#include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
 #include "shell/HeaderBar.h"
@@ -103,6 +105,8 @@ void InitShell() {
   RegisterInfoScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
+  RegisterSquadScreens();
+  RegisterMarketScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

@@ -12,6 +12,7 @@
 #include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
 #include "drive/DriveTurnCommands.h"
@@ -211,6 +212,9 @@ const DriveCommand kDriveCommands[] = {
     {"newcareer", DriveNewCareer},
     {"endturn", DriveEndTurn},
     {"autoplay", DriveAutoplay},
+    // What a screen shows (DriveScreenCommands.cpp).
+    {"label", DriveLabel},
+    {"cell", DriveCell},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

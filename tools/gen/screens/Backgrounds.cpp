@@ -1,6 +1,7 @@
 #include "gen/screens/Backgrounds.h"
 
 #include "common/ScreenStyle.h"
+#include "gen/screens/SquadBackgrounds.h"
 
 namespace {
 
@@ -64,8 +65,9 @@ bool WriteBackgrounds(const std::string& folder) {
   for (const Background& b : kBackgrounds) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
-              kContentBottom - kContentTop - 4);
+    if (!DrawScreenLayout(&canvas, b.file))
+      DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
+                kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
   return true;

@@ -49,7 +49,6 @@ const CaptionButton kButtons[] = {
     {"Graphics/Btn/StatRT.rvk", "Rimbalzi"},       {"Graphics/Btn/StatAss.rvk", "Assist"},
     {"Graphics/Btn/StatST.rvk", "Stoppate"},       {"Graphics/Btn/StatRec.rvk", "Recuperi"},
     {"Graphics/Btn/StatPer.rvk", "Palle perse"},   {"Graphics/Btn/StatMin.rvk", "Minuti"},
-    {"Graphics/Btn/Aggiungi_Blu.rvk", "Aggiungi"}, {"Graphics/Btn/Elimina_Blu.rvk", "Elimina"},
 };
 
 // The round arrow button that opens the team picker: four states, then
@@ -76,28 +75,6 @@ bool WriteArrowButton(const std::string& out) {
     frames.push_back(std::move(c));
   }
   return Write(widgets::AssembleStrip(frames), out, "Graphics/GUI/B_ArrowBlu.rvk");
-}
-
-// Frames side by side, frame 1 first (image strips have no cell 0).
-Canvas Row(const std::vector<Canvas>& frames) {
-  const int w = frames.front().width, h = frames.front().height;
-  Canvas strip = MakeCanvas(w * static_cast<int>(frames.size()), h);
-  for (size_t i = 0; i < frames.size(); ++i) widgets::Paste(&strip, frames[i], w * static_cast<int>(i), 0);
-  return strip;
-}
-
-// The series badges "A1" and "A2".
-bool WriteSeriesBadges(const std::string& out) {
-  std::vector<Canvas> frames;
-  for (const char* series : {"A1", "A2"}) {
-    Canvas c = MakeCanvas(25, 18);
-    const bool first = series[1] == '1';
-    widgets::FillRoundedPanel(&c, 0, 0, 25, 18, 4.0f, first ? Rgb{232, 190, 64} : Rgb{196, 204, 216},
-                              first ? Rgb{176, 128, 30} : Rgb{120, 132, 150}, style::kIvory, 1.0f);
-    CanvasTextCentred(&c, 12, 13, series, style::kTitleFont, 11, style::kInk);
-    frames.push_back(std::move(c));
-  }
-  return Write(Row(frames), out, "Graphics/GUI/ImgSerieA.rvk");
 }
 
 // The chart's panel: the plot area darker, within the chart's margins.
@@ -158,6 +135,6 @@ bool WriteStatsBackgrounds(const std::string& out) {
 bool WriteStatsPictures(const std::string& out) {
   for (const CaptionButton& b : kButtons)
     if (!WriteCaptionButton(out, b.file, b.caption)) return false;
-  return WriteArrowButton(out) && WriteSeriesBadges(out) && WriteChartPanel(out) &&
+  return WriteArrowButton(out) && WriteChartPanel(out) &&
          WriteStatsBackgrounds(out);
 }
