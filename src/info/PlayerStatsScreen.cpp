@@ -272,8 +272,6 @@ void BuildPlayerStatsScreen() {
   grid->headerReacts = true;
   grid->headerCallback = RefreshPlayerStats;
   grid->verticalScrollBar = false;
-  // The titles start as the statistics views'; the first refresh brings them in line.
-  g_PlayerStatsRatingTitles = false;
 
   auto* views = new ComboBox;
   views->Load(g_Screen, "Graphics/GUI/ComboBlu100x5.rvk", 290, 180, 102, 17, 86, "Graphics/GUI/BCBlu.rvk", 17,
