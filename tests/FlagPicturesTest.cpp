@@ -32,14 +32,15 @@ int Green(uint16_t p) { return ((p >> 5) & 63) * 255 / 63; }
 int Blue(uint16_t p) { return (p & 31) * 255 / 31; }
 
 TEST(FlagPictures, EachStripHoldsOneOpaqueDistinctFlagPerFrame) {
-  const FlagStrip strips[] = {
-      {"Nazioni.rvk", 20, 13, 65}, {"Nazionih10.rvk", 15, 10, 65}, {"Nazioni_camp.rvk", 20, 13, 7}};
+  const FlagStrip strips[] = {{"loghi/Nazioni.rvk", 20, 13, 65},
+                              {"loghi/Nazionih10.rvk", 15, 10, 65},
+                              {"loghi/Nazioni_camp.rvk", 20, 13, 65},
+                              {"GUI/ImgFlagsUE.rvk", 44, 33, 65}};
   for (const FlagStrip& strip : strips) {
     SCOPED_TRACE(strip.file);
     int w = 0, h = 0;
     std::vector<uint16_t> pixels;
-    ASSERT_TRUE(
-        ReadImageFile(std::string(TARVOLA_TEST_DATA_DIR "/Graphics/loghi/") + strip.file, &w, &h, &pixels));
+    ASSERT_TRUE(ReadImageFile(std::string(TARVOLA_TEST_DATA_DIR "/Graphics/") + strip.file, &w, &h, &pixels));
     EXPECT_EQ(strip.cellWidth * strip.frames, w);
     ASSERT_EQ(strip.cellHeight, h);
     std::set<std::vector<uint16_t>> flags;
@@ -65,6 +66,19 @@ TEST(FlagPictures, FrameOneIsItalyAndFrameSixFranceInBothStrips) {
     EXPECT_GT(Red(fly), Green(fly) + 60);      // red in the fly
     EXPECT_GT(Blue(frenchHoist), Red(frenchHoist) + 60);
   }
+}
+
+// A club's flag is its IdCampionato: 1-6 the league countries, 7 Europe,
+// 18..65 the nation of a European cup's foreign club, the nation's own flag.
+TEST(FlagPictures, ClubFlagsPastEuropeAreTheNations) {
+  int w = 0, h = 0, cw = 0, ch = 0;
+  std::vector<uint16_t> nations, clubs;
+  ASSERT_TRUE(ReadImageFile(TARVOLA_TEST_DATA_DIR "/Graphics/Loghi/Nazioni.rvk", &w, &h, &nations));
+  ASSERT_TRUE(ReadImageFile(TARVOLA_TEST_DATA_DIR "/Graphics/Loghi/Nazioni_camp.rvk", &cw, &ch, &clubs));
+  const FlagStrip strip{"", 20, 13, 65};
+  for (int frame : {1, 6, 8, 18, 40, 65})
+    EXPECT_EQ(Cell(nations, w, strip, frame), Cell(clubs, cw, strip, frame)) << "frame " << frame;
+  EXPECT_NE(Cell(nations, w, strip, 7), Cell(clubs, cw, strip, 7)) << "frame 7 is Europe";
 }
 
 }  // namespace

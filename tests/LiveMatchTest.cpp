@@ -258,9 +258,9 @@ TEST(LiveMatchView, ScoreboardDigits) {
   ShowClock(545);
   const IconStrip* score = header.FindIconStrip(HeaderStripScore);
   const IconStrip* clock = header.FindIconStrip(HeaderStripClock);
-  EXPECT_FALSE(score->iconVisible[0]) << "right-aligned";
-  EXPECT_EQ(std::vector<int>(score->iconFrame.begin() + 1, score->iconFrame.begin() + 6),
-            (std::vector<int>{9, 6, 2, 1, 3}));
+  EXPECT_TRUE(score->iconVisible[0]) << "right-aligned, the empty place shows 0";
+  EXPECT_EQ(std::vector<int>(score->iconFrame.begin(), score->iconFrame.begin() + 6),
+            (std::vector<int>{1, 9, 6, 2, 1, 3}));
   EXPECT_EQ(std::vector<int>(clock->iconFrame.begin(), clock->iconFrame.begin() + 4),
             (std::vector<int>{1, 10, 1, 6}));
   g_HeaderLayer = saved;

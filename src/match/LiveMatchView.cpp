@@ -49,15 +49,14 @@ void EnableButton(int id, bool enabled) {
   }
 }
 
-// Right-aligned digits of a value in `count` icons from `first`; leading
-// places stay dark.
-void ShowDigits(IconStrip* strip, int first, int count, int value, bool leadingZeros) {
+// Right-aligned digits of a value in `count` icons from `first`; a place
+// without a digit shows 0 (frame 1), as a scoreboard's unlit digits do.
+void ShowDigits(IconStrip* strip, int first, int count, int value) {
   for (int k = count - 1; k >= 0; --k) {
     const int icon = first + k;
     if (icon >= strip->iconCount) continue;
-    const bool shown = leadingZeros || value > 0 || k == count - 1;
     strip->iconFrame[icon] = value % 10 + 1;
-    strip->iconVisible[icon] = shown;
+    strip->iconVisible[icon] = true;
     value /= 10;
   }
 }
@@ -74,8 +73,8 @@ void ShowScore() {
   GuiContainer* header = Scoreboard();
   if (header == nullptr) return;
   if (IconStrip* digits = header->FindIconStrip(HeaderStripScore)) {
-    ShowDigits(digits, 0, kScoreDigits, g_MatchScore[0], false);
-    ShowDigits(digits, kScoreDigits, kScoreDigits, g_MatchScore[1], false);
+    ShowDigits(digits, 0, kScoreDigits, g_MatchScore[0]);
+    ShowDigits(digits, kScoreDigits, kScoreDigits, g_MatchScore[1]);
   }
 }
 
@@ -83,8 +82,8 @@ void ShowClock(int seconds) {
   GuiContainer* header = Scoreboard();
   if (header == nullptr) return;
   if (IconStrip* digits = header->FindIconStrip(HeaderStripClock)) {
-    ShowDigits(digits, 0, 2, seconds / 60 % 100, true);
-    ShowDigits(digits, 2, 2, seconds % 60, true);
+    ShowDigits(digits, 0, 2, seconds / 60 % 100);
+    ShowDigits(digits, 2, 2, seconds % 60);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "match/MatchScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
@@ -105,6 +106,7 @@ void InitShell() {
   RegisterInfoScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
+  RegisterMatchScreens();
   RegisterSquadScreens();
   RegisterMarketScreens();
   g_DisplayMode = DisplayModeMovie;

@@ -12,6 +12,7 @@
 #include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveSql.h"
@@ -215,6 +216,11 @@ const DriveCommand kDriveCommands[] = {
     // What a screen shows (DriveScreenCommands.cpp).
     {"label", DriveLabel},
     {"cell", DriveCell},
+    // The match screens (DriveMatchCommands.cpp).
+    {"matchspeed", DriveMatchSpeed},
+    {"tomatch", DriveToMatch},
+    {"livestart", DriveLiveStart},
+    {"livematch", DriveLiveMatch},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

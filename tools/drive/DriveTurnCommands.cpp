@@ -11,6 +11,7 @@
 #include "db/GameDates.h"
 #include "db/RecordsNews.h"
 #include "drive/DriveFrame.h"
+#include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "platform/KitInput.h"
 #include "season/DayLoop.h"
@@ -30,6 +31,9 @@
 
 namespace {
 
+// The pre-match screen: the line-ups' Gioca and check box, the card's Avanti.
+constexpr int kPreMatchPlayButton = 1;
+constexpr int kPreMatchSkipLiveBox = 1;
 constexpr int kPreMatchNextButton = 1;
 constexpr int kMaxAutoplayDays = 4000;
 // Turns without a new date before autoplay gives up.
@@ -64,6 +68,23 @@ bool ClickButton(int id, std::string* error) {
   }
   const int x = (button->hitLeft + button->hitRight) / 2, y = (button->hitTop + button->hitBottom) / 2;
   g_Input->InjectMouseMove(x, y);
+  DriveRunFrames(1);
+  g_Input->InjectButton(KitKeyMouseLeft, true);
+  DriveRunFrames(1);
+  g_Input->InjectButton(KitKeyMouseLeft, false);
+  DriveRunFrames(1);
+  return Settle(error);
+}
+
+// A player's click in the middle of a check box of the screen layer.
+bool ClickCheckBox(int id, std::string* error) {
+  CheckBox* box = g_ScreenLayer->FindCheckBox(id);
+  if (!box || !box->visible) {
+    *error =
+        "check box " + std::to_string(id) + " of screen " + std::to_string(g_CurrentScreen) + " is not shown";
+    return false;
+  }
+  g_Input->InjectMouseMove((box->x + box->right) / 2, (box->y + box->bottom) / 2);
   DriveRunFrames(1);
   g_Input->InjectButton(KitKeyMouseLeft, true);
   DriveRunFrames(1);
@@ -144,7 +165,13 @@ void FixCallUp() {
 
 // One step of the hands-off player on the desk or the pre-match screen.
 bool PlayOneTurn(std::string* error) {
-  if (g_CurrentScreen == ScreenPreMatch) return ClickButton(kPreMatchNextButton, error);
+  if (g_CurrentScreen == ScreenPreMatch) {
+    // The line-ups: the hands-off player has his game simulated.
+    if (g_PreMatchPhase == 1 &&
+        (!ClickCheckBox(kPreMatchSkipLiveBox, error) || !ClickButton(kPreMatchPlayButton, error)))
+      return false;
+    return ClickButton(kPreMatchNextButton, error);
+  }
   if (!OnDesk()) {
     *error =
         "neither the desk nor the pre-match screen is shown (screen " + std::to_string(g_CurrentScreen) + ")";
@@ -162,6 +189,8 @@ bool PlayOneTurn(std::string* error) {
 }
 
 }  // namespace
+
+bool DrivePlayOneTurn(std::string* error) { return PlayOneTurn(error); }
 
 bool DriveState(const DriveLine& line, std::string* error) {
   if (!NoArguments(line, error)) return false;

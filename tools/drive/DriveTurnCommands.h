@@ -14,10 +14,14 @@
 //   (1 to 4000): each turn it answers what blocks through the desk (job
 //   offers refused, the board's renewal accepted, a concluded deal
 //   cancelled, other messages marked answered), redoes a refused call-up
-//   automatically, ends the turn, and on the pre-match screen clicks
-//   Avanti. Prints `state` after each advance; fails naming the date and
+//   automatically, ends the turn, and on the pre-match screen ticks
+//   "Simula la partita", clicks Gioca, then Avanti on the card. Prints
+//   `state` after each advance; fails naming the date and
 //   the reason when a turn cannot end.
 bool DriveState(const DriveLine& line, std::string* error);
 bool DriveNewCareer(const DriveLine& line, std::string* error);
 bool DriveEndTurn(const DriveLine& line, std::string* error);
 bool DriveAutoplay(const DriveLine& line, std::string* error);
+// One step of autoplay's player: a turn ended on the desk, or the pre-match
+// screen's game simulated and its card's Avanti clicked.
+bool DrivePlayOneTurn(std::string* error);

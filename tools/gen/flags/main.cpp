@@ -1,9 +1,10 @@
 // tarvola-gen-flags <data source folder> <output data folder>
 // Writes the nations' flags: "Graphics/loghi/Nazioni.rvk" (20 x 13 cells) and
 // "Graphics/loghi/Nazionih10.rvk" (15 x 10 cells), frame k the flag of nation k
-// of data/world/nazioni.txt, and "Graphics/loghi/Nazioni_camp.rvk", the flags of
-// the six league countries (frames 1-6) and of the European cups (frame 7),
-// also drawn large (44 x 33) as "Graphics/GUI/ImgFlagsUE.rvk".
+// of data/world/nazioni.txt, and the flags of a club's IdCampionato,
+// "Graphics/loghi/Nazioni_camp.rvk" (20 x 13) and "Graphics/GUI/ImgFlagsUE.rvk"
+// (44 x 33): the six league countries (frames 1-6), the European cups
+// (frame 7), then the nations 8-65 of the European cups' foreign clubs.
 // They go into the one folder "Graphics/Loghi" the other logos use: the game
 // finds "loghi" and "Loghi" alike, but only one folder of that name.
 #include <cstdio>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kLeagueCountries = 6;
+constexpr int kClubFlagFrames = 65;  // a foreign club's IdCampionato is its nation, 18..65
 
 bool WriteStrip(const std::vector<FlagDesign>& designs, int cellWidth, int cellHeight,
                 const std::string& path) {
@@ -55,12 +57,13 @@ int main(int argc, char** argv) {
   }
   const int nations = static_cast<int>(world.nations.size());
   const std::vector<FlagDesign> designs = NationFlagDesigns(nations);
-  if (static_cast<int>(designs.size()) != nations || nations < kLeagueCountries) {
+  if (static_cast<int>(designs.size()) != nations || nations < kClubFlagFrames) {
     std::fprintf(stderr, "cannot design a flag for each of the %d nations\n", nations);
     return 1;
   }
   std::vector<FlagDesign> leagues(designs.begin(), designs.begin() + kLeagueCountries);
   leagues.push_back(EuropeFlagDesign());
+  leagues.insert(leagues.end(), designs.begin() + kLeagueCountries + 1, designs.begin() + kClubFlagFrames);
   const std::string folder = std::string(argv[2]) + "/Graphics/Loghi/";
   const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
                   WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&

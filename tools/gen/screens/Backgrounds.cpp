@@ -12,7 +12,8 @@ struct Background {
 };
 
 // One background per screen id (two for the save and load screen), titled in Italian.
-// The main menu, credits, desk and statistics pictures come with their buttons from the widget generator.
+// The main menu, credits, desk and statistics pictures come with their buttons from the widget generator,
+// the pre-match and live match screens' from the match generator.
 const Background kBackgrounds[] = {
     {"SF001.rvk", "Manager", "Nuova partita"},
     {"SF002.rvk", "Scelta della squadra", "Nuova partita"},
@@ -48,12 +49,6 @@ const Background kBackgrounds[] = {
     {"Sf803.rvk", "Biglietteria", "Finanze"},
     {"Sf805.rvk", "Merchandising", "Finanze"},
     {"Sf806.rvk", "Stipendi", "Finanze"},
-    {"Sf1000.rvk", "Prepartita", ""},
-    {"Sf1100.rvk", "Partita", "In diretta"},
-    {"Sf1101.rvk", "Tattica", "Partita"},
-    {"Sf1102.rvk", "Statistiche schemi", "Partita"},
-    {"Sf1103.rvk", "Tabellino", "Partita"},
-    {"Sf1104.rvk", "Resoconto", "Partita"},
 };
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The live match played through the driver as a player would: started,
+// paused and resumed, the in-match screens opened and left, played to the
+// end; the exit records the score in the fixture's calendar row and in the
+// clubs' match rows.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriveRunner.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST(DriveLiveMatch, AWatchedLeagueGameIsRecordedWithTheScoreShown) {
+  const std::string script =
+      "seed 11\n"
+      "managers 1\n"
+      "matchspeed 5\n"
+      "sql INSERT INTO CalIta(Ngiornata,Casa,Fuori,PtCasa,PtFuori,Girone,Fase) VALUES(1,1,2,0,0,1,1)\n"
+      "livestart 1 2 1 1 1 1\n"
+      "label 3 4\n"
+      "label 3 5\n"
+      "click 398 577\n"  // the pause button starts the game
+      "frames 200\n"
+      "click 398 577\n"
+      "click 203 577\n"  // the box score
+      "settle\n"
+      "screen\n"
+      "click 165 566\n"  // back
+      "settle\n"
+      "click 598 577\n"  // the report
+      "settle\n"
+      "screen\n"
+      "click 165 566\n"
+      "settle\n"
+      "screen\n"
+      "livematch\n"
+      "click 407 577\n"  // the exit
+      "settle\n"
+      "screen\n"
+      "sql SELECT PtCasa || '-' || PtFuori FROM CalIta WHERE Ngiornata=1 AND Casa=1 AND Fuori=2 AND Fase=1\n"
+      "sql SELECT group_concat(Punti, '-') FROM (SELECT Punti FROM StorySq WHERE Totali=0 AND Giornata=1 "
+      "AND Evento=1 AND Fase=1 ORDER BY IdSq)\n"
+      "sql SELECT COUNT(*) FROM Log\n"
+      "quit\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 10u) << run.out;
+  EXPECT_EQ(lines[0], "Polisportiva Castelvento") << "the header's names replace the placeholders";
+  EXPECT_EQ(lines[1], "Libertas Roccamora");
+  EXPECT_EQ(lines[2], "1103");
+  EXPECT_EQ(lines[3], "1104");
+  EXPECT_EQ(lines[4], "1100");
+  ASSERT_EQ(lines[5].rfind("score ", 0), 0u) << lines[5];
+  const std::string score = lines[5].substr(6);
+  EXPECT_EQ(lines[6], "100") << "the exit goes to the pre-match screen, which has no game left: the desk";
+  EXPECT_EQ(lines[7], score);
+  EXPECT_EQ(lines[8], score);
+  EXPECT_EQ(lines[9], "0") << "the play-by-play is emptied";
+}
+
+// A new career's first game watched from the line-ups to the card: the
+// in-match screens opened and left, the card's score the one recorded, and
+// Avanti back to the desk.
+TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
+  const std::filesystem::path dir = DriveScratchDir();
+  const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
+  std::string script =
+      "seed 5\n"
+      "newcareer 1\n"
+      "matchspeed 10\n"
+      "tomatch 200\n"
+      "screen\n" +
+      shot("1000.png") +
+      "click 417 555\n"  // Gioca
+      "settle\n"
+      "screen\n"
+      "click 398 577\n"  // the pause button starts the game
+      "frames 150\n"
+      "click 398 577\n";
+  // Tactics, scheme statistics, box score and report, each left by its back button.
+  const struct {
+    int x, y;
+    const char* file;
+  } screens[] = {
+      {52, 546, "1101.png"}, {52, 583, "1102.png"}, {203, 577, "1103.png"}, {598, 577, "1104.png"}};
+  for (const auto& s : screens) {
+    script += "click " + std::to_string(s.x) + " " + std::to_string(s.y) + "\nsettle\nscreen\n" +
+              shot(s.file) + "click 165 566\nsettle\n";
+  }
+  script +=
+      shot("1100.png") + "livematch\n" + shot("1100end.png") +
+      "click 407 577\n"  // the exit
+      "settle\n"
+      "frames 1\n"
+      "screen\n" +
+      shot("card.png") +
+      "label 1 5\n"
+      "sql SELECT s1.Nome || ' - ' || s2.Nome || ' ' || PtCasa || ' - ' || PtFuori FROM CalIta "
+      "JOIN Squadre s1 ON s1.Id=Casa JOIN Squadre s2 ON s2.Id=Fuori WHERE Ngiornata=1 AND Fase=1 AND "
+      "(Casa=1 OR Fuori=1)\n"
+      "sql SELECT group_concat(Punti, '-') FROM (SELECT Punti FROM StorySq, CalIta WHERE Totali=0 AND "
+      "Giornata=1 AND Evento=1 AND StorySq.Fase=1 AND Ngiornata=1 AND CalIta.Fase=1 AND (Casa=1 OR Fuori=1) "
+      "AND IdSq IN (Casa, Fuori) ORDER BY IdSq=Fuori)\n"
+      "click 417 555\n"  // Avanti
+      "settle\n"
+      "screen\n";
+  const DriveResult run = RunDrive(script, {}, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 12u) << run.out;
+  EXPECT_EQ(lines[0], "1000");
+  EXPECT_EQ(lines[1], "1100");
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6),
+            (std::vector<std::string>{"1101", "1102", "1103", "1104"}));
+  ASSERT_EQ(lines[6].rfind("score ", 0), 0u) << lines[6];
+  EXPECT_EQ(lines[7], "1000") << "the card";
+  EXPECT_EQ(lines[8], lines[9]) << "the card's result is the calendar's";
+  const std::string score = lines[6].substr(6);
+  EXPECT_EQ(lines[8].substr(lines[8].size() - score.size() - 2),
+            score.substr(0, score.find('-')) + " - " + score.substr(score.find('-') + 1));
+  EXPECT_EQ(lines[10], score) << "and the clubs' match rows";
+  EXPECT_EQ(lines[11], "100") << "Avanti reaches the desk";
+  for (const char* file :
+       {"1000.png", "1100.png", "1101.png", "1102.png", "1103.png", "1104.png", "card.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
+}
+
+TEST(DriveLiveMatch, BadArguments) {
+  const DriveResult a = RunDrive("livematch\n");
+  EXPECT_NE(a.exitCode, 0);
+  EXPECT_NE(a.err.find("the live match screen is not shown"), std::string::npos) << a.err;
+  const DriveResult b = RunDrive("managers 1\nlivestart 3 4\n");
+  EXPECT_NE(b.exitCode, 0);
+  EXPECT_NE(b.err.find("neither club is a manager's"), std::string::npos) << b.err;
+  const DriveResult c = RunDrive("label 2 1\n");
+  EXPECT_NE(c.exitCode, 0);
+}
+
+}  // namespace

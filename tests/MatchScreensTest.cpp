@@ -1,0 +1,350 @@
+// The live match's screens built on a test layer: the match screen's
+// speeds, buttons and bench panel; the in-match tactics; the scheme
+// statistics' texts; the box score; the report's filters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "LiveMatchTestWorld.h"
+#include "db/DbConnection.h"
+#include "match/LiveMatchEngine.h"
+#include "match/MatchScreens.h"
+#include "shell/Layers.h"
+#include "shell/ScreenIds.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+class MatchScreensTest : public LiveMatchWorld {
+ protected:
+  const char* ExtraSql() const override {
+    static const std::string sql =
+        std::string(LiveMatchWorld::ExtraSql()) +
+        "INSERT INTO Schemi(Id,Tipo,Nome,Descrizione,T1,T2,T3,Allenamento1,Allenamento2) VALUES"
+        "(1,0,'Zona 3-2','',0,0,0,2500,0),(2,0,'Zona 2-3','',0,0,0,0,0),"
+        "(10,1,'Flex','Tagli e blocchi',1,2,3,4500,0),(11,1,'Horns','Due lunghi alti',5,4,1,0,9000);";
+    return sql.c_str();
+  }
+
+  void SetUp() override {
+    LiveMatchWorld::SetUp();
+    m_SavedScreen = g_ScreenLayer;
+    g_ScreenLayer = &m_Layer;
+    m_SavedSpeed = g_OptMatchSpeed;
+    g_RequestedScreen = 0;
+  }
+
+  void TearDown() override {
+    StopMatchTimer();
+    m_Layer.ClearAll();
+    g_ScreenLayer = m_SavedScreen;
+    g_OptMatchSpeed = m_SavedSpeed;
+    g_RequestedScreen = 0;
+    LiveMatchWorld::TearDown();
+  }
+
+  void Build(void (*builder)()) {
+    m_Layer.ClearAll();
+    builder();
+  }
+
+  Button* ButtonOf(int id) { return m_Layer.FindButton(id); }
+
+  GuiContainer m_Layer;
+  GuiContainer* m_SavedScreen = nullptr;
+  int m_SavedSpeed = 0;
+};
+
+TEST_F(MatchScreensTest, LiveScreenSpeedAndTheComputersButtons) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  struct Case {
+    int option, period;
+  };
+  for (const Case c : {Case{0, 80}, Case{150, 80}, Case{121, 80}, Case{120, 120}, Case{10, 10}}) {
+    g_OptMatchSpeed = c.option;
+    Build(BuildLiveMatchScreen);
+    EXPECT_EQ(m_Layer.FindTimer(LiveTimerMatch)->period, c.period) << c.option;
+    EXPECT_EQ(g_OptMatchSpeed, c.period) << "the option keeps the speed used";
+  }
+  for (int id : {LiveButtonAwayDetails, LiveButtonAwayTactics, LiveButtonAwayTimeout, LiveButtonAwaySubs})
+    EXPECT_FALSE(ButtonOf(id)->enabled) << id;
+  for (int id : {LiveButtonHomeSubs, LiveButtonHomeTactics, LiveButtonHomeDetails})
+    EXPECT_TRUE(ButtonOf(id)->enabled) << id;
+  EXPECT_FALSE(ButtonOf(LiveButtonHomeTimeout)->enabled) << "the match starts paused";
+  EXPECT_FALSE(ButtonOf(LiveButtonExit)->visible);
+  EXPECT_TRUE(ButtonOf(LiveButtonPause)->visible);
+  EXPECT_EQ(m_Layer.FindLabel(LiveLabelHomeName)->text, "Casa");
+  EXPECT_EQ(m_Layer.FindListBox(LiveListHomeCourt)->selectedRow, 0);
+  EXPECT_EQ(m_Layer.FindListBox(LiveListAwayCourt)->selectedRow, -1);
+
+  ToggleMatchPause();
+  EXPECT_TRUE(MatchTimerRunning());
+  EXPECT_FALSE(ButtonOf(LiveButtonHomeSubs)->enabled);
+  ToggleMatchPause();
+  EXPECT_FALSE(MatchTimerRunning());
+  EXPECT_TRUE(ButtonOf(LiveButtonHomeSubs)->enabled);
+  EXPECT_FALSE(ButtonOf(LiveButtonAwaySubs)->enabled) << "the computer's side stays shut";
+}
+
+TEST_F(MatchScreensTest, BenchPanelSlidesAndSubstitutes) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  Build(BuildLiveMatchScreen);
+  OpenBenchTeam0();
+  for (int id :
+       {LiveButtonPause, LiveButtonBoxScore, LiveButtonReport, LiveButtonScrollUp, LiveButtonScrollDown})
+    EXPECT_FALSE(ButtonOf(id)->visible) << id;
+  EXPECT_TRUE(ButtonOf(LiveButtonHomeSubstitute)->visible);
+  EXPECT_FALSE(ButtonOf(LiveButtonAwaySubstitute)->visible);
+  EXPECT_TRUE(m_Layer.FindTimer(LiveTimerBenchSlide)->running);
+  for (int step = 0; step < 11; ++step) SlideBenchPanel();
+  EXPECT_EQ(g_BenchPanelY, kBenchPanelOpenY);
+  EXPECT_FALSE(m_Layer.FindTimer(LiveTimerBenchSlide)->running);
+  EXPECT_EQ(m_Layer.FindListBox(LiveListBench)->y, kBenchPanelOpenY + 78);
+
+  ListBox* court = m_Layer.FindListBox(LiveListHomeCourt);
+  ListBox* bench = m_Layer.FindListBox(LiveListBench);
+  struct Case {
+    const char* what;
+    int benchRow;
+    int benchEntry;  // g_Bench value put in the row; -2 keeps it
+    int available;   // of the bench player
+    bool swapped;
+  };
+  const Case cases[] = {
+      {"no bench row selected", -1, -2, 1, false},
+      {"an empty bench entry", 1, -1, 1, false},
+      {"an unavailable bench player", 2, -2, 0, false},
+      {"an available bench player", 3, -2, 1, true},
+  };
+  for (const Case& c : cases) {
+    court->selectedRow = 2;
+    bench->selectedRow = c.benchRow;
+    if (c.benchRow >= 0 && c.benchEntry != -2) g_Bench[0][c.benchRow] = c.benchEntry;
+    const int row = c.benchRow >= 0 ? g_Bench[0][c.benchRow] : -1;
+    if (row >= 0) g_MatchRatings[0][row][RatingAvailable] = c.available;
+    const int before = g_OnCourt[0][2];
+    SubstituteFromBench(0);
+    EXPECT_EQ(g_OnCourt[0][2] != before, c.swapped) << c.what;
+    if (c.swapped) {
+      EXPECT_EQ(g_OnCourt[0][2], row) << c.what;
+      EXPECT_EQ(g_Bench[0][c.benchRow], before) << c.what;
+    }
+  }
+  CloseBenchPanel();
+  for (int step = 0; step < 11; ++step) SlideBenchPanel();
+  EXPECT_EQ(g_BenchPanelY, kBenchPanelClosedY);
+  for (int id :
+       {LiveButtonPause, LiveButtonBoxScore, LiveButtonReport, LiveButtonScrollUp, LiveButtonScrollDown})
+    EXPECT_TRUE(ButtonOf(id)->visible) << id;
+  EXPECT_FALSE(ButtonOf(LiveButtonHomeSubstitute)->visible);
+  EXPECT_FALSE(bench->visible);
+}
+
+TEST_F(MatchScreensTest, DefenceComboListsManToManFirstAndAZoneHidesTheMarking) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  g_MatchTacticsTeam = 0;
+  g_MatchTeamManager[0] = 1;
+  g_Defence[0][0] = DefenceZone23;
+  Build(BuildMatchTacticsScreen);
+  ComboBox* combo = m_Layer.FindComboBox(1);
+  ASSERT_EQ(combo->itemCount, 3);
+  EXPECT_STREQ(combo->items[0].text, "Marcature a uomo");
+  EXPECT_STREQ(combo->items[1].text, "Zona 3-2");
+  EXPECT_EQ(g_DefenceOptions[0].id, DefenceManToMan);
+  EXPECT_EQ(g_DefenceOptions[0].level, 0);
+  EXPECT_EQ(g_DefenceOptions[1].level, 2500) << "the manager's training of the zone";
+  EXPECT_EQ(combo->selectedIndex, 2) << "the side's defence is chosen";
+  EXPECT_FALSE(ButtonOf(4)->visible) << "a zone: no marking";
+  EXPECT_FALSE(m_Layer.FindImage(1)->visible);
+
+  combo->selectedIndex = 0;
+  ChooseDefence();
+  EXPECT_EQ(g_Defence[0][0], DefenceManToMan);
+  for (int id = 4; id <= 13; ++id) EXPECT_TRUE(ButtonOf(id)->visible && ButtonOf(id)->enabled) << id;
+  EXPECT_TRUE(m_Layer.FindImage(1)->visible);
+  combo->selectedIndex = 1;
+  ChooseDefence();
+  EXPECT_EQ(g_Defence[0][0], 1);
+  EXPECT_EQ(g_Defence[0][1], 2500);
+  EXPECT_STREQ(g_DefenceName[0], "Zona 3-2");
+  EXPECT_FALSE(ButtonOf(9)->visible);
+}
+
+TEST(MatchTactics, AssignMarkerKeepsAPermutation) {
+  g_MatchTacticsTeam = 0;
+  for (int k = 0; k < kOnCourt; ++k) g_Matchup[1][k] = k;
+  const int moves[][2] = {{3, 0}, {0, 4}, {2, 2}, {1, 3}, {4, 1}};  // marker L, opponent slot R
+  for (const auto& m : moves) {
+    const int oldMarker = g_Matchup[1][m[1]];
+    const int formerlyMarked =
+        static_cast<int>(std::find(g_Matchup[1], g_Matchup[1] + kOnCourt, m[0]) - g_Matchup[1]);
+    PickMarker(m[0]);
+    AssignMarker(m[1]);
+    EXPECT_EQ(g_Matchup[1][m[1]], m[0]);
+    if (formerlyMarked != m[1]) {
+      EXPECT_EQ(g_Matchup[1][formerlyMarked], oldMarker);
+    }
+    std::vector<int> sorted(g_Matchup[1], g_Matchup[1] + kOnCourt);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+  }
+  for (int k = 0; k < kOnCourt; ++k) g_Matchup[1][k] = k;
+}
+
+TEST_F(MatchScreensTest, BackWithoutTouchingKeepsTheTacticsAndATendencyStaysAtZero) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  g_MatchTacticsTeam = 0;
+  g_MatchTeamManager[0] = 1;
+  for (int e = 0; e < 10; ++e) g_PlayWeights[0][e] = e + 1;
+  g_PlayTable[0][1][0] = 11;
+  g_PlayTable[0][1][1] = 7;
+  const int row = g_OnCourt[0][0];
+  g_MatchRatings[0][row][RatingQTL] = g_ShotTendencies[0][row][0] + 3;
+  MatchRatingRow before[kOnCourt];
+  for (int k = 0; k < kOnCourt; ++k) before[k] = g_MatchRatings[0][g_OnCourt[0][k]];
+  Build(BuildMatchTacticsScreen);
+  EXPECT_STREQ(m_Layer.FindListBox(1)->cells[1][1], "Horns");
+  EXPECT_EQ(m_Layer.FindSlider(6)->value, 42);
+  ApplyMatchTactics();
+  for (int k = 0; k < kOnCourt; ++k) EXPECT_EQ(g_MatchRatings[0][g_OnCourt[0][k]], before[k]) << k;
+  EXPECT_EQ(std::vector<int>(g_PlayWeights[0], g_PlayWeights[0] + 10),
+            (std::vector<int>{1, 0, 3, 0, 5, 0, 20 - 9, 8, 9, 10}));
+  EXPECT_EQ(g_PlayTable[0][1][1], 7);
+  EXPECT_EQ(g_RequestedScreen, ScreenLiveMatch);
+
+  g_ShotTendencies[0][row][1] = 2;
+  Build(BuildMatchTacticsScreen);
+  m_Layer.FindSlider(10 + 1)->value = 0;  // slot 0, QT2 five below his own 2
+  ApplyMatchTactics();
+  EXPECT_EQ(g_MatchRatings[0][row][RatingQT2], 0) << "a tendency below 0 is stored as 0";
+  for (auto& entry : g_PlayTable[0]) entry[0] = entry[1] = entry[2] = 0;
+}
+
+TEST(MatchSchemeStats, ShotShares) {
+  struct Case {
+    int made, tried;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 0, "0 / 0  0.0 %"}, Case{3, 5, "3 / 5  60.0 %"}, Case{1, 3, "1 / 3  33.3 %"},
+                        Case{4, 4, "4 / 4  100.0 %"}}) {
+    char text[64];
+    FormatShotShare(text, sizeof text, c.made, c.tried);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+TEST_F(MatchScreensTest, SchemeStatsOfAPlayNeverRun) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  Build(BuildMatchSchemeStatsScreen);
+  Grid* grid = m_Layer.FindGrid(1);
+  ASSERT_EQ(grid->rowCount, 5) << "two schemes, then fast break, transition and free play";
+  EXPECT_STREQ(grid->CellText(1, 1), "C");
+  EXPECT_STREQ(grid->CellText(4, 0), "Libero");
+  EXPECT_EQ(grid->CellInt(4, 4), PlayFree);
+  grid->selectedRow = 2;
+  ShowPlayStats();
+  EXPECT_EQ(m_Layer.FindLabel(1)->text, "Contropiede");
+  for (int id : {3, 4, 5}) EXPECT_EQ(m_Layer.FindLabel(id)->text, "0 / 0  0.0 %");
+  EXPECT_FALSE(m_Layer.FindChart(1)->visible) << "before the first full minute";
+  EXPECT_EQ(m_Layer.FindLabel(15)->text, "C101 N.") << "no Val above 0: the first roster row";
+}
+
+TEST_F(MatchScreensTest, BoxScoreOfAShortRosterKeepsTheTotalsInTheEleventhRow) {
+  StartMatch(4, 2, SidesTeam0Manager);
+  g_MatchStats[0][0][BoxPunti] = 12;
+  g_MatchStats[0][3][BoxPunti] = 5;
+  Build(BuildMatchBoxScoreScreen);
+  const ListBox* list = m_Layer.FindListBox(1);
+  const IconStrip* flags = m_Layer.FindIconStrip(1);
+  EXPECT_STREQ(list->cells[0][2], "12");
+  EXPECT_TRUE(flags->iconVisible[6]);
+  for (int row = 7; row < 10; ++row) {
+    EXPECT_STREQ(list->cells[row][0], "") << row;
+    EXPECT_FALSE(flags->iconVisible[row]) << row;
+  }
+  EXPECT_STREQ(list->cells[10][0], "TOTALI");
+  EXPECT_STREQ(list->cells[10][1], "");
+  EXPECT_STREQ(list->cells[10][2], "17");
+  ShowOtherTeamBoxScore();
+  EXPECT_EQ(g_BoxScoreTeam, 1);
+  EXPECT_EQ(m_Layer.FindLabel(1)->text, "Ospiti");
+  EXPECT_STREQ(list->cells[9][0], "C210 N.");
+}
+
+TEST_F(MatchScreensTest, ReportFilters) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  DbExecute(
+      "INSERT INTO Log(Id,IdEvento,IdProtagonista,Evento,Punteggio,IdSq,IdSchema,Tempo) VALUES"
+      "(1,10,0,'a','2-0',0,0,'02:10'),(2,16,3,'b','2-0',1,0,'02:10'),(3,12,3,'c','2-3',1,0,'12:00'),"
+      "(4,19,1,'d','2-3',0,0,'36:30'),(5,10,3,'e','2-5',1,0,'41:00')");
+  Build(BuildMatchReportScreen);
+  Grid* grid = m_Layer.FindGrid(1);
+  ComboBox* period = m_Layer.FindComboBox(1);
+  ComboBox* player = m_Layer.FindComboBox(2);
+  ComboBox* team = m_Layer.FindComboBox(3);
+  EXPECT_EQ(grid->rowCount, 5);
+  EXPECT_STREQ(grid->CellText(0, 0), "41:00") << "newest first";
+  EXPECT_STREQ(grid->CellText(4, 0), "") << "the same second shows its time once";
+  EXPECT_STREQ(grid->CellText(3, 0), "02:10");
+  EXPECT_FALSE(player->enabled);
+
+  struct Case {
+    const char* what;
+    int period, team, player;
+    int rows;
+  };
+  const Case cases[] = {
+      {"the first quarter", 1, 0, 0, 2},
+      {"the last five minutes", 7, 0, 0, 1},
+      {"the second half leaves the overtime out", 6, 0, 0, 1},
+      {"the away side's player 3", 0, 2, 4, 3},
+      {"back to both sides", 0, 0, 0, 5},
+  };
+  for (const Case& c : cases) {
+    period->selectedIndex = c.period;
+    if (team->selectedIndex != c.team) {
+      team->selectedIndex = c.team;
+      ChooseReportTeam();
+    }
+    player->selectedIndex = c.player;
+    FillMatchReport();
+    EXPECT_EQ(grid->rowCount, c.rows) << c.what;
+    EXPECT_EQ(player->enabled, c.team != 0) << c.what;
+  }
+  team->selectedIndex = 2;
+  ChooseReportTeam();
+  EXPECT_EQ(player->itemCount, 1 + g_BenchCount[1] + 5);
+  player->selectedIndex = 4;
+  FillMatchReport();
+  EXPECT_STREQ(grid->CellText(0, 1), "Ospiti") << "the side on the first row";
+  EXPECT_STREQ(grid->CellText(1, 1), "") << "and not again";
+  team->selectedIndex = 0;
+  ChooseReportTeam();
+  EXPECT_FALSE(player->enabled);
+  EXPECT_EQ(player->selectedIndex, 0);
+  EXPECT_EQ(grid->rowCount, 5);
+}
+
+TEST(MatchReport, Conditions) {
+  struct Case {
+    int team, player, period;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, 0, "IdSq<>5  "},
+      {1, 0, 1, "IdSq = 0  AND Tempo LIKE '0%:%'"},
+      {2, 3, 0, "IdSq = 1 AND IdProtagonista = 2 "},
+      {0, 0, 7,
+       "IdSq<>5  AND (Tempo LIKE '35:%' OR Tempo LIKE '36:%' OR Tempo LIKE '37:%' OR Tempo LIKE '38:%' OR "
+       "Tempo LIKE '39:%')"},
+  };
+  for (const Case& c : cases) {
+    char text[400];
+    MatchReportConditions(c.team, c.player, c.period, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+}  // namespace
