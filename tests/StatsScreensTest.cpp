@@ -2,6 +2,7 @@
 // statistics rows of their own: 301 (players), 302 (clubs), 303 (top 50) and
 // 304 (the chart).
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,28 @@ TEST_F(StatsScreensTest, PlayerStatsPerGameWithoutGames) {
   EXPECT_EQ(Cell(2, 2), "5");             // no games: the totals
   EXPECT_EQ(Cell(2, 5), "1 / 2");
   EXPECT_EQ(Cell(2, kStatsIdColumn), "2");
+}
+
+TEST_F(StatsScreensTest, PlayerStatsTitleClicks) {
+  AddStat("StatCampionato", {1, 1, 2, 20});
+  AddStat("StatCampionato", {2, 1, 2, 30});
+  Build(BuildPlayerStatsScreen);
+  const auto clickTitle = [](int x) {
+    for (int buttons : {1, 0}) {
+      MouseState mouse;
+      mouse.x = x;
+      mouse.y = 212;
+      mouse.buttons = buttons;
+      TheGrid()->HandleMouse(mouse);
+    }
+  };
+  // The sort column's own title: nothing is asked again.
+  std::snprintf(TheGrid()->Cell(0, 0), kGridCellSize, "marker");
+  clickTitle(260);
+  EXPECT_EQ(Cell(0, 0), "marker");
+  clickTitle(395);  // "Punti"
+  EXPECT_EQ(TheGrid()->selectedHeaderColumn, 2);
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"Giordano E.", "Ferri V."}));
 }
 
 TEST_F(StatsScreensTest, PlayerStatsRatingsViewAndTitles) {
