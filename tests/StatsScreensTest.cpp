@@ -278,9 +278,10 @@ TEST_F(StatsScreensTest, Top50RanksFiftyRowsAtMost) {
   EXPECT_EQ(TheGrid()->rowCount, kTop50Rows);
   EXPECT_EQ(Cell(0, 3), "10");
   EXPECT_EQ(Cell(0, 4), "       5.0");
+  // The tie falls to the surnames: "Cognome N." cut at its last blank.
   const auto names = Column(0);
-  for (size_t i = 1; i < names.size(); ++i)
-    EXPECT_LE(names[i - 1].substr(0, names[i - 1].size() - 3), names[i]);
+  const auto surname = [](const std::string& name) { return name.substr(0, name.rfind(' ')); };
+  for (size_t i = 1; i < names.size(); ++i) EXPECT_LE(surname(names[i - 1]), surname(names[i])) << i;
 }
 
 TEST_F(StatsScreensTest, Top50ShootingAndSeasons) {
