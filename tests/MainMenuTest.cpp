@@ -164,4 +164,26 @@ TEST_F(MainMenuTest, CreditsLeadBackToTheMenu) {
   EXPECT_EQ(g_RequestedScreen, ScreenMainMenu);
 }
 
+TEST_F(MainMenuTest, AFailedResetIsTriedAgainBeforeANewGame) {
+  BuildMainMenuScreen();
+  DbExecute("DELETE FROM Squadre");
+  // A folder where the copy's temporary file would go makes the copy fail.
+  const std::filesystem::path blocker = DbWorkingDatabasePath() + ".tmp" + std::to_string(::getpid());
+  std::filesystem::create_directories(blocker);
+  g_ScreenLayer->ClearAll();
+  BuildMainMenuScreen();
+  EXPECT_EQ(g_MessageId, MsgFileCopyFailed);
+  g_MessageId = 0;
+  OnMainMenuButton(MainMenuNewGame);
+  EXPECT_EQ(g_RequestedScreen, 0);
+  EXPECT_EQ(g_MessageId, MsgFileCopyFailed);
+  EXPECT_EQ(CountRows("Squadre"), "0");
+  std::filesystem::remove(blocker);
+  g_MessageId = 0;
+  OnMainMenuButton(MainMenuNewGame);
+  EXPECT_EQ(g_RequestedScreen, ScreenManagers);
+  EXPECT_EQ(g_MessageId, 0);
+  EXPECT_NE(CountRows("Squadre"), "0");
+}
+
 }  // namespace

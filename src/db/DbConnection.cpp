@@ -218,6 +218,23 @@ bool DbCheckDatabaseFile(const std::string& path, std::string* problem) {
   return ok;
 }
 
+bool DbSelectIntsFromFile(const std::string& path, const char* sql, std::vector<std::vector<int64_t>>* rows) {
+  std::string problem;
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READONLY, &problem);
+  if (db == nullptr) return false;
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
+  int rc = SQLITE_DONE;
+  while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<int64_t>& row = rows->emplace_back();
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) row.push_back(sqlite3_column_int64(stmt, c));
+  }
+  ok = ok && rc == SQLITE_DONE;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return ok;
+}
+
 void DbRequireOpen(std::string_view shownSql) {
   if (g_DbConnection.db == nullptr) DbFatal("the database is not open", shownSql);
 }

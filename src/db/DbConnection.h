@@ -82,3 +82,8 @@ class DbTransaction {
 
 // Ends the program with a message naming the failed statement.
 [[noreturn]] void DbFatal(const std::string& what, std::string_view statement);
+
+// Runs a plain SELECT (SQLite's own dialect) on a database file other than
+// the working copy, read-only, and returns its rows as whole numbers (NULL
+// as 0). False when the file does not open or the statement fails.
+bool DbSelectIntsFromFile(const std::string& path, const char* sql, std::vector<std::vector<int64_t>>* rows);

@@ -8,7 +8,21 @@ namespace {
 using T = ColumnType;
 
 TableSchema Trattative() {
-  TableSchema t{"Trattative", {}, "Id", true, {{"Progresso"}, {"IdObiettivo"}}};
+  // An objective's negotiations are also read by their state alone: the second
+  // column answers that from the index. A deal made official finds every other
+  // negotiation naming its players.
+  TableSchema t{"Trattative",
+                {},
+                "Id",
+                true,
+                {{"Progresso"},
+                 {"IdObiettivo", "Progresso"},
+                 {"RIC1"},
+                 {"RIC2"},
+                 {"RIC3"},
+                 {"OFF1"},
+                 {"OFF2"},
+                 {"OFF3"}}};
   AddIntegers(t, {"Id", "Mittente", "Destinatario", "TipoTrattativa", "RIC1", "RIC2", "RIC3", "OFF1", "OFF2",
                   "OFF3", "OFFSoldi", "NEG1", "NEG2", "NEG3", "NEGSoldi"});
   AddColumn(t, "DataInizio", T::Real);
@@ -31,7 +45,18 @@ TableSchema TrattativeContratti() {
 }
 
 TableSchema Obiettivi() {
-  TableSchema t{"Obiettivi", {}, "Id", true, {{"IdSquadra"}, {"ProxUpdate"}}};
+  // A deal made official looks its players up in every candidate slot.
+  TableSchema t{"Obiettivi",
+                {},
+                "Id",
+                true,
+                {{"IdSquadra"},
+                 {"ProxUpdate"},
+                 {"Giocatore1"},
+                 {"Giocatore2"},
+                 {"Giocatore3"},
+                 {"Giocatore4"},
+                 {"Giocatore5"}}};
   AddIntegers(t, {"Id", "IdSquadra", "Ruolo", "Status"});
   AddNumbered(t, "Giocatore", 1, 5);
   AddIntegers(t, {"Avanzamento", "EvScatenante"});

@@ -51,6 +51,15 @@ int RequestedStatusFor(int age, int diff, int ambizione) {
   return ambizione <= 70 ? 5 : 4;
 }
 
+// The head coach's (else the director's) values a club negotiates by.
+#define ClubNegotiatorRow_COLUMNS(C)         \
+  C(Ambizione, DbInt, "Ambizione")           \
+  C(Valutazione, DbInt, "Valutazione")       \
+  C(Flessibilita, DbInt, "Flessibilita")     \
+  C(TalentScouting, DbInt, "TalentScouting") \
+  C(CapDirigenziali, DbInt, "CapDirigenziali")
+DB_RECORD(ClubNegotiatorRow)
+
 // The staff values the club's offer is made by.
 struct Negotiator {
   int A = kPlainStaffSkill;  // Ambizione
@@ -105,15 +114,23 @@ void ContractEvaluator::ComputePlayerRequests() {
 }
 
 void ContractEvaluator::ComputeClubOffer() {
-  // The ids go in as parameters: one prepared statement serves every talk.
-  BaseQueryText(4);
-  CoachRecord.Open(AppendQueryText("%s WHERE Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo"),
-                   Talk->IDSquadra);
-  Negotiator n;
-  if (!CoachRecord.Eof()) {
-    n = {CoachRecord.Ambizione, CoachRecord.Valutazione, CoachRecord.Flessibilita, CoachRecord.TalentScouting,
-         CoachRecord.CapDirigenziali};
+  auto known = ClubNegotiators.find(Talk->IDSquadra);
+  if (known == ClubNegotiators.end()) {
+    // The ids go in as parameters: one prepared statement serves every club.
+    ClubNegotiatorRow coach;
+    coach.Open(
+        "SELECT Ambizione, Valutazione, Flessibilita, TalentScouting, CapDirigenziali FROM Staff INNER JOIN "
+        "Squadre ON Squadre.id = Staff.Squadra WHERE Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo",
+        Talk->IDSquadra);
+    std::array<int, 5> values{kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill,
+                              kPlainStaffSkill};
+    if (!coach.Eof())
+      values = {coach.Ambizione, coach.Valutazione, coach.Flessibilita, coach.TalentScouting,
+                coach.CapDirigenziali};
+    known = ClubNegotiators.emplace(Talk->IDSquadra, values).first;
   }
+  const std::array<int, 5>& v = known->second;
+  const Negotiator n{v[0], v[1], v[2], v[3], v[4]};
 
   OfferStatus = RequestedStatus;
   if (Talk->Incontri > 0) {

@@ -5,6 +5,9 @@
 //
 // An offer scores 400 or more when the player accepts it.
 
+#include <array>
+#include <unordered_map>
+
 #include "db/RecordsClubs.h"
 #include "db/RecordsMarket.h"
 #include "db/RecordsPlayers.h"
@@ -75,7 +78,10 @@ class ContractEvaluator {
   double NextMeeting;           // 0 when no meeting is fixed
   GiocatoriRow21 PlayerRecord;
   SquadreRow15 ClubRecord;
-  StaffSquadreRow33 CoachRecord;
+  // The staff values each club's offers are made by (Ambizione, Valutazione,
+  // Flessibilita, TalentScouting, CapDirigenziali), read at the club's first
+  // talk: no staff changes while one evaluator serves a run.
+  std::unordered_map<int, std::array<int, 5>> ClubNegotiators;
   TrattativeContrattiSquadreRow17* Talk = nullptr;  // the talk's record; not owned
   int Age = 0;
   int OffersThisMeeting = 0;

@@ -5,6 +5,7 @@
 #include "market/ContractMachine.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "db/QueryText.h"
 #include "market/ContractEvaluator.h"
@@ -21,6 +22,7 @@ constexpr int kLapseDays = 14;    // a talk waiting for a manager lapses after t
 // One player's talks as the machine walks them.
 struct PlayerGroup {
   int player = 0;
+  int size = 0;             // his talks in the run
   int rows = 0;             // talks seen so far
   int settled = 0;          // of those, answered today or holding a day score
   bool closedSeen = false;  // one of them is closed or agreed
@@ -38,13 +40,7 @@ void PostNews(TrattativeContrattiSquadreRow17& talk, bool chose) {
 bool IsMove(const TrattativeContrattiSquadreRow17& talk) { return talk.IDSquadra != talk.IdSquadraAttuale; }
 
 // True when the player has another talk: he compares the offers.
-bool HasAnotherTalk(TrattativeContrattiSquadreRow17& talks, const PlayerGroup& group) {
-  if (group.rows > 0) return true;
-  talks.MoveNext();
-  const bool another = !talks.Eof() && talks.IdGiocatore == group.player;
-  talks.MovePrevious();
-  return another;
-}
+bool HasAnotherTalk(const PlayerGroup& group) { return group.rows > 0 || group.size > 1; }
 
 // The day before the first meeting a manager's offer asks the player
 // whether he will talk at all. False when the talk waits for its meeting.
@@ -68,7 +64,7 @@ bool FirstMeetingCheck(TrattativeContrattiSquadreRow17& talk, PlayerGroup& group
 
 void MeetingDay(TrattativeContrattiSquadreRow17& talks, PlayerGroup& group, ContractEvaluator& evaluator) {
   if (talks.ProxUpdate > g_CurrentDate || !IsMove(talks)) return;
-  const bool comparison = HasAnotherTalk(talks, group);
+  const bool comparison = HasAnotherTalk(group);
   if (talks.Incontri == 0 && AskPlayerWillingness(talks) == WillingnessNotInterested) {
     talks.SetField("Progresso", int(ContractNotInterested));
     talks.SetField("LastUpdate", g_CurrentDate);
@@ -194,14 +190,46 @@ void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
 }  // namespace
 
 void AdvanceContractNegotiations() {
+  // Only the players with something to do today are read, each with all his
+  // talks: one whose talk meets today (or, a manager's, tomorrow for the first
+  // time) or has waited 14 days for a meeting, or whose talks all hold day
+  // scores. Any other player's talks pass the machine unchanged, and no draw
+  // is taken for them. A missing value counts as 0, as it reads in the fields,
+  // and a talk counts for its player only where the machine reads it (its club
+  // has a row in Squadre).
   TrattativeContrattiSquadreRow17 talks;
   BaseQueryText(8);
-  talks.Open(AppendQueryText("%s WHERE Progresso>-1 ORDER BY IdGiocatore"));
+  talks.Open(
+      AppendQueryText(
+          "%s WHERE Progresso>-1 AND (IFNULL(IdGiocatore,0) IN (SELECT IFNULL(IdGiocatore,0) FROM "
+          "TrattativeContratti WHERE (Progresso=%d AND ((IFNULL(ProxUpdate,0)<=? AND "
+          "IFNULL(IdSquadra,0)<>IFNULL(IdSquadraAttuale,0)) OR (IFNULL(Incontri,0)=0 AND ProxUpdate=?))) OR "
+          "(Progresso=%d AND IFNULL(LastUpdate,0)<=?)) OR IFNULL(IdGiocatore,0) NOT IN (SELECT "
+          "IFNULL(TrattativeContratti.IdGiocatore,0) FROM TrattativeContratti INNER JOIN Squadre ON "
+          "Squadre.Id=TrattativeContratti.IdSquadra WHERE TrattativeContratti.Progresso IN "
+          "(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d))) ORDER BY IdGiocatore",
+          int(ContractMeetingSet), int(ContractAwaitingMeeting), int(ContractMeetingSet),
+          int(ContractAwaitingMeeting), int(ContractNotInterested), int(ContractLapsed),
+          int(ContractTermsRefused), int(ContractRefusedAll), int(ContractRenewalRefused),
+          int(ContractWithdrawn), int(ContractLostToRival), int(ContractAgreed)),
+      g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
+  // Each player's number of talks, in the order his group comes: no talk
+  // changes player, none is added or removed while the machine runs.
+  std::vector<int> groupSizes;
+  for (int last = 0; !talks.Eof(); talks.MoveNext()) {
+    if (groupSizes.empty() || talks.IdGiocatore != last) groupSizes.push_back(0);
+    last = talks.IdGiocatore;
+    ++groupSizes.back();
+  }
+  if (groupSizes.empty()) return;
+  talks.MoveFirst();
+  std::size_t groupIndex = 0;
   ContractEvaluator evaluator;
   const std::unordered_set<int> negotiating = PlayersInOpenNegotiations();
   while (!talks.Eof()) {
     PlayerGroup group;
     group.player = talks.IdGiocatore;
+    group.size = groupSizes[groupIndex++];
     do {
       AdvanceTalk(talks, group, evaluator);
       ++group.rows;

@@ -47,7 +47,7 @@ void OpenContractNegotiation(int negotiation, int player, int club, int currentC
   // Base text 8 joins Squadre, and a join takes no new row: the talk goes in
   // through a query on the table alone that selects nothing.
   TrattativeContrattiRow12 talk;
-  talk.Open("FROM TrattativeContratti WHERE IdTrattativa<0");
+  talk.Open("FROM TrattativeContratti WHERE rowid<0");
   talk.AddNew();
   talk.SetField("IdTrattativa", negotiation);
   talk.SetField("IdGiocatore", player);

@@ -15,7 +15,6 @@
 #include "db/RecordsPlayers.h"
 #include "finance/FinanceLedger.h"
 #include "finance/GameDateParts.h"
-#include "market/MarketDates.h"
 #include "market/NegotiationPurge.h"
 #include "market/TransferTalks.h"
 #include "news/NewsTransfer.h"
@@ -298,15 +297,20 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
 namespace {
 
 // The computer clubs' objectives (but the deal's own) forget the players.
+// A slot holds a player or, contested, his negated id: both signs are
+// listed, so the slots are compared as stored (through their indexes). An
+// empty place of the deal goes in as NULL, which matches nothing: an
+// objective found only by an empty slot would have nothing to forget.
 void DropFromObjectives(int objective, const int deal[6]) {
   ObiettiviRow12 objectives;
   BaseQueryText(1);
   AppendQueryText("%s WHERE Id<>? AND (");
   for (int n = 1; n <= 5; ++n)
-    AppendQueryText("%sabs(Giocatore%d) IN (?,?,?,?,?,?)%s", n, n < 5 ? " OR " : ")");
+    AppendQueryText("%sGiocatore%d IN (?,?,?,?,?,?,?,?,?,?,?,?)%s", n, n < 5 ? " OR " : ")");
   std::vector<DbValue> values{DbMakeValue(objective)};
   for (int n = 1; n <= 5; ++n) {
-    for (int k = 0; k < 6; ++k) values.push_back(DbMakeValue(deal[k]));
+    for (int k = 0; k < 6; ++k) values.push_back(deal[k] != 0 ? DbMakeValue(deal[k]) : DbValue());
+    for (int k = 0; k < 6; ++k) values.push_back(deal[k] != 0 ? DbMakeValue(-deal[k]) : DbValue());
   }
   objectives.OpenWithParams(g_QueryText, values.data(), values.size());
   for (; !objectives.Eof(); objectives.MoveNext()) {
@@ -331,27 +335,27 @@ OfficialDeal DealOf(const TrattativeRow24b& row) {
   return {row.IdObiettivo, {row.RIC1, row.RIC2, row.RIC3, row.OFF1, row.OFF2, row.OFF3}};
 }
 
-// Every negotiation naming a player of the deals fails, read in one pass
-// for all of them; rows already carried out (100) stay in the concluded
-// transfers, and the official deals (92) themselves go ahead.
+// Every negotiation naming a player of the deals fails; rows already carried
+// out (100) stay in the concluded transfers, and the official deals (92)
+// themselves go ahead. One bound statement per deal: an empty place goes in
+// as NULL, which matches nothing.
 void CancelRowsNaming(const std::vector<OfficialDeal>& deals) {
-  std::string list;
-  for (const OfficialDeal& deal : deals) {
-    for (int player : deal.players) {
-      if (player != 0) list += (list.empty() ? "" : ",") + std::to_string(player);
-    }
-  }
-  if (list.empty()) return;
-  TrattativeRow24b others;
-  BaseQueryText(2);
-  AppendQueryText("%s WHERE Progresso NOT IN (%d,%d) AND (", int(TransferOfficial), int(TransferCompleted));
   static const char* const kColumns[] = {"RIC1", "RIC2", "RIC3", "OFF1", "OFF2", "OFF3"};
-  for (int k = 0; k < 6; ++k)
-    AppendQueryText("%s%s IN (%s)%s", kColumns[k], list.c_str(), k < 5 ? " OR " : ")");
-  others.Open(g_QueryText);
-  for (; !others.Eof(); others.MoveNext()) {
-    others.SetField("Progresso", int(TransferPlayerSignedElsewhere));
-    others.Update();
+  for (const OfficialDeal& deal : deals) {
+    if (std::all_of(deal.players, deal.players + 6, [](int player) { return player == 0; })) continue;
+    TrattativeRow24b others;
+    BaseQueryText(2);
+    AppendQueryText("%s WHERE Progresso NOT IN (%d,%d) AND (", int(TransferOfficial), int(TransferCompleted));
+    for (int k = 0; k < 6; ++k) AppendQueryText("%s%s IN (?,?,?,?,?,?)%s", kColumns[k], k < 5 ? " OR " : ")");
+    std::vector<DbValue> values;
+    for (int k = 0; k < 6; ++k) {
+      for (int player : deal.players) values.push_back(player != 0 ? DbMakeValue(player) : DbValue());
+    }
+    others.OpenWithParams(g_QueryText, values.data(), values.size());
+    for (; !others.Eof(); others.MoveNext()) {
+      others.SetField("Progresso", int(TransferPlayerSignedElsewhere));
+      others.Update();
+    }
   }
 }
 
@@ -364,8 +368,9 @@ void CancelCompetingNegotiations(TrattativeRow24b* row) {
   } else {
     TrattativeRow24b todays;
     BaseQueryText(2);
-    todays.Open(AppendQueryText("%s WHERE Progresso=%d AND LastUpdate=#%s#", int(TransferOfficial),
-                                SqlDateText(g_CurrentDate).c_str()));
+    // Today goes in bound, as the whole day its date text stood for.
+    todays.Open(AppendQueryText("%s WHERE Progresso=%d AND LastUpdate=?", int(TransferOfficial)),
+                std::floor(g_CurrentDate));
     for (; !todays.Eof(); todays.MoveNext()) deals.push_back(DealOf(todays));
   }
   if (deals.empty()) return;

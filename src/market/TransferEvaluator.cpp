@@ -17,6 +17,19 @@
 
 namespace {
 
+// How many players of a squad play each role.
+#define SquadRoleCountRow_COLUMNS(C) \
+  C(Ruolo, DbInt, "Ruolo")           \
+  C(Players, DbInt, "COUNT(*)")
+DB_RECORD(SquadRoleCountRow)
+
+// The squad's players of one role, as an offer picks them.
+#define SquadRolePlayerRow_COLUMNS(C)  \
+  C(Idgiocatore, DbInt, "IdGiocatore") \
+  C(Generale, DbInt, "Generale")       \
+  C(Status, DbInt, "Status")
+DB_RECORD(SquadRolePlayerRow)
+
 constexpr int kRoles = 5;
 constexpr int kMaxOfferedPlayers = 3;
 constexpr int kPickMargin = 150;        // a player worth this much more than what is left is not offered
@@ -83,10 +96,12 @@ void TransferEvaluator::BuildOffer(int sender) {
     value += PlayerValue(Requested.Generale);
     if (Requested.Ruolo >= 1 && Requested.Ruolo <= kRoles) ++count[Requested.Ruolo];
   }
-  BaseQueryText(5);
-  Squad.Open(AppendQueryText("%s WHERE IdSquadra=?"), sender);
-  for (; !Squad.Eof(); Squad.MoveNext()) {
-    if (Squad.Ruolo >= 1 && Squad.Ruolo <= kRoles) ++count[Squad.Ruolo];
+  {
+    SquadRoleCountRow roles;
+    roles.Open("SELECT Ruolo, COUNT(*) FROM Giocatori WHERE IdSquadra=? GROUP BY Ruolo", sender);
+    for (; !roles.Eof(); roles.MoveNext()) {
+      if (roles.Ruolo >= 1 && roles.Ruolo <= kRoles) count[roles.Ruolo] += roles.Players;
+    }
   }
 
   // Raid the roles from the most crowded (five players) down to those of
@@ -101,17 +116,18 @@ void TransferEvaluator::BuildOffer(int sender) {
       i = (i + 1) % kRoles;
       const int role = i + 1;
       if (!done && count[role] == level && level > 1) {
-        BaseQueryText(5);
-        Squad.Open(AppendQueryText("%s WHERE Giocatori.IdSquadra=? AND Giocatori.Ruolo=? ORDER by "
-                                   "Giocatori.Generale DESC"),
-                   sender, role);
-        for (; !Squad.Eof(); Squad.MoveNext()) {
-          const int worth = PlayerValue(Squad.Generale);
+        SquadRolePlayerRow squad;
+        squad.Open(
+            "SELECT IdGiocatore, Generale, Status FROM Giocatori WHERE Giocatori.IdSquadra=? AND "
+            "Giocatori.Ruolo=? ORDER by Giocatori.Generale DESC",
+            sender, role);
+        for (; !squad.Eof(); squad.MoveNext()) {
+          const int worth = PlayerValue(squad.Generale);
           bool already = false;
-          for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == Squad.Idgiocatore;
+          for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == squad.Idgiocatore;
           if (pickedCount < kMaxOfferedPlayers && value + kPickMargin > worth && !already &&
-              Squad.Status != StatusLeader) {
-            picked[pickedCount++] = Squad.Idgiocatore;
+              squad.Status != StatusLeader) {
+            picked[pickedCount++] = squad.Idgiocatore;
             value -= worth;
             --count[role];
           }

@@ -55,7 +55,6 @@ class TransferEvaluator {
   TransferOffer Offer;
   GiocatoriRow21 Requested;         // the requested players
   GiocatoriRow21 Offered;           // the offered players
-  GiocatoriRow21 Squad;             // the sender's squad
   SquadreRow15 Clubs;               // the two clubs of the negotiation
   StaffSquadreRow33 CoachStaff;     // head coach and director of the computer club
   TrattativeRow24b* Row = nullptr;  // the negotiation under discussion; not owned

@@ -2,11 +2,11 @@
 
 #include "market/TransferMachine.h"
 
+#include <cmath>
 #include <string>
 
 #include "db/QueryText.h"
 #include "market/ContractTalks.h"
-#include "market/MarketDates.h"
 #include "market/TransferCompletion.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
@@ -40,12 +40,15 @@ void AnswerOnMeetingDay(TrattativeRow24b& row, TransferEvaluator& evaluator) {
 
 // What the negotiation's contract talks add up to: 90 when every one is
 // agreed, 93/94/95 at the first refusal or withdrawal, else 50 or 88 by the
-// meetings of the last open talk read; 0 when it has no talk at all. The
-// talks are read in step with the negotiations, both in id order.
-int ReadContractTalks(const TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks) {
-  while (!talks.Eof() && talks.IdTrattativa < row.Id) talks.MoveNext();
+// meetings of the last open talk read; 0 when it has no talk at all. A
+// negotiation's talks are read when it is decided: only its own step adds or
+// removes them during the run.
+int ReadContractTalks(const TrattativeRow24b& row) {
+  TrattativeContrattiSquadreRow17 talks;
+  BaseQueryText(8);
+  talks.Open(AppendQueryText("%s WHERE Progresso>0 AND IdTrattativa=? ORDER By IdTrattativa"), row.Id);
   int r = 0;
-  for (; !talks.Eof() && talks.IdTrattativa == row.Id; talks.MoveNext()) {
+  for (; !talks.Eof(); talks.MoveNext()) {
     if (r == TransferPlayerRefused || r == TransferSenderWithdrew || r == TransferReceiverWithdrew) continue;
     const int p = talks.Progresso;
     if (p == ContractNotInterested || p == ContractLapsed || p == ContractTermsRefused ||
@@ -65,8 +68,8 @@ int ReadContractTalks(const TrattativeRow24b& row, TrattativeContrattiSquadreRow
 }
 
 // A negotiation in contract talks; returns the news flag.
-bool DecideByContractTalks(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks) {
-  int r = ReadContractTalks(row, talks);
+bool DecideByContractTalks(TrattativeRow24b& row) {
+  int r = ReadContractTalks(row);
   // Its talks all purged or deleted: nobody is left to sign.
   const bool orphan = r == 0;
   if (orphan) r = TransferPlayerRefused;
@@ -87,7 +90,7 @@ bool DecideByContractTalks(TrattativeRow24b& row, TrattativeContrattiSquadreRow1
   }
 }
 
-void AdvanceRow(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks, TransferEvaluator& evaluator) {
+void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
   bool news = true;
   switch (row.Progresso) {
     case TransferEvaluating:
@@ -99,7 +102,7 @@ void AdvanceRow(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks, T
       break;
     case TransferContractTalks:
     case TransferContractTalksLong:
-      news = DecideByContractTalks(row, talks);
+      news = DecideByContractTalks(row);
       break;
     case TransferAgreed:
       CheckTransferSide(row, false);
@@ -128,30 +131,32 @@ void AdvanceRow(TrattativeRow24b& row, TrattativeContrattiSquadreRow17& talks, T
   }
 }
 
+// The negotiations due today: a wait for a meeting proposal that ends today,
+// a meeting or evaluation day reached, a talk moved today, or talks that are
+// all agreed. Its three markers take the lapse date, then today twice.
+constexpr const char* kDueToday =
+    "(Progresso=3 AND LastUpdate=?) OR (ProxUpdate<=? AND ProxUpdate>#01/01/1900#) OR Id IN(SELECT "
+    "IDtrattativa "
+    "FROM TrattativeContratti WHERE LastUpdate=?) OR Id IN (SELECT IdTrattativa FROM Trattativecontratti "
+    "WHERE "
+    "IdTrattativa NOT IN (SELECT DISTINCT IdTrattativa FROM TrattativeContratti AS tr2 WHERE "
+    "tr2.Progresso<>100) GROUP BY IdTrattativa)";
+
 }  // namespace
 
 void AdvanceTransferNegotiations(TrattativeRow24b* rows) {
   TrattativeRow24b due;
+  // The dates go in bound, as whole days like the date texts they stand for.
+  const double today = std::floor(g_CurrentDate);
+  const double lapse = std::floor(g_CurrentDate - kLapseDays);
   if (rows == nullptr) {
-    const std::string today = SqlDateText(g_CurrentDate);
-    const std::string lapse = SqlDateText(g_CurrentDate - kLapseDays);
     BaseQueryText(2);
-    AppendQueryText(
-        "%s WHERE (Progresso=3 AND LastUpdate=#%s#) OR (ProxUpdate<=#%s# AND ProxUpdate>#01/01/1900#)  OR Id "
-        "IN(SELECT IDtrattativa FROM TrattativeContratti WHERE LastUpdate=#%s#) OR Id IN (SELECT "
-        "IdTrattativa "
-        "FROM Trattativecontratti WHERE IdTrattativa NOT IN (SELECT DISTINCT IdTrattativa FROM "
-        "TrattativeContratti AS tr2 WHERE tr2.Progresso<>100) GROUP BY IdTrattativa) ORDER BY Id",
-        lapse.c_str(), today.c_str(), today.c_str());
-    due.Open(g_QueryText);
+    due.Open(AppendQueryText("%s WHERE %s ORDER BY Id", kDueToday), lapse, today, today);
     rows = &due;
   }
   if (!rows->Eof()) {
-    TrattativeContrattiSquadreRow17 talks;
-    BaseQueryText(8);
-    talks.Open(AppendQueryText("%s WHERE Progresso>0 ORDER By IdTrattativa"));
     TransferEvaluator evaluator;
-    for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, talks, evaluator);
+    for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, evaluator);
   }
   CancelCompetingNegotiations(nullptr);
 }

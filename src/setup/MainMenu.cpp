@@ -29,13 +29,18 @@ constexpr MenuButton kMenuButtons[] = {
 // Normal, hover and pressed; no animation.
 constexpr int kMenuButtonFrames = 3;
 
+// The last reset of the working copy failed: it still holds the old game.
+bool g_MenuResetFailed = false;
+
 // A new game or a load always starts from the master database. When the copy
 // fails the old working copy is opened again and the player is told; without a
 // working copy that opens, the program ends naming the file.
-void ResetWorkingDatabase() {
-  if (DbCopyDatabaseFile(DbMasterDatabasePath(), DbWorkingDatabasePath())) return;
+bool ResetWorkingDatabase() {
+  g_MenuResetFailed = !DbCopyDatabaseFile(DbMasterDatabasePath(), DbWorkingDatabasePath());
+  if (!g_MenuResetFailed) return true;
   g_MessageCallback = NoAction;
   g_MessageId = MsgFileCopyFailed;
+  return false;
 }
 
 }  // namespace
@@ -60,6 +65,8 @@ void BuildMainMenuScreen() {
 void OnMainMenuButton(int choice) {
   switch (choice) {
     case MainMenuNewGame:
+      // A new game never starts on what an earlier game left: the failed copy is tried again.
+      if (g_MenuResetFailed && !ResetWorkingDatabase()) break;
       g_RequestedScreen = ScreenManagers;
       break;
     case MainMenuLoad:

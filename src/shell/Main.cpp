@@ -18,6 +18,7 @@
 #include "news/Desk.h"
 #include "info/StatsScreens.h"
 #include "setup/MainMenu.h"
+#include "setup/SetupScreens.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameDriver.h"
@@ -103,6 +104,7 @@ void InitShell() {
   LoadFonts();
   CreateLayers();
   RegisterMainMenuScreens();
+  RegisterSetupScreens();
   RegisterInfoScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();

@@ -16,14 +16,13 @@
 #include "platform/KitInput.h"
 #include "season/DayLoop.h"
 #include "season/ManagerFixtures.h"
-#include "season/NewCareer.h"
 #include "season/SeasonGlobals.h"
+#include "setup/FriendliesScreen.h"
 #include "setup/SetupGlobals.h"
 #include "shell/FrameDriver.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
-#include "shell/WaitBox.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/Grid.h"
 #include "squad/CallUpCheck.h"
@@ -217,16 +216,8 @@ bool DriveNewCareer(const DriveLine& line, std::string* error) {
   }
   DbResetWorkingDatabase();
   if (!WriteWizardRows(clubs, error)) return false;
-  g_OverlayState = OverlayWaitBox;
-  g_WaitBoxPhase = WaitPhaseSeasonStart;
-  g_WaitBoxBarPos = 1;
-  RunFrame(0);
-  {
-    DbTransaction transaction;
-    StartNewCareer();
-  }
-  g_OverlayState = OverlayNone;
-  g_RequestedScreen = ScreenDesk;
+  // The wizard's last Avanti: the wait box, the career start, the desk.
+  StartFirstSeason();
   return Settle(error);
 }
 

@@ -4,7 +4,8 @@
 // of data/world/nazioni.txt, and the flags of a club's IdCampionato,
 // "Graphics/loghi/Nazioni_camp.rvk" (20 x 13) and "Graphics/GUI/ImgFlagsUE.rvk"
 // (44 x 33): the six league countries (frames 1-6), the European cups
-// (frame 7), then the nations 8-65 of the European cups' foreign clubs.
+// (frame 7), then the nations 8-65 of the European cups' foreign clubs; and
+// "Graphics/GUI/ImgFlags.rvk", the six league countries' flags at 44 x 33.
 // They go into the one folder "Graphics/Loghi" the other logos use: the game
 // finds "loghi" and "Loghi" alike, but only one folder of that name.
 #include <cstdio>
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   const bool ok = WriteStrip(designs, 20, 13, folder + "Nazioni.rvk") &&
                   WriteStrip(designs, 15, 10, folder + "Nazionih10.rvk") &&
                   WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk") &&
+                  WriteStrip(std::vector<FlagDesign>(designs.begin(), designs.begin() + kLeagueCountries), 44,
+                             33, std::string(argv[2]) + "/Graphics/GUI/ImgFlags.rvk") &&
                   WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk");
   return ok ? 0 : 1;
 }

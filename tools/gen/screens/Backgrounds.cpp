@@ -1,6 +1,7 @@
 #include "gen/screens/Backgrounds.h"
 
 #include "common/ScreenStyle.h"
+#include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
 
 namespace {
@@ -11,18 +12,27 @@ struct Background {
   const char* subtitle;
 };
 
-// One background per screen id (two for the save and load screen), titled in Italian.
+// Screens whose panels and captions are laid out around their widgets.
+struct LaidOutBackground {
+  const char* file;
+  void (*draw)(Canvas* canvas);
+};
+
+const LaidOutBackground kLaidOut[] = {
+    {"SF001.rvk", DrawManagersBackground},   {"SF002.rvk", DrawTeamChoiceBackground},
+    {"SF008.rvk", DrawFriendliesBackground}, {"Sf701a.rvk", DrawLoadBackground},
+    {"Sf701b.rvk", DrawSaveBackground},
+};
+
+// One background per other screen id, titled in Italian.
 // The main menu, credits, desk and statistics pictures come with their buttons from the widget generator,
 // the pre-match and live match screens' from the match generator.
 const Background kBackgrounds[] = {
-    {"SF001.rvk", "Manager", "Nuova partita"},
-    {"SF002.rvk", "Scelta della squadra", "Nuova partita"},
     {"SF003.rvk", "Ordine del draft", "Nuova partita"},
     {"SF004.rvk", "Draft", "Nuova partita"},
     {"SF005.rvk", "Numeri di maglia", "Nuova partita"},
     {"SF006.rvk", "Sponsor", "Nuova partita"},
     {"SF007.rvk", "Sorteggio delle coppe", "Nuova partita"},
-    {"SF008.rvk", "Amichevoli", "Nuova partita"},
     {"Sf201.rvk", "Calendari", ""},
     {"Sf202.rvk", "Classifiche", ""},
     {"Sf203.rvk", "Coppe europee", ""},
@@ -41,8 +51,6 @@ const Background kBackgrounds[] = {
     {"Sf602.rvk", "Palmares", "Dirigenza"},
     {"Sf603.rvk", "Gradimento", "Dirigenza"},
     {"Sf604.rvk", "Profilo del manager", "Dirigenza"},
-    {"Sf701a.rvk", "Carica partita", ""},
-    {"Sf701b.rvk", "Salva e carica", "Opzioni"},
     {"Sf702.rvk", "Opzioni", ""},
     {"Sf801.rvk", "Bilancio", "Finanze"},
     {"Sf802.rvk", "Andamento", "Finanze"},
@@ -57,6 +65,11 @@ bool WriteBackgrounds(const std::string& folder) {
   using namespace style;
   Canvas backdrop = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&backdrop);
+  for (const LaidOutBackground& b : kLaidOut) {
+    Canvas canvas = backdrop;
+    b.draw(&canvas);
+    if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
+  }
   for (const Background& b : kBackgrounds) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);

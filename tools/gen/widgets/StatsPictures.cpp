@@ -43,35 +43,39 @@ struct CaptionButton {
   const char* caption;
 };
 const CaptionButton kButtons[] = {
-    {"Graphics/Btn/StatPunti.rvk", "Punti"},       {"Graphics/Btn/StatTL.rvk", "Tiri liberi"},
-    {"Graphics/Btn/StatT2.rvk", "Tiri da 2"},      {"Graphics/Btn/StatT3.rvk", "Tiri da 3"},
-    {"Graphics/Btn/StatRD.rvk", "Rimb. dif."},     {"Graphics/Btn/StatRO.rvk", "Rimb. off."},
-    {"Graphics/Btn/StatRT.rvk", "Rimbalzi"},       {"Graphics/Btn/StatAss.rvk", "Assist"},
-    {"Graphics/Btn/StatST.rvk", "Stoppate"},       {"Graphics/Btn/StatRec.rvk", "Recuperi"},
-    {"Graphics/Btn/StatPer.rvk", "Palle perse"},   {"Graphics/Btn/StatMin.rvk", "Minuti"},
+    {"Graphics/Btn/StatPunti.rvk", "Punti"},     {"Graphics/Btn/StatTL.rvk", "Tiri liberi"},
+    {"Graphics/Btn/StatT2.rvk", "Tiri da 2"},    {"Graphics/Btn/StatT3.rvk", "Tiri da 3"},
+    {"Graphics/Btn/StatRD.rvk", "Rimb. dif."},   {"Graphics/Btn/StatRO.rvk", "Rimb. off."},
+    {"Graphics/Btn/StatRT.rvk", "Rimbalzi"},     {"Graphics/Btn/StatAss.rvk", "Assist"},
+    {"Graphics/Btn/StatST.rvk", "Stoppate"},     {"Graphics/Btn/StatRec.rvk", "Recuperi"},
+    {"Graphics/Btn/StatPer.rvk", "Palle perse"}, {"Graphics/Btn/StatMin.rvk", "Minuti"},
 };
 
-// The round arrow button that opens the team picker: four states, then
-// seven frames of a light passing over it.
+// The arrow button that opens the team picker: normal, hover, pressed and
+// disabled, then seven frames of a light passing over it (the setup screens
+// load the first four alone).
 bool WriteArrowButton(const std::string& out) {
   constexpr int kSize = 29;
-  std::vector<Canvas> frames;
-  auto face = [](Rgb top, Rgb bottom, Rgb edge, Rgb arrow, float glow) {
-    Canvas c = MakeCanvas(kSize, kSize);
-    widgets::FillRoundedPanel(&c, 1, 1, kSize - 2, kSize - 2, 13.0f, top, bottom, edge, 1.5f);
-    if (glow > 0) CanvasRadialGlow(&c, 14.5f, 14.5f, 12.0f, style::kOrange, glow);
-    CanvasLine(&c, 8.0f, 14.5f, 20.0f, 14.5f, 2.4f, arrow);
-    CanvasLine(&c, 15.0f, 9.0f, 20.5f, 14.5f, 2.4f, arrow);
-    CanvasLine(&c, 15.0f, 20.0f, 20.5f, 14.5f, 2.4f, arrow);
-    return c;
+  const auto chevron = [](Canvas* c, Rgb colour, int dy) {
+    const float cx = 14.5f, cy = 14.5f + dy;
+    CanvasLine(c, cx - 4, cy - 7, cx + 4, cy, 3.0f, colour);
+    CanvasLine(c, cx - 4, cy + 7, cx + 4, cy, 3.0f, colour);
   };
-  frames.push_back(face(Rgb{44, 78, 132}, Rgb{16, 32, 64}, style::kPanelEdge, style::kIvory, 0));
-  frames.push_back(face(Rgb{60, 96, 150}, Rgb{24, 44, 80}, style::kOrange, Rgb{255, 214, 170}, 0.2f));
-  frames.push_back(face(Rgb{16, 32, 64}, Rgb{36, 64, 110}, style::kOrange, style::kIvory, 0));
-  frames.push_back(face(kDisabledFace, Rgb{28, 34, 46}, Rgb{70, 80, 96}, kDisabledText, 0));
-  for (int i = 0; i < 7; ++i) {
-    Canvas c = face(Rgb{44, 78, 132}, Rgb{16, 32, 64}, style::kPanelEdge, style::kIvory, 0);
-    widgets::DrawLightSweep(&c, 0, 0, kSize, kSize, (i + 1) / 8.0f);
+  std::vector<Canvas> frames;
+  for (FaceState state : {FaceState::Normal, FaceState::Hover, FaceState::Pressed}) {
+    Canvas c = MakeCanvas(kSize, kSize);
+    const int dy = widgets::DrawButtonFace(&c, 0, 0, kSize, kSize, state);
+    chevron(&c, state == FaceState::Normal ? style::kOrange : Rgb{255, 214, 170}, dy);
+    frames.push_back(std::move(c));
+  }
+  Canvas disabled = MakeCanvas(kSize, kSize);
+  widgets::FillRoundedPanel(&disabled, 0, 0, kSize, kSize, 6.4f, kDisabledFace, Rgb{28, 34, 46},
+                            Rgb{70, 80, 96}, 1.5f);
+  chevron(&disabled, kDisabledText, 0);
+  frames.push_back(std::move(disabled));
+  for (int i = 1; i <= 7; ++i) {
+    Canvas c = frames.front();
+    widgets::DrawLightSweep(&c, 0, 0, kSize, kSize, i / 8.0f);
     frames.push_back(std::move(c));
   }
   return Write(widgets::AssembleStrip(frames), out, "Graphics/GUI/B_ArrowBlu.rvk");
@@ -135,6 +139,5 @@ bool WriteStatsBackgrounds(const std::string& out) {
 bool WriteStatsPictures(const std::string& out) {
   for (const CaptionButton& b : kButtons)
     if (!WriteCaptionButton(out, b.file, b.caption)) return false;
-  return WriteArrowButton(out) && WriteChartPanel(out) &&
-         WriteStatsBackgrounds(out);
+  return WriteArrowButton(out) && WriteChartPanel(out) && WriteStatsBackgrounds(out);
 }

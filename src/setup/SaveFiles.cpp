@@ -1,0 +1,242 @@
+// Saving and loading games: the save file, the card and the list.
+
+#include "setup/SaveFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsStaff.h"
+#include "platform/KitFiles.h"
+#include "platform/KitFolder.h"
+#include "season/DayCaches.h"
+#include "season/GameStateReset.h"
+#include "season/SeasonGlobals.h"
+#include "shell/MessageIds.h"
+
+namespace {
+
+constexpr char kSaveExtension[] = ".sav";
+constexpr char kCardExtension[] = ".dat";
+constexpr char kSaveRowQuery[] =
+    "SELECT DataOggi, DataElaborata, DataImpegni, DataSorteggi, NUtenti, AnnoStagione FROM Salvataggio";
+constexpr char kOptionsQuery[] =
+    "SELECT Draft, OfferteSq,Competizioni,Esonero,Invecchiamento,StepSim,VelPartita FROM Opzioni";
+constexpr char kManagersQuery[] =
+    "SELECT Squadre.Id, Squadre.Nome,Squadre.IdCampionato,Squadre.IdCalendario,Squadre.Girone,Utenti.Id,"
+    "Utenti.Nome,Utenti.Cognome,Utenti.Squadra FROM Utenti,Squadre WHERE Utenti.Squadra=Squadre.Id ORDER By "
+    "Utenti.Id";
+constexpr char kNoClubName[] = "<Nessuna squadra>";
+constexpr int kCardHeadFields = 2;
+constexpr int kCardFieldsPerManager = 4;
+
+std::string g_SavesFolder;  // empty: Saves/ of the user folder
+
+std::string PathOf(const std::string& folder, const std::string& name, const char* extension) {
+  return folder + "/" + name + extension;
+}
+
+void AppendField(std::string* card, const std::string& text) {
+  std::string field(kSaveCardField, '\0');
+  field.replace(0, std::min<std::size_t>(text.size(), kSaveCardField - 1),
+                text.substr(0, kSaveCardField - 1));
+  *card += field;
+}
+
+std::string FieldAt(const std::string& bytes, int index) {
+  const char* start = bytes.data() + static_cast<std::size_t>(index) * kSaveCardField;
+  return std::string(start, strnlen(start, kSaveCardField));
+}
+
+void WriteSaveRow() {
+  SalvataggioRow6 row;
+  row.Open(kSaveRowQuery);
+  if (row.Eof()) row.AddNew();
+  row.SetField("DataOggi", g_CurrentDate);
+  row.SetField("DataElaborata", g_ProcessedDate);
+  row.SetField("DataImpegni", g_CommitmentsDate);
+  row.SetField("DataSorteggi", g_DrawsDate);
+  row.SetField("AnnoStagione", g_SeasonYear);
+  row.SetField("NUtenti", g_NumManagers);
+  row.Update();
+}
+
+bool OneRowOf(const std::string& path, const char* sql, std::vector<int64_t>* row) {
+  std::vector<std::vector<int64_t>> rows;
+  if (!DbSelectIntsFromFile(path, sql, &rows) || rows.size() != 1) return false;
+  *row = rows[0];
+  return true;
+}
+
+void ReadGlobalsFromWorkingCopy() {
+  ResetGameState();
+  SalvataggioRow6 save;
+  save.Open(kSaveRowQuery);
+  g_CurrentDate = save.DataOggi;
+  g_ProcessedDate = save.DataElaborata;
+  g_CommitmentsDate = save.DataImpegni;
+  g_DrawsDate = save.DataSorteggi;
+  g_NumManagers = save.NUtenti;
+  g_SeasonYear = save.AnnoStagione;
+  g_TrainingFromDate = save.DataOggi;
+  OpzioniRow7 options;
+  options.Open(kOptionsQuery);
+  g_OptDraft = options.Draft != 0;
+  g_OptTeamOffers = options.OfferteSq != 0;
+  g_OptSimStep = options.StepSim;
+  g_OptMatchSpeed = options.VelPartita;
+  UtentiSquadreRow9 manager;
+  manager.Open(kManagersQuery);
+  for (int slot = 1; slot <= g_NumManagers && !manager.Eof(); ++slot, manager.MoveNext()) {
+    g_ManagerTeam[slot] = manager.Squadra;
+    std::snprintf(g_ManagerTeamName[slot], kManagerTeamNameSize, "%s",
+                  manager.Squadra < 1 ? kNoClubName : manager.Squadre_Nome);
+    std::snprintf(g_ManagerName[slot], kManagerNameSize, "%s",
+                  (std::string(manager.Utenti_Nome) + " " + manager.Cognome).c_str());
+    g_ManagerLeague[slot] = manager.IdCampionato;
+    g_ManagerCalendarSlot[slot] = manager.IdCalendario;
+    g_ManagerGroup[slot] = manager.Girone;
+  }
+  g_CurrentManager = 1;
+  for (bool& done : g_ManagerTurnDone) done = false;
+}
+
+}  // namespace
+
+std::string SavesFolder() {
+  const std::string folder = g_SavesFolder.empty() ? KitUserDir() + "/Saves" : g_SavesFolder;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return folder;
+}
+
+void SetSavesFolder(const std::string& folder) { g_SavesFolder = folder; }
+
+bool IsValidSaveName(const char* name) {
+  return IsValidFileName(name) && std::strlen(name) <= static_cast<std::size_t>(kSaveNameLength);
+}
+
+std::vector<SaveListEntry> ListSaveFiles(const std::string& folder) {
+  std::vector<SaveListEntry> saves;
+  for (const KitListedFile& file :
+       KitListNamedFiles(folder, kSaveExtension, kSaveNameLength, IsValidFileName)) {
+    const std::time_t when = file.lastWrite;
+    std::tm local{};
+    localtime_r(&when, &local);
+    char english[32];
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::snprintf(english, sizeof english, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", kDays[local.tm_wday],
+                  kMonths[local.tm_mon], local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  1900 + local.tm_year);
+    char italian[40];
+    ItalianTimeText(italian, english);
+    saves.push_back({file.name, italian});
+  }
+  return saves;
+}
+
+void ItalianTimeText(char* dest, const char* timeText) {
+  static const char* const kDays[][2] = {{"Mon", "Lun "}, {"Tue", "Mar "}, {"Wed", "Mer "}, {"Thu", "Gio "},
+                                         {"Fri", "Ven "}, {"Sat", "Sab "}, {"Sun", "Dom "}};
+  static const char* const kMonths[][2] = {{"Jan", " gen "}, {"Feb", " feb "}, {"Mar", " mar "},
+                                           {"Apr", " apr "}, {"May", " mag "}, {"Jun", " giu "},
+                                           {"Jul", " lug "}, {"Aug", " ago "}, {"Sep", " set "},
+                                           {"Oct", " ott "}, {"Nov", " nov "}, {"Dec", " dic "}};
+  const char* day = "";
+  const char* month = "";
+  for (const auto& d : kDays)
+    if (std::strncmp(timeText, d[0], 3) == 0) day = d[1];
+  for (const auto& m : kMonths)
+    if (std::strncmp(timeText + 4, m[0], 3) == 0) month = m[1];
+  std::sprintf(dest, "%s%.2s%s%.4s %.8s", day, timeText + 8, month, timeText + 20, timeText + 11);
+}
+
+std::string MakeSaveCard() {
+  std::string card;
+  AppendField(&card, std::to_string(g_NumManagers));
+  char date[32];
+  DateToLongText(date, g_CurrentDate);
+  AppendField(&card, date);
+  for (int slot = 1; slot <= g_NumManagers; ++slot) {
+    AppendField(&card, g_ManagerName[slot]);
+    AppendField(&card, g_ManagerTeamName[slot]);
+    AppendField(&card, std::to_string(g_ManagerLeague[slot]));
+    AppendField(&card, std::to_string(g_ManagerGroup[slot]));
+  }
+  return card;
+}
+
+bool ReadSaveCard(const std::string& bytes, SaveCard* card) {
+  if (bytes.size() < static_cast<std::size_t>(kCardHeadFields * kSaveCardField)) return false;
+  const int managers = std::atoi(FieldAt(bytes, 0).c_str());
+  if (managers < 1 || managers > kMaxManagers) return false;
+  const std::size_t needed =
+      static_cast<std::size_t>(kCardHeadFields + kCardFieldsPerManager * managers) * kSaveCardField;
+  if (bytes.size() < needed) return false;
+  card->managers = managers;
+  card->date = FieldAt(bytes, 1);
+  for (int slot = 1; slot <= managers; ++slot) {
+    const int first = kCardHeadFields + kCardFieldsPerManager * (slot - 1);
+    card->managerName[slot] = FieldAt(bytes, first);
+    card->clubName[slot] = FieldAt(bytes, first + 1);
+    card->league[slot] = std::atoi(FieldAt(bytes, first + 2).c_str());
+    card->group[slot] = std::atoi(FieldAt(bytes, first + 3).c_str());
+  }
+  return true;
+}
+
+int SaveGameFiles(const std::string& folder, const std::string& name) {
+  if (!IsValidSaveName(name.c_str())) return MsgInvalidFileName;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  WriteSaveRow();
+  // The card only after its save file: a failed copy leaves both old files.
+  if (!DbCopyDatabaseFile(DbWorkingDatabasePath(), PathOf(folder, name, kSaveExtension)))
+    return MsgFileCopyFailed;
+  if (!KitWriteFileAtomic(PathOf(folder, name, kCardExtension), MakeSaveCard())) return MsgFileCopyFailed;
+  return 0;
+}
+
+bool IsLoadableSave(const std::string& path) {
+  std::string problem;
+  if (!DbCheckDatabaseFile(path, &problem)) return false;
+  std::vector<int64_t> row;
+  if (!OneRowOf(path, "SELECT NUtenti FROM Salvataggio", &row)) return false;
+  const int64_t managers = row[0];
+  if (managers < 1 || managers > kMaxManagers) return false;
+  std::vector<std::vector<int64_t>> options;
+  if (!DbSelectIntsFromFile(path, "SELECT 1 FROM Opzioni", &options) || options.size() != 1) return false;
+  for (int slot = 1; slot <= managers; ++slot) {
+    const std::string sql =
+        "SELECT count(*) FROM Utenti INNER JOIN Squadre ON Squadre.Id=Utenti.Squadra WHERE "
+        "Utenti.Id=" +
+        std::to_string(slot);
+    if (!OneRowOf(path, sql.c_str(), &row) || row[0] != 1) return false;
+  }
+  return true;
+}
+
+int LoadGameFiles(const std::string& folder, const std::string& name) {
+  const std::string path = PathOf(folder, name, kSaveExtension);
+  if (!IsValidSaveName(name.c_str()) || !IsLoadableSave(path)) return MsgInvalidSaveFile;
+  if (!DbCopyDatabaseFile(path, DbWorkingDatabasePath())) return MsgFileCopyFailed;
+  // Nothing of the previous game stays: no slot above N keeps an old club.
+  ReadGlobalsFromWorkingCopy();
+  ResetDayCaches();
+  return 0;
+}
+
+void DeleteSaveFiles(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  std::filesystem::remove(PathOf(folder, name, kSaveExtension), ec);
+  std::filesystem::remove(PathOf(folder, name, kCardExtension), ec);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Saved games: "<name>.sav", a byte copy of the working database, and
+// "<name>.dat", the save card that the load screen shows without opening the
+// copy. Both live in the Saves folder of the user folder. The screens, the
+// driver and the benchmark share these functions.
+
+#include <string>
+#include <vector>
+
+#include "setup/SetupGlobals.h"
+
+constexpr int kSaveNameLength = 50;
+constexpr int kSaveCardField = 100;  // bytes per card field
+
+// Saves/ of the user folder (tests and tools may point it elsewhere),
+// created when missing.
+std::string SavesFolder();
+void SetSavesFolder(const std::string& folder);
+// A name a save may have: the game's file-name check and at most 50 characters.
+bool IsValidSaveName(const char* name);
+
+// One listed save: its name and the Italian text of its last-write time.
+struct SaveListEntry {
+  std::string name;
+  std::string timeText;
+};
+// The folder's saves, sorted by name without regard to letter case.
+std::vector<SaveListEntry> ListSaveFiles(const std::string& folder);
+
+// The card of the running game (200 + 400 N bytes).
+std::string MakeSaveCard();
+// What a card shows; false for a card that cannot be read back (a manager
+// count outside 1..4, or a file too short for it).
+struct SaveCard {
+  int managers = 0;
+  std::string date;
+  std::string managerName[kMaxManagers + 1];
+  std::string clubName[kMaxManagers + 1];
+  int league[kMaxManagers + 1] = {};
+  int group[kMaxManagers + 1] = {};
+};
+bool ReadSaveCard(const std::string& bytes, SaveCard* card);
+
+// The Italian form of the C library's 24-character time text
+// ("Thu Jan  9 18:05:30 2003" gives "Gio  9 gen 2003 18:05:30").
+void ItalianTimeText(char* dest, const char* timeText);
+
+// Writes the Salvataggio row from the globals, then the save file, then the
+// card. Returns 0, MsgInvalidFileName (nothing written) or MsgFileCopyFailed
+// (a failed save file leaves both old files as they were).
+int SaveGameFiles(const std::string& folder, const std::string& name);
+// True when the file is a save the game can load: a sound game database
+// with one Salvataggio row of 1 to 4 managers, one Opzioni row, and the
+// Utenti rows 1..N each with a Squadre row (Id 0 for no club).
+bool IsLoadableSave(const std::string& path);
+// Checks the save, copies it over the working copy and fills the globals
+// from it. Returns 0, MsgInvalidSaveFile or MsgFileCopyFailed; on a failure
+// neither the working copy nor any global has changed.
+int LoadGameFiles(const std::string& folder, const std::string& name);
+// Deletes the save file and its card.
+void DeleteSaveFiles(const std::string& folder, const std::string& name);

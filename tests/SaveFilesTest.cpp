@@ -1,0 +1,251 @@
+// Saved games: the card, the Italian time text, the list of saves, saving
+// and loading, and the files a load refuses without touching the game.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SetupWorld.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "news/NewsRumour.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SaveFiles.h"
+#include "shell/MessageIds.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void RunSql(const fs::path& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+// A field of the card as written: the text, a zero, zero padding to 100 bytes.
+std::string Field(const std::string& text) {
+  std::string field(kSaveCardField, '\0');
+  field.replace(0, text.size(), text);
+  return field;
+}
+
+void SetManager(int slot, const char* name, int club, const char* team, int league, int group) {
+  std::snprintf(g_ManagerName[slot], kManagerNameSize, "%s", name);
+  std::snprintf(g_ManagerTeamName[slot], kManagerTeamNameSize, "%s", team);
+  g_ManagerTeam[slot] = club;
+  g_ManagerLeague[slot] = league;
+  g_ManagerGroup[slot] = group;
+}
+
+class SaveFilesTest : public SetupWorld {
+ protected:
+  void SetUp() override {
+    SetupWorld::SetUp();
+    saves_ = dir_ / "Saves";
+    SetSavesFolder(saves_.string());
+  }
+  void TearDown() override {
+    SetSavesFolder("");
+    SetupWorld::TearDown();
+  }
+  // The working copy as a game of the given clubs (slots 1, 2, ...) on the date.
+  static void MakeGame(const std::vector<int>& clubs, double date) {
+    DbExecute("DELETE FROM Utenti WHERE Id>1");
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+      const int slot = static_cast<int>(i) + 1;
+      if (slot > 1) DbExecute("INSERT INTO Utenti (Id) VALUES (?)", slot);
+      DbExecute("UPDATE Utenti SET Nome=?, Cognome='Rossi', Squadra=? WHERE Id=?", "M" + std::to_string(slot),
+                clubs[i], slot);
+      SetManager(slot, ("M" + std::to_string(slot) + " Rossi").c_str(), clubs[i], "", 0, 0);
+    }
+    g_NumManagers = static_cast<int>(clubs.size());
+    g_CurrentDate = date;
+    g_SeasonYear = 2002;
+  }
+  fs::path saves_;
+};
+
+TEST_F(SaveFilesTest, TheCardHoldsOneHundredBytesAField) {
+  g_CurrentDate = DateSerialFromParts(9, 1, 2003);
+  g_NumManagers = 1;
+  SetManager(1, "Mario Rossi", 3, "Aquile", 1, 1);
+  const std::string one = MakeSaveCard();
+  EXPECT_EQ(one, Field("1") + Field("gio. 9 gennaio '03") + Field("Mario Rossi") + Field("Aquile") +
+                     Field("1") + Field("1"));
+  EXPECT_EQ(one.size(), 600u);
+  SetManager(2, "Ugo Neri", 0, "<Nessuna squadra>", 0, 0);
+  SetManager(3, "Ada Blu", 20, "Lupi", 1, 2);
+  SetManager(4, "Eva Viola", 239, "Orsi", 52, 1);
+  g_NumManagers = 4;
+  const std::string four = MakeSaveCard();
+  ASSERT_EQ(four.size(), 1800u);
+  SaveCard card;
+  ASSERT_TRUE(ReadSaveCard(four, &card));
+  EXPECT_EQ(card.managers, 4);
+  EXPECT_EQ(card.date, "gio. 9 gennaio '03");
+  EXPECT_EQ(card.managerName[2], "Ugo Neri");
+  EXPECT_EQ(card.clubName[2], "<Nessuna squadra>");
+  EXPECT_EQ(card.league[2], 0);
+  EXPECT_EQ(card.group[3], 2);
+  EXPECT_EQ(card.clubName[4], "Orsi");
+  // Cards that cannot be read back.
+  const std::string bad[] = {four.substr(0, 1799), Field("0") + four.substr(100),
+                             Field("5") + four.substr(100), Field("x") + four.substr(100), std::string()};
+  for (const std::string& bytes : bad) EXPECT_FALSE(ReadSaveCard(bytes, &card)) << bytes.size();
+}
+
+TEST_F(SaveFilesTest, ItalianTimeTextForEveryMonthAndDay) {
+  const char* const cases[][2] = {
+      {"Thu Jan  9 18:05:30 2003", "Gio  9 gen 2003 18:05:30"},
+      {"Fri Feb 14 00:00:01 2003", "Ven 14 feb 2003 00:00:01"},
+      {"Sat Mar  1 12:00:00 2003", "Sab  1 mar 2003 12:00:00"},
+      {"Tue Apr 22 09:30:00 2003", "Mar 22 apr 2003 09:30:00"},
+      {"Sun May 11 23:59:59 2003", "Dom 11 mag 2003 23:59:59"},
+      {"Mon Jun 30 07:07:07 2003", "Lun 30 giu 2003 07:07:07"},
+      {"Wed Jul  2 10:10:10 2003", "Mer  2 lug 2003 10:10:10"},
+      {"Fri Aug 15 15:15:15 2003", "Ven 15 ago 2003 15:15:15"},
+      {"Mon Sep  1 01:02:03 2003", "Lun  1 set 2003 01:02:03"},
+      {"Fri Oct 31 20:20:20 2003", "Ven 31 ott 2003 20:20:20"},
+      {"Sat Nov 29 11:11:11 2003", "Sab 29 nov 2003 11:11:11"},
+      {"Wed Dec 24 18:00:00 2003", "Mer 24 dic 2003 18:00:00"},
+  };
+  for (const auto& c : cases) {
+    char text[40];
+    ItalianTimeText(text, c[0]);
+    EXPECT_STREQ(text, c[1]);
+  }
+}
+
+TEST_F(SaveFilesTest, TheListShowsValidSaveNamesInNameOrder) {
+  fs::create_directories(saves_ / "cartella.sav");
+  for (const char* file :
+       {"b.sav", "A.sav", "c d.sav", "x.y.sav", "bad-name.sav", "solo.dat", "Zeta.SAV", "_1.sav", "C_e.sav"})
+    WriteAll(saves_ / file, "x");
+  WriteAll(saves_ / (std::string(51, 'n') + ".sav"), "x");
+  WriteAll(saves_ / (std::string(50, 'm') + ".sav"), "x");
+  std::vector<std::string> names;
+  for (const SaveListEntry& e : ListSaveFiles(saves_.string())) {
+    names.push_back(e.name);
+    EXPECT_EQ(e.timeText.size(), 24u) << e.timeText;
+  }
+  // The extension is matched without regard to case, as the game's file names are.
+  EXPECT_EQ(names, (std::vector<std::string>{"_1", "A", "b", "c d", "C_e", std::string(50, 'm'), "Zeta"}));
+  EXPECT_TRUE(ListSaveFiles((saves_ / "nessuna").string()).empty());
+}
+
+TEST_F(SaveFilesTest, BadNamesAndFailedCopiesWriteNothing) {
+  for (const std::string& name :
+       {std::string(), std::string("a.b"), std::string("../x"), std::string(51, 'a')})
+    EXPECT_EQ(SaveGameFiles(saves_.string(), name), MsgInvalidFileName) << name;
+  EXPECT_FALSE(fs::exists(saves_) && !fs::is_empty(saves_));
+  // A folder where the save file would go: the copy fails and the old card stays.
+  fs::create_directories(saves_ / "Partita.sav");
+  WriteAll(saves_ / "Partita.dat", "vecchia");
+  EXPECT_EQ(SaveGameFiles(saves_.string(), "Partita"), MsgFileCopyFailed);
+  EXPECT_EQ(ReadAll(saves_ / "Partita.dat"), "vecchia");
+  EXPECT_TRUE(fs::is_directory(saves_ / "Partita.sav"));
+  EXPECT_TRUE(g_DbConnection.IsOpen());
+  // Names that differ in case are two saves.
+  g_NumManagers = 1;
+  EXPECT_EQ(SaveGameFiles(saves_.string(), "partita"), 0);
+  EXPECT_TRUE(fs::is_regular_file(saves_ / "partita.sav"));
+  EXPECT_EQ(ReadAll(saves_ / "partita.dat").size(), 600u);
+}
+
+TEST_F(SaveFilesTest, ALoadBringsBackTheSavedDateManagersAndClubs) {
+  MakeGame({3, 0, 20}, DateSerialFromParts(14, 9, 2002));
+  g_ProcessedDate = g_CurrentDate - 1;
+  g_SeasonYear = 2002;
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Tre"), 0);
+  // Then a game of four managers goes on.
+  MakeGame({5, 6, 7, 8}, DateSerialFromParts(1, 3, 2003));
+  for (bool& done : g_ManagerTurnDone) done = true;
+  g_CurrentManager = 4;
+  g_RumourClubs.built = true;
+  g_RumourClubs.count = 3;
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Tre"), 0);
+  // The day caches of the game before are gone.
+  EXPECT_FALSE(g_RumourClubs.built);
+  EXPECT_EQ(g_RumourClubs.count, 0);
+  EXPECT_EQ(g_NumManagers, 3);
+  EXPECT_EQ(g_CurrentManager, 1);
+  EXPECT_EQ(g_CurrentDate, DateSerialFromParts(14, 9, 2002));
+  EXPECT_EQ(g_ProcessedDate, g_CurrentDate - 1);
+  EXPECT_EQ(g_TrainingFromDate, g_CurrentDate);
+  EXPECT_EQ(g_ManagerTeam[1], 3);
+  EXPECT_STREQ(g_ManagerName[1], "M1 Rossi");
+  EXPECT_EQ(g_ManagerTeam[2], 0);
+  EXPECT_STREQ(g_ManagerTeamName[2], "<Nessuna squadra>");
+  EXPECT_EQ(g_ManagerTeam[3], 20);
+  EXPECT_EQ(g_ManagerGroup[3], 2);
+  EXPECT_EQ(g_ManagerLeague[3], 1);
+  // No slot above the saved managers keeps a club of the game before.
+  EXPECT_EQ(g_ManagerTeam[4], 0);
+  EXPECT_EQ(UserSlotOfTeam(8), -1);
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(g_ManagerTurnDone[slot]);
+  EXPECT_EQ(Int("SELECT count(*) FROM Utenti"), 3);
+  EXPECT_EQ(Int("SELECT NUtenti FROM Salvataggio"), 3);
+}
+
+TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
+  MakeGame({3, 20}, DateSerialFromParts(14, 9, 2002));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
+  const std::string good = ReadAll(saves_ / "Buona.sav");
+  struct Variant {
+    const char* what;
+    void (*make)(const fs::path& path);
+  };
+  const Variant variants[] = {
+      {"not a database", [](const fs::path& p) { WriteAll(p, "una lettera, non una partita"); }},
+      {"a foreign database",
+       [](const fs::path& p) {
+         fs::remove(p);
+         RunSql(p, "CREATE TABLE Altro(Id INTEGER)");
+       }},
+      {"a truncated save", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+      {"no Salvataggio row", [](const fs::path& p) { RunSql(p, "DELETE FROM Salvataggio"); }},
+      {"five managers", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET NUtenti=5"); }},
+      {"a manager's row missing", [](const fs::path& p) { RunSql(p, "DELETE FROM Utenti WHERE Id=2"); }},
+      {"a manager's club missing",
+       [](const fs::path& p) { RunSql(p, "UPDATE Utenti SET Squadra=999 WHERE Id=2"); }},
+      {"no Opzioni row", [](const fs::path& p) { RunSql(p, "DELETE FROM Opzioni"); }},
+  };
+  // The running game: another date, one manager, a mark in the working copy.
+  MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+  DbExecute("UPDATE Squadre SET Nome='Segno' WHERE Id=7");
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.what);
+    const fs::path file = saves_ / "Rotta.sav";
+    WriteAll(file, good);
+    v.make(file);
+    EXPECT_EQ(LoadGameFiles(saves_.string(), "Rotta"), MsgInvalidSaveFile);
+    EXPECT_EQ(g_NumManagers, 1);
+    EXPECT_EQ(g_ManagerTeam[1], 7);
+    EXPECT_EQ(g_CurrentDate, DateSerialFromParts(2, 2, 2003));
+    EXPECT_EQ(Text("SELECT Nome FROM Squadre WHERE Id=7"), "Segno");
+  }
+  EXPECT_EQ(LoadGameFiles(saves_.string(), "Mancante"), MsgInvalidSaveFile);
+  EXPECT_EQ(LoadGameFiles(saves_.string(), "Buona"), 0);
+  EXPECT_EQ(g_NumManagers, 2);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "gen/screens/SetupBackgrounds.h"
+
+#include <string>
+
+#include "common/ScreenStyle.h"
+
+namespace {
+
+using namespace style;
+
+constexpr int kCaptionSize = 13;
+constexpr int kHeadingSize = 15;
+
+// The screen's title in the header band, clear of the widgets that start at y 130.
+void Title(Canvas* c, const std::string& title, const std::string& subtitle, int x = 190, int baseline = 90) {
+  CanvasText(c, x + 2, baseline + 2, title, kTitleFont, kTitleSize, kInk, 0.6f);
+  CanvasText(c, x, baseline, title, kTitleFont, kTitleSize, kIvory);
+  const int width = CanvasTextWidth(title, kTitleFont, kTitleSize);
+  CanvasFillRect(c, x, baseline + 5, width + 24, 3, kOrange);
+  if (!subtitle.empty()) CanvasText(c, x + width + 20, baseline, subtitle, kTextFont, 15, kSteel);
+}
+
+void Caption(Canvas* c, int x, int baseline, const std::string& text) {
+  CanvasText(c, x, baseline, text, kTextFont, kCaptionSize, kSteel);
+}
+
+void CaptionRight(Canvas* c, int right, int baseline, const std::string& text) {
+  CanvasText(c, right - CanvasTextWidth(text, kTextFont, kCaptionSize), baseline, text, kTextFont,
+             kCaptionSize, kSteel);
+}
+
+void Heading(Canvas* c, int x, int baseline, const std::string& text, int size = kHeadingSize) {
+  CanvasText(c, x, baseline, text, kTitleFont, size, kIvory);
+  CanvasFillRect(c, x, baseline + 4, CanvasTextWidth(text, kTitleFont, size), 2, kOrange);
+}
+
+// A thin rule between two parts of a panel.
+void Rule(Canvas* c, int x, int y, int width) { CanvasFillRect(c, x, y, width, 1, kPanelEdge, 0.6f); }
+
+}  // namespace
+
+void DrawManagersBackground(Canvas* c) {
+  Title(c, "Manager", "Nuova partita - passo 1");
+  DrawPanel(c, 182, 122, 236, 396);
+  DrawPanel(c, 428, 122, 354, 396);
+  Heading(c, 196, 272, "Opzioni");
+  Caption(c, 222, 341, "Offerte di lavoro");
+  Rule(c, 192, 372, 216);
+  Heading(c, 196, 400, "Stop della simulazione");
+  Caption(c, 222, 436, "Solo messaggi urgenti");
+  Caption(c, 222, 461, "Anche messaggi importanti");
+  Caption(c, 222, 486, "Tutte le notizie");
+  Heading(c, 444, 148, "Dati del manager");
+  const struct {
+    int baseline;
+    const char* text;
+  } captions[] = {{175, "Nome"},
+                  {200, "Cognome"},
+                  {225, "Et\xc3\xa0"},
+                  {250, "Nazionalit\xc3\xa0"},
+                  {275, "Carattere"},
+                  {300, "Reputazione nazionale"},
+                  {325, "Reputazione europea"}};
+  for (const auto& caption : captions) Caption(c, 446, caption.baseline, caption.text);
+  Rule(c, 438, 340, 334);
+  Heading(c, 446, 362, "Squadre preferite", 12);
+  Heading(c, 600, 362, "Squadre antipatiche", 12);
+}
+
+void DrawTeamChoiceBackground(Canvas* c) {
+  Title(c, "Scelta della squadra", "Nuova partita - passo 2");
+  DrawPanel(c, 182, 122, 206, 396);
+  DrawPanel(c, 398, 122, 384, 396);
+  Rule(c, 188, 232, 194);
+  // Player list headings: name, year of birth, role, rating.
+  Caption(c, 435, 181, "Giocatore");
+  Caption(c, 572, 181, "Anno");
+  CaptionRight(c, 650, 181, "Ruolo");
+  Caption(c, 660, 181, "Valutazione");
+  Rule(c, 404, 436, 372);
+  Caption(c, 412, 455, "Numero di calendario");
+  Caption(c, 412, 475, "Obiettivo della societ\xc3\xa0");
+  Caption(c, 412, 495, "Stipendio offerto");
+  Caption(c, 412, 515, "Durata del contratto (anni)");
+}
+
+void DrawFriendliesBackground(Canvas* c) {
+  Title(c, "Amichevoli", "Nuova partita - passo 8");
+  DrawPanel(c, 182, 122, 230, 396);
+  DrawPanel(c, 456, 122, 326, 396);
+  Rule(c, 188, 225, 218);
+  Heading(c, 196, 248, "In programma");
+  Heading(c, 470, 148, "Agosto 2002");
+  const char* const kDays[] = {"Lun", "Mar", "Mer", "Gio", "Ven", "Sab", "Dom"};
+  for (int d = 0; d < 7; ++d)
+    CanvasTextCentred(c, 492 + 35 * d, 182, kDays[d], kTitleFont, 11, d == 6 ? kOrange : kSteel);
+  Rule(c, 466, 352, 306);
+  Heading(c, 470, 374, "Avversario");
+  Caption(c, 470, 441, "Data");
+  Caption(c, 494, 465, "In casa");
+  Caption(c, 594, 465, "In trasferta");
+}
+
+void DrawLoadBackground(Canvas* c) {
+  Title(c, "Carica partita", "", 150, 80);
+  DrawPanel(c, 140, 100, 520, 235);
+  DrawPanel(c, 140, 350, 540, 160);
+  Rule(c, 150, 396, 520);
+}
+
+void DrawSaveBackground(Canvas* c) {
+  // In a running game the header bar fills the band: the title sits below it.
+  Title(c, "Salva partita", "Opzioni", 190, 128);
+  DrawPanel(c, 187, 142, 540, 373);
+  Heading(c, 200, 163, "Partite salvate");
+  Caption(c, 200, 460, "Salva come");
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "common/ImageWriter.h"
+
+// The backgrounds of the new-game steps 1, 2 and 8 and of the save and load
+// screen: panels and captions laid out behind the screens' widgets. Each
+// draws onto the arena backdrop.
+void DrawManagersBackground(Canvas* canvas);
+void DrawTeamChoiceBackground(Canvas* canvas);
+void DrawFriendliesBackground(Canvas* canvas);
+void DrawLoadBackground(Canvas* canvas);
+void DrawSaveBackground(Canvas* canvas);
