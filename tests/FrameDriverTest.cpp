@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HeadlessShell.h"
+#include "info/InfoBox.h"
 #include "shell/EuroPanel.h"
 #include "shell/MessageBox.h"
 #include "shell/MessageIds.h"
@@ -108,12 +109,15 @@ TEST_F(FrameDriverTest, AScreenChangeWinsAndTheMessageOpensAfterIt) {
 
 TEST_F(FrameDriverTest, AnInfoBoxWinsOverAMessageWhichWaitsForIt) {
   g_MessageId = 10;
-  g_InfoType = InfoPlayerCard;
-  g_InfoSubject = 7;
+  g_InfoType = InfoHelp;
+  g_InfoSubject = ScreenTraining;
   RunFrame(0);
   EXPECT_EQ(g_OverlayState, OverlayInfoBox);
   EXPECT_EQ(g_MessageId, 10);
-  // The info box closes (its builder is not there yet); then the message box opens.
+  // The message waits while the box is shown; once it is closed, the message box opens.
+  for (int i = 0; i < 10 && g_InfoPhase != OverlayPhaseShown; ++i) RunFrame(0);
+  EXPECT_EQ(g_OverlayState, OverlayInfoBox);
+  CloseInfoBox();
   for (int i = 0; i < 10 && g_InfoSubject != 0; ++i) RunFrame(0);
   EXPECT_EQ(g_InfoSubject, 0);
   EXPECT_TRUE(g_InfoBoxSurfaces.Empty());

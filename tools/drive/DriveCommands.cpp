@@ -12,6 +12,7 @@
 #include "drive/DriveClubCommands.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
+#include "drive/DriveInfoCommands.h"
 #include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
@@ -221,6 +222,10 @@ const DriveCommand kDriveCommands[] = {
     {"tomatch", DriveToMatch},
     {"livestart", DriveLiveStart},
     {"livematch", DriveLiveMatch},
+    // The info box, buttons and combo boxes (DriveInfoCommands.cpp).
+    {"info", DriveInfo},
+    {"button", DriveButton},
+    {"pick", DrivePick},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

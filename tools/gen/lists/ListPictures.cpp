@@ -189,22 +189,30 @@ Canvas ScrollArrow(int width, int height, Direction direction) {
 // Grid backgrounds: copied under a grid's rows from the top left corner and cut
 // to the rows' size, so one generous picture serves any grid of the screen.
 constexpr const char* kGridBackgrounds[] = {
-    "SfGrid004",   "SfGrid100",   "SfGrid1104",  "SfGrid201",   "SfGrid204",   "SfGrid301", "SfGrid302",
-    "SfGrid303",   "SfGrid402",   "SfGrid402b",  "SfGrid403",   "SfGrid404",   "SfGrid501", "SfGrid502",
-    "SfGrid503",   "SfGrid504",   "SfGrid505",   "SfGrid701",   "SfGrid701b",  "SfGrid803", "SfGrid805",
-    "SfGridInfo1", "SfGridInfo2", "SfGridInfo3", "SfGridInfo4", "SfGridInfo5",
+    "SfGrid004", "SfGrid100", "SfGrid1104", "SfGrid201", "SfGrid204",  "SfGrid301", "SfGrid302",
+    "SfGrid303", "SfGrid402", "SfGrid402b", "SfGrid403", "SfGrid404",  "SfGrid501", "SfGrid502",
+    "SfGrid503", "SfGrid504", "SfGrid505",  "SfGrid701", "SfGrid701b", "SfGrid803", "SfGrid805",
 };
 constexpr int kGridBackgroundWidth = 760;
 constexpr int kGridBackgroundHeight = 420;
 
-Canvas GridBackground() {
-  Canvas c = MakeCanvas(kGridBackgroundWidth, kGridBackgroundHeight);
-  CanvasGradientRect(&c, 0, 0, kGridBackgroundWidth, kGridBackgroundHeight, Rgb{22, 40, 76}, Rgb{12, 24, 50},
-                     true);
+// The info box's grids open with the panel, several at once: each of their
+// backgrounds is the size of its one grid, so the panel opens quickly.
+struct InfoGridBackground {
+  const char* name;
+  int width, height;
+};
+constexpr InfoGridBackground kInfoGridBackgrounds[] = {
+    {"SfGridInfo1", 520, 140}, {"SfGridInfo2", 520, 80},  {"SfGridInfo3", 230, 120},
+    {"SfGridInfo4", 250, 120}, {"SfGridInfo5", 200, 245},
+};
+
+Canvas GridBackground(int width = kGridBackgroundWidth, int height = kGridBackgroundHeight) {
+  Canvas c = MakeCanvas(width, height);
+  CanvasGradientRect(&c, 0, 0, width, height, Rgb{22, 40, 76}, Rgb{12, 24, 50}, true);
   CanvasRadialGlow(&c, kGridBackgroundWidth * 0.3f, 40.0f, 360.0f, Rgb{50, 80, 130}, 0.25f);
   // Every other 15-pixel row band a little lighter, so long rows stay easy to follow.
-  for (int y = 15; y < kGridBackgroundHeight; y += 30)
-    CanvasFillRect(&c, 0, y, kGridBackgroundWidth, 15, Rgb{70, 100, 150}, 0.10f);
+  for (int y = 15; y < height; y += 30) CanvasFillRect(&c, 0, y, width, 15, Rgb{70, 100, 150}, 0.10f);
   return c;
 }
 
@@ -228,6 +236,10 @@ bool WriteListPictures(const std::string& out) {
   const Canvas background = GridBackground();
   for (const char* name : kGridBackgrounds)
     ok = Write(background, out, (std::string("Graphics/SfGrid/") + name + ".rvk").c_str()) && ok;
+  for (const InfoGridBackground& info : kInfoGridBackgrounds)
+    ok = Write(GridBackground(info.width, info.height), out,
+               (std::string("Graphics/SfGrid/") + info.name + ".rvk").c_str()) &&
+         ok;
   if (!ok) std::fprintf(stderr, "tarvola-gen-lists: some list pictures could not be written\n");
   return ok;
 }

@@ -14,10 +14,8 @@ struct OverlayPicture {
   int height;
 };
 
+// The info box's panels come with their captions from the info box generator.
 const OverlayPicture kPictures[] = {
-    {"SfInfoGioc.rvk", "Scheda giocatore", kHeight},
-    {"SfConf.rvk", "Confronto giocatori", kHeight},
-    {"SfInfoSq.rvk", "Scheda squadra", kHeight},
     {"SfPopUpGioc.rvk", "Trattativa con il giocatore", kHeight},
     {"SfPopUpSq0.rvk", "Trattativa con la societ\xC3\xA0", kShortHeight},
     {"SfPopUpSq1.rvk", "Trattativa con la societ\xC3\xA0", kHeight},
