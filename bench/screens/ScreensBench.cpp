@@ -1,8 +1,8 @@
-// The info box's builds on a copy of a database with played seasons, in game
-// mode with one manager at the club with the most statistics rows and the
-// season of the newest statistics. Prints the worst build of each kind in
-// milliseconds, one "name: value" per line, and the query plan of the card's
-// season statistics (the one statement over a whole statistics table).
+// The info box's and the statistics screens' builds on a copy of a database
+// with played seasons, in game mode with one manager at the club with the most
+// statistics rows and the season of the newest statistics. Prints the worst
+// build of each kind in milliseconds, one "name: value" per line, and the
+// query plans of the statements over a whole statistics table.
 //
 //   bench_screens DB   (e.g. the file kept by bench_competitions --seasons 2 --keep)
 
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "StatsScreensBench.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "info/InfoBox.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
                               "NGioc=" +
                               std::to_string(player) + " ORDER BY Anno"))
     std::printf("season_stats_plan: %s\n", row.back().c_str());
+  PrintStatsScreenTimes();
 
   g_PopupLayer->ClearAll();
   DestroyLayers();

@@ -1,33 +1,22 @@
-// The statistics screens' builds and refreshes on a copy of a database with
-// played seasons, in game mode with one manager at the club with the most
-// statistics rows and the season of the newest statistics. Prints the worst
-// build or refresh of each screen in milliseconds, one "name: value" per
-// line, and the query plans of the top 50's statements over a whole table.
-//
-//   bench_stats_screens DB   (e.g. the file kept by bench_competitions --seasons 2 --keep)
+// The statistics screens' part of bench_screens: the worst build or refresh
+// of each of the four screens for the manager's club and season, and the
+// query plans of the top 50's statements over a whole table.
 
-#include <unistd.h>
+#include "StatsScreensBench.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "db/DbConnection.h"
-#include "db/GameDates.h"
 #include "info/StatsScreens.h"
-#include "platform/KitClock.h"
-#include "platform/KitScreen.h"
-#include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/Layers.h"
-#include "shell/ShellGlobals.h"
 #include "shell/gui/ComboBox.h"
-#include "shell/gui/Fonts.h"
 #include "shell/gui/Grid.h"
 #include "shell/gui/ListBox.h"
 
@@ -121,49 +110,11 @@ void PrintPlan(const char* name, const std::string& sql) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 2 || !std::filesystem::exists(argv[1])) {
-    std::fprintf(stderr, "usage: bench_stats_screens DB (a database with played seasons)\n");
-    return 1;
-  }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvola-stats-screens-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string working = (dir / "tmp.rvk").string();
-  std::filesystem::copy_file(argv[1], working, std::filesystem::copy_options::overwrite_existing);
-  DbSetWorkingDatabasePath(working);
-  DbOpenWorkingDatabase();
-
-  KitUseVirtualClock(0, 0);
-  g_Screen = new KitScreen;
-  if (g_Screen->CreateFullScreen(800, 600, 16, 1) != 0) {
-    std::fprintf(stderr, "bench_stats_screens: no display\n");
-    return 1;
-  }
-  LoadFonts();
-  CreateLayers();
-
-  const int club =
-      First("SELECT IdSq FROM StatCampionato GROUP BY IdSq ORDER BY COUNT(*) DESC, IdSq LIMIT 1");
-  g_SeasonYear = First("SELECT MAX(Anno) FROM StatCampionato");
-  if (club == 0 || g_SeasonYear == 0) {
-    std::fprintf(stderr, "bench_stats_screens: the database has no season statistics\n");
-    return 1;
-  }
-  g_DisplayMode = DisplayModeGame;
-  g_NumManagers = 1;
-  g_CurrentManager = 1;
-  for (int& team : g_ManagerTeam) team = 0;
-  g_ManagerTeam[1] = club;
-  g_ManagerLeague[1] = First("SELECT IdCampionato FROM Squadre WHERE Id=" + std::to_string(club));
-  g_ManagerGroup[1] = First("SELECT Girone FROM Squadre WHERE Id=" + std::to_string(club));
-  g_CurrentDate = DateSerialFromParts(15, 10, g_SeasonYear);
-
-  std::printf("manager_club: %d\n", club);
-  std::printf("season_year: %d\n", g_SeasonYear);
-  std::printf("statistics_rows: %d\n", First("SELECT COUNT(*) FROM StatCampionato"));
+void PrintStatsScreenTimes() {
+  const int club = g_ManagerTeam[g_CurrentManager];
+  g_ManagerLeague[g_CurrentManager] =
+      First("SELECT IdCampionato FROM Squadre WHERE Id=" + std::to_string(club));
+  g_ManagerGroup[g_CurrentManager] = First("SELECT Girone FROM Squadre WHERE Id=" + std::to_string(club));
   std::printf("screen_301_ms: %.2f\n", PlayerStats());
   std::printf("screen_302_ms: %.2f\n", TeamStats());
   std::printf("screen_303_ms: %.2f\n", Top50());
@@ -179,10 +130,5 @@ int main(int argc, char** argv) {
   std::string cup = top50;
   cup.replace(cup.find("%s"), 2, "StatCoppaEuro");
   PrintPlan("top50_cup_plan", cup + " AND ST.Partite>0" + order);
-
   g_ScreenLayer->ClearAll();
-  DestroyLayers();
-  DbCloseConnection();
-  std::filesystem::remove_all(dir);
-  return 0;
 }
