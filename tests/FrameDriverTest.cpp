@@ -126,13 +126,14 @@ TEST_F(FrameDriverTest, AnInfoBoxWinsOverAMessageWhichWaitsForIt) {
 }
 
 TEST_F(FrameDriverTest, APopUpWaitsForItsCooldownAndForOtherOverlays) {
-  g_PopupIsPlayer = 1;
+  g_PopupIsPlayer = 2;  // a kind without a face: nothing is read
   g_PopupSubject = 33;
   g_PopupCooldown = 15;
   Frames(15);
   EXPECT_EQ(g_OverlayState, OverlayNone);
   RunFrame(0);
   EXPECT_EQ(g_OverlayState, OverlayPopup);
+  g_PopupPhase = OverlayPhaseClose;  // as a close button does
   for (int i = 0; i < 10 && g_PopupSubject != 0; ++i) RunFrame(0);
   EXPECT_EQ(g_OverlayState, OverlayNone);
   EXPECT_TRUE(g_PopupSurfaces.Empty());

@@ -4,3 +4,6 @@
 // pop-up. Reads g_PopupIsPlayer, g_PopupTeamVariant and g_PopupSubject; its
 // buttons end it by setting g_PopupPhase to 3.
 void BuildNegotiationPopup();
+// Button 1 of either face: ends the pop-up and marks the desk's message
+// answered when the face asked for it.
+void OnPopupCloseClicked();

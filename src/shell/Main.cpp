@@ -12,6 +12,7 @@
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
+#include "finance/FinanceScreens.h"
 #include "match/MatchScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
@@ -111,6 +112,7 @@ void InitShell() {
   RegisterMatchScreens();
   RegisterSquadScreens();
   RegisterMarketScreens();
+  RegisterFinanceScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();
   g_CurrentScreen = 0;

@@ -13,6 +13,7 @@
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveInfoCommands.h"
+#include "drive/DriveMarketCommands.h"
 #include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
@@ -226,6 +227,8 @@ const DriveCommand kDriveCommands[] = {
     {"info", DriveInfo},
     {"button", DriveButton},
     {"pick", DrivePick},
+    // The market (DriveMarketCommands.cpp).
+    {"popup", DrivePopup},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

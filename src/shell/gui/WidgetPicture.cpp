@@ -7,6 +7,11 @@
 
 bool LoadWidgetPicture(KitSurface* surface, KitScreen* screen, const std::string& file, int memoryKind) {
   surface->SetColourKey(0);
+  // No file named: a widget without a picture (a list without row images).
+  if (file.empty()) {
+    surface->Assign(0, 0, {});
+    return false;
+  }
   if (surface->LoadFile(screen, file, memoryKind) >= 0) return true;
   surface->Assign(0, 0, {});
   static std::set<std::string> reported;

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
                   WriteStrip(leagues, 20, 13, folder + "Nazioni_camp.rvk") &&
                   WriteStrip(std::vector<FlagDesign>(designs.begin(), designs.begin() + kLeagueCountries), 44,
                              33, std::string(argv[2]) + "/Graphics/GUI/ImgFlags.rvk") &&
-                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk");
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsUE.rvk") &&
+                  WriteStrip(leagues, 44, 33, std::string(argv[2]) + "/Graphics/GUI/ImgFlagsBlack.rvk");
   return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "common/ScreenStyle.h"
 #include "common/ScreenTitles.h"
+#include "gen/screens/FinancePictures.h"
 #include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
 
@@ -39,7 +40,8 @@ bool WriteBackgrounds(const std::string& folder) {
     if (!b.plainBackground) continue;
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
-    if (!DrawScreenLayout(&canvas, b.file))
+    // Screens whose widgets need frames of their own lay their panels and captions.
+    if (!DrawScreenLayout(&canvas, b.file) && !DrawFinanceBackground(b.file, &canvas))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;

@@ -37,10 +37,29 @@ Canvas DrawOverlay(const OverlayPicture& p) {
   return canvas;
 }
 
+// The contract face's panels behind its widgets (the picture lies at 100,100
+// on the screen): the manager's offer, the player's requests, his words.
+void DrawContractFace(Canvas* canvas) {
+  using namespace style;
+  DrawPanel(canvas, 40, 70, 280, 150);
+  DrawPanel(canvas, 340, 70, 235, 150);
+  DrawPanel(canvas, 85, 245, 490, 100);
+  CanvasText(canvas, 52, 88, "La tua offerta", kTitleFont, 11, kOrange);
+  CanvasText(canvas, 352, 88, "Richieste del giocatore", kTitleFont, 11, kOrange);
+  const char* const rows[] = {"Ruolo:", "Stipendio:", "Anni:", "Clausola:"};
+  for (int i = 0; i < 4; ++i) {
+    CanvasText(canvas, 55, 112 + 25 * i, rows[i], kTextFont, 11, kSteel);
+    CanvasText(canvas, 355, 112 + 25 * i, rows[i], kTextFont, 11, kSteel);
+  }
+}
+
 }  // namespace
 
 bool WriteOverlayPictures(const std::string& folder) {
-  for (const OverlayPicture& p : kPictures)
-    if (!WriteScrambledPicture(DrawOverlay(p), folder + "/" + p.file)) return false;
+  for (const OverlayPicture& p : kPictures) {
+    Canvas canvas = DrawOverlay(p);
+    if (std::string(p.file) == "SfPopUpGioc.rvk") DrawContractFace(&canvas);
+    if (!WriteScrambledPicture(canvas, folder + "/" + p.file)) return false;
+  }
   return true;
 }

@@ -61,6 +61,33 @@ bool WriteCaptionButtons(const std::string& out) {
       {"Play_Blu", "Play"},         {"Stop_Blu", "Stop"},       {"Candidati_Blu", "Candidati"},
   };
   bool ok = true;
+  // The negotiations screen's wide buttons.
+  ok = Write(CaptionButton(122, 22, "Proponi incontro", kIvory, 12), out,
+             "Graphics/Btn/ProponiIncontro.rvk") &&
+       ok;
+  ok = Write(CaptionButton(122, 22, "Annulla trattativa", kIvory, 12), out,
+             "Graphics/Btn/AnnullaTrattativa.rvk") &&
+       ok;
+  // The scouting screen's.
+  const char* const scouting[][2] = {
+      {"Ricerca", "Avvia la ricerca"}, {"Richiama", "Richiama"}, {"NoPreferiti", "Togli dai preferiti"}};
+  for (const auto& b : scouting)
+    ok = Write(CaptionButton(122, 22, b[1], kIvory, 12), out, std::string("Graphics/Btn/") + b[0] + ".rvk") &&
+         ok;
+  // The favourites tab's banner.
+  Canvas banner = MakeCanvas(335, 50);
+  widgets::FillRoundedPanel(&banner, 0, 0, 335, 50, 10.0f, kGreyTop, kGreyBottom, kGreyEdge, 2.0f);
+  CanvasTextCentred(&banner, 167, 32, "I MIEI PREFERITI", kTitleFont, 18, kOrange);
+  ok = Write(CaptionButton(82, 22, "Cerca", kIvory, 12), out, "Graphics/Btn/Cerca_Blu.rvk") && ok;
+  // The negotiation pop-up's.
+  // (The pop-up's Chiudi and Offri are the info box's buttons, tools/gen/infobox.)
+  const char* const popup[][3] = {{"PopUp_Proponi", "Proponi incontro", "128"},
+                                  {"PopUp_Abbandona", "Abbandona", "128"}};
+  for (const auto& b : popup)
+    ok = Write(CaptionButton(std::stoi(b[2]), 26, b[1], kIvory, 12), out,
+               std::string("Graphics/Btn/") + b[0] + ".rvk") &&
+         ok;
+  ok = Write(AssembleStrip({banner}), out, "Graphics/Loghi/Shortlist.rvk") && ok;
   for (const auto& b : buttons)
     ok = Write(CaptionButton(82, 22, b.caption, kIvory, 12), out,
                std::string("Graphics/Btn/") + b.file + ".rvk") &&

@@ -1,0 +1,143 @@
+// Screen 801: the club's incomes and expenses for the season so far and for
+// the current month, the season balance and the highest wages on offer.
+#include <cstdio>
+
+#include "db/QueryText.h"
+#include "db/RecordsFinance.h"
+#include "finance/FinanceBudgets.h"
+#include "finance/FinanceMonths.h"
+#include "finance/FinanceScreenParts.h"
+#include "finance/FinanceScreens.h"
+#include "finance/GameDateParts.h"
+#include "season/SeasonGlobals.h"
+#include "shell/Layers.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/Label.h"
+#include "shell/gui/ListBox.h"
+
+namespace {
+
+constexpr int kBalanceListRows = 10;
+constexpr int kListY = 193;
+constexpr int kIncomeListX = 292;
+constexpr int kExpenseListX = 572;
+
+struct LabelPlace {
+  int x;
+  int y;
+};
+constexpr LabelPlace kMonthLabels[2] = {{413, 167}, {693, 167}};
+constexpr LabelPlace kWageLabels[5] = {{445, 445}, {445, 465}, {445, 485}, {645, 445}, {645, 465}};
+constexpr LabelPlace kBalanceLabel = {445, 400};
+
+// The items each list shows, in row order; INPremi is not shown.
+constexpr int kIncomeItems = 8;
+constexpr int kExpenseItems = 6;
+
+void IncomeItems(const FinanzeRow23& row, int (&items)[kIncomeItems]) {
+  const int values[kIncomeItems] = {row.INBigliettiCamp, row.INBigliettiCoppa, row.INAbbonamenti,
+                                    row.INSponsor,       row.INDirittiTV,      row.INMerchandising,
+                                    row.INMercato,       row.INAltro};
+  for (int i = 0; i < kIncomeItems; ++i) items[i] = values[i];
+}
+
+void ExpenseItems(const FinanzeRow23& row, int (&items)[kExpenseItems]) {
+  const int values[kExpenseItems] = {row.OUTStipendiGioc, row.OUTStipendiStaff, row.OUTSpeseImpianto,
+                                     row.OUTMercato,      row.OUTPubblicita,    row.OUTAltro};
+  for (int i = 0; i < kExpenseItems; ++i) items[i] = values[i];
+}
+
+void SetCell(ListBox* list, int row, int column, const std::string& text) {
+  std::snprintf(list->cells[row][column], kListBoxCellSize, "%s", text.c_str());
+}
+
+// One column of both lists from a row: the items, the totals and the result
+// under the list it belongs to.
+void FillColumn(ListBox* income, ListBox* expense, int column, const FinanzeRow23& row) {
+  int in[kIncomeItems];
+  int out[kExpenseItems];
+  IncomeItems(row, in);
+  ExpenseItems(row, out);
+  double inTotal = 0;
+  double outTotal = 0;
+  for (int i = 0; i < kIncomeItems; ++i) {
+    SetCell(income, i, column, AmountText(in[i], false));
+    inTotal += in[i];
+  }
+  for (int i = 0; i < kExpenseItems; ++i) {
+    SetCell(expense, i, column, AmountText(out[i], false));
+    outTotal += out[i];
+  }
+  SetCell(income, kBalanceTotalRow, column, AmountText(inTotal, true));
+  SetCell(expense, kBalanceTotalRow, column, AmountText(outTotal, true));
+  const double result = inTotal - outTotal;
+  SetCell(income, kBalanceResultRow, column, result >= 0 ? AmountText(result, true) : "");
+  SetCell(expense, kBalanceResultRow, column, result < 0 ? AmountText(result, true) : "");
+}
+
+// A period without its row: every figure "n.d.", no result.
+void FillColumnNotAvailable(ListBox* income, ListBox* expense, int column) {
+  for (int i = 0; i < kIncomeItems; ++i) SetCell(income, i, column, kNotAvailable);
+  for (int i = 0; i < kExpenseItems; ++i) SetCell(expense, i, column, kNotAvailable);
+  for (ListBox* list : {income, expense}) {
+    SetCell(list, kBalanceTotalRow, column, kNotAvailable);
+    SetCell(list, kBalanceResultRow, column, "");
+  }
+}
+
+Label* AddLabel(LabelPlace place, int alignment, const BitmapFont* font) {
+  auto* label = new Label;
+  label->Init(place.x, place.y, "", font);
+  label->SetAlignment(alignment);
+  g_ScreenLayer->AddLabel(label);
+  return label;
+}
+
+}  // namespace
+
+void BuildBalanceScreen() {
+  AddAmountList(kIncomeListX, kListY, kBalanceListRows);
+  AddAmountList(kExpenseListX, kListY, kBalanceListRows);
+  for (LabelPlace place : kMonthLabels) AddLabel(place, LabelAlignCentre, g_FontGood);
+  const int club = FinanceScreenClub();
+  for (int level = WageLevelLeader; level <= WageLevelProspect; ++level) {
+    Label* label = AddLabel(kWageLabels[level - 1], LabelAlignRight, g_FontGood);
+    label->text = club > 0 ? AmountText(MaxWageOffer(club, level), true) : kNotAvailable;
+  }
+  AddLabel(kBalanceLabel, LabelAlignRight, g_FontGoodOrange);
+  FillBalanceScreen();
+}
+
+void FillBalanceScreen() {
+  ListBox* income = g_ScreenLayer->FindListBox(BalanceListIncome);
+  ListBox* expense = g_ScreenLayer->FindListBox(BalanceListExpense);
+  Label* balance = g_ScreenLayer->FindLabel(BalanceLabelBalance);
+  if (!income || !expense || !balance) return;
+  GameDateParts today;
+  today.SplitCurrentDate();
+  for (int id : {BalanceLabelMonth1, BalanceLabelMonth2}) {
+    if (Label* month = g_ScreenLayer->FindLabel(id)) month->text = FinanceMonthName(today.Month);
+  }
+
+  FinanzeRow23 rows;
+  BaseQueryText(20);
+  rows.Open(AppendQueryText(
+      "%s WHERE IdSquadra=%d AND ((Mese=0 AND Anno=%d) OR (Mese=%d AND Anno=%d)) ORDER BY Mese",
+      FinanceScreenClub(), g_SeasonYear, today.Month, today.Year));
+  // Column 1 the season row, column 2 the month row; either may be missing.
+  const bool hasClub = FinanceScreenClub() > 0;
+  if (hasClub && !rows.Eof() && rows.Mese == 0) {
+    FillColumn(income, expense, 0, rows);
+    balance->text = AmountText(rows.Bilancio, true);
+    rows.MoveNext();
+  } else {
+    FillColumnNotAvailable(income, expense, 0);
+    balance->text = kNotAvailable;
+  }
+  if (hasClub && !rows.Eof() && rows.Mese == today.Month) {
+    FillColumn(income, expense, 1, rows);
+  } else {
+    FillColumnNotAvailable(income, expense, 1);
+  }
+  rows.Close();
+}

@@ -1,0 +1,148 @@
+// Screen 806: the manager's players with their contracts, and the season
+// budget already committed and still available.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsFinance.h"
+#include "db/RecordsPlayers.h"
+#include "finance/FinanceBudgets.h"
+#include "finance/FinanceLedger.h"
+#include "finance/FinanceScreenParts.h"
+#include "finance/FinanceScreens.h"
+#include "season/SeasonGlobals.h"
+#include "shell/FrameRequests.h"
+#include "shell/Layers.h"
+#include "shell/ShellGlobals.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/IconStrip.h"
+#include "shell/gui/Label.h"
+#include "shell/gui/ListBox.h"
+
+int g_WagesSelectedRow = -1;
+
+namespace {
+
+enum WagesCell {
+  CellName = 0,
+  CellRole = 1,
+  CellAge = 2,
+  CellWage = 3,
+  CellContractEnd = 4,
+  CellEscape = 5,
+  CellReleaseCost = 6,
+};
+struct WagesColumn {
+  int x;
+  int alignment;
+};
+constexpr WagesColumn kColumns[] = {{25, TextAlignLeft},   {175, TextAlignCentre}, {215, TextAlignCentre},
+                                    {300, TextAlignRight}, {375, TextAlignRight},  {423, TextAlignCentre},
+                                    {518, TextAlignRight}};
+constexpr const char* kRoleTexts[] = {"", "PM", "G", "AP", "AG", "C"};
+
+constexpr int kListX = 203;
+constexpr int kListY = 187;
+constexpr int kRowWidth = 530;
+constexpr int kRowHeight = 18;
+constexpr int kFlagX = 210;
+constexpr int kFlagTop = 189;
+constexpr int kFlagFrames = 65;
+constexpr int kLabelX = 480;
+constexpr int kLabelTops[3] = {446, 466, 486};
+
+void SetCell(ListBox* list, int row, int column, const std::string& text) {
+  std::snprintf(list->cells[row][column], kListBoxCellSize, "%s", text.c_str());
+}
+
+std::string DateText(double serial) {
+  char text[16];
+  DateToText(text, serial);
+  return text;
+}
+
+}  // namespace
+
+void BuildWagesScreen() {
+  auto* flags = new IconStrip;
+  flags->Load(g_Screen, "Graphics/loghi/Nazioni.rvk", 20, 13, kFlagFrames);
+  for (int k = 0; k < kWagesRows; ++k) flags->AddIcon(kFlagX, kFlagTop + kRowHeight * k, 1, false);
+  g_ScreenLayer->AddIconStrip(flags);
+
+  auto* list = new ListBox;
+  list->Load(g_Screen, "Graphics/GUI/BaseList530.rvk", kListX, kListY, kRowWidth, kRowHeight, g_FontArial8);
+  for (const WagesColumn& c : kColumns) list->AddColumn(c.x, c.alignment);
+  for (int k = 0; k < kWagesRows; ++k) list->AddCell(-1, "");
+  list->selectedRow = -1;
+  list->selectCallback = OnWagesRowClick;
+  g_ScreenLayer->AddListBox(list);
+
+  for (int top : kLabelTops) {
+    auto* label = new Label;
+    label->Init(kLabelX, top, "", g_FontGood);
+    label->SetAlignment(LabelAlignRight);
+    g_ScreenLayer->AddLabel(label);
+  }
+  g_WagesSelectedRow = -1;
+  FillWagesScreen();
+}
+
+void FillWagesScreen() {
+  ListBox* list = g_ScreenLayer->FindListBox(WagesListPlayers);
+  IconStrip* flags = g_ScreenLayer->FindIconStrip(WagesIconsFlags);
+  if (!list || !flags) return;
+  const int club = FinanceScreenClub();
+  int row = 0;
+  {
+    GiocatoriRow10 players;
+    players.Open(
+        "SELECT Nome, Cognome, Ruolo, IdGiocatore, Generale, Nascita, Nazione, FineContratto, Stipendio, "
+        "NBAEscape "
+        "FROM Giocatori WHERE IdSquadra = ? ORDER BY Ruolo, Stipendio DESC",
+        club);
+    // A jobless manager's list stays empty: club 0 holds the free players.
+    for (; club > 0 && !players.Eof() && row < kWagesRows; players.MoveNext(), ++row) {
+      const int role = players.Ruolo >= 1 && players.Ruolo <= 5 ? players.Ruolo : 0;
+      SetCell(list, row, CellName, std::string(players.Nome) + " " + players.Cognome);
+      SetCell(list, row, CellRole, kRoleTexts[role]);
+      SetCell(list, row, CellAge, std::to_string(AgeInYears(players.Nascita)));
+      SetCell(list, row, CellWage, AmountText(players.Stipendio, true));
+      SetCell(list, row, CellContractEnd, DateText(players.FineContratto));
+      SetCell(list, row, CellEscape, players.NBAEscape ? "S\xEC" : "No");
+      SetCell(list, row, CellReleaseCost,
+              AmountText(ContractReleaseCost(players.Stipendio, players.FineContratto), true));
+      SetCell(list, row, kWagesIdCell, std::to_string(players.IdGiocatore));
+      flags->iconFrame[row] = players.Nazione;
+      flags->iconVisible[row] = true;
+    }
+  }
+  for (; row < kWagesRows; ++row) {
+    for (int c = 0; c <= kWagesIdCell; ++c) list->cells[row][c][0] = '\0';
+    flags->iconVisible[row] = false;
+  }
+
+  FinanzeRow23 season;
+  const bool found = club > 0 && OpenYearlyRow(season, club, g_SeasonYear);
+  const std::string texts[3] = {
+      found ? AmountText(season.Budget, true) : kNotAvailable,
+      found ? AmountText(double(season.Budget) - season.BudgetDisp, true) : kNotAvailable,
+      found ? AmountText(season.BudgetDisp, true) : kNotAvailable,
+  };
+  for (int id = WagesLabelBudget; id <= WagesLabelAvailable; ++id) {
+    if (Label* label = g_ScreenLayer->FindLabel(id)) label->text = texts[id - WagesLabelBudget];
+  }
+}
+
+void OnWagesRowClick() {
+  ListBox* list = g_ScreenLayer->FindListBox(WagesListPlayers);
+  if (!list || list->selectedRow < 0 || list->selectedRow >= list->rowCount) return;
+  const int player = std::atoi(list->cells[list->selectedRow][kWagesIdCell]);
+  if (player <= 0) {
+    list->selectedRow = g_WagesSelectedRow;
+    return;
+  }
+  g_WagesSelectedRow = list->selectedRow;
+  g_HoveredPlayer = player;
+}

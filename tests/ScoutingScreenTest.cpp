@@ -1,0 +1,67 @@
+// The scouting screen's list query: its filters and the lists it reads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MarketTestWorld.h"
+#include "db/RecordsMarket.h"
+#include "market/ScoutingScreen.h"
+
+namespace {
+
+class ScoutingScreenTest : public MarketTestWorld {
+ protected:
+  static constexpr int kScout = 70;
+
+  // Lists player `id` of club `club` for the scout and for manager 1's favourites.
+  static void Listed(int id, int club, double ageDays, int vel) {
+    AddPlayer(id, club, 1, 60);
+    DbExecute("UPDATE Giocatori SET Nascita=?, Vel=? WHERE IdGiocatore=?", g_CurrentDate - ageDays, vel, id);
+    DbExecute("INSERT INTO Shortlist(IDAllenatore,IDGiocatore,Qualita) VALUES(?,?,5),(-1,?,5)", kScout, id,
+              id);
+  }
+
+  static std::vector<int> Players(const std::string& query) {
+    std::vector<int> ids;
+    ShortlistGiocatoriSquadreRow11 list;
+    for (list.Open(query); !list.Eof(); list.MoveNext()) ids.push_back(list.IDGiocatore);
+    return ids;
+  }
+};
+
+TEST_F(ScoutingScreenTest, FiltersPickThePlayers) {
+  Listed(1, kRivalClub, 8760, 80);    // exactly 24 years of 365 days: not young
+  Listed(2, kRivalClub, 8759, 74);    // a day younger
+  Listed(3, 0, 9000, 75);             // a free agent, exactly 75
+  Listed(4, kManagerClub, 8000, 90);  // the manager's own: not on a scout's list
+  const struct {
+    bool young, market;
+    int item, value;
+    std::vector<int> scout, favourites;
+  } cases[] = {
+      {false, false, 0, 99, {1, 2, 3}, {1, 2, 3, 4}},
+      {true, false, 0, 50, {2}, {2, 4}},
+      {false, false, 13, 75, {1, 3}, {1, 3, 4}},  // "Velocità" 75
+      {false, true, 0, 50, {3}, {3}},             // free agents are on the market
+      {true, false, 13, 75, {}, {4}},
+  };
+  for (const auto& c : cases) {
+    const std::string filters = ScoutListFilters(c.young, c.market, c.item, c.value, g_CurrentDate);
+    EXPECT_EQ(Players(ScoutListQuery(kScout, 1, kManagerClub, filters, 0)), c.scout) << filters;
+    EXPECT_EQ(Players(ScoutListQuery(0, 1, kManagerClub, filters, 0)), c.favourites) << filters;
+  }
+  EXPECT_STREQ(ScoutAttributeName(13), "Velocit\xE0");
+}
+
+TEST_F(ScoutingScreenTest, SortColumns) {
+  Listed(1, kForeignClub, 9000, 60);  // Orsi
+  Listed(2, kRivalClub, 8000, 60);    // Lupi
+  Listed(3, kRivalClub, 10000, 60);
+  EXPECT_EQ(Players(ScoutListQuery(kScout, 1, kManagerClub, "", 0)), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Players(ScoutListQuery(kScout, 1, kManagerClub, "", 1)), (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(Players(ScoutListQuery(kScout, 1, kManagerClub, "", 2)), (std::vector<int>{2, 3, 1}));
+}
+
+}  // namespace
