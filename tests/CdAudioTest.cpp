@@ -8,6 +8,7 @@
 
 #include "common/WavWriter.h"
 #include "platform/KitCdAudio.h"
+#include "setup/OptionsScreen.h"
 #include "platform/KitClock.h"
 
 namespace {
@@ -130,16 +131,17 @@ TEST_F(CdAudio, NoTrackFilesIsNoDisc) {
   EXPECT_EQ(cd.TrackCount(), 0);
 }
 
-TEST_F(CdAudio, TheGeneratedDiscHasThreeTracks) {
+TEST_F(CdAudio, TheGeneratedDiscHasEightTracksThatShowTheirTitles) {
   KitCdAudioSetFolder(std::string());  // the data folder's CD/
   KitCdAudio cd;
   cd.Open();
-  ASSERT_EQ(cd.TrackCount(), 3);
-  for (int t = 1; t <= 3; ++t) {
-    EXPECT_GE(cd.TrackLength(t), 20) << t;
-    EXPECT_LE(cd.TrackLength(t), 40) << t;
-  }
-  EXPECT_EQ(cd.PlayFrom(3), 0);
+  ASSERT_EQ(cd.TrackCount(), 8);
+  // A short opening piece, then seven long ones, each inside its title's range.
+  EXPECT_GE(cd.TrackLength(1), 45);
+  EXPECT_LE(cd.TrackLength(1), 75);
+  for (int t = 2; t <= 8; ++t)
+    EXPECT_STRNE(CdTrackTitle(t, cd.TrackLength(t)), "") << t << ": " << cd.TrackLength(t);
+  EXPECT_EQ(cd.PlayFrom(8), 0);
   EXPECT_TRUE(cd.IsPlaying());
 }
 

@@ -1,8 +1,9 @@
-// The info box's and the statistics screens' builds on a copy of a database
-// with played seasons, in game mode with one manager at the club with the most
-// statistics rows and the season of the newest statistics. Prints the worst
-// build of each kind in milliseconds, one "name: value" per line, and the
-// query plans of the statements over a whole statistics table.
+// The info box's builds, then the league screens' and the statistics screens',
+// on a copy of a database with played seasons, in game mode with one manager
+// at the club with the most statistics rows and the season of the newest
+// statistics. Prints the worst build of each kind in milliseconds, one
+// "name: value" per line, and the query plans of the statements over a whole
+// statistics table.
 //
 //   bench_screens DB   (e.g. the file kept by bench_competitions --seasons 2 --keep)
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "LeagueScreensBench.h"
 #include "StatsScreensBench.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
   std::printf("comparison_ms: %.2f\n", WorstComparison(player));
   std::printf("team_card_ms: %.2f\n", WorstBuild(InfoTeamCard, honoured ? honoured : club));
   std::printf("help_ms: %.2f\n", WorstHelpPage());
+  PrintLeagueScreenTimes();
   for (const auto& row : Rows("EXPLAIN QUERY PLAN SELECT Punti FROM StatCampionato,Squadre WHERE "
                               "StatCampionato.IdSq=Squadre.Id AND "
                               "NGioc=" +

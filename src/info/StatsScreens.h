@@ -7,9 +7,6 @@
 
 class Grid;
 
-// Registers the builders of the information screens with the screen dispatcher.
-void RegisterInfoScreens();
-
 // Grid cells every statistics grid keeps beyond its columns.
 constexpr int kStatsFlagColumn = 18;  // the flag frame drawn in cell 0
 constexpr int kStatsIdColumn = 19;    // the player's or club's id

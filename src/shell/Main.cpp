@@ -13,12 +13,13 @@
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
 #include "finance/FinanceScreens.h"
+#include "info/InfoScreens.h"
 #include "match/MatchScreens.h"
 #include "market/MarketScreens.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
-#include "info/StatsScreens.h"
 #include "setup/MainMenu.h"
+#include "setup/OptionsScreen.h"
 #include "setup/SetupScreens.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
@@ -112,6 +113,7 @@ void InitShell() {
   RegisterMatchScreens();
   RegisterSquadScreens();
   RegisterMarketScreens();
+  RegisterOptionsScreen();
   RegisterFinanceScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();

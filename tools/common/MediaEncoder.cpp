@@ -58,3 +58,7 @@ bool MediaEncoder::Send(AVCodecContext* codec, AVStream* stream, AVFrame* frame)
 }
 
 bool MediaEncoder::Finish() { return av_write_trailer(m_Format) == 0; }
+
+void MediaEncoder::SetBitExact() {
+  if (m_Format) m_Format->flags |= AVFMT_FLAG_BITEXACT;
+}

@@ -19,6 +19,8 @@ class MediaEncoder {
 
   // The container ("avi", "ogg") of the file; false when FFmpeg has no writer for it.
   bool Create(const char* container, const std::string& path);
+  // Writes the same bytes for the same frames in every run (no random stream serials).
+  void SetBitExact();
   // An encoder context for the codec, owned by this object; set its parameters, then AddStream.
   AVCodecContext* NewCodec(const AVCodec* encoder);
   // Opens the encoder and gives it a stream; null on failure.

@@ -14,6 +14,7 @@
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveInfoCommands.h"
 #include "drive/DriveMarketCommands.h"
+#include "drive/DriveLeagueCommands.h"
 #include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
@@ -215,6 +216,9 @@ const DriveCommand kDriveCommands[] = {
     {"newcareer", DriveNewCareer},
     {"endturn", DriveEndTurn},
     {"autoplay", DriveAutoplay},
+    // What the league screens show (DriveLeagueCommands.cpp).
+    {"listcell", DriveListCell},
+    {"planelabel", DrivePlaneLabel},
     // What a screen shows (DriveScreenCommands.cpp).
     {"label", DriveLabel},
     {"cell", DriveCell},

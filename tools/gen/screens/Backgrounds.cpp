@@ -1,8 +1,13 @@
 #include "gen/screens/Backgrounds.h"
 
+#include <string>
+
 #include "common/ScreenStyle.h"
 #include "common/ScreenTitles.h"
 #include "gen/screens/FinancePictures.h"
+#include "gen/screens/LeagueBackgrounds.h"
+#include "gen/screens/LeaguePlanes.h"
+#include "gen/screens/OptionsPictures.h"
 #include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
 
@@ -19,6 +24,40 @@ const LaidOutBackground kLaidOut[] = {
     {"SF008.rvk", DrawFriendliesBackground}, {"Sf701a.rvk", DrawLoadBackground},
     {"Sf701b.rvk", DrawSaveBackground},
 };
+
+// The league screens' panels, laid around their widgets.
+struct LeaguePanels {
+  const char* file;
+  void (*draw)(Canvas* canvas);
+};
+
+const LeaguePanels kLeaguePanels[] = {
+    {"Sf201.rvk", DrawCalendarPanels},     {"Sf202.rvk", DrawStandingsPanels},
+    {"Sf203.rvk", DrawCupsCalendarPanels}, {"Sf204.rvk", DrawEventsPanels},
+    {"Sf205.rvk", DrawRollOfHonourPanels},
+};
+
+// The views that swap their screen's background: the bracket of screen 201,
+// the group table and the two knock-out views of screen 203.
+struct BackgroundVariant {
+  const char* file;
+  const char* title;
+  const char* subtitle;
+  void (*draw)(Canvas* canvas);
+};
+
+const BackgroundVariant kVariants[] = {
+    {"Sf201b.rvk", "Calendari", "Tabellone", DrawCalendarBracketPanels},
+    {"Sf203b.rvk", "Coppe europee", "Classifica", DrawCupsStandingsPanels},
+    {"Sf203c1.rvk", "Coppe europee", "Play Off", DrawCoppaEuropaBracket},
+    {"Sf203c2.rvk", "Coppe europee", "Play Off", DrawSuperLegaBracketPanels},
+};
+
+void (*LeaguePanelsOf(const char* file))(Canvas*) {
+  for (const LeaguePanels& p : kLeaguePanels)
+    if (std::string(p.file) == file) return p.draw;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -41,10 +80,19 @@ bool WriteBackgrounds(const std::string& folder) {
     Canvas canvas = backdrop;
     DrawScreenTitle(&canvas, b.title, b.subtitle);
     // Screens whose widgets need frames of their own lay their panels and captions.
-    if (!DrawScreenLayout(&canvas, b.file) && !DrawFinanceBackground(b.file, &canvas))
+    if (auto panels = LeaguePanelsOf(b.file))
+      panels(&canvas);
+    else if (!DrawScreenLayout(&canvas, b.file) && !DrawFinanceBackground(b.file, &canvas) &&
+             !DrawOptionsLayout(&canvas, b.file))
       DrawPanel(&canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
                 kContentBottom - kContentTop - 4);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
-  return true;
+  for (const BackgroundVariant& v : kVariants) {
+    Canvas canvas = backdrop;
+    DrawScreenTitle(&canvas, v.title, v.subtitle);
+    v.draw(&canvas);
+    if (!WriteScrambledPicture(canvas, folder + "/" + v.file)) return false;
+  }
+  return WriteLeaguePlanes(folder);
 }

@@ -1,12 +1,14 @@
 // tarvola-gen-screens <data source folder> <output data folder>
 // Writes the screens' backgrounds, the finance screens' chart panel and tickets, the info box and pop-up
-// pictures and the mouse cursor sheet, all in the game's one visual style (ScreenStyle.h).
+// pictures, the mouse cursor sheet and the options screen's disc buttons, all in the game's one visual
+// style (ScreenStyle.h).
 #include <cstdio>
 #include <string>
 
 #include "gen/screens/Backgrounds.h"
 #include "gen/screens/CursorSheet.h"
 #include "gen/screens/FinancePictures.h"
+#include "gen/screens/OptionsPictures.h"
 #include "gen/screens/OverlayPictures.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,6 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const bool ok = WriteBackgrounds(out + "/Graphics/Sfondi") &&
                   WriteOverlayPictures(out + "/Graphics/Sfondi") && WriteFinancePictures(out) &&
-                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk");
+                  WriteCursorSheet(out + "/Graphics/GUI/Cursor.rvk") && WriteCdButtons(out);
   return ok ? 0 : 1;
 }

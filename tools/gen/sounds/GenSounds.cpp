@@ -1,7 +1,7 @@
 // tarvola-gen-sounds <source data folder> <output data folder>
 // Writes the interface sounds (Sounds/001.rvk click, 002.rvk slide, 003.rvk combo: plain
 // WAVE files), the live match's period-end buzzer (Sounds/004.WAV) and the music disc
-// (CD/Track01.ogg ... Track03.ogg, or .wav when this machine's FFmpeg cannot encode Vorbis).
+// (CD/Track01.ogg ... Track08.ogg, or .wav when this machine's FFmpeg cannot encode Vorbis).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,8 +12,11 @@
 
 namespace {
 
-// The three pieces of the disc and their lengths in seconds.
-constexpr double kTrackSeconds[] = {24.0, 31.0, 37.0};
+// The disc's eight pieces and their lengths in seconds: a short opening piece,
+// then the seven long ones, each in the middle of the length the options
+// screen knows its title by. Half a second over, so the whole seconds read back
+// from the file are these.
+constexpr double kTrackSeconds[] = {60.5, 415.5, 455.5, 330.5, 366.5, 321.5, 414.5, 354.5};
 
 }  // namespace
 

@@ -19,6 +19,7 @@ bool WriteOggVorbis(const std::string& path, const std::vector<float>& samples, 
   const AVCodec* vorbis = FindVorbisEncoder();
   MediaEncoder file;
   if (!vorbis || !file.Create("ogg", path)) return false;
+  file.SetBitExact();
   AVCodecContext* codec = file.NewCodec(vorbis);
   if (!codec) return false;
   codec->sample_rate = sampleRate;
@@ -26,7 +27,7 @@ bool WriteOggVorbis(const std::string& path, const std::vector<float>& samples, 
   codec->sample_fmt = vorbis->sample_fmts ? vorbis->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
   codec->time_base = AVRational{1, sampleRate};
   codec->flags |= AV_CODEC_FLAG_QSCALE;
-  codec->global_quality = 3 * FF_QP2LAMBDA;
+  codec->global_quality = 1 * FF_QP2LAMBDA;                   // 45 minutes of music in about 10 MB
   codec->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;  // the built-in encoder asks for it
   if (codec->sample_fmt != AV_SAMPLE_FMT_FLTP && codec->sample_fmt != AV_SAMPLE_FMT_FLT) return false;
   AVStream* stream = file.AddStream(codec, vorbis);

@@ -17,8 +17,6 @@ struct Noise {
   }
 };
 
-double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
-
 // A soft, slightly bright tone: the first three harmonics of phase (in cycles).
 double Tone(double phase) {
   const double p = 2.0 * kPi * phase;
@@ -43,16 +41,6 @@ void AddPluck(std::vector<float>* out, int rate, double start, double length, do
   }
 }
 
-void AddKick(std::vector<float>* out, int rate, double start) {
-  const size_t from = static_cast<size_t>(start * rate);
-  double phase = 0.0;
-  for (size_t i = 0; i < static_cast<size_t>(0.18 * rate) && from + i < out->size(); ++i) {
-    const double t = static_cast<double>(i) / rate;
-    phase += (45.0 + 80.0 * std::exp(-t * 30.0)) / rate;
-    (*out)[from + i] += static_cast<float>(0.55 * std::exp(-t * 14.0) * std::sin(2.0 * kPi * phase));
-  }
-}
-
 void AddNoiseHit(std::vector<float>* out, int rate, double start, double length, double gain, double decay,
                  Noise* noise, double toneHz) {
   const size_t from = static_cast<size_t>(start * rate);
@@ -73,21 +61,6 @@ void Normalise(std::vector<float>* samples, float peak) {
   if (most > 0.0f)
     for (float& s : *samples) s *= peak / most;
 }
-
-// The pieces: key (MIDI root), tempo, and four chords as offsets of their root from the key.
-struct Piece {
-  int key;
-  double bpm;
-  int chords[4];
-  bool minorChords[4];
-  int arpeggio[8];  // chord tone per eighth (0 root, 1 third, 2 fifth, 3 octave)
-};
-
-const Piece kPieces[] = {
-    {57, 112.0, {0, 8, 3, 10}, {true, false, false, false}, {0, 2, 3, 2, 1, 2, 3, 1}},
-    {55, 124.0, {0, 9, 5, 7}, {false, true, false, false}, {0, 1, 2, 3, 2, 1, 2, 3}},
-    {52, 98.0, {0, 5, 10, 7}, {true, true, false, false}, {3, 2, 1, 2, 0, 2, 1, 2}},
-};
 
 }  // namespace
 
@@ -137,49 +110,6 @@ std::vector<float> SynthBuzzer() {
     out[i] = static_cast<float>(env * v);
   }
   Normalise(&out, 0.7f);
-  return out;
-}
-
-std::vector<float> SynthTrack(int track, double seconds) {
-  const Piece& piece = kPieces[(track - 1) % 3];
-  std::vector<float> out(static_cast<size_t>(seconds * kMusicRate), 0.0f);
-  Noise noise(static_cast<uint32_t>(track * 97 + 5));
-  const double beat = 60.0 / piece.bpm;
-  const int beats = static_cast<int>(seconds / beat) - 4;  // room for the last notes to ring
-  for (int b = 0; b < beats; ++b) {
-    const double t = b * beat;
-    const int bar = b / 4;
-    const int chord = bar % 4;
-    const int root = piece.key + piece.chords[chord];
-    const int third = root + (piece.minorChords[chord] ? 3 : 4);
-    const int tones[4] = {root, third, root + 7, root + 12};
-    // Pad: the chord held over the bar, quietly.
-    if (b % 4 == 0)
-      for (int k = 0; k < 3; ++k) AddPluck(&out, kMusicRate, t, 4 * beat, NoteHz(tones[k]), 0.07, 0.6, false);
-    // Bass on every beat, an octave down; the fifth on the third beat.
-    AddPluck(&out, kMusicRate, t, beat, NoteHz((b % 4 == 2 ? root + 7 : root) - 12), 0.28, 5.0, true);
-    // Arpeggio in eighths, an octave up, from the second bar on.
-    if (bar >= 1)
-      for (int e = 0; e < 2; ++e) {
-        const int note = tones[piece.arpeggio[(b % 4) * 2 + e]] + 12;
-        AddPluck(&out, kMusicRate, t + e * beat / 2, beat, NoteHz(note), 0.12, 7.0, false);
-      }
-    // Drums from the third bar: kick on 1 and 3, snare on 2 and 4, hats on the eighths.
-    if (bar >= 2) {
-      if (b % 2 == 0)
-        AddKick(&out, kMusicRate, t);
-      else
-        AddNoiseHit(&out, kMusicRate, t, 0.15, 0.22, 25.0, &noise, 185.0);
-      for (int e = 0; e < 2; ++e)
-        AddNoiseHit(&out, kMusicRate, t + e * beat / 2, 0.04, 0.09, 90.0, &noise, 0.0);
-    }
-  }
-  Normalise(&out, 0.8f);
-  // Fade in briefly and out over the last three seconds.
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kMusicRate;
-    out[i] *= static_cast<float>(std::min({1.0, t / 0.05, (seconds - t) / 3.0}));
-  }
   return out;
 }
 

@@ -11,7 +11,7 @@ std::vector<float> SynthSlide();
 std::vector<float> SynthCombo();
 // The period-end buzzer of the live match.
 std::vector<float> SynthBuzzer();
-// One piece of the music disc (track 1, 2, 3...), about the given length.
+// One piece of the music disc (track 1 to 8), exactly the given length.
 std::vector<float> SynthTrack(int track, double seconds);
 
 std::vector<int16_t> ToPcm16(const std::vector<float>& samples);

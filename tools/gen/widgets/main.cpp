@@ -1,12 +1,14 @@
 // tarvola-gen-widgets <data source folder> <output data folder>
 // Writes the widget pictures: the main menu's and the credits' buttons, and the
 // main menu and credits pictures that frame them, the desk's pictures, those
-// of the squad, market and statistics screens, and the buttons and icons of the
-// new-game wizard and the save screen, in the game's visual style.
+// of the squad, market and statistics screens, the buttons and icons of the
+// new-game wizard and the save screen, and the league screens' buttons, in the
+// game's visual style.
 #include <cstdio>
 #include <string>
 
 #include "gen/widgets/DeskPictures.h"
+#include "gen/widgets/LeagueButtons.h"
 #include "gen/widgets/MenuBackgrounds.h"
 #include "gen/widgets/MenuButtons.h"
 #include "gen/widgets/SetupPictures.h"
@@ -21,6 +23,6 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const bool ok = WriteMenuButtons(out + "/Graphics/Btn") && WriteMenuBackgrounds(out + "/Graphics/Sfondi") &&
                   WriteDeskPictures(argv[1], out) && WriteSquadPictures(out) && WriteSetupPictures(out) &&
-                  WriteStatsPictures(out);
+                  WriteLeagueButtons(out) && WriteStatsPictures(out);
   return ok ? 0 : 1;
 }
