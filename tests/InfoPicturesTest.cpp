@@ -54,7 +54,7 @@ TEST(InfoPictures, PanelsPagesAndButtonsHaveTheirSizes) {
       {"Graphics/Btn/InfoTabStaff.rvk", 85 * 3, 21},
       {"Graphics/Btn/Btn_frecSx.rvk", 17 * 5, 17},
       {"Graphics/Btn/Btn_frecDx.rvk", 17 * 5, 17},
-      {"Graphics/GUI/B_ArrowBlu.rvk", 29 * 12, 29},  // its four faces, then the profile's seven nudges
+      {"Graphics/GUI/B_ArrowBlu.rvk", 29 * 12, 29},  // four states and seven frames of its light
       {"Graphics/Loghi/BaseConf.rvk", 100, 19},
   };
   for (const auto& p : pictures) {

@@ -25,7 +25,7 @@ TEST(SetupPictures, EveryPictureHasItsCellsAndFrames) {
       {"Graphics/Btn/Salva_Blu.rvk", 82, 22, 5},
       {"Graphics/Btn/SaveAnnulla.rvk", 180, 40, 5},
       {"Graphics/Btn/SaveCarica.rvk", 180, 40, 5},
-      {"Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 12},  // the profile screen loads 11 frames
+      {"Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 12},  // four states and seven frames of its light
       {"Graphics/Btn/B_Elimina.rvk", 29, 29, 5},
       {"Graphics/Btn/Btn_Calendario.rvk", 38, 28, 5},
       {"Graphics/GUI/TextBlu.rvk", 150, 20, 1},

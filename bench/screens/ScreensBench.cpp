@@ -1,9 +1,9 @@
-// The info box's builds, then the league screens', on a copy of a database
-// with played seasons, in game mode with one manager at the club with the most
-// statistics rows and the season of the newest statistics. Prints the worst
-// build of each kind in milliseconds, one "name: value" per line, and the
-// query plan of the card's season statistics (the one statement over a whole
-// statistics table).
+// The info box's builds, then the league screens' and the statistics screens',
+// on a copy of a database with played seasons, in game mode with one manager
+// at the club with the most statistics rows and the season of the newest
+// statistics. Prints the worst build of each kind in milliseconds, one
+// "name: value" per line, and the query plans of the statements over a whole
+// statistics table.
 //
 //   bench_screens DB   (e.g. the file kept by bench_competitions --seasons 2 --keep)
 
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "LeagueScreensBench.h"
+#include "StatsScreensBench.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "info/InfoBox.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
                               "NGioc=" +
                               std::to_string(player) + " ORDER BY Anno"))
     std::printf("season_stats_plan: %s\n", row.back().c_str());
+  PrintStatsScreenTimes();
 
   g_PopupLayer->ClearAll();
   DestroyLayers();

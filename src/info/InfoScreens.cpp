@@ -1,5 +1,6 @@
 #include "info/InfoScreens.h"
 
+#include "info/StatsScreens.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ScreenIds.h"
 
@@ -9,4 +10,8 @@ void RegisterInfoScreens() {
   RegisterScreenBuilder(ScreenEuropeanCups, BuildEuropeanCupsScreen);
   RegisterScreenBuilder(ScreenEventsCalendar, BuildEventsCalendarScreen);
   RegisterScreenBuilder(ScreenRollOfHonour, BuildRollOfHonourScreen);
+  RegisterScreenBuilder(ScreenPlayerStats, BuildPlayerStatsScreen);
+  RegisterScreenBuilder(ScreenTeamStats, BuildTeamStatsScreen);
+  RegisterScreenBuilder(ScreenTop50, BuildTop50Screen);
+  RegisterScreenBuilder(ScreenStatsChart, BuildStatsChartScreen);
 }

@@ -2,7 +2,8 @@
 // The information screens of the Calendari menu: calendars and brackets (201),
 // standings (202), European cups (203), events calendar (204), roll of honour (205).
 
-// Registers their builders with the screen dispatcher.
+// Registers their builders, and those of the Statistiche menu's screens
+// (info/StatsScreens.h), with the screen dispatcher.
 void RegisterInfoScreens();
 
 void BuildCalendarScreen();

@@ -108,6 +108,7 @@ void InitShell() {
   CreateLayers();
   RegisterMainMenuScreens();
   RegisterSetupScreens();
+  RegisterInfoScreens();
   RegisterDeskScreen();
   RegisterPreMatchScreen();
   RegisterMatchScreens();
@@ -115,7 +116,6 @@ void InitShell() {
   RegisterMarketScreens();
   RegisterOptionsScreen();
   RegisterFinanceScreens();
-  RegisterInfoScreens();
   RegisterClubScreens();
   g_DisplayMode = DisplayModeMovie;
   BuildToolbar();

@@ -73,8 +73,9 @@ bool WriteBackgrounds(const std::string& folder) {
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
   // One background per other screen id, titled in Italian. The main menu,
-  // credits and desk pictures come with their buttons from the widget
-  // generator, the pre-match and live match screens' from the match generator.
+  // credits, desk and statistics pictures come with their widgets' pictures
+  // from the widget generator, the pre-match and live match screens' from the
+  // match generator.
   for (int i = 0; i < kScreenTitleCount; ++i) {
     const ScreenTitle& b = kScreenTitles[i];
     if (!b.plainBackground) continue;

@@ -68,37 +68,15 @@ bool WriteCaptionButton(const std::string& out, const char* file, int width, int
   });
 }
 
-// The arrow and the cross, 29 x 29. The arrow's strip goes on with seven
-// frames of the arrow nudging right while the pointer rests on it (the
-// profile screen loads it with 11 frames); the other screens read its first four.
-bool WriteGlyphButton(const std::string& path, bool cross) {
-  auto glyph = [cross](Canvas* c, FaceState state, float dx, int dy) {
+// A square button with a cross; the arrow button (B_ArrowBlu) comes with the
+// statistics screens' pictures, which animate it.
+bool WriteCrossButton(const std::string& path) {
+  return WriteButton(path, 29, 29, [&](Canvas* c, FaceState state, int dy) {
     const Rgb colour = state == FaceState::Normal ? style::kOrange : Rgb{255, 214, 170};
-    const float cx = 14.5f + dx, cy = 14.5f + dy;
-    if (cross) {
-      CanvasLine(c, cx - 6, cy - 6, cx + 6, cy + 6, 3.0f, colour);
-      CanvasLine(c, cx - 6, cy + 6, cx + 6, cy - 6, 3.0f, colour);
-    } else {
-      CanvasLine(c, cx - 4, cy - 7, cx + 4, cy, 3.0f, colour);
-      CanvasLine(c, cx - 4, cy + 7, cx + 4, cy, 3.0f, colour);
-    }
-  };
-  std::vector<Canvas> frames;
-  for (FaceState state : kStates) {
-    Canvas c = MakeCanvas(29, 29);
-    const int dy = widgets::DrawButtonFace(&c, 0, 0, 29, 29, state);
-    glyph(&c, state, 0.0f, dy);
-    frames.push_back(std::move(c));
-  }
-  frames.push_back(Disabled(frames.front()));
-  if (!cross)
-    for (float dx : {1.0f, 2.0f, 3.0f, 2.0f, 1.0f, 0.0f, -1.0f}) {
-      Canvas c = MakeCanvas(29, 29);
-      widgets::DrawButtonFace(&c, 0, 0, 29, 29, FaceState::Hover);
-      glyph(&c, FaceState::Hover, dx, 0);
-      frames.push_back(std::move(c));
-    }
-  return WriteScrambledPicture(widgets::AssembleStrip(frames), path);
+    const float cx = 14.5f, cy = 14.5f + dy;
+    CanvasLine(c, cx - 6, cy - 6, cx + 6, cy + 6, 3.0f, colour);
+    CanvasLine(c, cx - 6, cy + 6, cx + 6, cy - 6, 3.0f, colour);
+  });
 }
 
 // A calendar day: a quiet cell that lights up under the mouse; the day's
@@ -194,8 +172,7 @@ bool WriteSetupPictures(const std::string& out) {
          WriteCaptionButton(out, "Salva_Blu.rvk", 82, 22, "Salva") &&
          WriteCaptionButton(out, "SaveAnnulla.rvk", 180, 40, "Annulla") &&
          WriteCaptionButton(out, "SaveCarica.rvk", 180, 40, "Carica", true) &&
-         WriteGlyphButton(out + "/Graphics/GUI/B_ArrowBlu.rvk", false) &&
-         WriteGlyphButton(btn + "B_Elimina.rvk", true) && WriteCalendarDay(out) &&
+         WriteCrossButton(btn + "B_Elimina.rvk") && WriteCalendarDay(out) &&
          WriteTextBox(out, "TextBlu.rvk", 150, 20) && WriteTextBox(out, "Text300Blu.rvk", 300, 20) &&
          WriteManagerBadges(out) && WriteDivisionBadges(out) && WriteSaveTypes(out) &&
          WriteBookedDayMarker(out);
