@@ -45,6 +45,14 @@ TEST(TransferPopupDrive, BidAndRefusal) {
            "\nclick 404 428\nsettle\noverlay\nsql SELECT Progresso, ProxUpdate FROM Trattative WHERE Id = "
            "904\n",
        {"6", "Libertas Roccamora", "Polisportiva Castelvento", "0", "5\t0.0"}},
+      // A player the club already asks for is left out, even the one of the
+      // request: the bid goes out without him.
+      {"already requested",
+       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC2, Progresso, DataInizio, "
+       "LastUpdate, ProxUpdate) VALUES (905, 1, 2, 1, 14, 8, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
+       "popup 0 0 14\nsettle\nclick 400 326\nsettle\noverlay\n"
+       "sql SELECT COUNT(*) FROM Trattative WHERE Mittente = 1 AND RIC1 = 14\n",
+       {"0", "0"}},
   };
   for (const FaceCase& c : cases) {
     const DriveResult run = RunDrive(std::string(kCareer) + c.script + "quit\n", {}, dir);
