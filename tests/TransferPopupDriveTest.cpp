@@ -12,6 +12,12 @@
 namespace {
 
 constexpr const char* kCareer = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n";
+constexpr const char* kTwoManagers = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1 2\ntoday 15-10-2002\n";
+constexpr const char* kBidReceived =
+    "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
+    "DataInizio, LastUpdate, ProxUpdate) VALUES (904, 2, 1, 1, 3072, 50000, 1, #10/12/2002#, #10/12/2002#, "
+    "#10/12/2002#)\npopup 0 1 904\nsettle\nclick 404 338\nsettle\noverlay\n"
+    "sql SELECT Progresso FROM Trattative WHERE Id = 904\n";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -22,6 +28,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 struct FaceCase {
   const char* name;
+  const char* career;
   std::string script;
   std::vector<std::string> expected;
 };
@@ -31,12 +38,14 @@ TEST(TransferPopupDrive, BidAndRefusal) {
   const FaceCase cases[] = {
       // Player 14 of Libertas Roccamora preselected; Offri sends the bid.
       {"bid",
+       kCareer,
        "popup 0 0 14\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nshot " + (dir / "bid.png").string() +
            "\nclick 400 326\nsettle\noverlay\n"
            "sql SELECT Mittente, Destinatario, RIC1, RIC2, OFFSoldi FROM Trattative WHERE Mittente = 1\n",
        {"6", "Polisportiva Castelvento", "Libertas Roccamora", "0", "1\t2\t14\t0\t0"}},
       // A bid received refused for too little money: no date left.
       {"refusal",
+       kCareer,
        "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
        "DataInizio, LastUpdate, ProxUpdate) VALUES (904, 2, 1, 1, 3072, 50000, 1, #10/12/2002#, "
        "#10/12/2002#, "
@@ -48,14 +57,19 @@ TEST(TransferPopupDrive, BidAndRefusal) {
       // A player the club already asks for is left out, even the one of the
       // request: the bid goes out without him.
       {"already requested",
+       kCareer,
        "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC2, Progresso, DataInizio, "
        "LastUpdate, ProxUpdate) VALUES (905, 1, 2, 1, 14, 8, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
        "popup 0 0 14\nsettle\nclick 400 326\nsettle\noverlay\n"
        "sql SELECT COUNT(*) FROM Trattative WHERE Mittente = 1 AND RIC1 = 14\n",
        {"0", "0"}},
+      // Proposing a meeting sets one; a bid from another manager's club
+      // has no such button and stays open.
+      {"meeting proposed", kCareer, kBidReceived, {"0", "2"}},
+      {"another manager's bid", kTwoManagers, kBidReceived, {"6", "1"}},
   };
   for (const FaceCase& c : cases) {
-    const DriveResult run = RunDrive(std::string(kCareer) + c.script + "quit\n", {}, dir);
+    const DriveResult run = RunDrive(std::string(c.career) + c.script + "quit\n", {}, dir);
     ASSERT_EQ(run.exitCode, 0) << c.name << run.err;
     EXPECT_EQ(Lines(run.out), c.expected) << c.name << "\n" << run.out;
   }
