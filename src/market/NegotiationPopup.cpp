@@ -3,6 +3,7 @@
 #include "market/NegotiationPopup.h"
 
 #include "market/ContractPopup.h"
+#include "market/TransferPopup.h"
 #include "news/Desk.h"
 #include "shell/FrameRequests.h"
 
@@ -14,7 +15,11 @@ void BuildNegotiationPopup() {
     BuildContractPopup();
     return;
   }
-  // The club transfer face is not built yet: its request closes again at once.
+  if (g_PopupIsPlayer == 0) {
+    BuildTransferPopup();
+    return;
+  }
+  // A kind without a face closes again at once.
   g_PopupPhase = OverlayPhaseClose;
 }
 

@@ -126,3 +126,5 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
   if (!taken) NewsTransferTalks().PostTalksUpdate(row, 0);
   return 1;
 }
+
+void PostTransferTalksUpdate(TrattativeRow24b& deal) { NewsTransferTalks().PostTalksUpdate(deal, 0); }

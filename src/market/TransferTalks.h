@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "db/RecordsMarket.h"
 #include "market/TransferOffer.h"
 
 // Trattative.TipoTrattativa.
@@ -54,3 +55,6 @@ extern double g_AgreedPlayersDate;
 // player. A manager's bid for an agreed player is stored as
 // TransferPlayerSignedElsewhere with the player's contract news.
 int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int priority, int type);
+
+// Announces the state now written in `deal` (the news of its progress, code 0).
+void PostTransferTalksUpdate(TrattativeRow24b& deal);

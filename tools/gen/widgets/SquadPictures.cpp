@@ -85,7 +85,15 @@ bool WriteCaptionButtons(const std::string& out) {
   // The negotiation pop-up's.
   // (The pop-up's Chiudi and Offri are the info box's buttons, tools/gen/infobox.)
   const char* const popup[][3] = {{"PopUp_Proponi", "Proponi incontro", "128"},
-                                  {"PopUp_Abbandona", "Abbandona", "128"}};
+                                  {"PopUp_Abbandona", "Abbandona", "128"},
+                                  {"PopUp_Soldi", "Chiedi soldi", "128"},
+                                  {"PopUp_Contropartita", "Chiedi giocatori", "128"},
+                                  {"PopUp_Accetta", "Accetta", "128"},
+                                  {"PopUp_ProponiA", "Proponi un incontro", "388"},
+                                  {"PopUp_AccettaB", "Accetta l'offerta", "388"},
+                                  {"PopUp_RifiutaA", "Rifiuta: l'allenatore non vuole cederli", "388"},
+                                  {"PopUp_RifiutaB", "Rifiuta: troppo pochi soldi", "388"},
+                                  {"PopUp_RifiutaC", "Rifiuta: giocatori non graditi", "388"}};
   for (const auto& b : popup)
     ok = Write(CaptionButton(std::stoi(b[2]), 26, b[1], kIvory, 12), out,
                std::string("Graphics/Btn/") + b[0] + ".rvk") &&

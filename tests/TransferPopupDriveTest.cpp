@@ -1,0 +1,80 @@
+// The club face of the negotiation pop-up on screen: a bid from the player
+// card's request, and a bid received refused from the desk's request.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriveRunner.h"
+
+namespace {
+
+constexpr const char* kCareer = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n";
+constexpr const char* kTwoManagers = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1 2\ntoday 15-10-2002\n";
+constexpr const char* kBidReceived =
+    "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
+    "DataInizio, LastUpdate, ProxUpdate) VALUES (904, 2, 1, 1, 3072, 50000, 1, #10/12/2002#, #10/12/2002#, "
+    "#10/12/2002#)\npopup 0 1 904\nsettle\nclick 404 338\nsettle\noverlay\n"
+    "sql SELECT Progresso FROM Trattative WHERE Id = 904\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct FaceCase {
+  const char* name;
+  const char* career;
+  std::string script;
+  std::vector<std::string> expected;
+};
+
+TEST(TransferPopupDrive, BidAndRefusal) {
+  const auto dir = DriveScratchDir();
+  const FaceCase cases[] = {
+      // Player 14 of Libertas Roccamora preselected; Offri sends the bid.
+      {"bid",
+       kCareer,
+       "popup 0 0 14\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nshot " + (dir / "bid.png").string() +
+           "\nclick 400 326\nsettle\noverlay\n"
+           "sql SELECT Mittente, Destinatario, RIC1, RIC2, OFFSoldi FROM Trattative WHERE Mittente = 1\n",
+       {"6", "Polisportiva Castelvento", "Libertas Roccamora", "0", "1\t2\t14\t0\t0"}},
+      // A bid received refused for too little money: no date left.
+      {"refusal",
+       kCareer,
+       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
+       "DataInizio, LastUpdate, ProxUpdate) VALUES (904, 2, 1, 1, 3072, 50000, 1, #10/12/2002#, "
+       "#10/12/2002#, "
+       "#10/12/2002#)\npopup 0 1 904\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nshot " +
+           (dir / "received.png").string() +
+           "\nclick 404 428\nsettle\noverlay\nsql SELECT Progresso, ProxUpdate FROM Trattative WHERE Id = "
+           "904\n",
+       {"6", "Libertas Roccamora", "Polisportiva Castelvento", "0", "5\t0.0"}},
+      // A player the club already asks for is left out, even the one of the
+      // request: the bid goes out without him.
+      {"already requested",
+       kCareer,
+       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC2, Progresso, DataInizio, "
+       "LastUpdate, ProxUpdate) VALUES (905, 1, 2, 1, 14, 8, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
+       "popup 0 0 14\nsettle\nclick 400 326\nsettle\noverlay\n"
+       "sql SELECT COUNT(*) FROM Trattative WHERE Mittente = 1 AND RIC1 = 14\n",
+       {"0", "0"}},
+      // Proposing a meeting sets one; a bid from another manager's club
+      // has no such button and stays open.
+      {"meeting proposed", kCareer, kBidReceived, {"0", "2"}},
+      {"another manager's bid", kTwoManagers, kBidReceived, {"6", "1"}},
+  };
+  for (const FaceCase& c : cases) {
+    const DriveResult run = RunDrive(std::string(c.career) + c.script + "quit\n", {}, dir);
+    ASSERT_EQ(run.exitCode, 0) << c.name << run.err;
+    EXPECT_EQ(Lines(run.out), c.expected) << c.name << "\n" << run.out;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "bid.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "received.png"));
+}
+
+}  // namespace
