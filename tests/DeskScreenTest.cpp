@@ -165,7 +165,7 @@ TEST_F(DeskScreenTest, ButtonsPlayersAndSubjectByMessage) {
 TEST_F(DeskScreenTest, ACancelledDealLeavesItsButtonsGreyed) {
   Manage(3, "Squadra");
   DbExecute("INSERT INTO Trattative(Id,Mittente,Destinatario,Progresso) VALUES(77,3,4,90)");
-  const int id = Post(g_CurrentDate, "Trattativa conclusa", 1, FormTransferConcluded, 1, 1, 0, 77);
+  const int id = Post(g_CurrentDate, "Trattativa conclusa", 1, NewsFormOfficialise, 1, 1, 0, 77);
   BuildDeskScreen();
   Show(0);
   ASSERT_TRUE(Visible(kDeskCancelButton) && Enabled(kDeskCancelButton));

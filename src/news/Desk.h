@@ -5,6 +5,7 @@
 // that ends his turn.
 
 #include "db/RecordsNews.h"
+#include "news/NewsItem.h"  // NewsForm: what the shown message needs (News.Idform)
 
 // Widget ids of the desk in the screen layer (1-based by kind).
 constexpr int kDeskManagerIcon = 1;  // images
@@ -34,16 +35,6 @@ constexpr int kInboxKindColumn = 11;
 constexpr int kInboxDateGroupColumn = 19;
 
 constexpr int kLinkedPlayerCount = 6;
-
-// What the shown message needs (News.Idform).
-enum NewsForm {
-  FormClubOffer = 1,          // an offer for the manager's club: ValutaOff
-  FormTransferConcluded = 2,  // a concluded transfer: Annulla, Ufficializza
-  FormContractTalks = 3,      // contract talks with a player: Incontro
-  FormTransferTalks = 4,      // transfer talks with a club: Incontro
-  FormJobOffer = 5,           // a coaching job: Rifiuta, Accetta
-  FormBoardRenewal = 6,       // the board's renewal: Rifiuta, Accetta
-};
 
 extern NewsRow19 g_InboxRecord;  // open on the current manager's inbox while the desk is shown
 extern int g_SelectedNewsId;

@@ -63,9 +63,9 @@ struct MeetingRequest {
   int teamVariant;
 };
 constexpr MeetingRequest kMeetings[] = {
-    {FormClubOffer, 0, 1},
-    {FormContractTalks, 1, 0},
-    {FormTransferTalks, 0, 2},
+    {NewsFormEvaluateOffer, 0, 1},
+    {NewsFormContractMeeting, 1, 0},
+    {NewsFormTransferMeeting, 0, 2},
 };
 
 }  // namespace

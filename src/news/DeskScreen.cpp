@@ -216,7 +216,7 @@ void ShowLinkedPlayers(const NewsRow19& news) {
   const int ids[kLinkedPlayerCount] = {news.IdGiocatore1, news.IdGiocatore2, news.IdGiocatore3,
                                        news.IdGiocatore4, news.IdGiocatore5, news.IdGiocatore6};
   // A contract-talks message carries its negotiation in the sixth place.
-  const int listed = news.IdForm == FormContractTalks ? kLinkedPlayerCount - 1 : kLinkedPlayerCount;
+  const int listed = news.IdForm == NewsFormContractMeeting ? kLinkedPlayerCount - 1 : kLinkedPlayerCount;
   int count = 0;
   for (int i = 0; i < listed; ++i) {
     if (ids[i] == 0) continue;
@@ -228,7 +228,7 @@ void ShowLinkedPlayers(const NewsRow19& news) {
     if (!player.Eof()) std::snprintf(text, sizeof text, "%s %c.", player.Cognome, player.Nome[0]);
     combo->AddItem(text, player.Eof() ? 0 : player.Nazione);
   }
-  if (news.IdForm == FormContractTalks) g_InboxNegotiationId = news.IdGiocatore6;
+  if (news.IdForm == NewsFormContractMeeting) g_InboxNegotiationId = news.IdGiocatore6;
   if (count > 0) {
     combo->selectedIndex = 0;
     combo->enabled = true;
@@ -257,23 +257,23 @@ void ShowActionButtons(const NewsRow19& news) {
     if (Button* button = g_ScreenLayer->FindButton(id)) button->visible = false;
   const bool open = news.Sbloccata == 0;
   switch (news.IdForm) {
-    case FormClubOffer:
+    case NewsFormEvaluateOffer:
       ShowButton(kDeskOfferButton, open);
       break;
-    case FormTransferConcluded:
+    case NewsFormOfficialise:
       ShowButton(kDeskCancelButton, open);
       ShowButton(kDeskOfficialiseButton, open);
       break;
-    case FormContractTalks:
-    case FormTransferTalks:
+    case NewsFormContractMeeting:
+    case NewsFormTransferMeeting:
       ShowButton(kDeskMeetingButton, open);
       break;
-    case FormJobOffer:
-    case FormBoardRenewal: {
+    case NewsFormJobOffer:
+    case NewsFormRenewalOffer: {
       ShowButton(kDeskRefuseButton, open);
       ShowButton(kDeskAcceptButton, open);
       if (!open) break;  // an answered message keeps the callbacks it had
-      const bool job = news.IdForm == FormJobOffer;
+      const bool job = news.IdForm == NewsFormJobOffer;
       SetClick(kDeskRefuseButton, job ? OnRefuseJobOffer : OnRefuseBoardRenewal);
       SetClick(kDeskAcceptButton, job ? OnAcceptJobOffer : OnAcceptBoardRenewal);
       break;

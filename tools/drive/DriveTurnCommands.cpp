@@ -115,13 +115,13 @@ bool SelectMessage(int newsId) {
 // The desk's answer a hands-off player gives to a message that needs one.
 void Answer(int form) {
   switch (form) {
-    case FormJobOffer:
+    case NewsFormJobOffer:
       OnRefuseJobOffer();
       break;
-    case FormBoardRenewal:
+    case NewsFormRenewalOffer:
       OnAcceptBoardRenewal();
       break;
-    case FormTransferConcluded:
+    case NewsFormOfficialise:
       OnCancelTransferConfirmed();
       break;
     default:
