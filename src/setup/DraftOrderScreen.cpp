@@ -11,6 +11,7 @@
 #include "setup/DraftSequence.h"
 #include "setup/MainMenu.h"
 #include "shell/FrameRequests.h"
+#include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
@@ -63,6 +64,12 @@ bool IsManagerClub(int club) {
 }  // namespace
 
 void BuildDraftOrderScreen() {
+  // The header bar names the first manager of this draft.
+  for (int slot = 1; slot <= kMaxManagers; ++slot)
+    if (g_ManagerInDraft[slot]) {
+      RefreshHeaderBar(slot);
+      break;
+    }
   AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")->onLeftClick =
       ConfirmDraftOrder;
   AddButton("Graphics/Btn/Sorteggia.rvk", 82, 22, 426, 495,

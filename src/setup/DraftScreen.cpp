@@ -19,6 +19,7 @@
 #include "setup/DraftSequence.h"
 #include "setup/MainMenu.h"
 #include "shell/FrameRequests.h"
+#include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/MessageIds.h"
 #include "shell/MouseCursor.h"
@@ -303,6 +304,8 @@ void BuildDraftScreen() {
       ->onLeftClick = ConfirmAbandonSetup;
   BuildDraftTurnQueue();
   const int first = g_DraftTurnQueue[1];
+  // The header bar names the manager who picks next.
+  if (first != 0) RefreshHeaderBar(first);
   for (int position = 1; position <= g_DraftTeamCount && position < kDraftOrderSize; ++position)
     if (first != 0 && g_DraftOrder[position] == g_ManagerCalendarSlot[first])
       OrderList()->selectedRow = position - 1;
@@ -333,6 +336,7 @@ void RunDraftTick() {
       FindButton(kAvantiButton)->visible = true;
       break;
     case DraftStepManagerTurn:
+      RefreshHeaderBar(DraftTurnManager());
       OrderList()->selectedRow = g_DraftPosition - 1;
       StopTicking();
       FindButton(kPoolButton)->enabled = true;

@@ -105,8 +105,8 @@ void DrawDraftBackground(Canvas* c) {
   DrawPanel(c, 476, 122, 306, 398);
   // The club's chosen players: headings over the list.
   Caption(c, 508, 181, "Giocatore");
-  CanvasTextCentred(c, 647, 181, "Ruolo", kTextFont, 11, kSteel);
-  CanvasText(c, 688 - CanvasTextWidth("Gen.", kTextFont, 11), 181, "Gen.", kTextFont, 11, kSteel);
+  CanvasTextCentred(c, 642, 181, "Ruolo", kTextFont, 11, kSteel);
+  CanvasText(c, 689 - CanvasTextWidth("Gen.", kTextFont, 11), 181, "Gen.", kTextFont, 11, kSteel);
   CanvasText(c, 694, 181, "Valutazione", kTextFont, 11, kSteel);
   Rule(c, 486, 420, 286);
   // The selected player's details beside the labels (height and weight
