@@ -89,8 +89,9 @@ void BuildDraftOrderScreen() {
   g_ScreenLayer->AddImage(flag);
   const bool known = g_DraftLeague >= 1 && g_DraftLeague <= 6;
   AddLabel(235, 135,
-           std::string("Campionato ") + (known ? kLeagueTitles[g_DraftLeague - 1] : "") +
-               std::to_string(g_DraftGroup),
+           known
+               ? std::string("Campionato ") + kLeagueTitles[g_DraftLeague - 1] + std::to_string(g_DraftGroup)
+               : std::string(),
            g_FontHead);
   for (int i = 1; i <= n && i < kDraftOrderSize; ++i) {
     Button* info = AddButton("Graphics/Btn/B_Info.rvk", 29, 29, LeftColumn(i) ? 428 : 713, 171 + RowY(i),
