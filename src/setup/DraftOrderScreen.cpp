@@ -20,11 +20,9 @@
 
 namespace {
 
-// Widget ids, by kind.
-constexpr int kAvantiButton = 1;
-constexpr int kSorteggiaButton = 2;
-constexpr int kLeagueImage = 1;
-// Labels: 2i - 1 the number and 2i the club of position i; the title after them.
+// Widget ids, by kind: buttons 1 Avanti, 2 Sorteggia, then the info button
+// of each position and AnnullaBig; image 1 the league's flag; labels 2i - 1
+// the number and 2i the club of position i, the title after them.
 
 constexpr int kLeftColumnPositions = 9;
 constexpr int kRowStep = 35;

@@ -32,8 +32,7 @@ namespace {
 
 // Widget ids, by kind.
 constexpr int kTurnsCaption = 1;
-constexpr int kRoundBand = 2;
-constexpr int kDivisionImage = 3;
+constexpr int kRoundBand = 2;  // image 3: the division
 constexpr int kPoolGrid = 1;
 constexpr int kNameLabel = 1;
 constexpr int kBirthLabel = 2;
