@@ -1,7 +1,8 @@
 // The draft of a new game: the sequence of drafts, the picking order, the
 // computer clubs' role rule and its fallback, the managers' picks and the
 // end of a draft, on the generated master database (Greece's Serie A1, 14
-// clubs) shaped into small pools where a rule needs one.
+// clubs) shaped into small pools where a rule needs one: a manager whose
+// club has every role covered three times passes his turns too.
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,20 @@ TEST_F(DraftTest, AnEmptyPoolPassesEveryTurnAndTheDraftEnds) {
   EXPECT_EQ(steps.count(DraftStepManagerTurn), 0u);
   EXPECT_EQ(g_DraftRound, kDraftRounds + 1);
   for (int round = 1; round <= kDraftRounds; ++round) EXPECT_EQ(g_DraftPicks[1][round], 0);
+}
+
+TEST_F(DraftTest, AManagerWithEveryRoleCoveredPassesHisTurns) {
+  ConfirmClubs({71});
+  StartDraftInCalendarOrder();
+  for (int role = 1; role <= kDraftRoles; ++role)
+    DbExecute(
+        "UPDATE Giocatori SET Scelto=-1, IdSquadra=71 WHERE IdGiocatore IN (SELECT IdGiocatore FROM "
+        "Giocatori WHERE IdSquadra=0 AND Ruolo=? LIMIT 3)",
+        role);
+  const auto steps = RunUntil(DraftStepOver);
+  EXPECT_EQ(steps.count(DraftStepManagerTurn), 0u);
+  EXPECT_EQ(steps.at(DraftStepPassed), kDraftRounds);
+  EXPECT_EQ(steps.at(DraftStepPicked), kDraftRounds * (kGreekClubs - 1));
 }
 
 TEST_F(DraftTest, TheManagerPicksWithinThreePerRoleOfHisOwnClub) {
