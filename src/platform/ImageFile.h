@@ -17,3 +17,7 @@ void ScrambleImageBytes(std::string* bytes);
 // False, with nothing changed, when the file is missing, shorter than 32 bytes
 // or not a picture.
 bool ReadImageFile(const std::string& fileName, int* width, int* height, std::vector<uint16_t>* pixels);
+
+// Reads a picture file as 32-bit pixels with their transparency: red, green,
+// blue and alpha bytes in memory order. False, with nothing changed, as above.
+bool ReadImageFileRgba(const std::string& fileName, int* width, int* height, std::vector<uint8_t>* pixels);
