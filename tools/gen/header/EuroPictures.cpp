@@ -115,6 +115,43 @@ void DrawLabel(Canvas* c, int index, bool lit) {
                     lit ? style::kOrange : style::kSteel);
 }
 
+// A triangle, its edges smoothed by sampling each pixel 4 x 4 times.
+void FillTriangle(Canvas* c, float x1, float y1, float x2, float y2, float x3, float y3, Rgb colour) {
+  const auto side = [](float ax, float ay, float bx, float by, float px, float py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+  };
+  const int left = static_cast<int>(std::min({x1, x2, x3})), right = static_cast<int>(std::max({x1, x2, x3}));
+  const int top = static_cast<int>(std::min({y1, y2, y3})), bottom = static_cast<int>(std::max({y1, y2, y3}));
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      int hits = 0;
+      for (int k = 0; k < 16; ++k) {
+        const float px = x + (k % 4 + 0.5f) / 4, py = y + (k / 4 + 0.5f) / 4;
+        const float a = side(x1, y1, x2, y2, px, py), b = side(x2, y2, x3, y3, px, py),
+                    d = side(x3, y3, x1, y1, px, py);
+        hits += (a >= 0 && b >= 0 && d >= 0) || (a <= 0 && b <= 0 && d <= 0);
+      }
+      if (hits) CanvasBlendPixel(c, x, y, colour, hits / 16.0f);
+    }
+}
+
+// A compass rose in the open sea of the north-west, north in orange.
+void DrawCompass(Canvas* c) {
+  constexpr float kX = 54, kY = 92, kLong = 19, kShort = 4.5f;
+  CanvasRing(c, kX, kY, kLong - 5, 1.0f, style::kCourtLine, 0.9f);
+  const float dirs[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  for (int i = 0; i < 4; ++i) {
+    const float dx = dirs[i][0], dy = dirs[i][1];
+    const float tipX = kX + dx * kLong, tipY = kY + dy * kLong;
+    const Rgb lightHalf = i == 0 ? style::kOrange : style::kSteel;
+    const Rgb darkHalf = i == 0 ? Rgb{170, 84, 20} : style::kPanelEdge;
+    FillTriangle(c, kX, kY, tipX, tipY, kX - dy * kShort, kY + dx * kShort, lightHalf);
+    FillTriangle(c, kX, kY, tipX, tipY, kX + dy * kShort, kY - dx * kShort, darkHalf);
+  }
+  CanvasTextCentred(c, static_cast<int>(kX), static_cast<int>(kY - kLong - 3), "N", style::kTitleFont, 9,
+                    style::kIvory);
+}
+
 // The panel with the sea, the six countries (the shown one lit), the check
 // boxes' captions and the lists' frames.
 Canvas Map(int lit) {
@@ -126,6 +163,7 @@ Canvas Map(int lit) {
     CanvasFillRect(&c, x, kSeaTop + 3, 1, kSeaHeight - 6, style::kCourtLine, 0.22f);
   for (int y = kSeaTop + 29; y < kSeaTop + kSeaHeight - 4; y += 29)
     CanvasFillRect(&c, kSeaLeft + 3, y, kSeaWidth - 6, 1, style::kCourtLine, 0.22f);
+  DrawCompass(&c);
   for (int i = 0; i < 6; ++i) DrawCountry(&c, g_Masks[i], i + 1 == lit);
   for (int i = 0; i < 6; ++i) DrawLabel(&c, i, i + 1 == lit);
   const bool others = lit == 7;
