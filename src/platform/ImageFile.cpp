@@ -28,6 +28,14 @@ bool HasTgaFooter(const std::string& bytes) {
          std::memcmp(bytes.data() + bytes.size() - 18, kSignature, kSignatureLength) == 0;
 }
 
+std::vector<std::string> g_UnreadImageFiles;
+
+SDL_Surface* RefuseImage(const std::string& fileName) {
+  if (std::find(g_UnreadImageFiles.begin(), g_UnreadImageFiles.end(), fileName) == g_UnreadImageFiles.end())
+    g_UnreadImageFiles.push_back(fileName);
+  return nullptr;
+}
+
 SDL_Surface* DecodeImage(const std::string& bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
@@ -38,14 +46,14 @@ SDL_Surface* DecodeImage(const std::string& bytes) {
 SDL_Surface* ReadConverted(const std::string& fileName, Uint32 format) {
   const std::string path = KitFindDataFile(fileName);
   std::string bytes;
-  if (path.empty() || !KitReadFile(path, &bytes)) return nullptr;
+  if (path.empty() || !KitReadFile(path, &bytes)) return RefuseImage(fileName);
   // Shorter than the scrambled block: not a picture file of the game.
-  if (bytes.size() < static_cast<size_t>(kImageKeyLength)) return nullptr;
+  if (bytes.size() < static_cast<size_t>(kImageKeyLength)) return RefuseImage(fileName);
   ScrambleImageBytes(&bytes);
   SDL_Surface* decoded = DecodeImage(bytes);
   if (!decoded) {
     std::fprintf(stderr, "Error: CDXImage - Unsupported Image type. (%s)\n", fileName.c_str());
-    return nullptr;
+    return RefuseImage(fileName);
   }
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
   SDL_FreeSurface(decoded);
@@ -87,3 +95,5 @@ bool ReadImageFileRgba(const std::string& fileName, int* width, int* height, std
   SDL_FreeSurface(rgba);
   return true;
 }
+
+const std::vector<std::string>& UnreadImageFiles() { return g_UnreadImageFiles; }
