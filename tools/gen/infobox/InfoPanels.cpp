@@ -65,6 +65,8 @@ Canvas StatsPage() {
 Canvas MarketPage() {
   Canvas canvas = MakeTabPage();
   DrawTab(&canvas, 305 - kTabPageX, 0, "Mercato", true, false);
+  Section(&canvas, kOnPage, 118, 194, 564, 106);
+  RowBands(&canvas, kOnPage, 121, 197, 558, 25, 4);
   const struct {
     int x, y;
     const char* text;
@@ -137,6 +139,19 @@ Canvas TeamCardPanel() {
 Canvas StaffPage() {
   Canvas canvas = MakeTabPage();
   DrawTab(&canvas, 215 - kTabPageX, 0, "Staff", true, false);
+  // The club's chart: the president over the sporting director and his
+  // coaches, the technical and medical staff along a trunk on the right.
+  const int links[][4] = {
+      {262, 260, 262, 306}, {297, 374, 297, 396}, {328, 238, 447, 238}, {447, 238, 447, 430},
+      {447, 250, 467, 250}, {447, 340, 467, 340}, {447, 430, 467, 430},
+  };
+  for (const auto& l : links)
+    CanvasLine(&canvas, static_cast<float>(l[0] - kTabPageX), static_cast<float>(l[1] - kTabPageY),
+               static_cast<float>(l[2] - kTabPageX), static_cast<float>(l[3] - kTabPageY), 2.0f,
+               style::kPanelEdge, 0.7f);
+  for (const int y : {250, 340})
+    CanvasFillCircle(&canvas, static_cast<float>(447 - kTabPageX), static_cast<float>(y - kTabPageY), 3.0f,
+                     kOrange);
   const struct {
     int x, y;
     const char* role;
