@@ -242,6 +242,18 @@ Canvas SuperLeagueCrest() {
   return c;
 }
 
+// A blank calendar page: no appointment.
+void DrawCalendarPage(Canvas* c, float cx, float cy) {
+  const int left = static_cast<int>(cx) - 24, top = static_cast<int>(cy) - 22;
+  CanvasFillRect(c, left + 2, top + 3, 48, 44, kInk, 0.35f);
+  CanvasFillRect(c, left, top, 48, 44, kIvory);
+  CanvasFillRect(c, left, top, 48, 12, Rgb{200, 60, 50});
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 5; ++col)
+      CanvasFillRect(c, left + 4 + col * 9, top + 16 + row * 9, 6, 6, kSteel, 0.55f);
+  for (int ring : {left + 12, left + 36}) CanvasFillRect(c, ring - 1, top - 4, 3, 9, kSilverDeep);
+}
+
 // A quiet plate for the friendly and for no appointment.
 Canvas Plate(const std::string& caption, Rgb colour, bool ball) {
   Canvas c = MakeCanvas(kWidth, kHeight);
@@ -252,7 +264,7 @@ Canvas Plate(const std::string& caption, Rgb colour, bool ball) {
   if (ball)
     DrawBall(&c, kCx, cy - 6, 24);
   else
-    CanvasRing(&c, kCx, cy - 6, 22, 3, kSilver, 0.6f);
+    DrawCalendarPage(&c, kCx, cy - 6);
   DrawRibbon(&c, 98, 60, MixRgb(colour, kNavyDeep, 0.3f), caption, 10);
   return c;
 }
