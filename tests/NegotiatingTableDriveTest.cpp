@@ -131,7 +131,7 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
                 "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdForm=4)\n" +
                 kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
                 // One step more money on the spinner, then Offri.
-                "click 365 283\nclick 365 283\nclick 514 473\nlabel 6 3\n"
+                "click 365 283\nclick 514 473\nlabel 6 3\n"
                 "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
                 shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
             {
