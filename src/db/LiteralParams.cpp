@@ -7,6 +7,9 @@
 // means, how its columns are named or whether its rows can be read again.
 
 #include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "db/DbInternal.h"
 #include "db/SqlDialect.h"
@@ -60,8 +63,10 @@ std::size_t QuotedEnd(std::string_view sql, std::size_t i, char close, bool doub
 
 }  // namespace
 
-bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string* text,
-                    std::vector<DbValue>* values) {
+namespace {
+
+bool LiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string* text,
+                  std::vector<DbValue>* values) {
   text->clear();
   values->clear();
   std::size_t marks = 0;
@@ -149,5 +154,61 @@ bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t cou
   }
   if (!lifted || marks != count) return false;
   text->append(sql.substr(copied));
+  return true;
+}
+
+// The texts a program runs again and again mostly stay where they are (a
+// literal, a static string): the last result for a text at an address is kept
+// and used again once its bytes are found the same.
+constexpr std::size_t kRememberedTexts = 512;
+
+struct RememberedText {
+  const char* at = nullptr;
+  std::string bytes;
+  std::size_t callerCount = 0;
+  bool lifted = false;
+  std::string text;
+  std::vector<DbValue> literals;  // the lifted values, in order
+  std::vector<bool> fromCaller;   // each parameter in order: the caller's (true) or a literal
+};
+
+RememberedText g_Remembered[kRememberedTexts];
+
+}  // namespace
+
+bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string* text,
+                    std::vector<DbValue>* values) {
+  const std::size_t slot =
+      ((reinterpret_cast<std::uintptr_t>(sql.data()) >> 4) ^ sql.size()) % kRememberedTexts;
+  RememberedText& r = g_Remembered[slot];
+  if (r.at != sql.data() || r.callerCount != count || r.bytes != sql) {
+    r.at = sql.data();
+    r.callerCount = count;
+    r.bytes.assign(sql);
+    r.literals.clear();
+    r.fromCaller.clear();
+    // Read once, with stand-ins for the caller's values to tell them from the literals.
+    std::vector<DbValue> marks(count);
+    r.lifted = LiftLiterals(sql, marks.data(), count, &r.text, values);
+    if (r.lifted) {
+      std::size_t caller = 0;
+      for (const DbValue& v : *values) {
+        const bool mark = std::holds_alternative<std::monostate>(v) && caller < count;
+        r.fromCaller.push_back(mark);
+        if (mark) {
+          ++caller;
+        } else {
+          r.literals.push_back(v);
+        }
+      }
+    }
+  }
+  values->clear();
+  if (!r.lifted) return false;
+  *text = r.text;
+  std::size_t caller = 0;
+  std::size_t literal = 0;
+  for (bool fromCaller : r.fromCaller)
+    values->push_back(fromCaller ? params[caller++] : r.literals[literal++]);
   return true;
 }
