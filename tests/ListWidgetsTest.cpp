@@ -361,3 +361,20 @@ TEST_F(ListWidgetsTest, DisabledComboTakesNothing) {
 }
 
 }  // namespace
+
+// A name longer than its column is cut at a letter and closed by "." within
+// the width, never left to run into the next column; a short one stays whole.
+TEST_F(ListWidgetsTest, LongTextsAreCutToTheirWidth) {
+  ASSERT_NE(g_FontGood, nullptr);
+  const std::string name = "Polisportiva Castelvento";
+  const int full = g_FontGood->TextWidth(name);
+  EXPECT_EQ(FitTextToWidth(g_FontGood, name, full), name);
+  const std::string cut = FitTextToWidth(g_FontGood, name, full - 12);
+  EXPECT_LE(g_FontGood->TextWidth(cut), full - 12);
+  ASSERT_GE(cut.size(), 2u);
+  EXPECT_EQ(cut.back(), '.');
+  EXPECT_EQ(name.compare(0, cut.size() - 1, cut.substr(0, cut.size() - 1)), 0);
+  // A cut at the blank drops it: "Polisportiva." rather than "Polisportiva .".
+  EXPECT_EQ(FitTextToWidth(g_FontGood, name, g_FontGood->TextWidth("Polisportiva C.") - 1), "Polisportiva.");
+  EXPECT_EQ(FitTextToWidth(nullptr, name, 1), name);
+}
