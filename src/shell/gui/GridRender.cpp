@@ -1,6 +1,7 @@
 // Rendering the grid: the header once at build, the visible rows on request,
 // and the per-frame copy of both with the scroll parts.
 #include <cstring>
+#include <string>
 
 #include "db/QueryText.h"
 #include "platform/KitPixel565.h"
@@ -38,6 +39,19 @@ void BlendBand(KitSurface* surface, int top, int height, uint16_t colour) {
     uint16_t* row = surface->Lock() + static_cast<size_t>(y) * surface->Pitch();
     for (int x = 0; x < surface->Width(); ++x) row[x] = KitAverage565(row[x], colour);
   }
+}
+
+// A text too long for its column ends in "..." where it is cut, instead of
+// running into the next column or off the list.
+std::string FitToWidth(const BitmapFont* font, const char* text, int room) {
+  std::string fitted = text;
+  if (AlignedTextWidth(font, text) <= room) return fitted;
+  while (!fitted.empty()) {
+    fitted.pop_back();
+    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
+    if (AlignedTextWidth(font, (fitted + "...").c_str()) <= room) break;
+  }
+  return fitted + "...";
 }
 
 }  // namespace
@@ -79,9 +93,11 @@ void Grid::RenderRow(int row, int top) {
         DrawAlignedText(m_CellFont, &m_RowsSurface, text, left + col.width - 2, top, TextAlignRight);
       else if (col.alignment == TextAlignCentre)
         DrawAlignedText(m_CellFont, &m_RowsSurface, text, left + col.width / 2, top, TextAlignCentre);
-      else
-        DrawAlignedText(m_CellFont, &m_RowsSurface, text, left + (col.icon ? col.iconWidth : 0) + 4, top,
-                        TextAlignLeft);
+      else {
+        const int textLeft = (col.icon ? col.iconWidth : 0) + 4;
+        const std::string fitted = FitToWidth(m_CellFont, text, col.width - textLeft - 4);
+        DrawAlignedText(m_CellFont, &m_RowsSurface, fitted.c_str(), left + textLeft, top, TextAlignLeft);
+      }
     }
     left += col.width;
   }
