@@ -166,7 +166,7 @@ TEST(MessageTextTest, AccentedTextsAreSingleByteWindows1252) {
       {MsgResign,
        "Vuoi veramente dare le tue dimissioni come allenatore? Ciò comporterà l'abbandono della "
        "gestione della squadra e la ricerca di una nuova società da gestire."},
-      {MsgFileCopyFailed, "Operazione sui file non riuscita! Controllare lo spazio su disco e i permessi."},
+      {MsgFileCopyFailed, "Operazione sui file non riuscita! Controlla lo spazio su disco e i permessi."},
       {MsgInvalidSaveFile, "Il file selezionato non è un salvataggio valido!"},
       {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattativa?"},
   };

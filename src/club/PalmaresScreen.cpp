@@ -240,10 +240,10 @@ void BuildPalmaresScreen() {
   AddFlags(kClubIconX);
   AddList(PalmaresClubRowSelected, false);
   g_PalmaresClubRow = -1;
-  AddViewButton("Graphics/Btn/Squadra_Blu.rvk", ShowClubPalmares, "Visualizza il palmares della squadra")
+  AddViewButton("Graphics/Btn/Squadra_Blu.rvk", ShowClubPalmares, "Visualizza il palmar\xE8s della squadra")
       ->enabled = !CurrentUserHasNoTeam();
   AddViewButton("Graphics/Btn/Manager_Blu.rvk", ShowManagerPalmares,
-                "Visualizza il tuo palmares personale come allenatore")
+                "Visualizza il tuo palmar\xE8s personale come allenatore")
       ->visible = false;
   FillManagerPalmares();
 }

@@ -28,6 +28,14 @@ bool HasTgaFooter(const std::string& bytes) {
          std::memcmp(bytes.data() + bytes.size() - 18, kSignature, kSignatureLength) == 0;
 }
 
+std::vector<std::string> g_UnreadImageFiles;
+
+bool RefuseImage(const std::string& fileName) {
+  if (std::find(g_UnreadImageFiles.begin(), g_UnreadImageFiles.end(), fileName) == g_UnreadImageFiles.end())
+    g_UnreadImageFiles.push_back(fileName);
+  return false;
+}
+
 SDL_Surface* DecodeImage(const std::string& bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
@@ -39,15 +47,15 @@ SDL_Surface* DecodeImage(const std::string& bytes) {
 bool ReadImageFile(const std::string& fileName, int* width, int* height, std::vector<uint16_t>* pixels) {
   const std::string path = KitFindDataFile(fileName);
   std::string bytes;
-  if (path.empty() || !KitReadFile(path, &bytes)) return false;
+  if (path.empty() || !KitReadFile(path, &bytes)) return RefuseImage(fileName);
   // Shorter than the scrambled block: not a picture file of the game.
-  if (bytes.size() < static_cast<size_t>(kImageKeyLength)) return false;
+  if (bytes.size() < static_cast<size_t>(kImageKeyLength)) return RefuseImage(fileName);
   ScrambleImageBytes(&bytes);
 
   SDL_Surface* decoded = DecodeImage(bytes);
   if (!decoded) {
     std::fprintf(stderr, "Error: CDXImage - Unsupported Image type. (%s)\n", fileName.c_str());
-    return false;
+    return RefuseImage(fileName);
   }
   SDL_Surface* rgb565 = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB565, 0);
   SDL_FreeSurface(decoded);
@@ -69,3 +77,5 @@ bool ReadImageFile(const std::string& fileName, int* width, int* height, std::ve
   *pixels = std::move(out);
   return true;
 }
+
+const std::vector<std::string>& UnreadImageFiles() { return g_UnreadImageFiles; }

@@ -56,7 +56,7 @@ constexpr MessageRow kMessages[] = {
     {MsgDeleteSave, "Vuoi veramente eliminare il file selezionato?"},
     {MsgOverwriteSave, "Esiste gi\xE0 un salvataggio con lo stesso nome. Si desidera sostituirlo?"},
     {MsgSelectSave, "Selezionare un file sulla griglia per caricare un salvataggio!"},
-    {MsgFileCopyFailed, "Operazione sui file non riuscita! Controllare lo spazio su disco e i permessi."},
+    {MsgFileCopyFailed, "Operazione sui file non riuscita! Controlla lo spazio su disco e i permessi."},
     {MsgInvalidSaveFile, "Il file selezionato non \xE8 un salvataggio valido!"},
 };
 

@@ -56,7 +56,7 @@ Canvas StatsPage() {
   DrawTab(&canvas, 215 - kTabPageX, 0, "Statistiche", true, false);
   Caption(&canvas, kOnPage, 130, 200, "Statistiche per stagione");
   Caption(&canvas, kOnPage, 514, 200, "Competizione", true);
-  Caption(&canvas, kOnPage, 130, 382, "Palmares");
+  Caption(&canvas, kOnPage, 130, 382, "Palmar\xC3\xA8s");
   return canvas;
 }
 
@@ -118,7 +118,7 @@ Canvas TeamCardPanel() {
   } captions[] = {
       {125, 211, "Campionato"}, {125, 236, "Obiettivo"},        {125, 261, "Capienza impianto"},
       {125, 315, "Allenatore"}, {125, 338, "Reputazione naz."}, {125, 358, "Reputazione eur."},
-      {450, 212, "Finanze"},    {413, 238, "Profilo"},          {130, 382, "Palmares"},
+      {450, 212, "Finanze"},    {413, 238, "Profilo"},          {130, 382, "Palmar\xC3\xA8s"},
   };
   for (const auto& c : captions) Caption(&canvas, kOnPanel, c.x, c.y, c.text);
   Frame(&canvas, kOnPanel, 405, 252, 270, 100);

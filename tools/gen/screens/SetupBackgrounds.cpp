@@ -46,10 +46,11 @@ void DrawManagersBackground(Canvas* c) {
   Heading(c, 196, 272, "Opzioni");
   Caption(c, 222, 341, "Offerte di lavoro");
   Rule(c, 192, 372, 216);
-  Heading(c, 196, 400, "Stop della simulazione");
-  Caption(c, 222, 436, "Solo messaggi urgenti");
-  Caption(c, 222, 461, "Anche messaggi importanti");
-  Caption(c, 222, 486, "Tutte le notizie");
+  // The options screen's choice, in words short enough for this panel.
+  Heading(c, 196, 400, "Interrompi la simulazione");
+  Caption(c, 222, 436, "Solo se serve una risposta");
+  Caption(c, 222, 461, "Anche per la tua squadra");
+  Caption(c, 222, 486, "Per tutte le notizie");
   Heading(c, 444, 148, "Dati del manager");
   const struct {
     int baseline;
