@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "platform/KitFiles.h"
 #include "platform/KitInput.h"
 #include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
 #include "setup/SaveFiles.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
@@ -108,6 +111,26 @@ std::vector<std::string> OtherDatabases(const std::string& savePath) {
   return databases;
 }
 
+// The game's globals that a load fills.
+struct GameGlobals {
+  double date = 0;
+  int season = 0, managers = 0;
+  int teams[kMaxManagers + 1] = {};
+
+  static GameGlobals Now() {
+    GameGlobals g;
+    g.date = g_CurrentDate;
+    g.season = g_SeasonYear;
+    g.managers = g_NumManagers;
+    for (int slot = 0; slot <= kMaxManagers; ++slot) g.teams[slot] = g_ManagerTeam[slot];
+    return g;
+  }
+  bool operator==(const GameGlobals& o) const {
+    return date == o.date && season == o.season && managers == o.managers &&
+           std::equal(std::begin(teams), std::end(teams), std::begin(o.teams));
+  }
+};
+
 struct FuzzCounts {
   int refused = 0;
   int loaded = 0;
@@ -143,6 +166,7 @@ bool OfferCopy(const DamagedSave& copy, const std::string& card, FuzzCounts* cou
   }
   std::string before, after;
   KitReadFile(DbWorkingDatabasePath(), &before);
+  const GameGlobals globals = GameGlobals::Now();
   if (!ClickButton(g_ScreenLayer, kLoadButton, error)) return false;
   if (const int message = ShownMessage()) {
     KitReadFile(DbWorkingDatabasePath(), &after);
@@ -150,8 +174,8 @@ bool OfferCopy(const DamagedSave& copy, const std::string& card, FuzzCounts* cou
       *error = "refused with message " + std::to_string(message);
       return false;
     }
-    if (before != after) {
-      *error = "a refused save changed the working database";
+    if (before != after || !(globals == GameGlobals::Now())) {
+      *error = "a refused save changed the running game";
       return false;
     }
     if (!ClickButton(g_MessageBoxLayer, kMessageOkButton, error)) return false;
