@@ -276,6 +276,8 @@ std::string Money(sqlite3* db) {
 
 }  // namespace
 
+std::string BrokenStandings(sqlite3* db) { return Standings(db); }
+
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason) {
   for (auto check : {Integrity, Divisions, Squads, Players, References, Standings}) {
     std::string broken = check(db);

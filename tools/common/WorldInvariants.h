@@ -16,3 +16,6 @@ constexpr int kWorldMaxSquad = 14;
 // must all be in the honours (0: none is checked). The rules, in this order:
 // integrity, divisions, squads, players, references, standings, honours, money.
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
+// The standings rule alone (every group table equal to the results played),
+// as "name: what is wrong" or empty: it holds after every turn.
+std::string BrokenStandings(sqlite3* db);

@@ -72,6 +72,12 @@ bool DriveNextSeason(const DriveLine& line, std::string* error) {
       return false;
     }
     if (!DrivePlayOneTurn(error)) return false;
+    // The rollover empties the season's tables: the standings are checked as they fill.
+    const std::string broken = BrokenStandings(g_DbConnection.db);
+    if (!broken.empty()) {
+      *error = Today() + ": " + broken;
+      return false;
+    }
     if (g_CurrentDate != lastDate) {
       lastDate = g_CurrentDate;
       turnsOnOneDay = 0;
