@@ -3,8 +3,8 @@
 const ScreenTitle kScreenTitles[] = {
     {1, "SF001.rvk", "Manager", "Nuova partita", false},
     {2, "SF002.rvk", "Scelta della squadra", "Nuova partita", false},
-    {3, "SF003.rvk", "Ordine del draft", "Nuova partita"},
-    {4, "SF004.rvk", "Draft", "Nuova partita"},
+    {3, "SF003.rvk", "Ordine del draft", "Nuova partita", false},
+    {4, "SF004.rvk", "Draft", "Nuova partita", false},
     {5, "SF005.rvk", "Numeri di maglia", "Nuova partita", false},
     {6, "SF006.rvk", "Sponsor", "Nuova partita", false},
     {7, "SF007.rvk", "Sorteggio delle coppe", "Nuova partita", false},
