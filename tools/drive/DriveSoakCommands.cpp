@@ -72,13 +72,15 @@ bool DriveNextSeason(const DriveLine& line, std::string* error) {
       return false;
     }
     if (!DrivePlayOneTurn(error)) return false;
-    // The rollover empties the season's tables: the standings are checked as they fill.
-    const std::string broken = BrokenStandings(g_DbConnection.db);
-    if (!broken.empty()) {
-      *error = Today() + ": " + broken;
-      return false;
-    }
     if (g_CurrentDate != lastDate) {
+      // The days behind are settled whole (a manager's game waits on its
+      // day's other games until the next advance). The rollover empties the
+      // season's tables: the standings are checked as they fill.
+      const std::string broken = BrokenStandings(g_DbConnection.db);
+      if (!broken.empty()) {
+        *error = Today() + ": " + broken;
+        return false;
+      }
       lastDate = g_CurrentDate;
       turnsOnOneDay = 0;
     } else if (++turnsOnOneDay > kMaxTurnsOnOneDay) {

@@ -9,9 +9,9 @@
 //   (the season year grows), then prints `state` and one line
 //   "season YYYY seconds S database BYTES used BYTES peak KB": the real
 //   seconds the season took, the working database's size and the bytes of
-//   its pages in use, and the process's peak resident memory. After every
-//   turn the standings must equal the results played (the rollover empties
-//   them). Fails naming the date and the reason when a turn cannot end or
+//   its pages in use, and the process's peak resident memory. Whenever the
+//   date moves on the standings must equal the results played (the rollover
+//   empties them). Fails naming the date and the reason when a turn cannot end or
 //   the standings differ, or past 400 days.
 // `invariants`: checks the world's rules on the working database and prints
 //   `invariants ok`, or fails naming the first one broken.
