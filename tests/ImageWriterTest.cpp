@@ -100,4 +100,19 @@ TEST(ImageWriterTest, DitherSpreadsAGradientBetweenScreenSteps) {
   EXPECT_GE(mixedRows, 6);
 }
 
+// A picture cut out of one already written (a hover cell cut from its lit map)
+// keeps its pixels: written again, nothing moves by the pattern's new phase.
+TEST(ImageWriterTest, DitherLeavesScreenColoursAsTheyAre) {
+  Canvas canvas = MakeCanvas(32, 32);
+  CanvasGradientRect(&canvas, 0, 0, 32, 32, Rgb{8, 16, 34}, Rgb{20, 40, 74});
+  const Canvas once = DitherToRgb565(canvas);
+  Canvas cut = MakeCanvas(29, 27);
+  for (int y = 0; y < 27; ++y)
+    for (int x = 0; x < 29; ++x) CanvasBlendPixel(&cut, x, y, CanvasPixel(once, x + 3, y + 5), 1.0f);
+  const Canvas twice = DitherToRgb565(cut);
+  for (int y = 0; y < 27; ++y)
+    for (int x = 0; x < 29; ++x)
+      ASSERT_TRUE(Same(CanvasPixel(once, x + 3, y + 5), CanvasPixel(twice, x, y))) << x << "," << y;
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ constexpr int kFewestColours = 64;
 constexpr int kMatchScreens[] = {1000, 1100, 1101, 1102, 1103, 1104};
 constexpr int kMenuScreens[] = {50, 51};
 constexpr int kLastWizardScreen = 8;
+constexpr int kWizardSteps[] = {1, 2, 5, 7, 8};  // the steps the tour's career goes through
 constexpr int kToolbarMenus = 7;
 constexpr int kFirstMenuButtonY = 125;
 constexpr int kMenuButtonStep = 50;
@@ -57,14 +58,31 @@ std::string GoStop(int id, const std::filesystem::path& shots) {
   return "goto " + std::to_string(id) + "\nsettle\n" + Stop(id, std::to_string(id), shots);
 }
 
-// A career to its first game, which is watched on every match screen and
-// played to the end; the toolbar's menus and every other game screen from the desk; the main menu,
-// the credits and the load screen; the new-game steps.
+// A career started through the new-game wizard as a player starts it (one
+// manager, no job offers, an Italian club from the map, the numbers and both
+// cup draws on Auto); its first game watched on every match screen and played
+// to the end; the toolbar's menus and every other game screen from the desk;
+// the main menu, the credits and the load screen; last, the wizard's steps the
+// career did not need (the sponsor, for a club that has one).
 std::string TourScript(const std::vector<int>& ids, const std::filesystem::path& shots) {
-  std::string script = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\nmatchspeed 10\ntomatch 200\n" +
-                       Stop(1000, "1000", shots) +
-                       "click 417 555\nsettle\n"                      // Gioca
-                       "click 398 577\nframes 150\nclick 398 577\n";  // a few minutes played, then paused
+  std::string script =
+      "seed 5\nframes 2\nkey x\nsettle\n"
+      "click 240 155\nsettle\n"                                                           // Nuova partita
+      "click 600 170\nkey Mario\nclick 600 195\nkey Rossi\nclick 207 337\nframes 12\n" +  // no job offers
+      Stop(1, "1", shots) +
+      "click 540 560\nsettle\nclick 734 152\nsettle\nclick 485 374\nsettle\nframes 5\n" +  // a club from the
+                                                                                           // map
+      Stop(2, "2", shots) + "click 540 560\nsettle\nclick 409 508\nsettle\n" +  // the numbers on Auto
+      Stop(5, "5", shots) +
+      "click 540 560\nsettle\nclick 454 503\nclick 554 503\nframes 40\n" +  // Coppa Europa: Inizia, Auto
+      Stop(7, "7", shots) +
+      "click 540 560\nsettle\nclick 554 503\nframes 40\nclick 540 560\nsettle\n" +  // Super Lega: Auto
+      Stop(8, "8", shots) +
+      "click 540 560\nsettle\n"  // Avanti: the season starts
+      "matchspeed 10\ntomatch 200\n" +
+      Stop(1000, "1000", shots) +
+      "click 417 555\nsettle\n"                      // Gioca
+      "click 398 577\nframes 150\nclick 398 577\n";  // a few minutes played, then paused
   script += Stop(1100, "1100", shots);
   for (int id : {1101, 1102, 1103, 1104}) script += GoStop(id, shots);
   script +=
@@ -82,7 +100,8 @@ std::string TourScript(const std::vector<int>& ids, const std::filesystem::path&
   for (int id : kMenuScreens) script += GoStop(id, shots);
   script += "goto 701\nsettle\n" + Stop(701, "701-menu", shots);
   for (int id : ids)
-    if (id <= kLastWizardScreen) script += GoStop(id, shots);
+    if (id <= kLastWizardScreen && !IsIn(id, std::begin(kWizardSteps), std::end(kWizardSteps)))
+      script += GoStop(id, shots);
   return script + "echo missing\nmissing\n";
 }
 

@@ -47,7 +47,7 @@ constexpr MessageRow kMessages[] = {
     {MsgStarterNotUnconvoked,
      "Il giocatore selezionato \xE8 in quintetto! Per non convocarlo toglierlo dal "
      "quintetto base."},
-    {MsgSelectExercise, "Prima aggiungere un esercizio occorre selezionarlo nella griglia in alto."},
+    {MsgSelectExercise, "Prima di aggiungere un esercizio occorre selezionarlo nella griglia in alto."},
     {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattativa?"},
     {MsgResign,
      "Vuoi veramente dare le tue dimissioni come allenatore? Ci\xF2 comporter\xE0 l'abbandono della "

@@ -31,6 +31,17 @@ uint8_t StepByte(int step, int channel) {
                       : static_cast<uint8_t>(step << 3 | step >> 2);
 }
 
+// True when the pixel already is a screen colour: written again, it stays as
+// it is (a picture cut from one already put on the screen's steps).
+bool OnScreenStep(const Canvas& canvas, size_t at) {
+  for (int k = 0; k < 3; ++k) {
+    const float fine = CanvasFineValue(canvas, at + k);
+    const uint8_t byte = canvas.rgb[at + k];
+    if (fine != static_cast<float>(byte) || StepByte(byte >> (k == 1 ? 2 : 3), k) != byte) return false;
+  }
+  return true;
+}
+
 bool IsKey(const Canvas& canvas, size_t at) {
   return canvas.rgb[at] == 0 && canvas.rgb[at + 1] == 0 && canvas.rgb[at + 2] == 0;
 }
@@ -64,6 +75,10 @@ Canvas DitherToRgb565(const Canvas& canvas) {
     for (int x = 0; x < canvas.width; ++x) {
       const size_t at = (static_cast<size_t>(y) * canvas.width + x) * 3;
       if (IsKey(canvas, at)) continue;  // the key stays exact
+      if (OnScreenStep(canvas, at)) {
+        std::copy_n(canvas.rgb.begin() + at, 3, out.rgb.begin() + at);
+        continue;
+      }
       // The screen keeps a byte's top bits (v / 8 of red, as a step): a flat area
       // is cut so, as the loader always did; a smooth change adds the pattern's
       // threshold first, so its pixels average the exact colour.

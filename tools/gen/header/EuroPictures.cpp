@@ -194,11 +194,12 @@ Canvas Titles() {
 Canvas SmallButton(const char* caption, int state) { return header::ButtonFace(30, 30, caption, state); }
 
 // Normal: nothing (the map shows the country); hover: the country lit, cut
-// from the map that lights it, so its edges blend with the sea as there.
+// from the map that lights it as that map is written (dithered), so its
+// edges blend with the sea as there.
 Canvas CountryButton(int index) {
   const Country& country = kCountries[index];
   const MapMask& m = g_Masks[index];
-  const Canvas map = Map(index + 1);
+  const Canvas map = DitherToRgb565(Map(index + 1));
   Canvas hover = MakeCanvas(country.width, country.height);
   for (int y = 0; y < country.height; ++y)
     for (int x = 0; x < country.width; ++x)
