@@ -133,6 +133,23 @@ TEST_F(TransferCompletionTest, DealsNotYetCarriedOutCountInTheSquadSize) {
   EXPECT_EQ(Progress(id), TransferReceiverBoardVeto);
 }
 
+TEST_F(TransferCompletionTest, AnOfficialDealIsCheckedAgainWhenCarriedOut) {
+  // Made official in March with a squad of eight; by July the club has seven.
+  AddSquad(4, 4000, 7);
+  AddSquad(kForeignClub, 3000, 10);
+  const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferOfficial);
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  EXPECT_FALSE(SquadsStillTakeTheDeal(row));
+  EXPECT_EQ(Progress(id), TransferReceiverBoardVeto);
+  // With eight it goes ahead.
+  AddPlayer(4100, 4, 1, 50);
+  const int next = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferOfficial);
+  OpenDeal(row, next);
+  EXPECT_TRUE(SquadsStillTakeTheDeal(row));
+  EXPECT_EQ(Progress(next), TransferOfficial);
+}
+
 TEST_F(TransferCompletionTest, TheSecondDealOfTheDayMeetsTheBudgetTheFirstLeft) {
   // The manager pays 600,000 twice out of a budget of 1,000,000.
   AddSquad(kManagerClub, 1000, 10);

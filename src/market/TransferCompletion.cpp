@@ -226,6 +226,25 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
   return !renewal;
 }
 
+bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
+  if (IsRenewal(row)) return true;
+  const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
+  const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
+  if (row.Destinatario > 0) {
+    const int status = SquadTest(row.Destinatario, row.Id, asked, offered);
+    if (status != kPassed) {
+      RefuseDeal(row, TransferReceiverBoardVeto, status);
+      return false;
+    }
+  }
+  const int status = SquadTest(row.Mittente, row.Id, offered, asked);
+  if (status != kPassed) {
+    RefuseDeal(row, TransferSenderBoardVeto, status);
+    return false;
+  }
+  return true;
+}
+
 void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise) {
   if (!officialise) {
     SetProgress(row, row.Progresso == TransferAgreed ? TransferReceiverWithdrew : TransferSenderWithdrew);
