@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "db/DbInternal.h"
 #include "db/SqlDialect.h"
 
 namespace {
@@ -115,6 +117,56 @@ TEST(DbDialect, DateLiteralsOverTheGamesYears) {
   EXPECT_EQ(serial, 0);
   EXPECT_FALSE(DbDateLiteralSerial("2/30/2004", &serial));
   EXPECT_FALSE(DbDateLiteralSerial("2/29/2003", &serial));
+}
+
+struct LiftCase {
+  const char* game;
+  std::vector<DbValue> given;  // the caller's own parameters
+  const char* lifted;          // nullptr: the text stands as it is
+  std::vector<DbValue> values;
+};
+
+TEST(DbDialect, ComparedNumbersBecomeParametersAndNothingElseDoes) {
+  const auto n = [](int64_t v) { return DbValue(v); };
+  const LiftCase kLifts[] = {
+      {"SELECT Id FROM Squadre WHERE Id=12", {}, "SELECT Id FROM Squadre WHERE Id=?", {n(12)}},
+      {"DELETE * FROM News WHERE Datanews<=#7/1/2002#",
+       {},
+       "DELETE * FROM News WHERE Datanews<=?",
+       {n(37438)}},
+      {"UPDATE Giocatori SET Titolare = 0 WHERE IdSquadra = ? AND Titolare <> 0",
+       {n(7)},
+       "UPDATE Giocatori SET Titolare = ? WHERE IdSquadra = ? AND Titolare <> ?",
+       {n(0), n(7), n(0)}},
+      {"SELECT Id FROM Giocatori WHERE IdSquadra=? AND Ruolo IN (1, 2) AND Generale>=50 AND Nome=?",
+       {n(7), DbValue(std::string("Rossi"))},
+       "SELECT Id FROM Giocatori WHERE IdSquadra=? AND Ruolo IN (?, ?) AND Generale>=? AND Nome=?",
+       {n(7), n(1), n(2), n(50), DbValue(std::string("Rossi"))}},
+      // Numbers that are not compared values, or not plain whole numbers, stay.
+      {"SELECT TOP 5 Id, 1 FROM Squadre ORDER BY 2", {}, nullptr, {}},
+      {"SELECT Id FROM Squadre WHERE Id IN (SELECT TOP 3 Id FROM Squadre)", {}, nullptr, {}},
+      {"SELECT Id FROM Squadre WHERE Id IN (1+2)", {}, "SELECT Id FROM Squadre WHERE Id IN (?+2)", {n(1)}},
+      {"SELECT Id FROM Squadre WHERE Nome='Id=5' AND [Id=6]>0",
+       {},
+       "SELECT Id FROM Squadre WHERE Nome='Id=5' AND [Id=6]>?",
+       {n(0)}},
+      {"SELECT Id FROM Squadre WHERE Generale>1.5 OR Id=-1 OR Id=2e3", {}, nullptr, {}},
+      {"SELECT Id=1 FROM Squadre", {}, nullptr, {}},
+      {"SELECT Id, (SELECT Lega FROM Squadre S WHERE S.Id=1) FROM Squadre WHERE Id>2",
+       {},
+       "SELECT Id, (SELECT Lega FROM Squadre S WHERE S.Id=1) FROM Squadre WHERE Id>?",
+       {n(2)}},
+      {"DELETE * FROM News WHERE Datanews<=#13/13/2002#", {}, nullptr, {}},  // the adapter refuses it
+  };
+  for (const LiftCase& c : kLifts) {
+    std::string text;
+    std::vector<DbValue> values;
+    const bool lifted = DbLiftLiterals(c.game, c.given.data(), c.given.size(), &text, &values);
+    ASSERT_EQ(lifted, c.lifted != nullptr) << c.game;
+    if (!lifted) continue;
+    EXPECT_EQ(text, c.lifted);
+    EXPECT_EQ(values, c.values) << c.game;
+  }
 }
 
 }  // namespace

@@ -157,6 +157,40 @@ TEST_F(DbRecordTest, MovesRereadRowsWrittenSinceTheOpenAndKeepFieldsOnDeletedRow
   EXPECT_THROW(rec.Update(), DbFatalError);
 }
 
+TEST_F(DbRecordTest, MovesRereadWhatAnotherRecordWroteToTheirRowsOrTheirJoinsOrSubSelects) {
+  TClubRow5 walk;
+  walk.Open("FROM TClub");  // keys 1, 2, 3
+  TClubRow5 writer;
+  writer.Open("FROM TClub WHERE Id=2");
+  writer.SetField("Nome", "Nuova");
+  writer.Update();
+  walk.MoveNext();
+  EXPECT_STREQ(walk.Nome, "Nuova");
+  writer.Open("FROM TClub WHERE Id=3");
+  writer.Delete();
+  walk.MoveNext();
+  EXPECT_FALSE(walk.Eof());
+  EXPECT_EQ(walk.Id, 2) << "fields stay on a row deleted since the open";
+  // The joined row, written through another record where it is the row itself.
+  TPersonaBossRow4 people;
+  people.Open(kJoinSql);  // 1 (no boss), 2 (boss 1), 3 (boss 2)
+  TPersonaBossRow4 second;
+  std::string secondSql = kJoinSql;
+  second.Open(secondSql.insert(secondSql.find(" ORDER BY"), " WHERE P.IdP=2"));
+  second.SetField("Boss.Stipendio", 950);  // row 1
+  second.Update();
+  people.MoveNext();
+  EXPECT_EQ(people.Boss_Stipendio, 950);
+  // A column read by a sub-select over the same table follows a write to any of its rows.
+  TLegaRow2 most;
+  most.Open("SELECT Id, (SELECT Lega FROM TClub AS T2 WHERE T2.Id=1) FROM TClub ORDER BY Id");
+  writer.Open("FROM TClub WHERE Id=1");
+  writer.SetField("Lega", 7);
+  writer.Update();
+  most.MoveNext();
+  EXPECT_EQ(most.Quanti, 7);
+}
+
 TEST_F(DbRecordTest, DeleteKeepsThePlaceAndTheLoopOverFirstRowsEnds) {
   TClubRow5 rec;
   rec.Open("FROM TClub");

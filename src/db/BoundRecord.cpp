@@ -35,12 +35,10 @@ std::size_t FieldBytes(const BindingEntry& e) {
 
 void ReadColumn(sqlite3_stmt* stmt, int col, const BindingEntry& e, unsigned char* block) {
   unsigned char* field = block + e.offset;
-  const int type = sqlite3_column_type(stmt, col);
   switch (e.kind) {
     case DbFieldKind::Integer: {
-      const DbInt v = type == SQLITE_FLOAT
-                          ? static_cast<DbInt>(static_cast<int64_t>(sqlite3_column_double(stmt, col)))
-                          : static_cast<DbInt>(sqlite3_column_int64(stmt, col));
+      // SQLite reads a real as a whole number by truncating it, as the field wants.
+      const DbInt v = static_cast<DbInt>(sqlite3_column_int64(stmt, col));
       std::memcpy(field, &v, sizeof v);
       break;
     }
@@ -50,8 +48,8 @@ void ReadColumn(sqlite3_stmt* stmt, int col, const BindingEntry& e, unsigned cha
       break;
     }
     case DbFieldKind::Boolean: {
-      const bool v = type == SQLITE_FLOAT ? sqlite3_column_double(stmt, col) != 0.0
-                                          : sqlite3_column_int64(stmt, col) != 0;
+      const bool v = sqlite3_column_type(stmt, col) == SQLITE_FLOAT ? sqlite3_column_double(stmt, col) != 0.0
+                                                                    : sqlite3_column_int64(stmt, col) != 0;
       std::memcpy(field, &v, sizeof v);
       break;
     }
@@ -166,9 +164,14 @@ struct RecordCursor {
   // Reads the row again when the connection has written since it was read;
   // false when it (or its row of any joined table) no longer exists.
   bool Fresh(int row) {
-    if (gone[static_cast<std::size_t>(row)]) return false;
-    if (fetchedAt[static_cast<std::size_t>(row)] == g_DbConnection.writeCount || plan->keyCount == 0)
+    const std::size_t r = static_cast<std::size_t>(row);
+    if (gone[r]) return false;
+    if (fetchedAt[r] == g_DbConnection.writeCount || plan->keyCount == 0) return true;
+    // Written since, but nothing the row comes from.
+    if (DbLastWriteToRow(*plan, Keys(row)) <= fetchedAt[r]) {
+      fetchedAt[r] = g_DbConnection.writeCount;
       return true;
+    }
     return Reread(row);
   }
 
@@ -306,6 +309,13 @@ bool StartsWithFrom(std::string_view sql) {
 void BoundRecord::Open(std::string_view sql) { OpenWithParams(sql, nullptr, 0); }
 
 void BoundRecord::OpenWithParams(std::string_view sql, const DbValue* params, std::size_t count) {
+  std::string lifted;
+  std::vector<DbValue> values;
+  if (DbLiftLiterals(sql, params, count, &lifted, &values)) {
+    sql = lifted;
+    params = values.data();
+    count = values.size();
+  }
   if (!cursor_) cursor_ = std::make_unique<RecordCursor>();
   RecordCursor& c = *cursor_;
   const BindingEntry* bindings = GetBindingEntries();
@@ -541,12 +551,13 @@ void BoundRecord::Update() {
     DbStep(stmt, sql);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    DbNoteWrite();
+    const int64_t key = sqlite3_last_insert_rowid(g_DbConnection.db);
+    DbNoteRowWrite(plan.itemTables[0], key);
     // The new row joins the end of the keyset and becomes current.
     const int row = c.rows;
     c.images.resize(c.images.size() + c.blockSize);
     std::memset(c.Image(row), 0, c.blockSize);
-    c.keys.push_back(sqlite3_last_insert_rowid(g_DbConnection.db));
+    c.keys.push_back(key);
     c.fetchedAt.push_back(0);  // read at the next landing
     c.deleted.push_back(0);
     c.gone.push_back(0);
@@ -577,8 +588,8 @@ void BoundRecord::Update() {
     if (sqlite3_changes(g_DbConnection.db) == 0) {
       DbFatal("Update of a row deleted since the query was opened", c.Sql());
     }
+    DbNoteRowWrite(plan.itemTables[item], c.Keys(c.pos)[item]);
   }
-  DbNoteWrite();
   c.pending.clear();
 }
 
@@ -597,7 +608,7 @@ void BoundRecord::Delete() {
   sqlite3_reset(stmt);
   if (sqlite3_changes(g_DbConnection.db) == 0)
     DbFatal("Delete of a row deleted since the query was opened", c.Sql());
-  DbNoteWrite();
+  DbNoteRowWrite(c.plan->itemTables[0], c.Keys(c.pos)[0]);
   c.deleted[static_cast<std::size_t>(c.pos)] = 1;
   --c.live;
   c.pending.clear();

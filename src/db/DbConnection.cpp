@@ -1,5 +1,6 @@
 #include "db/DbConnection.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -71,6 +72,29 @@ std::unordered_map<std::string, std::vector<DbTableColumn>> g_TableColumns;
 
 std::string g_WorkingPath;
 
+// A key of one row of one table among the row writes.
+constexpr int kRowKeySlotBits = 10;
+constexpr int64_t kRowKeyLimit = int64_t{1} << 52;
+// Past this many rows written one by one, every row counts as written and the list starts again.
+constexpr std::size_t kMaxRowWrites = 65536;
+
+struct TableWrites {
+  uint64_t any = 0;   // the last write of any kind
+  uint64_t rows = 0;  // the last write that can have changed any of its rows
+};
+
+uint64_t g_LastWriteToAll = 0;
+std::vector<TableWrites> g_TableWrites;  // by slot
+std::unordered_map<std::string, int> g_TableSlots;
+std::unordered_map<uint64_t, uint64_t> g_RowWrites;  // row key -> its last write
+
+bool RowKey(int slot, int64_t rowid, uint64_t* key) {
+  if (slot < 0 || slot >= (1 << kRowKeySlotBits) || rowid <= -kRowKeyLimit || rowid >= kRowKeyLimit)
+    return false;
+  *key = (static_cast<uint64_t>(rowid) << kRowKeySlotBits) | static_cast<uint64_t>(slot);
+  return true;
+}
+
 std::string ErrorText(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "no connection"; }
 
 void ExecPlain(const char* sql) {
@@ -82,8 +106,21 @@ void ExecPlain(const char* sql) {
   }
 }
 
-// Opens a file as a database and checks it; null (and the reason) when it is not usable.
-sqlite3* OpenChecked(const std::string& path, int flags, std::string* problem) {
+// SQLite's own count of the memory it holds takes a lock at every allocation;
+// the game never asks for it. Set before SQLite starts, once.
+void ConfigureSqlite() {
+  static const bool kConfigured = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)kConfigured;
+}
+
+// Opens a file as a database and checks its catalogue with `checkSchema`;
+// null (and the reason) when it is not usable.
+sqlite3* OpenChecked(const std::string& path, int flags, bool (*checkSchema)(sqlite3*, std::string*),
+                     std::string* problem) {
+  ConfigureSqlite();
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     *problem = "cannot open the database file \"" + path + "\": " + ErrorText(db);
@@ -103,12 +140,26 @@ sqlite3* OpenChecked(const std::string& path, int flags, std::string* problem) {
     return nullptr;
   }
   std::string schemaProblem;
-  if (!CheckDatabaseSchema(db, &schemaProblem)) {
+  if (!checkSchema(db, &schemaProblem)) {
     *problem = "\"" + path + "\" is not a game database: " + schemaProblem;
     sqlite3_close(db);
     return nullptr;
   }
   return db;
+}
+
+// Whole-number rows of a plain SELECT (NULL as 0); false when it fails.
+bool SelectInts(sqlite3* db, const char* sql, std::vector<std::vector<int64_t>>* rows) {
+  sqlite3_stmt* stmt = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
+  int rc = SQLITE_DONE;
+  while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::vector<int64_t>& row = rows->emplace_back();
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) row.push_back(sqlite3_column_int64(stmt, c));
+  }
+  ok = ok && rc == SQLITE_DONE;
+  sqlite3_finalize(stmt);
+  return ok;
 }
 
 // The file header of a save the game can use: an SQLite file in UTF-8 that
@@ -160,6 +211,7 @@ void DbCloseConnection() {
   g_Statements.Clear();
   g_Plans.Clear();
   g_TableColumns.clear();
+  g_RowWrites.clear();
   if (g_DbConnection.db != nullptr) sqlite3_close_v2(g_DbConnection.db);
   g_DbConnection.db = nullptr;
   ++g_DbConnection.epoch;
@@ -170,7 +222,7 @@ void DbOpenWorkingDatabase() {
   const std::string& path = DbWorkingDatabasePath();
   std::string problem;
   // One thread runs the whole game: the connection needs no locking of its own.
-  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &problem);
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, CheckDatabaseSchema, &problem);
   if (db == nullptr) KitFatalError(problem);
   g_DbConnection.db = db;
   g_DbConnection.path = path;
@@ -184,7 +236,9 @@ void DbOpenWorkingDatabase() {
 bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
   DbCloseConnection();
   std::string bytes;
-  const bool copied = KitReadFile(source, &bytes) && KitWriteFileAtomic(target, bytes);
+  // The working copy is scratch data, made again from the master or a save.
+  const KitWrite kind = target == DbWorkingDatabasePath() ? KitWrite::Scratch : KitWrite::Durable;
+  const bool copied = KitReadFile(source, &bytes) && KitWriteFileAtomic(target, bytes, kind);
   DbOpenWorkingDatabase();
   return copied;
 }
@@ -197,40 +251,22 @@ void DbResetWorkingDatabase() {
   }
 }
 
-bool DbCheckDatabaseFile(const std::string& path, std::string* problem) {
+bool DbCheckDatabaseFile(const std::string& path, std::string* problem, const DbFileInspection& inspect) {
   if (!CheckFileHeader(path, problem)) return false;
-  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READONLY, problem);
+  // The strict look at the catalogue holds the working copy's own check.
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READONLY, CheckSchemaObjects, problem);
   if (db == nullptr) return false;
-  std::string schemaProblem;
-  bool ok = CheckSchemaObjects(db, &schemaProblem);
-  if (!ok) *problem = "\"" + path + "\" is not a game database: " + schemaProblem;
   // The full check: a broken index passes the quick one, and the first query
   // that walks it would end the game.
-  sqlite3_stmt* stmt = nullptr;
-  if (ok) {
-    ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-         sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr &&
-         std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
-    if (!ok) *problem = "\"" + path + "\" failed the integrity check";
+  bool ok = DbFullIntegrityCheck(path, db);
+  if (!ok) *problem = "\"" + path + "\" failed the integrity check";
+  if (ok && inspect) {
+    ok = inspect([db](const char* sql, std::vector<std::vector<int64_t>>* rows) {
+      rows->clear();
+      return SelectInts(db, sql, rows);
+    });
+    if (!ok) *problem = "\"" + path + "\" does not hold a game the program can continue";
   }
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-  return ok;
-}
-
-bool DbSelectIntsFromFile(const std::string& path, const char* sql, std::vector<std::vector<int64_t>>* rows) {
-  std::string problem;
-  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READONLY, &problem);
-  if (db == nullptr) return false;
-  sqlite3_stmt* stmt = nullptr;
-  bool ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
-  int rc = SQLITE_DONE;
-  while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    std::vector<int64_t>& row = rows->emplace_back();
-    for (int c = 0; c < sqlite3_column_count(stmt); ++c) row.push_back(sqlite3_column_int64(stmt, c));
-  }
-  ok = ok && rc == SQLITE_DONE;
-  sqlite3_finalize(stmt);
   sqlite3_close(db);
   return ok;
 }
@@ -239,7 +275,52 @@ void DbRequireOpen(std::string_view shownSql) {
   if (g_DbConnection.db == nullptr) DbFatal("the database is not open", shownSql);
 }
 
-void DbNoteWrite() { ++g_DbConnection.writeCount; }
+void DbNoteWrite() {
+  g_LastWriteToAll = ++g_DbConnection.writeCount;
+  g_RowWrites.clear();  // every row they name was written later
+}
+
+int DbTableSlot(std::string_view table) {
+  const auto [it, added] = g_TableSlots.emplace(SqlLower(table), static_cast<int>(g_TableWrites.size()));
+  if (added) g_TableWrites.emplace_back();
+  return it->second;
+}
+
+void DbNoteTableWrite(int slot) {
+  if (slot < 0) {
+    DbNoteWrite();
+    return;
+  }
+  TableWrites& w = g_TableWrites[static_cast<std::size_t>(slot)];
+  w.any = w.rows = ++g_DbConnection.writeCount;
+}
+
+void DbNoteRowWrite(int slot, int64_t rowid) {
+  uint64_t key = 0;
+  if (!RowKey(slot, rowid, &key)) {
+    DbNoteTableWrite(slot);
+    return;
+  }
+  if (g_RowWrites.size() >= kMaxRowWrites) DbNoteWrite();  // the list starts again
+  const uint64_t now = ++g_DbConnection.writeCount;
+  g_TableWrites[static_cast<std::size_t>(slot)].any = now;
+  g_RowWrites[key] = now;
+}
+
+uint64_t DbLastWriteToRow(const DbQueryPlan& plan, const int64_t* keys) {
+  uint64_t last = g_LastWriteToAll;
+  for (int slot : plan.otherTables) last = std::max(last, g_TableWrites[static_cast<std::size_t>(slot)].any);
+  for (std::size_t i = 0; i < plan.itemTables.size(); ++i) {
+    const int slot = plan.itemTables[i];
+    if (slot < 0) return g_DbConnection.writeCount;  // a sub-select: no keys to go by
+    last = std::max(last, g_TableWrites[static_cast<std::size_t>(slot)].rows);
+    uint64_t key = 0;
+    if (!RowKey(slot, keys[i], &key)) continue;  // a LEFT JOIN that found no row stays so
+    const auto it = g_RowWrites.find(key);
+    if (it != g_RowWrites.end()) last = std::max(last, it->second);
+  }
+  return last;
+}
 
 sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql) {
   DbRequireOpen(shownSql);
@@ -324,6 +405,13 @@ void DbCachePlan(std::string_view key, std::shared_ptr<const DbQueryPlan> plan) 
 }
 
 int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t count) {
+  std::string lifted;
+  std::vector<DbValue> values;
+  if (DbLiftLiterals(sql, params, count, &lifted, &values)) {
+    sql = lifted;
+    params = values.data();
+    count = values.size();
+  }
   const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(sql, sql);
   sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
   DbBindValues(stmt, params, count, plan->shownSql);
@@ -331,14 +419,18 @@ int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t
   }
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  if (!plan->isSelect) DbNoteWrite();
+  if (!plan->isSelect) DbNoteTableWrite(plan->writtenTable);
   return sqlite3_changes(g_DbConnection.db);
 }
 
 void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
                     std::vector<std::vector<std::string>>* rows) {
+  std::string lifted;
+  std::vector<DbValue> values;
+  if (DbLiftLiterals(sql, nullptr, 0, &lifted, &values)) sql = lifted;
   const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(sql, sql);
   sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
+  DbBindValues(stmt, values.data(), values.size(), plan->shownSql);
   const int first = plan->keyCount;
   const int count = sqlite3_column_count(stmt);
   columnNames->clear();
@@ -354,6 +446,7 @@ void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
     rows->push_back(std::move(row));
   }
   sqlite3_reset(stmt);
+  if (!values.empty()) sqlite3_clear_bindings(stmt);
   if (!plan->isSelect) DbNoteWrite();
 }
 

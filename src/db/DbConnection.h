@@ -3,6 +3,7 @@
 // copies around it, statements run on it and transactions.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,14 @@ void DbResetWorkingDatabase();
 // tables and indexes (no view, no trigger) and that passes the full
 // integrity check. Otherwise false with the reason; the open connection and
 // the working copy are not touched either way.
-bool DbCheckDatabaseFile(const std::string& path, std::string* problem);
+//
+// `inspect`, when given, looks further into a file that passed, on the same
+// read-only connection: it runs plain SELECTs (SQLite's own dialect) through
+// the function it is handed, which returns the rows as whole numbers (NULL as
+// 0) and false when the statement fails. Its false refuses the file.
+using DbFileSelect = std::function<bool(const char* sql, std::vector<std::vector<int64_t>>* rows)>;
+using DbFileInspection = std::function<bool(const DbFileSelect& select)>;
+bool DbCheckDatabaseFile(const std::string& path, std::string* problem, const DbFileInspection& inspect = {});
 
 // Runs a DELETE or UPDATE statement (the game's dialect; `?` for values typed
 // by the user). Returns the number of rows changed.
@@ -82,8 +90,3 @@ class DbTransaction {
 
 // Ends the program with a message naming the failed statement.
 [[noreturn]] void DbFatal(const std::string& what, std::string_view statement);
-
-// Runs a plain SELECT (SQLite's own dialect) on a database file other than
-// the working copy, read-only, and returns its rows as whole numbers (NULL
-// as 0). False when the file does not open or the statement fails.
-bool DbSelectIntsFromFile(const std::string& path, const char* sql, std::vector<std::vector<int64_t>>* rows);

@@ -33,6 +33,12 @@ struct DbQueryPlan {
   std::string readOnlyReason;  // not empty: no writes through this result
   bool rereadable = false;
   std::string rereadSql;  // keys and columns of one row, by its keys (?1..?n)
+  // Write-stamp slots: of each FROM item, and of every other table a row read
+  // through the text depends on (every table it names when it has a sub-select).
+  // A row is read again only after a write that can have changed it.
+  std::vector<int> itemTables;
+  std::vector<int> otherTables;
+  int writtenTable = -1;  // the table a write statement changes; -1: unknown, or a SELECT
   std::vector<DbResultColumn> columns;
   // The result column of each name already looked up, as the caller spelled it.
   mutable std::vector<std::pair<std::string, int>> namedColumns;
@@ -40,6 +46,17 @@ struct DbQueryPlan {
   // already written, keyed by the item followed by the column indexes.
   mutable std::vector<std::pair<std::vector<int>, std::string>> writeTexts;
 };
+
+// A statement text with the numbers it compares with (`Id=12`, `Data<=#7/1/2002#`)
+// turned into parameters, and the values of all its parameters in order (the
+// caller's own `?` among them). False when nothing was lifted (or the text does
+// not read): the text and the caller's values stand as they are.
+bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string* text,
+                    std::vector<DbValue>* values);
+
+// SQLite's full integrity check of the database file at `path`, open read-only
+// as `db`; true when it finds nothing wrong.
+bool DbFullIntegrityCheck(const std::string& path, sqlite3* db);
 
 // The plan of a statement text, cached by `key` (the text, or the text and its record class).
 std::shared_ptr<const DbQueryPlan> DbPlanFor(std::string_view key, std::string_view sql);
@@ -52,8 +69,16 @@ sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql);
 void DbBindValues(sqlite3_stmt* stmt, const DbValue* params, std::size_t count, std::string_view shownSql);
 // Steps a statement; true for a row, false when done; an error is fatal.
 bool DbStep(sqlite3_stmt* stmt, std::string_view shownSql);
-// Marks a write on the connection (rows fetched before are re-read).
+// Marks a write on the connection: every row fetched before is read again.
 void DbNoteWrite();
+// Write stamps, as values of g_DbConnection.writeCount: the slot of a table (by
+// name, without regard to case), a write that can change any of its rows (slot
+// -1: of any table), a write to one row by its key, and the last write that
+// can have changed the row with these keys (one per FROM item) of a plan.
+int DbTableSlot(std::string_view table);
+void DbNoteTableWrite(int slot);
+void DbNoteRowWrite(int slot, int64_t rowid);
+uint64_t DbLastWriteToRow(const DbQueryPlan& plan, const int64_t* keys);
 // Ends the program unless the connection is open.
 void DbRequireOpen(std::string_view shownSql);
 

@@ -2,6 +2,7 @@
 // rowid of every FROM item in front of its columns, and each result column is
 // traced to the table row it can be written back to.
 
+#include <algorithm>
 #include <cstring>
 
 #include "db/DbConnection.h"
@@ -105,6 +106,21 @@ bool HasParam(const SqlTokens& t, std::size_t b, std::size_t e) {
   return false;
 }
 
+// The table an UPDATE, DELETE or plain INSERT changes; -1 for any other statement.
+int WrittenTableSlot(const SqlTokens& t) {
+  std::size_t at = 0;
+  if (t.size() >= 2 && SqlIsWord(t[0], "UPDATE")) {
+    at = 1;
+  } else if (t.size() >= 3 && ((SqlIsWord(t[0], "DELETE") && SqlIsWord(t[1], "FROM")) ||
+                               (SqlIsWord(t[0], "INSERT") && SqlIsWord(t[1], "INTO")))) {
+    at = 2;
+  } else {
+    return -1;
+  }
+  if (t[at].kind != SqlTokenKind::Word) return -1;
+  return DbTableSlot(SqlBareName(t[at].text));
+}
+
 std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
   auto plan = std::make_shared<DbQueryPlan>();
   SqlTokens t;
@@ -114,7 +130,21 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
   plan->shownSql = SqlJoin(t);
   plan->sql = plan->shownSql;
   plan->isSelect = !t.empty() && SqlIsWord(t.front(), "SELECT");
-  if (!plan->isSelect) return plan;
+  if (!plan->isSelect) {
+    plan->writtenTable = WrittenTableSlot(t);
+    return plan;
+  }
+  // Every word that names a table: the FROM items and any sub-select's tables.
+  std::vector<int> named;
+  int selects = 0;
+  for (const SqlToken& token : t) {
+    if (token.kind != SqlTokenKind::Word) continue;
+    if (SqlIsWord(token, "SELECT")) ++selects;
+    const std::string name = SqlBareName(token.text);
+    if (DbTableColumns(name).empty()) continue;
+    const int slot = DbTableSlot(name);
+    if (std::find(named.begin(), named.end(), slot) == named.end()) named.push_back(slot);
+  }
 
   const SqlSelectClauses c = SqlFindClauses(t, 0);
   if (c.fromBegin != SqlSelectClauses::npos) plan->items = SqlParseFrom(t, c.fromBegin, c.fromEnd);
@@ -131,6 +161,14 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
   }
   for (const SqlFromItem& item : plan->items) {
     if (item.subquery) plan->readOnlyReason = "a result over a sub-select";
+    plan->itemTables.push_back(item.subquery ? -1 : DbTableSlot(item.table));
+  }
+  // A row is read again by its keys alone: a write to another row of its own
+  // tables cannot change it, unless a sub-select of the text reads them too.
+  for (int slot : named) {
+    if (selects > 1 ||
+        std::find(plan->itemTables.begin(), plan->itemTables.end(), slot) == plan->itemTables.end())
+      plan->otherTables.push_back(slot);
   }
 
   for (const auto& [b, e] : SqlSplitList(t, c.listBegin, c.listEnd))

@@ -109,13 +109,13 @@ bool KitReadFile(const std::string& path, std::string* bytes) {
   return ok;
 }
 
-bool KitWriteFileAtomic(const std::string& path, const std::string& bytes) {
+bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWrite kind) {
   const std::string temporary = path + ".tmp" + std::to_string(::getpid());
   FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   ok = std::fflush(file) == 0 && ok;
-  ok = ::fsync(::fileno(file)) == 0 && ok;
+  if (kind == KitWrite::Durable) ok = ::fsync(::fileno(file)) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
   if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   std::remove(temporary.c_str());

@@ -13,4 +13,6 @@ std::string KitFindDataFile(const std::string& gameName);
 // read to its end: missing, a folder, or an I/O error part-way.
 bool KitReadFile(const std::string& path, std::string* bytes);
 // Writes a file through a temporary file renamed over the old one; false on failure (the old file stays).
-bool KitWriteFileAtomic(const std::string& path, const std::string& bytes);
+// A durable write reaches the disk before the rename; scratch data need not wait for it.
+enum class KitWrite { Durable, Scratch };
+bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWrite kind = KitWrite::Durable);

@@ -68,13 +68,6 @@ void WriteSaveRow() {
   row.Update();
 }
 
-bool OneRowOf(const std::string& path, const char* sql, std::vector<int64_t>* row) {
-  std::vector<std::vector<int64_t>> rows;
-  if (!DbSelectIntsFromFile(path, sql, &rows) || rows.size() != 1) return false;
-  *row = rows[0];
-  return true;
-}
-
 void ReadGlobalsFromWorkingCopy() {
   ResetGameState();
   SalvataggioRow6 save;
@@ -208,21 +201,21 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
 
 bool IsLoadableSave(const std::string& path) {
   std::string problem;
-  if (!DbCheckDatabaseFile(path, &problem)) return false;
-  std::vector<int64_t> row;
-  if (!OneRowOf(path, "SELECT NUtenti FROM Salvataggio", &row)) return false;
-  const int64_t managers = row[0];
-  if (managers < 1 || managers > kMaxManagers) return false;
-  std::vector<std::vector<int64_t>> options;
-  if (!DbSelectIntsFromFile(path, "SELECT 1 FROM Opzioni", &options) || options.size() != 1) return false;
-  for (int slot = 1; slot <= managers; ++slot) {
-    const std::string sql =
-        "SELECT count(*) FROM Utenti INNER JOIN Squadre ON Squadre.Id=Utenti.Squadra WHERE "
-        "Utenti.Id=" +
-        std::to_string(slot);
-    if (!OneRowOf(path, sql.c_str(), &row) || row[0] != 1) return false;
-  }
-  return true;
+  return DbCheckDatabaseFile(path, &problem, [](const DbFileSelect& select) {
+    std::vector<std::vector<int64_t>> rows;
+    if (!select("SELECT NUtenti FROM Salvataggio", &rows) || rows.size() != 1) return false;
+    const int64_t managers = rows[0][0];
+    if (managers < 1 || managers > kMaxManagers) return false;
+    if (!select("SELECT 1 FROM Opzioni", &rows) || rows.size() != 1) return false;
+    for (int slot = 1; slot <= managers; ++slot) {
+      const std::string sql =
+          "SELECT count(*) FROM Utenti INNER JOIN Squadre ON Squadre.Id=Utenti.Squadra WHERE "
+          "Utenti.Id=" +
+          std::to_string(slot);
+      if (!select(sql.c_str(), &rows) || rows.size() != 1 || rows[0][0] != 1) return false;
+    }
+    return true;
+  });
 }
 
 int LoadGameFiles(const std::string& folder, const std::string& name) {
