@@ -80,7 +80,7 @@ TEST(ClubScreensDrive, StaffHonoursConfidenceProfileAndResignation) {
       "lungo.",
       "602",
       "2001-2002",
-      "Promozione in serie A1",
+      "Promozione in Serie A1",
       "Polisportiva Roverano",
       "",  // no second honour
       "2000-2001",

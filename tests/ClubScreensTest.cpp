@@ -219,15 +219,15 @@ TEST(HonourEvents, TextAndFlag) {
     const char* text;
     int frame;
   } cases[] = {
-      {1, 1, "Campionato italiano", 1}, {1, 2, "Promozione in serie A1", 1},
-      {2, 1, "Campionato spagnolo", 2}, {2, 2, "Promozione in serie A1", 2},
-      {3, 1, "Campionato greco", 3},    {3, 2, "Promozione in serie A1", 3},
-      {4, 1, "Campionato turco", 4},    {4, 2, "Promozione in serie A1", 4},
-      {5, 1, "Campionato tedesco", 5},  {5, 2, "Promozione in serie A1", 5},
-      {6, 1, "Campionato francese", 6}, {6, 2, "Promozione in serie A1", 6},
-      {7, 1, "Coppa italia", 1},        {8, 1, "Coppa di spagna", 2},
-      {9, 1, "Coppa di grecia", 3},     {10, 1, "Coppa di turchia", 4},
-      {11, 1, "Coppa di germania", 5},  {12, 1, "Coppa di francia", 6},
+      {1, 1, "Campionato italiano", 1}, {1, 2, "Promozione in Serie A1", 1},
+      {2, 1, "Campionato spagnolo", 2}, {2, 2, "Promozione in Serie A1", 2},
+      {3, 1, "Campionato greco", 3},    {3, 2, "Promozione in Serie A1", 3},
+      {4, 1, "Campionato turco", 4},    {4, 2, "Promozione in Serie A1", 4},
+      {5, 1, "Campionato tedesco", 5},  {5, 2, "Promozione in Serie A1", 5},
+      {6, 1, "Campionato francese", 6}, {6, 2, "Promozione in Serie A1", 6},
+      {7, 1, "Coppa Italia", 1},        {8, 1, "Coppa di Spagna", 2},
+      {9, 1, "Coppa di Grecia", 3},     {10, 1, "Coppa di Turchia", 4},
+      {11, 1, "Coppa di Germania", 5},  {12, 1, "Coppa di Francia", 6},
       {13, 1, "Coppa Europa", 7},       {14, 2, "Super Lega", 7},
   };
   for (const auto& c : cases) {
@@ -255,7 +255,7 @@ TEST_F(ClubScreensTest, PalmaresManagerAndClubViews) {
   Rebuild(BuildPalmaresScreen);
   const ListBox* own = g_ScreenLayer->FindListBox(kPalmaresManagerList);
   EXPECT_STREQ(own->cells[0][0], "1996-1997");
-  EXPECT_STREQ(own->cells[0][1], "Promozione in serie A1");
+  EXPECT_STREQ(own->cells[0][1], "Promozione in Serie A1");
   EXPECT_EQ(std::string(own->cells[0][2]), TeamName(20));
   EXPECT_STREQ(own->cells[1][1], "Coppa Europa");
   EXPECT_STREQ(own->cells[14][0], "1982-1983");
@@ -269,7 +269,7 @@ TEST_F(ClubScreensTest, PalmaresManagerAndClubViews) {
   EXPECT_TRUE(club->visible);
   EXPECT_FALSE(own->visible);
   EXPECT_STREQ(club->cells[0][0], "2001-2002");
-  EXPECT_STREQ(club->cells[0][1], "Coppa italia");
+  EXPECT_STREQ(club->cells[0][1], "Coppa Italia");
   EXPECT_STREQ(club->cells[0][2], "");
   EXPECT_FALSE(events->iconVisible[1]);
   EXPECT_FALSE(g_ScreenLayer->FindButton(kPalmaresClubButton)->visible);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ImageWriter.h"
+#include "common/Layer.h"
 #include "platform/ImageFile.h"
 
 namespace {
@@ -151,6 +152,34 @@ TEST_F(ImageFileTest, RejectsFilesThatAreNoPicture) {
   int w = -1, h = -1;
   std::vector<uint16_t> pixels;
   EXPECT_FALSE(ReadImageFile(PathOf("missing.rvk"), &w, &h, &pixels));
+}
+
+// A picture with transparency (the window's icon) keeps its alpha through the file.
+TEST_F(ImageFileTest, ScrambledLayerReadsBackWithItsTransparency) {
+  Layer layer = MakeLayer(3, 2);
+  CanvasBlendPixel(&layer.colour, 1, 0, Rgb{200, 100, 50}, 1.0f);
+  layer.alpha = {0.0f, 1.0f, 0.5f, 0.0f, 0.0f, 1.0f};
+  const std::string path = PathOf("Graphics/Icon.rvk");
+  ASSERT_TRUE(WriteScrambledLayer(layer, path));
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(ReadImageFileRgba(path, &w, &h, &rgba));
+  ASSERT_EQ(3, w);
+  ASSERT_EQ(2, h);
+  const std::vector<uint8_t> alphas = {rgba[3], rgba[7], rgba[11], rgba[15], rgba[19], rgba[23]};
+  EXPECT_EQ((std::vector<uint8_t>{0, 255, 128, 0, 0, 255}), alphas);
+  EXPECT_EQ((std::vector<uint8_t>{200, 100, 50}), std::vector<uint8_t>(rgba.begin() + 4, rgba.begin() + 7));
+  EXPECT_FALSE(ReadImageFileRgba(PathOf("missing.rvk"), &w, &h, &rgba));
+}
+
+TEST(ImageFileSplashTest, GeneratedIconIsARoundEmblemOnATransparentSquare) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(ReadImageFileRgba(TARVOLA_TEST_DATA_DIR "/Graphics/Icona.rvk", &w, &h, &rgba));
+  ASSERT_EQ(64, w);
+  ASSERT_EQ(64, h);
+  EXPECT_EQ(0, rgba[3]);                         // a corner is clear
+  EXPECT_EQ(255, rgba[(32 * 64 + 32) * 4 + 3]);  // the middle is solid
 }
 
 TEST(ImageFileSplashTest, GeneratedSplashIsAFullScreenPicture) {

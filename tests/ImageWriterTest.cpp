@@ -52,4 +52,67 @@ TEST(ImageWriterTest, TextHasWidthAndDrawsNearItsBaseline) {
   EXPECT_EQ(0, belowBaseline);  // no descenders in "Tarvola"
 }
 
+// The byte the 16-bit screen shows unchanged: its low bits repeat its top bits.
+bool OnScreenGrid(uint8_t byte, int bits) {
+  const int step = byte >> (8 - bits);
+  return byte == static_cast<uint8_t>(step << (8 - bits) | step >> (2 * bits - 8));
+}
+
+TEST(ImageWriterTest, DitherKeepsFlatFillsFlatAndTheKeyExact) {
+  const Rgb navy{13, 27, 55};  // no screen colour: cut to one, not patterned
+  Canvas canvas = MakeCanvas(40, 30, navy);
+  CanvasFillRect(&canvas, 0, 0, 10, 30, Rgb{0, 0, 0});   // a transparent strip
+  CanvasFillRect(&canvas, 10, 0, 10, 30, Rgb{3, 1, 2});  // drawn, but darker than any screen colour
+  CanvasGradientRect(&canvas, 20, 0, 10, 30, Rgb{1, 1, 1}, Rgb{40, 40, 60});
+  const Canvas out = DitherToRgb565(canvas);
+  const Rgb flat = CanvasPixel(out, 35, 15);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const Rgb p = CanvasPixel(out, x, y);
+      ASSERT_TRUE(OnScreenGrid(p.r, 5) && OnScreenGrid(p.g, 6) && OnScreenGrid(p.b, 5)) << x << "," << y;
+      EXPECT_EQ(x < 10, Same(Rgb{}, p)) << x << "," << y;
+      if (x >= 31) {
+        EXPECT_TRUE(Same(flat, p)) << x << "," << y;
+      }
+    }
+  EXPECT_TRUE(Same(Rgb{8, 24, 49}, flat));  // the screen colour the 16-bit load made of it
+}
+
+TEST(ImageWriterTest, DitherSpreadsAGradientBetweenScreenSteps) {
+  // A dark gradient over 64 rows spans only a few 16-bit steps of blue.
+  Canvas canvas = MakeCanvas(32, 64);
+  CanvasGradientRect(&canvas, 0, 0, 32, 64, Rgb{8, 16, 34}, Rgb{20, 40, 74});
+  const Canvas out = DitherToRgb565(canvas);
+  int mixedRows = 0;
+  for (int y = 0; y < 64; y += 8) {
+    double exact = 0, shown = 0;
+    bool twoColours = false;
+    for (int dy = 0; dy < 8; ++dy)
+      for (int x = 0; x < 8; ++x) {
+        exact += CanvasFineValue(canvas, (static_cast<size_t>(y + dy) * 32 + x) * 3 + 2) / 8;
+        shown += CanvasPixel(out, x, y + dy).b >> 3;
+        twoColours = twoColours || CanvasPixel(out, x, y + dy).b != CanvasPixel(out, 0, y).b;
+      }
+    // Each 8 x 8 block shows the gradient's own brightness on average (in screen steps).
+    EXPECT_NEAR(exact / 64, shown / 64, 0.1) << "rows from " << y;
+    mixedRows += twoColours;
+  }
+  EXPECT_GE(mixedRows, 6);
+}
+
+// A picture cut out of one already written (a hover cell cut from its lit map)
+// keeps its pixels: written again, nothing moves by the pattern's new phase.
+TEST(ImageWriterTest, DitherLeavesScreenColoursAsTheyAre) {
+  Canvas canvas = MakeCanvas(32, 32);
+  CanvasGradientRect(&canvas, 0, 0, 32, 32, Rgb{8, 16, 34}, Rgb{20, 40, 74});
+  const Canvas once = DitherToRgb565(canvas);
+  Canvas cut = MakeCanvas(29, 27);
+  for (int y = 0; y < 27; ++y)
+    for (int x = 0; x < 29; ++x) CanvasBlendPixel(&cut, x, y, CanvasPixel(once, x + 3, y + 5), 1.0f);
+  const Canvas twice = DitherToRgb565(cut);
+  for (int y = 0; y < 27; ++y)
+    for (int x = 0; x < 29; ++x)
+      ASSERT_TRUE(Same(CanvasPixel(once, x + 3, y + 5), CanvasPixel(twice, x, y))) << x << "," << y;
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The message box: built, shown, answered and closed through the frame driver.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "HeadlessShell.h"
@@ -10,6 +11,8 @@
 #include "shell/MessageIds.h"
 #include "shell/ScreenIds.h"
 #include "shell/Toolbar.h"
+#include "shell/gui/BitmapFont.h"
+#include "shell/gui/Label.h"
 
 namespace {
 
@@ -166,7 +169,7 @@ TEST(MessageTextTest, AccentedTextsAreSingleByteWindows1252) {
       {MsgResign,
        "Vuoi veramente dare le tue dimissioni come allenatore? Ciò comporterà l'abbandono della "
        "gestione della squadra e la ricerca di una nuova società da gestire."},
-      {MsgFileCopyFailed, "Operazione sui file non riuscita! Controllare lo spazio su disco e i permessi."},
+      {MsgFileCopyFailed, "Operazione sui file non riuscita! Controlla lo spazio su disco e i permessi."},
       {MsgInvalidSaveFile, "Il file selezionato non è un salvataggio valido!"},
       {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattativa?"},
   };
@@ -203,6 +206,33 @@ TEST(MessageBoxDriveTest, BoxCommandsTakeNoArguments) {
   const DriveResult run = RunDrive("frames 2\nmessage\nwaittext\nquit\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "0\n\n");
+}
+
+// One line sits centred in the framed text area; a long text stays a wrapped
+// paragraph from x 220, centred top to bottom, inside the area.
+TEST_F(MessageBoxTest, TheTextSitsInTheMiddleOfItsArea) {
+  struct Case {
+    int id;
+    bool oneLine;
+  };
+  for (const Case c : {Case{MsgExitToMenu, true}, Case{MsgResign, false}}) {
+    Request(c.id, NoAction);
+    Frames(2);
+    ASSERT_TRUE(BoxShown());
+    const Label* text = g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel);
+    ASSERT_TRUE(text && text->font);
+    const int lines = text->LineCount();
+    const int height = lines * text->font->CellHeight();
+    EXPECT_EQ(lines == 1, c.oneLine) << c.id;
+    EXPECT_EQ(text->wordWrap, !c.oneLine) << c.id;
+    EXPECT_EQ(text->x, c.oneLine ? 400 : 220) << c.id;
+    EXPECT_GE(text->y, 270) << c.id;
+    EXPECT_LE(text->y + height, 355) << c.id;
+    EXPECT_LE(std::abs(text->y + height / 2 - 310), text->font->CellHeight()) << c.id;
+    Click(kNoticeOkX, kButtonY);
+    Frames(1);
+    EXPECT_TRUE(BoxClosed());
+  }
 }
 
 }  // namespace

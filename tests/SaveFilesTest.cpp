@@ -92,7 +92,7 @@ TEST_F(SaveFilesTest, TheCardHoldsOneHundredBytesAField) {
   EXPECT_EQ(one, Field("1") + Field("gio. 9 gennaio '03") + Field("Mario Rossi") + Field("Aquile") +
                      Field("1") + Field("1"));
   EXPECT_EQ(one.size(), 600u);
-  SetManager(2, "Ugo Neri", 0, "<Nessuna squadra>", 0, 0);
+  SetManager(2, "Ugo Neri", 0, "<Nessuna Squadra>", 0, 0);
   SetManager(3, "Ada Blu", 20, "Lupi", 1, 2);
   SetManager(4, "Eva Viola", 239, "Orsi", 52, 1);
   g_NumManagers = 4;
@@ -103,7 +103,7 @@ TEST_F(SaveFilesTest, TheCardHoldsOneHundredBytesAField) {
   EXPECT_EQ(card.managers, 4);
   EXPECT_EQ(card.date, "gio. 9 gennaio '03");
   EXPECT_EQ(card.managerName[2], "Ugo Neri");
-  EXPECT_EQ(card.clubName[2], "<Nessuna squadra>");
+  EXPECT_EQ(card.clubName[2], "<Nessuna Squadra>");
   EXPECT_EQ(card.league[2], 0);
   EXPECT_EQ(card.group[3], 2);
   EXPECT_EQ(card.clubName[4], "Orsi");
@@ -194,7 +194,7 @@ TEST_F(SaveFilesTest, ALoadBringsBackTheSavedDateManagersAndClubs) {
   EXPECT_EQ(g_ManagerTeam[1], 3);
   EXPECT_STREQ(g_ManagerName[1], "M1 Rossi");
   EXPECT_EQ(g_ManagerTeam[2], 0);
-  EXPECT_STREQ(g_ManagerTeamName[2], "<Nessuna squadra>");
+  EXPECT_STREQ(g_ManagerTeamName[2], "<Nessuna Squadra>");
   EXPECT_EQ(g_ManagerTeam[3], 20);
   EXPECT_EQ(g_ManagerGroup[3], 2);
   EXPECT_EQ(g_ManagerLeague[3], 1);

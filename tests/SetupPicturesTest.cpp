@@ -51,6 +51,16 @@ TEST(SetupPictures, EveryPictureHasItsCellsAndFrames) {
       {"Graphics/Sfondi/SF008.rvk", 800, 600, 1},
       {"Graphics/Sfondi/Sf701a.rvk", 800, 600, 1},
       {"Graphics/Sfondi/Sf701b.rvk", 800, 600, 1},
+      {"Graphics/Sfondi/SF003.rvk", 800, 600, 1},
+      {"Graphics/Sfondi/SF004.rvk", 800, 600, 1},
+      {"Graphics/Btn/Sorteggia.rvk", 82, 22, 5},
+      {"Graphics/Btn/IniziaDraft.rvk", 82, 22, 5},
+      {"Graphics/Btn/Acquista.rvk", 82, 22, 5},
+      {"Graphics/Btn/GiocLiberi.rvk", 82, 22, 5},
+      {"Graphics/Btn/MostraTurni.rvk", 82, 22, 5},
+      {"Graphics/Btn/B_Info.rvk", 29, 29, 5},
+      {"Graphics/GUI/ImgTurnoNumero.rvk", 267, 24, 1},
+      {"Graphics/ImgTurniDraft.rvk", 108, 20, 1},
   };
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.file);

@@ -140,7 +140,7 @@ TEST_F(SetupScreensTest, TheLoadScreenShowsTheCard) {
   g_ManagerLeague[1] = 2;
   g_ManagerGroup[1] = 2;
   std::snprintf(g_ManagerName[2], kManagerNameSize, "Ugo Neri");
-  std::snprintf(g_ManagerTeamName[2], kManagerTeamNameSize, "<Nessuna squadra>");
+  std::snprintf(g_ManagerTeamName[2], kManagerTeamNameSize, "<Nessuna Squadra>");
   ASSERT_EQ(SaveGameFiles(SavesFolder(), "Due"), 0);
   std::ofstream(dir_ / "Saves" / "Rotta.sav") << "x";
   std::ofstream(dir_ / "Saves" / "Rotta.dat") << "9";
@@ -150,7 +150,7 @@ TEST_F(SetupScreensTest, TheLoadScreenShowsTheCard) {
   EXPECT_EQ(g_ScreenLayer->FindLabel(1)->text, "Due");
   EXPECT_EQ(g_ScreenLayer->FindLabel(2)->text, "Mario Rossi");
   EXPECT_EQ(g_ScreenLayer->FindLabel(3)->text, "Serie A2 - Aquile");
-  EXPECT_EQ(g_ScreenLayer->FindLabel(5)->text, "<Nessuna squadra>");
+  EXPECT_EQ(g_ScreenLayer->FindLabel(5)->text, "<Nessuna Squadra>");
   EXPECT_EQ(g_ScreenLayer->FindLabel(6)->text, "");
   IconStrip* icons = g_ScreenLayer->FindIconStrip(kLeagueIcons);
   EXPECT_TRUE(icons->iconVisible[0]);

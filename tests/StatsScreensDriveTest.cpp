@@ -53,7 +53,7 @@ TEST(StatsScreensDrive, TheFourScreensFromTheMenu) {
           shot("301.png") +
           // The ticker's Info giocatore opens the player's card; Chiudi closes it.
           "click 735 569\nsettle\noverlay\nclick 654 114\nsettle\noverlay\n" +
-          // 302: Coppa Europea, first group.
+          // 302: Coppa Europa, first group.
           kStatsMenu + MenuItem(1) + "pick 1 1 12\nlabel 1 1\n" + shot("302.png") +
           // 303: the free-throw ranking.
           kStatsMenu + MenuItem(2) + "click 696 239\ncell 1 1 0 4\n" + shot("303.png") +
@@ -75,7 +75,7 @@ TEST(StatsScreensDrive, TheFourScreensFromTheMenu) {
   EXPECT_EQ(lines[6], "3");  // the card open
   EXPECT_EQ(lines[7], "0");
   EXPECT_EQ(lines[8], "302");
-  EXPECT_EQ(lines[9], "Coppa Europea - Fase 1 - Girone A");
+  EXPECT_EQ(lines[9], "Coppa Europa - Fase 1 - Girone A");
   EXPECT_EQ(lines[10], "303");
   EXPECT_FALSE(lines[11].empty());  // free throws attempted by the leader
   EXPECT_EQ(lines[12], "304");

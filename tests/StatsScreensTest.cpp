@@ -253,7 +253,7 @@ TEST_F(TeamStatsTest, CompetitionChangeResetsTheGroups) {
   EXPECT_EQ(g_TeamStatsGroupMode, 13);
   groups->selectedIndex = 7;
   RefreshTeamStats();
-  EXPECT_EQ(g_ScreenLayer->FindLabel(TeamStatsNameLabel)->text, "Coppa Europea - Play Off");
+  EXPECT_EQ(g_ScreenLayer->FindLabel(TeamStatsNameLabel)->text, "Coppa Europa - Play Off");
   Combo(TeamStatsCompetitionCombo)->selectedIndex = 13;
   TeamStatsCompetitionChanged();
   EXPECT_EQ(groups->itemCount, 5);

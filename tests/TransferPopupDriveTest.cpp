@@ -55,14 +55,27 @@ TEST(TransferPopupDrive, BidAndRefusal) {
            "904\n",
        {"6", "Libertas Roccamora", "Polisportiva Castelvento", "0", "5\t0.0"}},
       // A player the club already asks for is left out, even the one of the
-      // request: the bid goes out without him.
+      // request: with nobody asked for, Offri stays disabled and sends nothing.
       {"already requested",
        kCareer,
        "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC2, Progresso, DataInizio, "
        "LastUpdate, ProxUpdate) VALUES (905, 1, 2, 1, 14, 8, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
-       "popup 0 0 14\nsettle\nclick 400 326\nsettle\noverlay\n"
+       "popup 0 0 14\nsettle\nbutton 6 2\nclick 400 326\nsettle\noverlay\n"
        "sql SELECT COUNT(*) FROM Trattative WHERE Mittente = 1 AND RIC1 = 14\n",
-       {"0", "0"}},
+       {"1 0", "6", "0"}},
+      // Money alone buys nobody: the bid waits for a player, then goes out
+      // with him moved up to the first slot.
+      {"money only",
+       kCareer,
+       "popup 0 0 14\nsettle\npick 6 6 0\nbutton 6 2\nclick 365 283\nclick 400 326\nsettle\noverlay\n"
+       "sql SELECT COUNT(*) FROM Trattative WHERE Mittente = 1\npick 6 5 2\nbutton 6 2\nclick 400 326\n"
+       "settle\noverlay\nsql SELECT RIC1 > 0, RIC2, OFFSoldi FROM Trattative WHERE Mittente = 1\n",
+       {"1 0", "6", "0", "1 1", "0", "1\t0\t10000"}},
+      // A meeting whose negotiation is gone shows only the close button.
+      {"negotiation gone",
+       kCareer,
+       "popup 0 2 999\nsettle\noverlay\nbutton 6 1\nbutton 6 3\nclick 654 114\nsettle\noverlay\n",
+       {"6", "1 1", "0 1", "0"}},
       // Proposing a meeting sets one; a bid from another manager's club
       // has no such button and stays open.
       {"meeting proposed", kCareer, kBidReceived, {"0", "2"}},

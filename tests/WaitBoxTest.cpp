@@ -92,7 +92,7 @@ TEST_F(WaitBoxTest, OpenedFromACallbackItRedrawsWithoutTakingInput) {
   Click(110, 305);
 
   EXPECT_EQ(g_Work.title, "ATTENDERE PREGO");
-  EXPECT_EQ(g_Work.phaseText, "Simulazioni in corso. . .");
+  EXPECT_EQ(g_Work.phaseText, "Simulazioni in corso...");
   EXPECT_EQ(g_Work.phaseFont, g_FontHead);
   // 1 -> 35 in 34 ticks, then back.
   ASSERT_EQ(g_Work.places.size(), 40u);
@@ -130,8 +130,8 @@ TEST_F(WaitBoxTest, PhaseZeroShowsAnEmptySecondLine) {
   EXPECT_EQ(g_WaitBoxLayer->FindLabel(kWaitBoxTitleLabel)->text, "ATTENDERE PREGO");
   EXPECT_EQ(g_WaitBoxLayer->FindLabel(kWaitBoxTextLabel)->text, "");
   // Every phase's text.
-  const char* texts[] = {"", "Aggiornamento coppe europee. . .", "Aggiornamento dei calendari. . .",
-                         "Simulazioni in corso. . .", "Avvio della stagione. . ."};
+  const char* texts[] = {"", "Aggiornamento coppe europee...", "Aggiornamento dei calendari...",
+                         "Simulazioni in corso...", "Avvio della stagione..."};
   for (int phase = 0; phase < 5; ++phase) {
     SetWaitBoxPhase(phase);
     EXPECT_EQ(g_WaitBoxLayer->FindLabel(kWaitBoxTextLabel)->text, texts[phase]);

@@ -39,8 +39,8 @@ constexpr int kNameColumn = 2;
 
 const char* const kLeagueTitles[] = {"Campionato italiano", "Campionato spagnolo", "Campionato greco",
                                      "Campionato turco",    "Campionato tedesco",  "Campionato francese"};
-const char* const kCups[] = {"Coppa italia",     "Coppa di spagna",   "Coppa di grecia",
-                             "Coppa di turchia", "Coppa di germania", "Coppa di francia"};
+const char* const kCups[] = {"Coppa Italia",     "Coppa di Spagna",   "Coppa di Grecia",
+                             "Coppa di Turchia", "Coppa di Germania", "Coppa di Francia"};
 
 void SetVisible(ImageWidget* w, bool shown) {
   if (w) w->visible = shown;
@@ -101,7 +101,7 @@ void KeepHonourRow(int listId, int* remembered) {
 }  // namespace
 
 const char* HonourEventText(int evento, int girone) {
-  if (evento >= 1 && evento <= 6) return girone == 1 ? kLeagueTitles[evento - 1] : "Promozione in serie A1";
+  if (evento >= 1 && evento <= 6) return girone == 1 ? kLeagueTitles[evento - 1] : "Promozione in Serie A1";
   if (evento >= 7 && evento <= 12) return kCups[evento - 7];
   if (evento == 13) return "Coppa Europa";
   if (evento == 14) return "Super Lega";
@@ -240,10 +240,10 @@ void BuildPalmaresScreen() {
   AddFlags(kClubIconX);
   AddList(PalmaresClubRowSelected, false);
   g_PalmaresClubRow = -1;
-  AddViewButton("Graphics/Btn/Squadra_Blu.rvk", ShowClubPalmares, "Visualizza il palmares della squadra")
+  AddViewButton("Graphics/Btn/Squadra_Blu.rvk", ShowClubPalmares, "Visualizza il palmar\xE8s della squadra")
       ->enabled = !CurrentUserHasNoTeam();
   AddViewButton("Graphics/Btn/Manager_Blu.rvk", ShowManagerPalmares,
-                "Visualizza il tuo palmares personale come allenatore")
+                "Visualizza il tuo palmar\xE8s personale come allenatore")
       ->visible = false;
   FillManagerPalmares();
 }

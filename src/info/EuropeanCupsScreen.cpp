@@ -101,7 +101,7 @@ void RefreshTitle(int* maximum) {
     title += g_CupsPhase == 1 ? "Fase a gironi" : "Play Off";
     *maximum = 10;
   } else {
-    title = "Coppa Europea - ";
+    title = "Coppa Europa - ";
     title += g_CupsPhase == 1 ? "Prima fase" : (g_CupsPhase == 2 ? "Seconda fase" : "Play Off");
     *maximum = g_CupsPhase == 1 ? 14 : 6;
   }
@@ -323,9 +323,9 @@ void BuildButtons() {
   };
   const Plain buttons[] = {
       {"Graphics/Btn/Btn_Griglia.rvk", 29, 29, 4, 648, 149, 1, SelectCupsPhase,
-       "Visualizza i calendari e le classifiche della fase 1 di Coppa Europea"},
+       "Visualizza i calendari e le classifiche della fase 1 di Coppa Europa"},
       {"Graphics/Btn/Btn_Griglia.rvk", 29, 29, 4, 680, 149, 2, SelectCupsPhase,
-       "Visualizza i calendari e le classifiche della fase 2 di Coppa Europea / Fase a gironi di Super Lega"},
+       "Visualizza i calendari e le classifiche della fase 2 di Coppa Europa / Fase a gironi di Super Lega"},
       {"Graphics/Btn/Btn_Playoff.rvk", 29, 29, 4, 710, 149, 3, SelectCupsPhase,
        "Visualizza il tabellone dei play-off"},
       {"Graphics/Btn/Btn_GirA.rvk", 29, 29, 4, 581, 199, 1, SelectCupsGroup,
@@ -340,7 +340,7 @@ void BuildButtons() {
       {"Graphics/Btn/Classifiche_blu.rvk", 82, 22, 4, 618, 402, 2, SelectCupsTable,
        "Mostra la classifica attuale"},
       {"Graphics/Btn/Btn_CoppaEuro.rvk", 78, 28, 3, 311, 529, 1, SelectCupsCup,
-       "Visualizza i calendari, risultati e classifiche relative alla Coppa Europea"},
+       "Visualizza i calendari, risultati e classifiche relative alla Coppa Europa"},
       {"Graphics/Btn/Btn_SuperLega.rvk", 78, 28, 3, 485, 529, 2, SelectCupsCup,
        "Visualizza i calendari, risultati e classifiche relative alla Super Lega"},
   };

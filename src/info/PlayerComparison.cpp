@@ -49,7 +49,7 @@ struct LeagueItem {
 const LeagueItem kLeagueItemTable[] = {
     {"italiano A1", 1}, {"italiano A2", 1}, {"spagnolo A1", 2},   {"spagnolo A2", 2},      {"greco A1", 3},
     {"greco A2", 3},    {"turco A1", 4},    {"turco A2", 4},      {"tedesco A1", 5},       {"tedesco A2", 5},
-    {"francese A1", 6}, {"francese A2", 6}, {"Coppa europee", 7}, {"Giocatori Liberi", 0},
+    {"francese A1", 6}, {"francese A2", 6}, {"Coppe europee", 7}, {"Giocatori Liberi", 0},
 };
 
 const char* const kListOrder[] = {"Giocatori.Cognome, Giocatori.Nome",

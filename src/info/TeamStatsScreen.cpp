@@ -35,7 +35,7 @@ const TeamCompetition kCompetitions[] = {
     {"Campionato italiano", 1}, {"Campionato spagnolo", 2}, {"Campionato greco", 3},  {"Campionato turco", 4},
     {"Campionato tedesco", 5},  {"Campionato francese", 6}, {"Coppa Italia", 1},      {"Coppa di Spagna", 2},
     {"Coppa di Grecia", 3},     {"Coppa di Turchia", 4},    {"Coppa di Germania", 5}, {"Coppa di Francia", 6},
-    {"Coppa Europea", 7},       {"Super Lega", 7},
+    {"Coppa Europa", 7},        {"Super Lega", 7},
 };
 
 const char* const kLeagueItems[] = {"Serie A1", "Serie A1 - P.Off", "Serie A2", "Serie A2 - P.Off"};

@@ -129,7 +129,7 @@ struct Top50Competition {
 };
 const Top50Competition kCompetitions[] = {
     {"Campionato italiano", 1}, {"Campionato spagnolo", 2}, {"Campionato greco", 3}, {"Campionato turco", 4},
-    {"Campionato tedesco", 5},  {"Campionato francese", 6}, {"Coppa Europea", 7},    {"Super Lega", 7},
+    {"Campionato tedesco", 5},  {"Campionato francese", 6}, {"Coppa Europa", 7},     {"Super Lega", 7},
 };
 const char* const kSeriesTexts[] = {" - Serie A1", " - Serie A2", " - Coppa nazionale"};
 

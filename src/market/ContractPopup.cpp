@@ -31,9 +31,9 @@ TrattativeContrattiSquadreRow17 g_PopupContractRow;
 namespace {
 
 // Widget ids, per kind in the order they are added.
-constexpr int kCloseButton = 1;
+constexpr int kCloseButton = kPopupCloseButton;
 constexpr int kProposeButton = 2;
-constexpr int kAbandonButton = 3;
+constexpr int kAbandonButton = kPopupAbandonButton;
 constexpr int kOfferButton = 4;
 constexpr int kPlayerLabel = 2;
 constexpr int kRequestedStatusLabel = 3;

@@ -395,7 +395,7 @@ void BuildScoutingScreen() {
   grid->Load(g_Screen, "Graphics/GUI/Grid_Blu.rvk", "Graphics/SfGrid/SfGrid502.rvk", 210, 245, 310, 215, 20,
              g_FontGood, g_FontArial8);
   grid->AddColumn(130, TextAlignLeft, "Giocatore");
-  grid->AddColumn(40, TextAlignCentre, "Eta'");
+  grid->AddColumn(40, TextAlignCentre, "Et\xE0");
   grid->AddColumn(140, TextAlignLeft, "Squadra");
   grid->SetColumnIcon(g_Screen, kNameCell, "Graphics/loghi/Nazioni.rvk", kNationCell, 20, 13, 65);
   grid->SetColumnIcon(g_Screen, kClubCell, "Graphics/loghi/Nazioni.rvk", kLeagueCell, 20, 13, 65);

@@ -44,13 +44,14 @@ enum TeamPopupVariant {
 };
 
 // Widget ids, per kind in the order they are added.
-constexpr int kCloseButton = 1;
+constexpr int kCloseButton = kPopupCloseButton;
 constexpr int kSenderLabel = 1;
 constexpr int kReceiverLabel = 2;
 constexpr int kReplyLabel = 3;
 constexpr int kSenderIcon = 0;
 constexpr int kReceiverIcon = 1;
 constexpr int kMoneySpinner = 1;
+constexpr int kBidButton = 2;  // variant 0's Offri
 // Combo boxes 1..3 hold the offered players (3 on top), 4..6 the requested.
 constexpr int kOfferedBoxes[3] = {3, 2, 1};    // OFF1, OFF2, OFF3
 constexpr int kRequestedBoxes[3] = {6, 5, 4};  // RIC1, RIC2, RIC3
@@ -255,12 +256,22 @@ void ConcludeReceivedBid() {
 
 bool MeetingReady() { return g_PopupTransferEvaluator && !g_PopupNegotiationRow.Eof(); }
 
+// A bid asks for at least one player: his club is the one it goes to.
+void EnableBidButton() {
+  if (g_PopupTeamVariant != TeamPopupNewOffer) return;
+  bool anyone = false;
+  for (int id : kRequestedBoxes)
+    if (const ComboBox* c = g_PopupLayer->FindComboBox(id)) anyone = anyone || c->selectedIndex >= 1;
+  if (Button* b = g_PopupLayer->FindButton(kBidButton)) b->enabled = anyone;
+}
+
 void OnBoxChosen(const int (&boxes)[3], int changed) {
   const ComboBox* c = g_PopupLayer->FindComboBox(changed);
-  if (!c || c->selectedIndex < 1) return;
-  for (int id : boxes)
-    if (ComboBox* other = g_PopupLayer->FindComboBox(id); other && id != changed)
-      if (other->selectedIndex == c->selectedIndex) other->selectedIndex = 0;
+  if (c && c->selectedIndex >= 1)
+    for (int id : boxes)
+      if (ComboBox* other = g_PopupLayer->FindComboBox(id); other && id != changed)
+        if (other->selectedIndex == c->selectedIndex) other->selectedIndex = 0;
+  EnableBidButton();
 }
 
 void OnOfferedPlayer1Chosen() { OnBoxChosen(kOfferedBoxes, 1); }
@@ -279,6 +290,7 @@ void OnTransferOfferClicked() {
   ReadTransferOfferFromWidgets(offer);
   CloseOfferGaps(offer);
   if (g_PopupTeamVariant == TeamPopupNewOffer) {
+    if (offer.RIC1 == 0) return;  // nobody asked for: the button is disabled
     OpenTransferNegotiation(ManagerTeam(), offer, 0, 0, 1);
     g_PopupPhase = OverlayPhaseClose;
     return;
@@ -436,7 +448,9 @@ void BuildTransferPopup() {
     finance.Open(
         AppendQueryText("%s WHERE IdSquadra=%d AND Mese = 0 AND Anno=%d", ManagerTeam(), today.SeasonYear));
     money->maximum = finance.Eof() ? 0 : BidMoneySteps(finance.BudgetDisp);
-    AddButton("Graphics/Btn/InfoBox_Offri.rvk", 88, 356, 313)->onLeftClick = OnTransferOfferClicked;
+    Button* bid = AddButton("Graphics/Btn/InfoBox_Offri.rvk", 88, 356, 313);
+    bid->onLeftClick = OnTransferOfferClicked;
+    bid->tooltip = "Invia l'offerta: scegli almeno un giocatore da richiedere";
   } else if (g_PopupTeamVariant == TeamPopupOfferReceived) {
     EnableOfferWidgets(false, false);
     money->enabled = false;
@@ -475,4 +489,12 @@ void BuildTransferPopup() {
     SetLabel(kReplyLabel, g_QueryText);
   }
   FillTransferPopup();
+  EnableBidButton();
+  if (g_PopupTeamVariant != TeamPopupNewOffer && g_PopupNegotiationRow.Eof()) {
+    // The negotiation is gone (cancelled or purged): nothing is left to
+    // answer, and closing settles the message.
+    ShowButtons(2, 6, false);
+    ShowButtons(kCloseButton, kCloseButton, true);
+    g_MarkNewsAnswered = true;
+  }
 }

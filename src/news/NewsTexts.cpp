@@ -165,7 +165,7 @@ std::string CompetitionText(int competition, int division) {
                                          "Serie %s turca",    "Serie %s tedesca",  "Serie %s francese"};
   static const char* const kCups[] = {"Coppa Italia",     "Coppa di Spagna",   "Coppa di Grecia",
                                       "Coppa di Turchia", "Coppa di Germania", "Coppa di Francia",
-                                      "Coppa Europa",     "Superlega"};
+                                      "Coppa Europa",     "Super Lega"};
   if (competition >= 1 && competition <= 6) {
     char text[40];
     std::snprintf(text, sizeof text, kLeagues[competition - 1], division == 1 ? "A1" : "A2");

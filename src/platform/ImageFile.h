@@ -17,3 +17,13 @@ void ScrambleImageBytes(std::string* bytes);
 // False, with nothing changed, when the file is missing, shorter than 32 bytes
 // or not a picture.
 bool ReadImageFile(const std::string& fileName, int* width, int* height, std::vector<uint16_t>* pixels);
+
+// Reads a picture file as 32-bit pixels with their transparency: red, green,
+// blue and alpha bytes in memory order. False, with nothing changed, as above.
+bool ReadImageFileRgba(const std::string& fileName, int* width, int* height, std::vector<uint8_t>* pixels);
+
+// Every picture file a read was refused for since the program started (missing,
+// too short or not a picture), each name once, in the order first asked for.
+// The headless driver reports them, so a script can tell a screen that lacks a
+// picture from one that shows it.
+const std::vector<std::string>& UnreadImageFiles();

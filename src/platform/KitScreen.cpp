@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/KitCdAudio.h"
+#include "platform/ImageFile.h"
 #include "platform/KitClock.h"
 #include "platform/KitPixels.h"
 
@@ -64,6 +65,18 @@ bool KitCreateMainWindow(const char* title, int width, int height) {
     std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
     return false;
   }
+  return true;
+}
+
+bool KitSetWindowIcon(const std::string& fileName) {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+  if (!g_Window || !ReadImageFileRgba(fileName, &width, &height, &pixels)) return false;
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return false;
+  SDL_SetWindowIcon(g_Window, icon);
+  SDL_FreeSurface(icon);
   return true;
 }
 

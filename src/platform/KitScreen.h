@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/KitSurface.h"
 
@@ -10,6 +11,9 @@
 // letterboxed) unless TARVOLA_WINDOWED=1. False when SDL's video or the window
 // cannot be had. With TARVOLA_HEADLESS=1 no window is opened and it succeeds.
 bool KitCreateMainWindow(const char* title, int width, int height);
+// Gives the window the picture file (with its transparency) as its icon. False,
+// with nothing changed, when there is no window or the file cannot be read.
+bool KitSetWindowIcon(const std::string& fileName);
 // Closes the window and SDL (the last step of the program).
 void KitDestroyMainWindow();
 // Nothing is shown: TARVOLA_HEADLESS=1, or SDL runs its dummy video driver.

@@ -15,6 +15,8 @@ constexpr int kFirstSeasonYear = 2002;
 
 void ResetGameState() {
   for (int& club : g_DraftOrder) club = 0;
+  for (int& club : g_DraftOrderClubs) club = 0;
+  g_DraftsFinished = false;
   for (int slot = 0; slot <= kMaxManagers; ++slot) {
     g_ManagerTeam[slot] = 0;
     g_ManagerLeague[slot] = 0;

@@ -188,10 +188,7 @@ void BuildManagerList() {
 }
 
 void BuildOptionBoxes() {
-  // The player draft comes with the draft steps; until then it stays off and out of sight.
-  CheckBox* draft = AddCheck("Graphics/GUI/CheckBox.rvk", {200, 295}, false);
-  draft->visible = false;
-  draft->enabled = false;
+  AddCheck("Graphics/GUI/CheckBox.rvk", {200, 295}, false);
   CheckBox* offers = AddCheck("Graphics/GUI/CheckBox.rvk", {200, 330}, true);
   offers->callback = ToggleJobOffers;
   offers->callCallback = true;

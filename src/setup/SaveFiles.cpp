@@ -33,7 +33,7 @@ constexpr char kManagersQuery[] =
     "SELECT Squadre.Id, Squadre.Nome,Squadre.IdCampionato,Squadre.IdCalendario,Squadre.Girone,Utenti.Id,"
     "Utenti.Nome,Utenti.Cognome,Utenti.Squadra FROM Utenti,Squadre WHERE Utenti.Squadra=Squadre.Id ORDER By "
     "Utenti.Id";
-constexpr char kNoClubName[] = "<Nessuna squadra>";
+constexpr char kNoClubName[] = "<Nessuna Squadra>";
 constexpr int kCardHeadFields = 2;
 constexpr int kCardFieldsPerManager = 4;
 

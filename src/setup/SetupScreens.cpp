@@ -1,6 +1,8 @@
 #include "setup/SetupScreens.h"
 
 #include "setup/CupDrawScreen.h"
+#include "setup/DraftOrderScreen.h"
+#include "setup/DraftScreen.h"
 #include "setup/FriendliesScreen.h"
 #include "setup/JerseyNumbersScreen.h"
 #include "setup/ManagersScreen.h"
@@ -13,6 +15,8 @@
 void RegisterSetupScreens() {
   RegisterScreenBuilder(ScreenManagers, BuildManagersScreen);
   RegisterScreenBuilder(ScreenTeamChoice, BuildTeamChoiceScreen);
+  RegisterScreenBuilder(ScreenDraftOrder, BuildDraftOrderScreen);
+  RegisterScreenBuilder(ScreenDraft, BuildDraftScreen);
   RegisterScreenBuilder(ScreenJerseyNumbers, BuildJerseyNumbersScreen);
   RegisterScreenBuilder(ScreenSponsor, BuildSponsorScreen);
   RegisterScreenBuilder(ScreenCupDraw, BuildCupDrawScreen);

@@ -13,6 +13,7 @@
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsPlayers.h"
+#include "setup/DraftSequence.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
 #include "setup/TeamChoiceRows.h"
@@ -313,6 +314,11 @@ void ConfirmTeamChoices() {
     g_MessageId = message;
     return;
   }
-  // The draft is not offered yet: the jersey numbers come next.
-  g_RequestedScreen = ScreenJerseyNumbers;
+  if (!g_OptDraft) {
+    g_RequestedScreen = ScreenJerseyNumbers;
+    return;
+  }
+  AssignDraftLeagues();
+  FindFirstDraft();
+  g_RequestedScreen = ScreenDraftOrder;
 }

@@ -21,7 +21,6 @@ constexpr int kPanelLeft = 200;
 constexpr int kPanelTop = 200;
 constexpr int kPanelWidth = 400;
 constexpr int kPanelHeight = 200;
-constexpr int kMessagePanelAlpha = 50;  // the screen keeps 50/256 under the panel
 
 // The info box and pop-up pictures sit at (99, 99) and zoom in from the centre in five frames.
 constexpr int kPictureX = 99;
@@ -32,6 +31,20 @@ std::unique_ptr<KitSurface> NewPanel() {
   std::unique_ptr<KitSurface> panel = NewWorkSurface(kPanelWidth, kPanelHeight);
   if (panel) panel->Fill(PanelPixel());
   return panel;
+}
+
+// A shadow below and right of the panel: the wait box's mixes the panel's
+// colour in at half strength, the message box's darkens like the info box's.
+void DrawPanelShadow(KitSurface* panel, KitSurface* snapshot, bool dark) {
+  const KitRect bottom{0, 180, 380, 200};
+  const KitRect right{380, 0, 400, 200};
+  if (dark) {
+    panel->DrawShadowFast(snapshot, 220, 401, &bottom);
+    panel->DrawShadowFast(snapshot, 600, 221, &right);
+    return;
+  }
+  panel->DrawHalfBlend(snapshot, 220, 401, &bottom);
+  panel->DrawHalfBlend(snapshot, 600, 221, &right);
 }
 
 // An overlay that waits for input: its frozen picture, then its layer, which
@@ -186,8 +199,10 @@ void RunMessageBoxState(bool stepOnly) {
       ActivateLayers(1, 4, false);
       g_MessageBoxLayer->Activate(true);
       if (KitSurface* snapshot = surfaces.snapshot.get()) {
-        if (surfaces.image)
-          surfaces.image->DrawBlend(snapshot, kPanelLeft, kPanelTop, nullptr, kMessagePanelAlpha);
+        // The panel is opaque and casts a shadow: blended over the screen, the
+        // buttons under it showed through the text.
+        if (surfaces.image) DrawPanelShadow(surfaces.image.get(), snapshot, true);
+        if (surfaces.image) surfaces.image->Draw(snapshot, kPanelLeft, kPanelTop);
         snapshot->DrawRect(kPanelLeft, kPanelTop, kPanelLeft + kPanelWidth, kPanelTop + kPanelHeight,
                            WhitePixel());
         snapshot->DrawRect(215, 265, 585, 355, WhitePixel());  // the text area
@@ -228,13 +243,8 @@ void RunWaitBoxState() {
   if (!g_WaitBoxShown) {
     surfaces.snapshot = FreezeScreen(4);
     surfaces.image = NewPanel();
-    if (surfaces.snapshot && surfaces.image) {
-      // A half-strength shadow below and right of the panel.
-      const KitRect bottom{0, 180, 380, 200};
-      const KitRect right{380, 0, 400, 200};
-      surfaces.image->DrawHalfBlend(surfaces.snapshot.get(), 220, 401, &bottom);
-      surfaces.image->DrawHalfBlend(surfaces.snapshot.get(), 600, 221, &right);
-    }
+    if (surfaces.snapshot && surfaces.image)
+      DrawPanelShadow(surfaces.image.get(), surfaces.snapshot.get(), false);
     g_WaitBoxShown = 1;
     BuildWaitBox();
   }

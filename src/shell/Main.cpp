@@ -48,6 +48,7 @@ constexpr uint32_t kSpinMs = 2;
 constexpr char kWindowTitle[] = "Tarvola";
 constexpr char kSplashFile[] = "Graphics/Sfondi/PRESENT.rvk";
 constexpr char kCursorFile[] = "Graphics/GUI/Cursor.rvk";
+constexpr char kIconFile[] = "Graphics/Icona.rvk";
 
 // The loop has ended (the window was destroyed), with this status.
 bool g_LoopEnded = false;
@@ -129,6 +130,7 @@ bool CreateMainWindow() {
     ShowStartupError(StartupErrorWindow);
     return false;
   }
+  KitSetWindowIcon(kIconFile);  // without it the window keeps the desktop's default icon
   g_HasMmx = (static_cast<unsigned>(CpuFeatureBits()) >> kMmxBit) & 1;
   g_Screen = new KitScreen;
   if (g_Screen->CreateFullScreen(kScreenWidth, kScreenHeight, kScreenBits, 1) < 0) {

@@ -1,6 +1,8 @@
 // The message box: a title, the message's text, OK and, for questions, Annulla.
 #include "shell/MessageBox.h"
 
+#include <algorithm>
+
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/MessageIds.h"
@@ -28,6 +30,9 @@ constexpr int kTitleY = 240;
 constexpr int kTextX = 220;
 constexpr int kTextY = 270;
 constexpr int kTextWidth = 360;
+// The framed text area the driver draws, (215, 265)-(585, 355): the text is
+// set in its middle, as a reader expects a dialog's one question.
+constexpr int kTextAreaCentreY = 310;
 constexpr int kBandX = 201;
 constexpr int kBandY = 201;
 constexpr int kBandWidth = 400;
@@ -40,6 +45,20 @@ Button* NewBoxButton(const char* picture, int x, WidgetCallback onClick) {
   button->SetHitMargins(4, 4, 3, 3);
   button->onLeftClick = onClick;
   return button;
+}
+
+// One line is centred in the text area; more lines stay a left-aligned
+// paragraph from x 220, centred as a block top to bottom.
+void PlaceMessageText(Label* body) {
+  if (!body->font) return;
+  const int lines = body->LineCount();
+  const int cell = body->font->CellHeight();
+  body->y = std::max(kTextY, kTextAreaCentreY - lines * cell / 2);
+  if (lines == 1 && body->TextWidth() <= kTextWidth) {
+    body->wordWrap = false;
+    body->SetAlignment(LabelAlignCentre);
+    body->x = kTitleX;
+  }
 }
 
 }  // namespace
@@ -70,7 +89,10 @@ void SetMessageBoxText(int messageId) {
   const char* text = MessageText(messageId);
   if (!text) return;
   if (Label* title = g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel)) title->text = kTitle;
-  if (Label* body = g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)) body->text = text;
+  if (Label* body = g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)) {
+    body->text = text;
+    PlaceMessageText(body);
+  }
 }
 
 void OnMessageBoxOk() {

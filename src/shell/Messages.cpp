@@ -47,7 +47,7 @@ constexpr MessageRow kMessages[] = {
     {MsgStarterNotUnconvoked,
      "Il giocatore selezionato \xE8 in quintetto! Per non convocarlo toglierlo dal "
      "quintetto base."},
-    {MsgSelectExercise, "Prima aggiungere un esercizio occorre selezionarlo nella griglia in alto."},
+    {MsgSelectExercise, "Prima di aggiungere un esercizio occorre selezionarlo nella griglia in alto."},
     {MsgCancelMarketNegotiation, "Vuoi veramente annullare la trattativa?"},
     {MsgResign,
      "Vuoi veramente dare le tue dimissioni come allenatore? Ci\xF2 comporter\xE0 l'abbandono della "
@@ -56,7 +56,7 @@ constexpr MessageRow kMessages[] = {
     {MsgDeleteSave, "Vuoi veramente eliminare il file selezionato?"},
     {MsgOverwriteSave, "Esiste gi\xE0 un salvataggio con lo stesso nome. Si desidera sostituirlo?"},
     {MsgSelectSave, "Selezionare un file sulla griglia per caricare un salvataggio!"},
-    {MsgFileCopyFailed, "Operazione sui file non riuscita! Controllare lo spazio su disco e i permessi."},
+    {MsgFileCopyFailed, "Operazione sui file non riuscita! Controlla lo spazio su disco e i permessi."},
     {MsgInvalidSaveFile, "Il file selezionato non \xE8 un salvataggio valido!"},
 };
 

@@ -87,6 +87,13 @@ void SwitchModeIfNeeded(const ScreenEntry& entry, ModeSwitch when) {
 
 bool IsScreenId(int screenId) { return IndexOf(screenId) >= 0; }
 
+std::vector<int> BuiltScreenIds() {
+  std::vector<int> ids;
+  for (int i = 0; i < kScreenIdCount; ++i)
+    if (g_ScreenBuilders[i]) ids.push_back(kScreens[i].id);
+  return ids;
+}
+
 bool RegisterScreenBuilder(int screenId, ScreenBuilder builder) {
   const int index = IndexOf(screenId);
   if (index < 0) return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The screen dispatcher: each screen id has a background picture, a builder
 // registered by the subsystem that owns the screen, and for a few screens a
@@ -17,6 +18,8 @@ void LoadScreen(int screenId);
 // Registers the builder of a screen; false when the id is not a screen.
 bool RegisterScreenBuilder(int screenId, ScreenBuilder builder);
 bool IsScreenId(int screenId);
+// The ids of the screens whose builders are registered, in the table's order.
+std::vector<int> BuiltScreenIds();
 // The background file of the screen in that display mode (empty for no screen).
 std::string ScreenBackgroundFile(int screenId, int displayMode);
 // g_DisplayMode = mode; the toolbar and the header are cleared and rebuilt for it.

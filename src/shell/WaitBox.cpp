@@ -22,10 +22,10 @@ namespace {
 
 constexpr const char* kPhaseTexts[] = {
     "",
-    "Aggiornamento coppe europee. . .",
-    "Aggiornamento dei calendari. . .",
-    "Simulazioni in corso. . .",
-    "Avvio della stagione. . .",
+    "Aggiornamento coppe europee...",
+    "Aggiornamento dei calendari...",
+    "Simulazioni in corso...",
+    "Avvio della stagione...",
 };
 
 constexpr int kCentreX = 400;

@@ -18,10 +18,14 @@ Canvas MakeCanvas(int width, int height, Rgb fill) {
   canvas.width = std::max(0, width);
   canvas.height = std::max(0, height);
   canvas.rgb.resize(static_cast<size_t>(canvas.width) * canvas.height * 3);
+  canvas.fine.resize(canvas.rgb.size());
   for (size_t i = 0; i < canvas.rgb.size(); i += 3) {
     canvas.rgb[i] = fill.r;
     canvas.rgb[i + 1] = fill.g;
     canvas.rgb[i + 2] = fill.b;
+    canvas.fine[i] = fill.r;
+    canvas.fine[i + 1] = fill.g;
+    canvas.fine[i + 2] = fill.b;
   }
   return canvas;
 }
@@ -39,13 +43,44 @@ Rgb MixRgb(Rgb from, Rgb to, float t) {
   return Rgb{mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
 }
 
-void CanvasBlendPixel(Canvas* canvas, int x, int y, Rgb colour, float coverage) {
+float CanvasFineValue(const Canvas& canvas, size_t index) {
+  const uint8_t byte = canvas.rgb[index];
+  if (index >= canvas.fine.size()) return byte;
+  const float fine = canvas.fine[index];
+  return std::lround(fine) == byte ? fine : static_cast<float>(byte);
+}
+
+namespace {
+
+// Mixes an exact colour (channels 0..255) into one pixel by coverage.
+void BlendExact(Canvas* canvas, int x, int y, const float colour[3], float coverage) {
   if (x < 0 || y < 0 || x >= canvas->width || y >= canvas->height || coverage <= 0.0f) return;
-  uint8_t* p = canvas->rgb.data() + (static_cast<size_t>(y) * canvas->width + x) * 3;
-  const Rgb mixed = MixRgb(Rgb{p[0], p[1], p[2]}, colour, coverage);
-  p[0] = mixed.r;
-  p[1] = mixed.g;
-  p[2] = mixed.b;
+  coverage = std::min(coverage, 1.0f);
+  const size_t at = (static_cast<size_t>(y) * canvas->width + x) * 3;
+  if (canvas->fine.size() != canvas->rgb.size()) canvas->fine.assign(canvas->rgb.begin(), canvas->rgb.end());
+  for (size_t k = 0; k < 3; ++k) {
+    const float from = CanvasFineValue(*canvas, at + k);
+    const float mixed = std::clamp(from + (colour[k] - from) * coverage, 0.0f, 255.0f);
+    canvas->fine[at + k] = mixed;
+    canvas->rgb[at + k] = static_cast<uint8_t>(std::lround(mixed));
+  }
+}
+
+}  // namespace
+
+void CanvasBlendPixel(Canvas* canvas, int x, int y, Rgb colour, float coverage) {
+  const float exact[3] = {static_cast<float>(colour.r), static_cast<float>(colour.g),
+                          static_cast<float>(colour.b)};
+  BlendExact(canvas, x, y, exact, coverage);
+}
+
+void CanvasBlendMix(Canvas* canvas, int x, int y, Rgb from, Rgb to, float t, float coverage) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const auto mix = [t](uint8_t a, uint8_t b) {
+    return static_cast<float>(a) + (static_cast<float>(b) - a) * t;
+  };
+  const float exact[3] = {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
+  BlendExact(canvas, x, y, exact, coverage);
 }
 
 void CanvasFillRect(Canvas* canvas, int x, int y, int width, int height, Rgb colour, float opacity) {
@@ -63,7 +98,7 @@ void CanvasGradientRect(Canvas* canvas, int x, int y, int width, int height, Rgb
   for (int py = y0; py < y1; ++py)
     for (int px = x0; px < x1; ++px) {
       const float t = static_cast<float>(vertical ? py - y : px - x) / static_cast<float>(steps);
-      CanvasBlendPixel(canvas, px, py, MixRgb(from, to, t), 1.0f);
+      CanvasBlendMix(canvas, px, py, from, to, t);
     }
 }
 
@@ -201,7 +236,7 @@ std::string EncodePicture(const Canvas& canvas, PictureEncoding encoding) {
 }
 
 bool WriteScrambledPicture(const Canvas& canvas, const std::string& path, PictureEncoding encoding) {
-  std::string bytes = EncodePicture(canvas, encoding);
+  std::string bytes = EncodePicture(DitherToRgb565(canvas), encoding);
   ScrambleImageBytes(&bytes);
   std::error_code error;
   const std::filesystem::path target(path);

@@ -165,6 +165,11 @@ bool Screen(const DriveLine& line, std::string* error) {
   return true;
 }
 
+bool Echo(const DriveLine& line, std::string*) {
+  std::cout << line.args << std::endl;
+  return true;
+}
+
 bool Quit(const DriveLine& line, std::string* error) {
   if (!line.args.empty()) {
     *error = "takes no arguments";
@@ -183,6 +188,7 @@ const DriveCommand kDriveCommands[] = {
     {"shot", Shot},
     {"seed", Seed},
     {"screen", Screen},
+    {"echo", Echo},
     {"quit", Quit},
     {"overlay", DriveOverlay},
     {"goto", DriveGoto},
@@ -223,6 +229,9 @@ const DriveCommand kDriveCommands[] = {
     // What a screen shows (DriveScreenCommands.cpp).
     {"label", DriveLabel},
     {"cell", DriveCell},
+    {"screens", DriveScreens},
+    {"colours", DriveColours},
+    {"missing", DriveMissing},
     // The match screens (DriveMatchCommands.cpp).
     {"matchspeed", DriveMatchSpeed},
     {"tomatch", DriveToMatch},

@@ -1,8 +1,13 @@
 #include "drive/DriveScreenCommands.h"
 
 #include <iostream>
+#include <vector>
 
+#include "platform/ImageFile.h"
+#include "platform/KitScreen.h"
 #include "platform/KitText.h"
+#include "shell/ScreenDispatcher.h"
+#include "shell/ShellGlobals.h"
 #include "shell/Layers.h"
 #include "shell/gui/Grid.h"
 #include "shell/gui/Label.h"
@@ -15,6 +20,12 @@ GuiContainer* ReadableLayer(long long number) {
   for (int n : kReadableLayers)
     if (n == number) return Layer(n);
   return nullptr;
+}
+
+bool NoArguments(const DriveLine& line, std::string* error) {
+  if (line.args.empty()) return true;
+  *error = "takes no arguments";
+  return false;
 }
 
 }  // namespace
@@ -52,5 +63,36 @@ bool DriveCell(const DriveLine& line, std::string* error) {
   std::cout << (inside ? KitCp1252ToUtf8(grid->CellText(static_cast<int>(v[2]), static_cast<int>(v[3])))
                        : std::string())
             << std::endl;
+  return true;
+}
+
+bool DriveScreens(const DriveLine& line, std::string* error) {
+  if (!NoArguments(line, error)) return false;
+  const std::vector<int> ids = BuiltScreenIds();
+  for (size_t i = 0; i < ids.size(); ++i) std::cout << (i ? " " : "") << ids[i];
+  std::cout << std::endl;
+  return true;
+}
+
+bool DriveColours(const DriveLine& line, std::string* error) {
+  if (!NoArguments(line, error)) return false;
+  const KitSurface& front = *g_Screen->Front();
+  std::vector<bool> seen(65536, false);
+  int count = 0;
+  for (int y = 0; y < front.Height(); ++y)
+    for (int x = 0; x < front.Width(); ++x) {
+      const uint16_t c = front.PixelAt(x, y);
+      if (!seen[c]) {
+        seen[c] = true;
+        ++count;
+      }
+    }
+  std::cout << count << std::endl;
+  return true;
+}
+
+bool DriveMissing(const DriveLine& line, std::string* error) {
+  if (!NoArguments(line, error)) return false;
+  for (const std::string& name : UnreadImageFiles()) std::cout << name << std::endl;
   return true;
 }

@@ -9,3 +9,11 @@
 //   layer in UTF-8; an empty line for a row beyond the row count.
 bool DriveLabel(const DriveLine& line, std::string* error);
 bool DriveCell(const DriveLine& line, std::string* error);
+
+// `screens`: the ids of the screens the game builds, on one line, separated by blanks.
+// `colours`: the number of distinct colours of the picture on screen.
+// `missing`: every picture file the game asked for and could not read since it
+//   started, one name a line; nothing when every picture was found.
+bool DriveScreens(const DriveLine& line, std::string* error);
+bool DriveColours(const DriveLine& line, std::string* error);
+bool DriveMissing(const DriveLine& line, std::string* error);

@@ -11,6 +11,7 @@
 #include "db/GameDates.h"
 #include "db/RecordsNews.h"
 #include "drive/DriveFrame.h"
+#include "market/NegotiationPopup.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "platform/KitInput.h"
@@ -37,6 +38,8 @@ constexpr int kPreMatchNextButton = 1;
 constexpr int kMaxAutoplayDays = 4000;
 // Turns without a new date before autoplay gives up.
 constexpr int kMaxTurnsOnOneDay = 40;
+// Answers in one turn before the turn is tried anyway.
+constexpr int kMaxAnswers = 200;
 
 bool NoArguments(const DriveLine& line, std::string* error) {
   if (line.args.empty()) return true;
@@ -57,12 +60,14 @@ void PrintState() {
 
 bool Settle(std::string* error) { return DriveSettle(DriveLine{}, error); }
 
-// A player's click in the middle of a button of the screen layer.
-bool ClickButton(int id, std::string* error) {
-  Button* button = g_ScreenLayer->FindButton(id);
+// A player's click in the middle of a button of a layer.
+bool ClickButton(GuiContainer* layer, int id, std::string* error) {
+  Button* button = layer->FindButton(id);
   if (!button || !button->visible) {
-    *error =
-        "button " + std::to_string(id) + " of screen " + std::to_string(g_CurrentScreen) + " is not shown";
+    *error = "button " + std::to_string(id) +
+             (layer == g_PopupLayer ? std::string(" of the pop-up")
+                                    : " of screen " + std::to_string(g_CurrentScreen)) +
+             " is not shown";
     return false;
   }
   const int x = (button->hitLeft + button->hitRight) / 2, y = (button->hitTop + button->hitBottom) / 2;
@@ -74,6 +79,8 @@ bool ClickButton(int id, std::string* error) {
   DriveRunFrames(1);
   return Settle(error);
 }
+
+bool ClickButton(int id, std::string* error) { return ClickButton(g_ScreenLayer, id, error); }
 
 // A player's click in the middle of a check box of the screen layer.
 bool ClickCheckBox(int id, std::string* error) {
@@ -112,47 +119,88 @@ bool SelectMessage(int newsId) {
   return false;
 }
 
+bool PopupShown() { return g_OverlayState == OverlayPopup && g_PopupPhase == OverlayPhaseShown; }
+
+// A bid received, a contract or a transfer meeting: the desk's button opens
+// the negotiation pop-up, the hands-off player turns the bid down (the
+// coach's veto) or walks away from the meeting, then closes the pop-up when
+// it is still there.
+bool RefuseInPopup(int form, std::string* error) {
+  const bool bid = form == NewsFormEvaluateOffer;
+  if (!ClickButton(bid ? kDeskOfferButton : kDeskMeetingButton, error)) return false;
+  if (!PopupShown()) {
+    *error = Today() + ": the desk's answer to form " + std::to_string(form) + " opened no pop-up";
+    return false;
+  }
+  const int refusal = bid ? kPopupVetoButton : kPopupAbandonButton;
+  if (const Button* b = g_PopupLayer->FindButton(refusal); b && b->visible && b->enabled)
+    if (!ClickButton(g_PopupLayer, refusal, error)) return false;
+  if (PopupShown() && !ClickButton(g_PopupLayer, kPopupCloseButton, error)) return false;
+  if (g_OverlayState != OverlayNone) {
+    *error = Today() + ": the pop-up of form " + std::to_string(form) + " did not close";
+    return false;
+  }
+  return true;
+}
+
 // The desk's answer a hands-off player gives to a message that needs one.
-void Answer(int form) {
+bool Answer(int form, std::string* error) {
   switch (form) {
     case NewsFormJobOffer:
       OnRefuseJobOffer();
-      break;
+      return true;
     case NewsFormRenewalOffer:
       OnAcceptBoardRenewal();
-      break;
+      return true;
     case NewsFormOfficialise:
       OnCancelTransferConfirmed();
-      break;
+      return true;
+    case NewsFormEvaluateOffer:
+    case NewsFormContractMeeting:
+    case NewsFormTransferMeeting:
+      return RefuseInPopup(form, error);
     default:
-      // The negotiation pop-up's refusal marks the message so.
       g_MarkNewsAnswered = 1;
       MarkMessageAnswered();
-      break;
+      return true;
   }
 }
 
-// Answers the current manager's messages that need an answer.
+// The current manager's messages that still need an answer: (IdNews, Idform).
+std::vector<std::pair<int, int>> OpenMessages() {
+  std::vector<std::pair<int, int>> open;
+  NewsRow19 news;
+  news.Open(
+      "SELECT IdNews, Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, Gruppo, "
+      "Sottogruppo, Sezione, Sbloccata, IdGiocatore1, IdGiocatore2, IdGiocatore3, IdGiocatore4, "
+      "IdGiocatore5, "
+      "IdGiocatore6 FROM News WHERE Utente=? AND NOT Sbloccata AND TipoNews=1",
+      g_CurrentManager);
+  for (; !news.Eof(); news.MoveNext()) open.emplace_back(news.IdNews, news.IdForm);
+  return open;
+}
+
+// Answers the current manager's messages that need an answer, one at a time:
+// an answer may answer others too (walking away from a contract meeting
+// settles the player's other messages).
 bool AnswerBlockingMessages(std::string* error) {
-  std::vector<std::pair<int, int>> open;  // IdNews, Idform
-  {
-    NewsRow19 news;
-    news.Open(
-        "SELECT IdNews, Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, Gruppo, "
-        "Sottogruppo, Sezione, Sbloccata, IdGiocatore1, IdGiocatore2, IdGiocatore3, IdGiocatore4, "
-        "IdGiocatore5, "
-        "IdGiocatore6 FROM News WHERE Utente=? AND NOT Sbloccata AND TipoNews=1",
-        g_CurrentManager);
-    for (; !news.Eof(); news.MoveNext()) open.emplace_back(news.IdNews, news.IdForm);
-  }
-  for (const auto& [newsId, form] : open) {
+  int lastAnswered = 0;
+  for (int answers = 0; answers < kMaxAnswers; ++answers) {
+    const std::vector<std::pair<int, int>> open = OpenMessages();
+    if (open.empty()) return true;
+    const auto [newsId, form] = open.front();
+    if (newsId == lastAnswered) {
+      *error = Today() + ": message " + std::to_string(newsId) + " is still unanswered";
+      return false;
+    }
     if (!SelectMessage(newsId)) {
       *error = "message " + std::to_string(newsId) + " is not in the inbox";
       return false;
     }
-    Answer(form);
+    if (!Answer(form, error)) return false;
+    lastAnswered = newsId;
   }
-  return true;
+  return true;  // the end of the turn names what is left
 }
 
 // A manager who plays today with a call-up the turn would refuse gets the automatic one.

@@ -20,6 +20,39 @@ void Label::Move(int newX, int newY) {
 
 int Label::TextWidth() const { return font ? font->TextWidth(text) : 0; }
 
+namespace {
+
+// The wrap's layout: calls place(word, left offset, line) for each word in turn.
+template <typename Place>
+void WrapWords(const BitmapFont& font, const std::string& text, int wrapWidth, Place place) {
+  int line = 0;
+  int lineWidth = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t blank = text.find(' ', start);
+    const size_t end = blank == std::string::npos ? text.size() : blank + 1;
+    const std::string word = text.substr(start, end - start);
+    const int wordWidth = font.TextWidth(word);
+    if (lineWidth + wordWidth > wrapWidth) {
+      ++line;
+      lineWidth = 0;
+    }
+    place(word, lineWidth, line);
+    lineWidth += wordWidth;
+    start = end;
+  }
+}
+
+}  // namespace
+
+int Label::LineCount() const {
+  if (!font || text.empty()) return 0;
+  if (!wordWrap) return 1;
+  int lines = 0;
+  WrapWords(*font, text, wrapWidth, [&](const std::string&, int, int line) { lines = line + 1; });
+  return lines;
+}
+
 void Label::Draw(KitSurface* target) {
   if (!font) return;
   if (!wordWrap) {
@@ -31,20 +64,7 @@ void Label::Draw(KitSurface* target) {
     font->DrawText(target, text, left, y);
     return;
   }
-  int lineOffset = 0;
-  int lineWidth = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t blank = text.find(' ', start);
-    const size_t end = blank == std::string::npos ? text.size() : blank + 1;
-    const std::string word = text.substr(start, end - start);
-    const int wordWidth = font->TextWidth(word);
-    if (lineWidth + wordWidth > wrapWidth) {
-      lineOffset += font->CellHeight();
-      lineWidth = 0;
-    }
-    font->DrawText(target, word, x + lineWidth, y + lineOffset);
-    lineWidth += wordWidth;
-    start = end;
-  }
+  WrapWords(*font, text, wrapWidth, [&](const std::string& word, int left, int line) {
+    font->DrawText(target, word, x + left, y + line * font->CellHeight());
+  });
 }

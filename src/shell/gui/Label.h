@@ -32,6 +32,9 @@ class Label : public Widget {
   void SetAlignment(int newAlignment) { alignment = newAlignment; }
   void SetFont(const BitmapFont* newFont) { font = newFont; }
   int TextWidth() const;
+  // The lines the text takes as Draw lays it out (a first word wider than the
+  // wrap width leaves the first line empty); 0 for no text or no font.
+  int LineCount() const;
 
   // Without wrap, the text at its aligned x. With wrap (alignment ignored),
   // word by word: a word ends just after its blank, and a word that does not

@@ -40,12 +40,12 @@ bool WriteBoxButton(const std::string& dataFolder, const std::string& file, cons
   return boxes::WritePicture(canvas, dataFolder, file);
 }
 
-// The title band: deep blue rising to the panel's edge colour, an orange rule
-// under it and a small ball at each end.
+// The title band: a lighter blue falling to the deep blue of the panel it sits
+// on (0, 0, 60), an orange rule under it and a small ball at each end.
 bool WriteTitleBand(const std::string& dataFolder) {
   using namespace style;
   Canvas canvas = MakeCanvas(kBandWidth, kBandHeight);
-  CanvasGradientRect(&canvas, 0, 0, kBandWidth, kBandHeight - 2, Rgb{40, 66, 110}, kNavy, true);
+  CanvasGradientRect(&canvas, 0, 0, kBandWidth, kBandHeight - 2, Rgb{44, 62, 136}, Rgb{8, 14, 78}, true);
   CanvasFillRect(&canvas, 0, 0, kBandWidth, 1, kIvory, 0.25f);
   CanvasFillRect(&canvas, 0, kBandHeight - 2, kBandWidth, 2, kOrange);
   for (float cx : {18.0f, kBandWidth - 19.0f}) {

@@ -23,19 +23,8 @@ int FitTextSize(const std::string& text, const std::string& font, int maxSize, i
   return size;
 }
 
-void KeepOffColourKey(Canvas* canvas) {
-  for (size_t i = 0; i + 2 < canvas->rgb.size(); i += 3) {
-    uint8_t* p = &canvas->rgb[i];
-    if ((p[0] | p[1] | p[2]) == 0) continue;
-    // RGB565 keeps the top 5, 6 and 5 bits.
-    if (p[0] < 8 && p[1] < 4 && p[2] < 8) p[0] = p[1] = p[2] = 8;
-  }
-}
-
 bool WritePicture(const Canvas& canvas, const std::string& dataFolder, const std::string& file) {
-  Canvas keyed = canvas;
-  KeepOffColourKey(&keyed);
-  return WriteScrambledPicture(keyed, dataFolder + "/" + file);
+  return WriteScrambledPicture(canvas, dataFolder + "/" + file);
 }
 
 }  // namespace boxes

@@ -15,9 +15,6 @@ Canvas MakeStrip(int cellWidth, int cellHeight, int cells);
 void DrawPlate(Canvas* canvas, int x, int y, int width, int height, Rgb top, Rgb bottom, Rgb border);
 // The largest size up to maxSize at which the text fits the width.
 int FitTextSize(const std::string& text, const std::string& font, int maxSize, int width);
-// Pixels that the 16-bit screen would turn into the transparent colour, but
-// that are not pure black, are lifted just above it.
-void KeepOffColourKey(Canvas* canvas);
 // Writes the picture under the data folder (path relative to it).
 bool WritePicture(const Canvas& canvas, const std::string& dataFolder, const std::string& file);
 

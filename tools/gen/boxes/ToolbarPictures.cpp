@@ -26,6 +26,12 @@ constexpr int kTitleHeight = 230;
 constexpr int kLightWidth = 17;
 constexpr int kLightHeight = 15;
 
+// The labels' type: condensed, so that the longest label keeps a readable size.
+constexpr char kItemFont[] = "DejaVuSansCondensed-Bold.ttf";
+constexpr int kItemTextLeft = 9;
+constexpr int kItemTextRoom = kItemWidth - kItemTextLeft - 5;
+constexpr int kItemMaxTextSize = 12;
+
 constexpr Rgb kHoverTop{44, 72, 118};
 constexpr Rgb kDisabledText{92, 104, 124};
 
@@ -46,8 +52,10 @@ struct ItemPicture {
   const char* text;  // UTF-8
 };
 
+// Each label names its screen as the screen's title does (ScreenTitles.cpp),
+// short enough for one size of type in every menu.
 constexpr ItemPicture kItems[] = {
-    {"Tool_Calendari", "Calendario"},
+    {"Tool_Calendari", "Calendari"},
     {"Tool_Classifiche", "Classifiche"},
     {"Tool_Coppe", "Coppe europee"},
     {"Tool_Eventi", "Eventi"},
@@ -67,15 +75,15 @@ constexpr ItemPicture kItems[] = {
     {"Tool_MercAllen", "Panchine"},
     {"Tool_MercTrova", "Cerca giocatori"},
     {"Tool_FinBilancio", "Bilancio"},
-    {"Tool_FinAndamenti", "Andamenti"},
+    {"Tool_FinAndamenti", "Andamento"},
     {"Tool_FinBiglietteria", "Biglietteria"},
     {"Tool_FinMerch", "Merchandising"},
-    {"Tool_FinContratti", "Contratti"},
+    {"Tool_FinContratti", "Stipendi"},
     {"Tool_StaffStaff", "Staff"},
-    {"Tool_StaffPalmares", "Palmares"},
+    {"Tool_StaffPalmares", "Palmar\xC3\xA8s"},
     {"Tool_StaffGradimenti", "Gradimento"},
-    {"Tool_StaffContratto", "Contratto"},
-    {"Tool_OpzSalva", "Salva / Carica"},
+    {"Tool_StaffContratto", "Il tuo profilo"},
+    {"Tool_OpzSalva", "Salva partita"},
     {"Tool_OpzOpzioni", "Opzioni"},
     {"Tool_OpzEsci", "Esci"},
     {"Tool_Home", "Scrivania"},
@@ -110,10 +118,21 @@ bool WriteMenuButtons(const std::string& dataFolder) {
 
 enum ItemLook { ItemNormal = 1, ItemHover = 2, ItemPressed = 3, ItemDisabled = 4 };
 
+// One size for every label of every menu: the largest at which the longest fits.
+int ItemTextSize() {
+  static const int size = [] {
+    int fit = kItemMaxTextSize;
+    for (const ItemPicture& item : kItems)
+      fit = std::min(fit, boxes::FitTextSize(item.text, kItemFont, kItemMaxTextSize, kItemTextRoom));
+    return fit;
+  }();
+  return size;
+}
+
 void DrawItemText(Canvas* canvas, int x, const std::string& text, Rgb colour, float opacity, int shift) {
   if (text.empty()) return;
-  const int size = boxes::FitTextSize(text, kTitleFont, 11, kItemWidth - 14);
-  CanvasText(canvas, x + 9 + shift, 14 + shift / 2, text, kTitleFont, size, colour, opacity);
+  CanvasText(canvas, x + kItemTextLeft + shift, 14 + shift / 2, text, kItemFont, ItemTextSize(), colour,
+             opacity);
 }
 
 void DrawItemLook(Canvas* canvas, int cell, const std::string& text, ItemLook look) {

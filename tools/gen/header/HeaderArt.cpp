@@ -17,9 +17,11 @@ Canvas Strip(const std::vector<Canvas>& cells) {
   Canvas strip = MakeCanvas(width, height);
   int x = 0;
   for (const Canvas& c : cells) {
-    for (int y = 0; y < c.height; ++y)
-      std::copy_n(c.rgb.begin() + static_cast<size_t>(y) * c.width * 3, static_cast<size_t>(c.width) * 3,
-                  strip.rgb.begin() + (static_cast<size_t>(y) * width + x) * 3);
+    for (int y = 0; y < c.height; ++y) {
+      const size_t from = static_cast<size_t>(y) * c.width * 3, to = (static_cast<size_t>(y) * width + x) * 3;
+      std::copy_n(c.rgb.begin() + from, static_cast<size_t>(c.width) * 3, strip.rgb.begin() + to);
+      std::copy_n(c.fine.begin() + from, static_cast<size_t>(c.width) * 3, strip.fine.begin() + to);
+    }
     x += c.width;
   }
   return strip;
@@ -43,9 +45,12 @@ void Panel(Canvas* canvas, int x, int y, int width, int height, Rgb top, Rgb bot
       const float d = std::sqrt(dx * dx + dy * dy);
       const float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
       if (cover <= 0) continue;
-      const Rgb face = MixRgb(top, bottom, static_cast<float>(j) / std::max(1, height - 1));
       const bool edge = d > r - 1.5f || i == 0 || j == 0 || i == width - 1 || j == height - 1;
-      CanvasBlendPixel(canvas, x + i, y + j, edge ? border : face, cover);
+      if (edge)
+        CanvasBlendPixel(canvas, x + i, y + j, border, cover);
+      else
+        CanvasBlendMix(canvas, x + i, y + j, top, bottom, static_cast<float>(j) / std::max(1, height - 1),
+                       cover);
     }
 }
 
@@ -57,29 +62,6 @@ Canvas ButtonFace(int width, int height, const std::string& caption, int state) 
   const int size = std::max(8, height - 6);
   CanvasTextCentred(&c, width / 2, height / 2 + size / 2 - 1 + (state == 2 ? 1 : 0), caption,
                     style::kTitleFont, size, state == 1 ? style::kOrange : style::kIvory);
-  return c;
-}
-
-Canvas Badge(int width, int height, const std::string& mark, const std::string& line1,
-             const std::string& line2, Rgb colour) {
-  Canvas c = MakeCanvas(width, height);
-  const float cx = width / 2.0f;
-  const float top = 14, bottom = height - 14.0f;
-  // A shield: straight top half, rounded point below.
-  for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y) {
-    const float t = (y - top) / (bottom - top);
-    const float half =
-        t < 0.55f ? width * 0.36f : width * 0.36f * std::sqrt(std::max(0.0f, 1 - (t - 0.55f) / 0.45f));
-    const Rgb face = MixRgb(colour, style::kNavyDeep, 0.55f * t);
-    CanvasFillRect(&c, static_cast<int>(cx - half), y, static_cast<int>(2 * half), 1, face);
-  }
-  CanvasRing(&c, cx, top + 34, 22, 2.5f, style::kIvory, 0.9f);
-  CanvasTextCentred(&c, static_cast<int>(cx), static_cast<int>(top + 42), mark, style::kTitleFont, 20,
-                    style::kIvory);
-  CanvasTextCentred(&c, static_cast<int>(cx), static_cast<int>(top + 78), line1, style::kTitleFont, 12,
-                    style::kIvory);
-  CanvasTextCentred(&c, static_cast<int>(cx), static_cast<int>(top + 94), line2, style::kTextFont, 11,
-                    style::kOrange);
   return c;
 }
 

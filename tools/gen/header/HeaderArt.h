@@ -15,9 +15,6 @@ Canvas ButtonStrip(const std::vector<Canvas>& frames);
 Canvas ButtonFace(int width, int height, const std::string& caption, int state);
 // A rounded panel with a gradient and a border; corners stay transparent.
 void Panel(Canvas* canvas, int x, int y, int width, int height, Rgb top, Rgb bottom, Rgb border);
-// A competition badge: a shield with a short mark, two lines of text and a colour.
-Canvas Badge(int width, int height, const std::string& mark, const std::string& line1,
-             const std::string& line2, Rgb colour);
 // A seven-segment digit 0..9 in the colour on a dark glass.
 Canvas LedDigit(int width, int height, int digit, Rgb on);
 // Writes the picture under the output folder; false on failure.

@@ -1,14 +1,12 @@
 #include "gen/header/HeaderPictures.h"
 
+#include "gen/header/CompetitionShields.h"
 #include "gen/header/HeaderArt.h"
 #include "common/ScreenStyle.h"
 
 namespace {
 
 using header::Write;
-
-constexpr int kLogoWidth = 147;
-constexpr int kLogoHeight = 140;
 
 bool TickerButton(const std::string& out, const char* name, const char* caption) {
   std::vector<Canvas> frames;
@@ -46,38 +44,6 @@ Canvas AppointmentPanel() {
   return c;
 }
 
-bool Logos(const std::string& out) {
-  struct Country {
-    const char* code;
-    const char* name;
-    Rgb colour;
-  };
-  static const Country kCountries[] = {
-      {"ITA", "Italia", {40, 110, 200}}, {"SPA", "Spagna", {200, 50, 40}},  {"GRE", "Grecia", {60, 120, 220}},
-      {"TUR", "Turchia", {190, 30, 40}}, {"GER", "Germania", {60, 60, 70}}, {"FRA", "Francia", {50, 70, 170}},
-  };
-  bool ok = true;
-  for (const Country& c : kCountries) {
-    const std::string base = std::string("Graphics/Loghi/HCamp") + c.code;
-    ok = ok && Write(out, base + "_A1.rvk",
-                     header::Badge(kLogoWidth, kLogoHeight, "A1", "Serie A1", c.name, c.colour));
-    ok = ok && Write(out, base + "_A2.rvk",
-                     header::Badge(kLogoWidth, kLogoHeight, "A2", "Serie A2", c.name,
-                                   MixRgb(c.colour, style::kSteel, 0.4f)));
-    ok = ok && Write(out, base + "_CUP.rvk",
-                     header::Badge(kLogoWidth, kLogoHeight, "C", "Coppa", c.name, style::kOrange));
-  }
-  ok = ok && Write(out, "Graphics/Loghi/Coppa_Euro.rvk",
-                   header::Badge(kLogoWidth, kLogoHeight, "CE", "Coppa", "Europa", Rgb{30, 60, 160}));
-  ok = ok && Write(out, "Graphics/Loghi/Coppa_Super.rvk",
-                   header::Badge(kLogoWidth, kLogoHeight, "SL", "Super", "Lega", Rgb{150, 110, 20}));
-  ok = ok && Write(out, "Graphics/Loghi/HAmichevole.rvk",
-                   header::Badge(kLogoWidth, kLogoHeight, "AM", "Amichevole", "", Rgb{70, 140, 90}));
-  ok = ok && Write(out, "Graphics/Loghi/HNessuno.rvk",
-                   header::Badge(kLogoWidth, kLogoHeight, "-", "Nessun", "impegno", Rgb{90, 96, 110}));
-  return ok;
-}
-
 bool Digits(const std::string& out, const char* name, int width, int height, Rgb on) {
   std::vector<Canvas> cells;
   for (int d = 0; d < 10; ++d) cells.push_back(header::LedDigit(width, height, d, on));
@@ -92,7 +58,7 @@ bool WriteHeaderPictures(const std::string& out) {
          Write(out, "Graphics/GUI/BaseTurnoManager.rvk", SlotBases(300, 22)) &&
          Write(out, "Graphics/GUI/BaseTurnoManager2.rvk", SlotBases(353, 17)) &&
          Write(out, "Graphics/GUI/TurnoManager.rvk", Heading(110, 20, "TURNO")) &&
-         Write(out, "Graphics/Loghi/HProssimoImp.rvk", AppointmentPanel()) && Logos(out) &&
+         Write(out, "Graphics/Loghi/HProssimoImp.rvk", AppointmentPanel()) && WriteCompetitionShields(out) &&
          Digits(out, "Led_Digit", 30, 50, Rgb{255, 190, 40}) &&
          Digits(out, "Led_Digit_Red", 22, 36, Rgb{250, 50, 40});
 }

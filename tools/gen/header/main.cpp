@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <source data folder> <output data folder>\n", argv[0]);
     return 2;
   }
-  return WriteHeaderPictures(argv[2]) && WriteEuroPictures(argv[2]) ? 0 : 1;
+  return WriteHeaderPictures(argv[2]) && WriteEuroPictures(argv[1], argv[2]) ? 0 : 1;
 }

@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/CourtMarkings.h"
+#include "common/Wordmark.h"
+
 namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr float kPi = 3.14159265f;
 constexpr float kCourtMid = 322.0f;  // the court's long axis, a little below the middle
 
 constexpr Rgb kLine{246, 240, 228};
 constexpr Rgb kPaint{28, 58, 112};
 constexpr Rgb kNight{6, 12, 32};
-constexpr Rgb kOrange{255, 150, 52};
 constexpr Rgb kSeam{36, 16, 6};
 
 // A fixed per-pixel hash, for wood tones and grain.
@@ -51,32 +52,19 @@ void DrawParquet(Canvas* canvas) {
   }
 }
 
-// One half court's markings, mirrored for the right side (basket at x from the edge).
-void DrawHalfCourt(Canvas* canvas, bool right) {
-  const auto X = [right](float x) { return right ? static_cast<float>(kWidth) - x : x; };
-  constexpr float kMid = kCourtMid;
-  constexpr float kLaneHalf = 78.0f;
-  constexpr float kFreeThrow = 190.0f;
-  const float left = std::min(X(0), X(kFreeThrow));
-  CanvasFillRect(canvas, static_cast<int>(left), static_cast<int>(kMid - kLaneHalf),
-                 static_cast<int>(kFreeThrow), static_cast<int>(2 * kLaneHalf), kPaint, 0.85f);
-  CanvasLine(canvas, X(0), kMid - kLaneHalf, X(kFreeThrow), kMid - kLaneHalf, 5, kLine);
-  CanvasLine(canvas, X(0), kMid + kLaneHalf, X(kFreeThrow), kMid + kLaneHalf, 5, kLine);
-  CanvasLine(canvas, X(kFreeThrow), kMid - kLaneHalf, X(kFreeThrow), kMid + kLaneHalf, 5, kLine);
-  const float facing = right ? kPi : 0.0f;
-  CanvasRing(canvas, X(kFreeThrow), kMid, 60, 5, kLine, 1.0f, facing - kPi / 2, facing + kPi / 2);
-  CanvasRing(canvas, X(40), kMid, 275, 5, kLine, 1.0f, facing - kPi / 2, facing + kPi / 2);
-  CanvasRing(canvas, X(40), kMid, 40, 4, kLine, 0.8f, facing - kPi / 2, facing + kPi / 2);
-}
-
+// The whole court across the picture, its markings at the international measures.
 void DrawCourt(Canvas* canvas) {
   DrawParquet(canvas);
-  DrawHalfCourt(canvas, false);
-  DrawHalfCourt(canvas, true);
-  CanvasLine(canvas, kWidth / 2.0f, 0, kWidth / 2.0f, kHeight, 5, kLine);
-  CanvasFillCircle(canvas, kWidth / 2.0f, kCourtMid, 100, kPaint, 0.85f);
-  CanvasRing(canvas, kWidth / 2.0f, kCourtMid, 100, 5, kLine);
-  CanvasRing(canvas, kWidth / 2.0f, kCourtMid, 36, 5, kLine);
+  CourtView view;
+  view.scale = kWidth / kCourtLength;
+  view.left = 0;
+  view.top = kCourtMid - kCourtWidth / 2 * view.scale;
+  view.line = 4.0f;
+  view.lineColour = kLine;
+  view.paint = kPaint;
+  view.paintOpacity = 0.85f;
+  view.rim = Rgb{255, 150, 52};
+  DrawCourtMarkings(canvas, view);
 }
 
 // Night over the arena: dark at the top and the edges, two warm spotlights.
@@ -136,30 +124,11 @@ void DrawBall(Canvas* canvas, float cx, float cy, float r, float turn) {
   CanvasRing(canvas, cx, cy, r - 0.5f, 1.5f, kSeam, 0.6f);
 }
 
+// The game's wordmark over the far end of the court.
 void DrawTitle(Canvas* canvas) {
-  constexpr const char* kTitleFont = "DejaVuSans-Bold.ttf";
-  constexpr int kTitleSize = 128;
-  constexpr int kBaseline = 178;
-  CanvasTextCentred(canvas, kWidth / 2 + 6, kBaseline + 7, "Tarvola", kTitleFont, kTitleSize, Rgb{0, 0, 0},
-                    0.55f);
-  for (int dy = -3; dy <= 3; dy += 3)
-    for (int dx = -3; dx <= 3; dx += 3)
-      if (dx || dy)
-        CanvasTextCentred(canvas, kWidth / 2 + dx, kBaseline + dy, "Tarvola", kTitleFont, kTitleSize,
-                          Rgb{140, 52, 0});
-  CanvasTextCentred(canvas, kWidth / 2, kBaseline, "Tarvola", kTitleFont, kTitleSize, Rgb{255, 248, 236});
-
-  constexpr const char* kSubtitle = "Basket manager";
-  constexpr int kSubtitleSize = 34;
-  constexpr int kSubtitleBaseline = 232;
-  const int half = CanvasTextWidth(kSubtitle, "DejaVuSans.ttf", kSubtitleSize) / 2;
-  CanvasTextCentred(canvas, kWidth / 2 + 2, kSubtitleBaseline + 2, kSubtitle, "DejaVuSans.ttf", kSubtitleSize,
-                    Rgb{0, 0, 0}, 0.6f);
-  CanvasTextCentred(canvas, kWidth / 2, kSubtitleBaseline, kSubtitle, "DejaVuSans.ttf", kSubtitleSize,
-                    kOrange);
-  const float lineY = kSubtitleBaseline - 11.0f;
-  CanvasLine(canvas, kWidth / 2.0f - half - 150, lineY, kWidth / 2.0f - half - 22, lineY, 3, kOrange);
-  CanvasLine(canvas, kWidth / 2.0f + half + 22, lineY, kWidth / 2.0f + half + 150, lineY, 3, kOrange);
+  constexpr int kCapHeight = 100;
+  constexpr int kBaseline = 190;
+  DrawWordmark(canvas, kWidth / 2, kBaseline, kCapHeight);
 }
 
 }  // namespace

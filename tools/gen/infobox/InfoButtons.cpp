@@ -41,7 +41,7 @@ bool WriteActionButton(const std::string& out, const char* file, int width, cons
   constexpr int kHeight = 26;
   Canvas canvas = MakeCanvas(width * 4, kHeight);
   for (Look look : {LookNormal, LookHover, LookPressed}) DrawActionFrame(&canvas, width, kHeight, look, text);
-  return infobox::WriteKeyed(canvas, out + "/Graphics/Btn/" + file);
+  return WriteScrambledPicture(canvas, out + "/Graphics/Btn/" + file);
 }
 
 bool WriteTab(const std::string& out, const char* file, const std::string& text) {
@@ -49,7 +49,7 @@ bool WriteTab(const std::string& out, const char* file, const std::string& text)
   Canvas canvas = MakeCanvas(kTabWidth * 3, infobox::kTabHeight);
   infobox::DrawTab(&canvas, kTabWidth * LookNormal, 0, text, false, false);
   infobox::DrawTab(&canvas, kTabWidth * LookHover, 0, text, false, true);
-  return infobox::WriteKeyed(canvas, out + "/Graphics/Btn/" + file);
+  return WriteScrambledPicture(canvas, out + "/Graphics/Btn/" + file);
 }
 
 // A round button with a triangle pointing left (-1) or right (+1).
@@ -74,7 +74,7 @@ bool WriteArrowButton(const std::string& out, const std::string& path, int size,
   Canvas canvas = MakeCanvas(size * (frames + 1), size);
   for (Look look : {LookNormal, LookHover, LookPressed, LookDisabled})
     DrawArrowFrame(&canvas, size * look, size, direction, look);
-  return infobox::WriteKeyed(canvas, out + path);
+  return WriteScrambledPicture(canvas, out + path);
 }
 
 }  // namespace

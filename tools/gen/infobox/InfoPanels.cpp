@@ -26,8 +26,9 @@ const char* const kCardRatingCaptions[] = {
     "Difesa",      "Penetrazioni",   "Fatica",          "Velocit\xC3\xA0"};
 
 Canvas PlayerCardPanel() {
-  Canvas canvas = MakePanel("Scheda giocatore");
+  Canvas canvas = MakePanel("Scheda giocatore", true);
   DrawGeneralPage(&canvas);
+  RowBands(&canvas, kOnPanel, 120, 197, 330, 25, 7);
   const struct {
     int x, y;
     const char* text;
@@ -44,8 +45,9 @@ Canvas PlayerCardPanel() {
       {125, 374, "Pensieri"},
   };
   for (const auto& c : captions) Caption(&canvas, kOnPanel, c.x, c.y, c.text);
-  Frame(&canvas, kOnPanel, 122, 390, 322, 88);
-  Frame(&canvas, kOnPanel, 466, 194, 212, 286);
+  Section(&canvas, kOnPanel, 122, 390, 322, 88);
+  Section(&canvas, kOnPanel, 466, 194, 212, 286);
+  RowBands(&canvas, kOnPanel, 469, 198, 206, 20, 14);
   for (int row = 0; row < 14; ++row)
     Caption(&canvas, kOnPanel, 588, 200 + 20 * row, kCardRatingCaptions[row], true);
   return canvas;
@@ -56,13 +58,15 @@ Canvas StatsPage() {
   DrawTab(&canvas, 215 - kTabPageX, 0, "Statistiche", true, false);
   Caption(&canvas, kOnPage, 130, 200, "Statistiche per stagione");
   Caption(&canvas, kOnPage, 514, 200, "Competizione", true);
-  Caption(&canvas, kOnPage, 130, 382, "Palmares");
+  Caption(&canvas, kOnPage, 130, 382, "Palmar\xC3\xA8s");
   return canvas;
 }
 
 Canvas MarketPage() {
   Canvas canvas = MakeTabPage();
   DrawTab(&canvas, 305 - kTabPageX, 0, "Mercato", true, false);
+  Section(&canvas, kOnPage, 118, 194, 564, 106);
+  RowBands(&canvas, kOnPage, 121, 197, 558, 25, 4);
   const struct {
     int x, y;
     const char* text;
@@ -85,10 +89,10 @@ const char* const kCompareCaptions[] = {"Liberi",   "Tiro da 2", "Tiro da 3", "R
                                         "Falli",    "Difesa",    "Attacco",   "Velocit\xC3\xA0"};
 
 Canvas ComparisonPanel() {
-  Canvas canvas = MakePanel("Confronto giocatori");
+  Canvas canvas = MakePanel("Confronto giocatori", false);
   Caption(&canvas, kOnPanel, 193, 161, "Campionato", true);
   Caption(&canvas, kOnPanel, 193, 186, "Squadra", true);
-  Frame(&canvas, kOnPanel, 408, 204, 272, 284);
+  Section(&canvas, kOnPanel, 408, 204, 272, 284);
   for (int row = 0; row < 14; ++row) {
     const int y = 210 + 20 * row;
     CanvasFillRect(&canvas, 410 - kPanelX, y + 16 - kPanelY, 268, 1, style::kCourtLine, 0.5f);
@@ -110,24 +114,44 @@ Canvas HighlightStrip() {
 }
 
 Canvas TeamCardPanel() {
-  Canvas canvas = MakePanel("Scheda squadra");
+  Canvas canvas = MakePanel("Scheda squadra", true);
   DrawGeneralPage(&canvas);
+  // The club, its coach, its finances and profile in panels of their own.
+  Section(&canvas, kOnPanel, 117, 202, 278, 84);
+  RowBands(&canvas, kOnPanel, 120, 207, 272, 25, 3);
+  Section(&canvas, kOnPanel, 117, 305, 278, 76);
+  RowBands(&canvas, kOnPanel, 120, 310, 272, 24, 1);
+  RowBands(&canvas, kOnPanel, 120, 335, 272, 20, 2);
+  Section(&canvas, kOnPanel, 405, 202, 270, 32);
   const struct {
     int x, y;
     const char* text;
   } captions[] = {
       {125, 211, "Campionato"}, {125, 236, "Obiettivo"},        {125, 261, "Capienza impianto"},
       {125, 315, "Allenatore"}, {125, 338, "Reputazione naz."}, {125, 358, "Reputazione eur."},
-      {450, 212, "Finanze"},    {413, 238, "Profilo"},          {130, 382, "Palmares"},
+      {450, 212, "Finanze"},    {413, 238, "Profilo"},          {130, 386, "Palmar\xC3\xA8s"},
   };
   for (const auto& c : captions) Caption(&canvas, kOnPanel, c.x, c.y, c.text);
-  Frame(&canvas, kOnPanel, 405, 252, 270, 100);
+  Section(&canvas, kOnPanel, 405, 252, 270, 100);
   return canvas;
 }
 
 Canvas StaffPage() {
   Canvas canvas = MakeTabPage();
   DrawTab(&canvas, 215 - kTabPageX, 0, "Staff", true, false);
+  // The club's chart: the president over the sporting director and his
+  // coaches, the technical and medical staff along a trunk on the right.
+  const int links[][4] = {
+      {262, 260, 262, 306}, {297, 374, 297, 396}, {328, 238, 447, 238}, {447, 238, 447, 430},
+      {447, 250, 467, 250}, {447, 340, 467, 340}, {447, 430, 467, 430},
+  };
+  for (const auto& l : links)
+    CanvasLine(&canvas, static_cast<float>(l[0] - kTabPageX), static_cast<float>(l[1] - kTabPageY),
+               static_cast<float>(l[2] - kTabPageX), static_cast<float>(l[3] - kTabPageY), 2.0f,
+               style::kPanelEdge, 0.7f);
+  for (const int y : {250, 340})
+    CanvasFillCircle(&canvas, static_cast<float>(447 - kTabPageX), static_cast<float>(y - kTabPageY), 3.0f,
+                     kOrange);
   const struct {
     int x, y;
     const char* role;
@@ -138,7 +162,7 @@ Canvas StaffPage() {
       {477, 328, "Staff medico", true},       {477, 418, "Staff medico", true},
   };
   for (const auto& p : places) {
-    Frame(&canvas, kOnPage, p.x - 10, p.y - 22, 200, p.bar ? 68 : 44);
+    Section(&canvas, kOnPage, p.x - 10, p.y - 22, 200, p.bar ? 68 : 44);
     Caption(&canvas, kOnPage, p.x, p.y - 18, p.role);
     if (p.bar) Caption(&canvas, kOnPage, p.x, p.y + 25, "Valutazione");
   }
@@ -149,11 +173,11 @@ Canvas StaffPage() {
 
 bool WriteInfoPanels(const std::string& out) {
   const std::string folder = out + "/Graphics/Sfondi/";
-  return WriteKeyed(PlayerCardPanel(), folder + "SfInfoGioc.rvk") &&
-         WriteKeyed(StatsPage(), folder + "SfInfoGiocTAB2.rvk") &&
-         WriteKeyed(MarketPage(), folder + "SfInfoGiocTAB3.rvk") &&
-         WriteKeyed(ComparisonPanel(), folder + "SfConf.rvk") &&
-         WriteKeyed(TeamCardPanel(), folder + "SfInfoSq.rvk") &&
-         WriteKeyed(StaffPage(), folder + "SfInfoSqTAB2.rvk") &&
-         WriteKeyed(HighlightStrip(), out + "/Graphics/Loghi/BaseConf.rvk");
+  return WriteScrambledPicture(PlayerCardPanel(), folder + "SfInfoGioc.rvk") &&
+         WriteScrambledPicture(StatsPage(), folder + "SfInfoGiocTAB2.rvk") &&
+         WriteScrambledPicture(MarketPage(), folder + "SfInfoGiocTAB3.rvk") &&
+         WriteScrambledPicture(ComparisonPanel(), folder + "SfConf.rvk") &&
+         WriteScrambledPicture(TeamCardPanel(), folder + "SfInfoSq.rvk") &&
+         WriteScrambledPicture(StaffPage(), folder + "SfInfoSqTAB2.rvk") &&
+         WriteScrambledPicture(HighlightStrip(), out + "/Graphics/Loghi/BaseConf.rvk");
 }

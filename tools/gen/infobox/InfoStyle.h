@@ -27,9 +27,10 @@ struct Place {
   int originY;
 };
 
-// The blue panel with its title band ("title" left, the close button's
-// corner kept clear) and edge, no pure black anywhere.
-Canvas MakePanel(const std::string& title);
+// The card: its title band ("title" left after a ball, the close button's
+// corner kept clear), the name strip under it when asked for, a body with
+// faint court lines and a double edge; no pure black anywhere.
+Canvas MakePanel(const std::string& title, bool nameStrip);
 // A tab page: the panel's body colour with a frame.
 Canvas MakeTabPage();
 // A quiet caption whose text starts at (x, y), y being the top of the
@@ -37,11 +38,14 @@ Canvas MakeTabPage();
 void Caption(Canvas* canvas, Place at, int x, int y, const std::string& text, bool rightAligned = false);
 // A framed box at screen coordinates.
 void Frame(Canvas* canvas, Place at, int x, int y, int width, int height);
+// Alternating bands behind rows of widgets, pitch pixels apart, the first
+// starting at (x, y) (screen coordinates).
+void RowBands(Canvas* canvas, Place at, int x, int y, int width, int pitch, int rows);
+// A framed box with an orange top edge.
+void Section(Canvas* canvas, Place at, int x, int y, int width, int height);
 // The look of a tab: active (the page shown) or not, hovered or not.
 void DrawTab(Canvas* canvas, int x, int y, const std::string& text, bool active, bool hover);
 // A plate with a gradient, a border and cut corners.
 void DrawPlate(Canvas* canvas, int x, int y, int width, int height, Rgb top, Rgb bottom, Rgb border);
-// Lifts near-black pixels off the colour key and writes the picture.
-bool WriteKeyed(const Canvas& canvas, const std::string& path);
 
 }  // namespace infobox

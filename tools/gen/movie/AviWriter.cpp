@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kSoundChunk = 1024;  // samples per sound packet
 constexpr int kKeyFrameInterval = 25;
-constexpr int kVideoBitRate = 1800000;
+constexpr int kVideoBitRate = 1200000;
 
 // The movie's two encoders in one file.
 struct Writer {

@@ -3,65 +3,96 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/CourtMarkings.h"
 #include "common/ScreenStyle.h"
+#include "common/Wordmark.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kCourtMid = 170.0f;
-constexpr Rgb kWood{190, 136, 78};
-constexpr Rgb kLeather{232, 104, 26};
-constexpr Rgb kSeam{40, 18, 8};
+
+constexpr float kScale = 26.0f;  // pixels per metre
+constexpr float kLeft = (kIntroWidth - kCourtLength * kScale) / 2;
+constexpr float kTop = (kIntroHeight - kCourtWidth * kScale) / 2;
+constexpr float kLine = 2.5f;
+constexpr float kCentreX = kIntroWidth / 2.0f;
+constexpr float kCentreY = kIntroHeight / 2.0f;
+
+constexpr Rgb kFloor{24, 48, 88};
+constexpr Rgb kSurround{10, 20, 42};
+constexpr Rgb kPaint{38, 72, 128};
 
 // The ball's flight: it comes in from the left bouncing lower each time and
-// comes to rest at the centre. Bounces (touching the floor) at these seconds.
+// comes to rest on the centre spot, where the wordmark's "O" stands.
 constexpr float kBounceHz = 1.25f;
 constexpr float kBallArrives = 1.6f;
-constexpr float kBallRadius = 18.0f;
-constexpr float kFloorY = 258.0f;
+constexpr float kLift = 150.0f;          // the first bounce's height, in pixels
+constexpr float kCameraHeight = 420.0f;  // how much bigger the ball looks as it rises
+constexpr int kCapHeight = 72;
 
 float Seconds(int n) { return static_cast<float>(n) / kIntroFramesPerSecond; }
 
 float Ramp(float t, float from, float to) { return std::clamp((t - from) / (to - from), 0.0f, 1.0f); }
 
+float X(float metres) { return kLeft + metres * kScale; }
+float Y(float metres) { return kTop + metres * kScale; }
+
 const Canvas& Court() {
   static const Canvas court = [] {
-    Canvas c = MakeCanvas(kIntroWidth, kIntroHeight, kWood);
-    for (int y = 0; y < kIntroHeight; y += 11)
-      CanvasFillRect(&c, 0, y, kIntroWidth, 1, Rgb{150, 104, 58}, 0.6f);
-    const Rgb line = style::kIvory;
-    CanvasLine(&c, kIntroWidth / 2.0f, 0, kIntroWidth / 2.0f, kIntroHeight, 2.5f, line);
-    CanvasRing(&c, kIntroWidth / 2.0f, kCourtMid, 50, 2.5f, line);
-    for (int side = 0; side < 2; ++side) {
-      const float edge = side ? kIntroWidth : 0.0f;
-      const float dir = side ? -1.0f : 1.0f;
-      CanvasFillRect(&c, side ? kIntroWidth - 95 : 0, static_cast<int>(kCourtMid - 40), 95, 80, style::kNavy,
-                     0.85f);
-      CanvasLine(&c, edge + dir * 95, kCourtMid - 40, edge + dir * 95, kCourtMid + 40, 2.5f, line);
-      const float facing = side ? kPi : 0.0f;
-      CanvasRing(&c, edge + dir * 20, kCourtMid, 138, 2.5f, line, 1.0f, facing - kPi / 2, facing + kPi / 2);
+    Canvas c = MakeCanvas(kIntroWidth, kIntroHeight, kSurround);
+    // The floor: dark painted planks along the court, a little lighter in the middle.
+    const int left = static_cast<int>(X(0)), top = static_cast<int>(Y(0));
+    const int width = static_cast<int>(kCourtLength * kScale),
+              height = static_cast<int>(kCourtWidth * kScale);
+    CanvasFillRect(&c, left - 18, top - 18, width + 36, height + 36, Rgb{14, 30, 58});
+    CanvasFillRect(&c, left, top, width, height, kFloor);
+    for (int y = top; y < top + height; y += 9) {
+      CanvasFillRect(&c, left, y, width, 1, style::kNavyDeep, 0.35f);
+      const int joint = left + static_cast<int>((static_cast<unsigned>(y) * 2654435761u >> 8) % 173);
+      for (int j = joint; j < left + width; j += 173) CanvasFillRect(&c, j, y, 1, 9, style::kNavyDeep, 0.3f);
     }
-    // Night over the arena: dark edges, a light on the centre circle.
+    CourtView view;
+    view.left = kLeft;
+    view.top = kTop;
+    view.scale = kScale;
+    view.line = kLine;
+    view.lineColour = style::kIvory;
+    view.paint = kPaint;
+    view.rim = style::kOrange;
+    DrawCourtMarkings(&c, view);
+    // Night over the arena: a light on the centre, dark edges.
     for (int y = 0; y < kIntroHeight; ++y)
       for (int x = 0; x < kIntroWidth; ++x) {
-        const float dx = (x - kIntroWidth / 2.0f) / (kIntroWidth / 2.0f);
-        const float dy = (y - kCourtMid) / (kIntroHeight / 2.0f);
+        const float dx = (x - kCentreX) / (kIntroWidth / 2.0f);
+        const float dy = (y - kCentreY) / (kIntroHeight / 2.0f);
         CanvasBlendPixel(&c, x, y, style::kNavyDeep,
-                         std::clamp(0.25f + 0.5f * (dx * dx + dy * dy), 0.f, 0.9f));
+                         std::clamp(0.08f + 0.55f * (dx * dx + dy * dy), 0.f, 0.85f));
       }
+    CanvasRadialGlow(&c, kCentreX, kCentreY, 300, Rgb{120, 150, 200}, 0.18f);
     return c;
   }();
   return court;
 }
 
-void DrawBall(Canvas* c, float cx, float cy, float turn) {
-  CanvasFillCircle(c, cx + 4, kFloorY + kBallRadius - 2, kBallRadius * 0.9f, style::kInk, 0.35f);
-  CanvasFillCircle(c, cx, cy, kBallRadius, kLeather);
-  CanvasRadialGlow(c, cx - 6, cy - 7, kBallRadius * 0.8f, Rgb{255, 220, 170}, 0.45f);
-  const float s = std::sin(turn) * kBallRadius, k = std::cos(turn) * kBallRadius;
-  CanvasLine(c, cx - k, cy - s, cx + k, cy + s, 1.5f, kSeam);
-  CanvasLine(c, cx + s, cy - k, cx - s, cy + k, 1.5f, kSeam);
-  CanvasRing(c, cx, cy, kBallRadius, 1.2f, kSeam, 0.7f);
+const Wordmark& Mark() {
+  static const Wordmark mark = MakeWordmark(kCapHeight);
+  return mark;
+}
+
+// The wordmark laid with its ball on the centre spot, shown out to a distance
+// from the ball that grows with progress (0..1), with a soft edge.
+void RevealMark(Canvas* c, const Wordmark& mark, float progress) {
+  constexpr float kSoftEdge = 24.0f;
+  const Layer& layer = mark.layer;
+  const int left = static_cast<int>(std::lround(kCentreX - mark.ballX));
+  const int top = static_cast<int>(std::lround(kCentreY - mark.ballY));
+  const float reach = progress * (layer.colour.width + kSoftEdge);
+  for (int y = 0; y < layer.colour.height; ++y)
+    for (int x = 0; x < layer.colour.width; ++x) {
+      const float shown = std::clamp((reach - std::fabs(x - mark.ballX)) / kSoftEdge, 0.0f, 1.0f);
+      const float a = layer.alpha[static_cast<size_t>(y) * layer.colour.width + x] * shown;
+      if (a > 0) CanvasBlendPixel(c, left + x, top + y, CanvasPixel(layer.colour, x, y), a);
+    }
 }
 
 Rgb Dim(Rgb c, float f) { return MixRgb(style::kInk, c, f); }
@@ -71,24 +102,24 @@ Rgb Dim(Rgb c, float f) { return MixRgb(style::kInk, c, f); }
 Canvas DrawIntroFrame(int n) {
   const float t = Seconds(n);
   Canvas c = Court();
-  // Ball: along the floor from off the left edge to the centre, bouncing.
-  const float along = Ramp(t, 0.0f, kBallArrives);
-  const float x = -kBallRadius + along * (kIntroWidth / 2.0f + kBallRadius);
-  const float height = 110.0f * std::exp(-1.6f * t) * std::fabs(std::cos(2 * kPi * kBounceHz * t + kPi / 2));
-  DrawBall(&c, x, kFloorY - height, -x / kBallRadius);
+  const Wordmark& mark = Mark();
+  const float restRadius = mark.ballRadius;
+  // Ball: across the floor from off the left edge to the centre spot, bouncing;
+  // seen from above it grows as it rises, its shadow stays on the floor.
+  const float along = 1.0f - std::pow(1.0f - Ramp(t, 0.0f, kBallArrives), 1.6f);
+  const float x = -restRadius + along * (kCentreX + restRadius);
+  const float height = kLift * std::exp(-1.6f * t) * std::fabs(std::cos(2 * kPi * kBounceHz * t + kPi / 2)) *
+                       (1.0f - Ramp(t, kBallArrives - 0.2f, kBallArrives));
+  const float radius = restRadius * (1.0f + height / kCameraHeight);
+  CanvasRadialGlow(&c, x + 6 + height * 0.35f, kCentreY + 8 + height * 0.45f, restRadius * 1.25f, style::kInk,
+                   0.6f * (1.0f - height / (kLift * 1.5f)));
+  // The seams roll with the ball and stop where the wordmark's ball has them.
+  const float turn = -0.45f + (x - kCentreX) / restRadius * 0.5f;
+  DrawEmblemBall(&c, x, kCentreY - height * 0.15f, radius, turn);
 
-  // The title zooms down to its size and lights up; the subtitle follows.
-  const float title = Ramp(t, 1.2f, 2.2f);
-  if (title > 0) {
-    const int size = static_cast<int>(std::lround(96 - 40 * title));
-    CanvasTextCentred(&c, kIntroWidth / 2 + 3, 104, "Tarvola", style::kTitleFont, size, style::kInk,
-                      0.5f * title);
-    CanvasTextCentred(&c, kIntroWidth / 2, 100, "Tarvola", style::kTitleFont, size, style::kIvory, title);
-  }
-  const float subtitle = Ramp(t, 2.2f, 2.8f);
-  if (subtitle > 0)
-    CanvasTextCentred(&c, kIntroWidth / 2, 132, "Basket manager", style::kTextFont, 20, style::kOrange,
-                      subtitle);
+  // The letters and the ribbon unroll from the ball at rest.
+  const float title = Ramp(t, kBallArrives + 0.05f, kBallArrives + 0.8f);
+  if (title > 0) RevealMark(&c, mark, 1.0f - (1.0f - title) * (1.0f - title));
   // From black at the start.
   const float light = Ramp(t, 0.0f, 0.6f);
   if (light < 1.0f)
@@ -117,10 +148,10 @@ std::vector<int16_t> SynthIntroSound() {
   }
   // A major chord swells with the title and fades out at the end.
   const float notes[] = {261.63f, 329.63f, 392.0f, 523.25f};
-  const int from = static_cast<int>(1.2f * kIntroSampleRate);
+  const int from = static_cast<int>(kBallArrives * kIntroSampleRate);
   for (int i = from; i < total; ++i) {
     const float s = static_cast<float>(i) / kIntroSampleRate;
-    const float swell = Ramp(s, 1.2f, 2.2f) * (1.0f - Ramp(s, 3.2f, 4.0f));
+    const float swell = Ramp(s, kBallArrives, kBallArrives + 0.8f) * (1.0f - Ramp(s, 3.2f, 4.0f));
     float v = 0;
     for (float hz : notes) v += std::sin(2 * kPi * hz * s) + 0.3f * std::sin(4 * kPi * hz * s);
     mix[i] += 0.09f * swell * v;

@@ -22,6 +22,7 @@ struct LaidOutBackground {
 
 const LaidOutBackground kLaidOut[] = {
     {"SF001.rvk", DrawManagersBackground},       {"SF002.rvk", DrawTeamChoiceBackground},
+    {"SF003.rvk", DrawDraftOrderBackground},     {"SF004.rvk", DrawDraftBackground},
     {"SF005.rvk", DrawJerseyNumbersBackground},  {"SF007.rvk", DrawCoppaEuropaDrawBackground},
     {"SF007b.rvk", DrawSuperLegaDrawBackground}, {"SF008.rvk", DrawFriendliesBackground},
     {"Sf701a.rvk", DrawLoadBackground},          {"Sf701b.rvk", DrawSaveBackground},

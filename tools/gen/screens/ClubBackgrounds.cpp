@@ -83,7 +83,7 @@ void DrawProfile(Canvas* c) {
   Caption(c, 205, 399, "Stipendio");
   Caption(c, 205, 424, "Inizio contratto");
   Caption(c, 205, 449, "Fine contratto");
-  Caption(c, 497, 190, "Squadre simpatiche", 11);
+  Caption(c, 497, 190, "Squadre preferite", 11);
   Caption(c, 497, 360, "Squadre antipatiche", 11);
   for (int y : {201, 241, 281, 371, 411, 451}) {
     CanvasFillRect(c, 528, y + 2, 168, 25, kPanelEdge);

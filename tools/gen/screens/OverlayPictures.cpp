@@ -53,12 +53,29 @@ void DrawContractFace(Canvas* canvas) {
   }
 }
 
+// The club face's panels (the picture lies at 100,100 on the screen): the
+// sender's players and money on the left, the players asked of the receiver
+// on the right, and on the meetings' picture the other club's words.
+void DrawClubFace(Canvas* canvas, bool words) {
+  using namespace style;
+  DrawPanel(canvas, 90, 72, 200, 128);
+  DrawPanel(canvas, 380, 72, 200, 128);
+  CanvasText(canvas, 102, 90, "Giocatori offerti", kTitleFont, 11, kOrange);
+  CanvasText(canvas, 392, 90, "Giocatori richiesti", kTitleFont, 11, kOrange);
+  CanvasText(canvas, 104, 188, "Soldi:", kTextFont, 11, kSteel);
+  if (words) DrawPanel(canvas, 85, 245, 490, 82);
+}
+
 }  // namespace
 
 bool WriteOverlayPictures(const std::string& folder) {
   for (const OverlayPicture& p : kPictures) {
     Canvas canvas = DrawOverlay(p);
-    if (std::string(p.file) == "SfPopUpGioc.rvk") DrawContractFace(&canvas);
+    const std::string file = p.file;
+    if (file == "SfPopUpGioc.rvk")
+      DrawContractFace(&canvas);
+    else
+      DrawClubFace(&canvas, file == "SfPopUpSq2.rvk");
     if (!WriteScrambledPicture(canvas, folder + "/" + p.file)) return false;
   }
   return true;

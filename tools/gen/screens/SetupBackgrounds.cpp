@@ -44,12 +44,14 @@ void DrawManagersBackground(Canvas* c) {
   DrawPanel(c, 182, 122, 236, 396);
   DrawPanel(c, 428, 122, 354, 396);
   Heading(c, 196, 272, "Opzioni");
+  Caption(c, 222, 306, "Draft dei giocatori");
   Caption(c, 222, 341, "Offerte di lavoro");
   Rule(c, 192, 372, 216);
-  Heading(c, 196, 400, "Stop della simulazione");
-  Caption(c, 222, 436, "Solo messaggi urgenti");
-  Caption(c, 222, 461, "Anche messaggi importanti");
-  Caption(c, 222, 486, "Tutte le notizie");
+  // The options screen's choice, in words short enough for this panel.
+  Heading(c, 196, 400, "Interrompi la simulazione");
+  Caption(c, 222, 436, "Solo se serve una risposta");
+  Caption(c, 222, 461, "Anche per la tua squadra");
+  Caption(c, 222, 486, "Per tutte le notizie");
   Heading(c, 444, 148, "Dati del manager");
   const struct {
     int baseline;
@@ -82,6 +84,37 @@ void DrawTeamChoiceBackground(Canvas* c) {
   Caption(c, 412, 475, "Obiettivo della societ\xc3\xa0");
   Caption(c, 412, 495, "Stipendio offerto");
   Caption(c, 412, 515, "Durata del contratto (anni)");
+}
+
+void DrawDraftOrderBackground(Canvas* c) {
+  Title(c, "Ordine del draft", "Nuova partita - passo 3");
+  DrawPanel(c, 182, 122, 600, 402);
+  Rule(c, 192, 164, 580);
+  // Two columns of nine picking positions, each a quiet slot behind its
+  // number, club and info button.
+  for (int column = 0; column < 2; ++column)
+    for (int row = 0; row < 9; ++row) {
+      const int x = column == 0 ? 192 : 482, y = 169 + 35 * row;
+      CanvasFillRect(c, x, y, 272, 31, kPanelEdge, 0.10f);
+      CanvasFillRect(c, x, y + 30, 272, 1, kPanelEdge, 0.35f);
+    }
+}
+
+void DrawDraftBackground(Canvas* c) {
+  Title(c, "Draft", "Nuova partita - passo 4");
+  DrawPanel(c, 182, 104, 278, 416);
+  DrawPanel(c, 476, 122, 306, 398);
+  // The club's chosen players: headings over the list.
+  Caption(c, 508, 181, "Giocatore");
+  CanvasTextCentred(c, 642, 181, "Ruolo", kTextFont, 11, kSteel);
+  CanvasText(c, 689 - CanvasTextWidth("Gen.", kTextFont, 11), 181, "Gen.", kTextFont, 11, kSteel);
+  CanvasText(c, 694, 181, "Valutazione", kTextFont, 11, kSteel);
+  Rule(c, 486, 420, 286);
+  // The selected player's details beside the labels (height and weight
+  // carry their units).
+  Caption(c, 495, 472, "Et\xc3\xa0");
+  Caption(c, 495, 492, "Stipendio");
+  Caption(c, 495, 512, "Anni di contratto");
 }
 
 void DrawJerseyNumbersBackground(Canvas* c) {

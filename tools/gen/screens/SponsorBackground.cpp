@@ -52,8 +52,7 @@ bool WriteSponsorBackground(const std::string& dataDir, const std::string& path)
   Canvas c = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&c);
   DrawScreenTitle(&c, "Sponsor", "Nuova partita - passo 6");
-  CanvasText(&c, 186, 170, "Scegliere lo sponsor della squadra: ingaggio annuo in euro", kTextFont, 13,
-             kSteel);
+  CanvasText(&c, 186, 170, "Scegli lo sponsor della squadra: ingaggio annuo in euro", kTextFont, 13, kSteel);
   for (const WorldSponsor& sponsor : lists.sponsors) {
     // The offers are the sponsors 1..6 not already under contract.
     if (sponsor.id < 1 || sponsor.id > kOffers || sponsor.kind == 3) continue;

@@ -1,7 +1,7 @@
 #include "gen/widgets/MenuBackgrounds.h"
 
 #include "common/ScreenStyle.h"
-#include "gen/widgets/WidgetArt.h"
+#include "common/Wordmark.h"
 
 namespace {
 
@@ -25,14 +25,11 @@ void DrawMainMenu(Canvas* canvas) {
   CanvasLine(canvas, kBallX, 535.0f, kBallX, 600.0f, 2.0f, kCourtLine, 0.4f);
   CanvasRing(canvas, 800.0f, 300.0f, 250.0f, 2.0f, kCourtLine, 0.3f, 1.57f, 4.71f);
   CanvasRadialGlow(canvas, kBallX + 18.0f, kBallY + 24.0f, 120.0f, kInk, 0.5f);
-  widgets::DrawBasketball(canvas, kBallX, kBallY, 96.0f);
+  DrawEmblemBall(canvas, kBallX, kBallY, 96.0f);
 
   // The game's name on the right.
   const int titleX = 630;
-  CanvasTextCentred(canvas, titleX + 3, 253, "TARVOLA", kTitleFont, 56, kInk, 0.6f);
-  CanvasTextCentred(canvas, titleX, 250, "TARVOLA", kTitleFont, 56, kIvory);
-  CanvasFillRect(canvas, titleX - 120, 264, 240, 4, kOrange);
-  CanvasTextCentred(canvas, titleX, 296, "Basket manager", kTextFont, 22, kSteel);
+  DrawWordmark(canvas, titleX, 262, 44);
   CanvasTextCentred(canvas, titleX, 330, "Stagione 2002-2003", kTitleFont, 15, kOrange);
   CanvasTextCentred(canvas, titleX, 580, kStudio, kTextFont, 13, kSteel, 0.8f);
 }
@@ -58,15 +55,12 @@ void DrawCredits(Canvas* canvas) {
   DrawPanel(canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
             kContentBottom - kContentTop - 4);
 
-  // The rail carries the game's mark.
-  widgets::DrawBasketball(canvas, 88.0f, 250.0f, 48.0f);
-  CanvasTextCentred(canvas, 88, 340, "TARVOLA", kTitleFont, 22, kIvory);
-  CanvasFillRect(canvas, 48, 348, 80, 2, kOrange);
-  CanvasTextCentred(canvas, 88, 368, "Basket manager", kTextFont, 12, kSteel);
+  // The rail carries the game's emblem.
+  CanvasRadialGlow(canvas, 92.0f, 258.0f, 60.0f, kInk, 0.5f);
+  DrawEmblemBall(canvas, 88.0f, 250.0f, 48.0f);
 
   const int centre = (kContentLeft + kContentRight) / 2;
-  CanvasTextCentred(canvas, centre, 184, "TARVOLA  -  Basket manager", kTitleFont, 20, kIvory);
-  CanvasFillRect(canvas, centre - 60, 193, 120, 2, kOrange);
+  DrawWordmark(canvas, centre, 184, 22, false);
   int baseline = 228;
   for (const CreditLine& line : kCredits) {
     CanvasTextCentred(canvas, centre, baseline, line.role, kTextFont, 13, kOrange);

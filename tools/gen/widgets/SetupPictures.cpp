@@ -157,6 +157,43 @@ bool WriteBookedDayMarker(const std::string& out) {
   return WriteScrambledPicture(c, out + "/Graphics/Loghi/Ck_Calendario_Red.rvk");
 }
 
+// The info button of the draft order (29 x 29): a lower-case "i" in a ring.
+bool WriteInfoButton(const std::string& path) {
+  return WriteButton(path, 29, 29, [&](Canvas* c, FaceState state, int dy) {
+    const Rgb colour = state == FaceState::Normal ? style::kOrange : Rgb{255, 214, 170};
+    CanvasRing(c, 14.5f, 14.5f + dy, 9.0f, 1.6f, colour);
+    CanvasTextCentred(c, 15, 20 + dy, "i", style::kTitleFont, 14, colour);
+  });
+}
+
+// A caption band of the draft's turns view: a dark strip with an orange
+// underline, its captions in steel and ivory.
+Canvas CaptionBand(int width, int height) {
+  Canvas c = MakeCanvas(width, height);
+  widgets::FillRoundedPanel(&c, 0, 0, width, height, 4.0f, Rgb{30, 50, 90}, Rgb{14, 26, 52},
+                            style::kPanelEdge, 1.0f);
+  CanvasFillRect(&c, 4, height - 3, width - 8, 2, style::kOrange, 0.8f);
+  return c;
+}
+
+// "Turni del draft" over the turns view (108 x 20), at the data root.
+bool WriteDraftTurnsCaption(const std::string& out) {
+  Canvas c = CaptionBand(108, 20);
+  CanvasTextCentred(&c, 54, 14, "Turni del draft", style::kTitleFont, 11, style::kIvory);
+  return WriteScrambledPicture(c, out + "/Graphics/ImgTurniDraft.rvk");
+}
+
+// The head of the order list (267 x 24): the columns' captions, and the
+// round beside the spinner that sits at its right end.
+bool WriteRoundBand(const std::string& out) {
+  Canvas c = CaptionBand(267, 24);
+  CanvasText(&c, 25, 16, "Squadra", style::kTitleFont, 11, style::kSteel);
+  const std::string round = "Scelte del turno";
+  CanvasText(&c, 195 - CanvasTextWidth(round, style::kTitleFont, 11), 16, round, style::kTitleFont, 11,
+             style::kIvory);
+  return WriteScrambledPicture(c, out + "/Graphics/GUI/ImgTurnoNumero.rvk");
+}
+
 }  // namespace
 
 bool WriteSetupPictures(const std::string& out) {
@@ -170,6 +207,12 @@ bool WriteSetupPictures(const std::string& out) {
          WriteCaptionButton(out, "Scegli_Blu.rvk", 82, 22, "Scegli") &&
          WriteCaptionButton(out, "Inizia.rvk", 82, 22, "Inizia") &&
          WriteCaptionButton(out, "Salva_Blu.rvk", 82, 22, "Salva") &&
+         WriteCaptionButton(out, "Sorteggia.rvk", 82, 22, "Sorteggia") &&
+         WriteCaptionButton(out, "IniziaDraft.rvk", 82, 22, "Inizia draft") &&
+         WriteCaptionButton(out, "Acquista.rvk", 82, 22, "Acquista") &&
+         WriteCaptionButton(out, "GiocLiberi.rvk", 82, 22, "Gioc. liberi") &&
+         WriteCaptionButton(out, "MostraTurni.rvk", 82, 22, "Mostra turni") &&
+         WriteInfoButton(btn + "B_Info.rvk") && WriteDraftTurnsCaption(out) && WriteRoundBand(out) &&
          WriteCaptionButton(out, "SaveAnnulla.rvk", 180, 40, "Annulla") &&
          WriteCaptionButton(out, "SaveCarica.rvk", 180, 40, "Carica", true) &&
          WriteCrossButton(btn + "B_Elimina.rvk") && WriteCalendarDay(out) &&

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "common/ScreenStyle.h"
+#include "common/ScreenTitles.h"
 #include "gen/widgets/WidgetArt.h"
+#include "shell/ScreenIds.h"
 
 namespace {
 
@@ -96,35 +98,37 @@ void Caption(Canvas* c, int rightX, int baseline, const std::string& text) {
              style::kSteel);
 }
 
-Canvas StatsScreen(const char* title) {
+// The backdrop with the screen's title, as the toolbar's menu names it.
+Canvas StatsScreen(int screenId) {
   using namespace style;
   Canvas c = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&c);
-  DrawScreenTitle(&c, title, "Statistiche");
+  const ScreenTitle* entry = FindScreenTitle(screenId);
+  DrawScreenTitle(&c, entry->title, entry->subtitle);
   return c;
 }
 
 bool WriteStatsBackgrounds(const std::string& out) {
   using namespace style;
   const std::string folder = "Graphics/Sfondi/";
-  Canvas players = StatsScreen("Statistiche giocatori");
+  Canvas players = StatsScreen(ScreenPlayerStats);
   DrawPanel(&players, kContentLeft, 140, kContentRight - kContentLeft, 60);  // the club and the selectors
   DrawPanel(&players, 198, 202, 544, 240);                                   // the grid
   Caption(&players, 286, 193, "Competizione");
   Caption(&players, 525, 193, "Valori");
-  Canvas clubs = StatsScreen("Statistiche squadre");
+  Canvas clubs = StatsScreen(ScreenTeamStats);
   DrawPanel(&clubs, kContentLeft, 140, kContentRight - kContentLeft, 60);
   DrawPanel(&clubs, 198, 202, 544, 314);
   Caption(&clubs, 286, 193, "Competizione");
   Caption(&clubs, 611, 163, "Girone");
   Caption(&clubs, 611, 193, "Valori");
-  Canvas top = StatsScreen("Top 50");
+  Canvas top = StatsScreen(ScreenTop50);
   DrawPanel(&top, kContentLeft, 140, kContentRight - kContentLeft, 60);
   DrawPanel(&top, 198, 202, 434, 314);
   DrawPanel(&top, 648, 202, 96, 286);  // the statistics' buttons
   Caption(&top, 286, 193, "Competizione");
   Caption(&top, 555, 193, "Serie");
-  Canvas chart = StatsScreen("Grafici");
+  Canvas chart = StatsScreen(ScreenStatsChart);
   DrawPanel(&chart, kContentLeft, 140, kContentRight - kContentLeft, 182);
   Caption(&chart, 265, 233, "Giocatore");
   Caption(&chart, 265, 263, "Statistica");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ScreenStyle.h"
+#include "common/Wordmark.h"
 
 namespace widgets {
 
@@ -78,27 +79,9 @@ void DrawLightSweep(Canvas* canvas, int x, int y, int width, int height, float p
     }
 }
 
+// The game's one ball: the wordmark's emblem, with a dark rim.
 void DrawBasketball(Canvas* canvas, float cx, float cy, float radius) {
-  using namespace style;
-  // The ball on a canvas of its own, then copied inside its circle.
-  const int size = static_cast<int>(std::ceil(radius * 2.0f)) + 4;
-  const float c = size / 2.0f;
-  Canvas ball = MakeCanvas(size, size, Rgb{196, 88, 22});
-  CanvasRadialGlow(&ball, c - radius * 0.35f, c - radius * 0.4f, radius * 1.1f, Rgb{255, 170, 90}, 0.75f);
-  CanvasRadialGlow(&ball, c + radius * 0.5f, c + radius * 0.55f, radius * 0.9f, Rgb{90, 34, 8}, 0.55f);
-  const float seam = std::max(1.5f, radius * 0.045f);
-  CanvasLine(&ball, c, 0.0f, c, static_cast<float>(size), seam, kInk);
-  CanvasLine(&ball, 0.0f, c, static_cast<float>(size), c, seam, kInk);
-  CanvasRing(&ball, c - radius * 1.25f, c, radius * 0.95f, seam, kInk);
-  CanvasRing(&ball, c + radius * 1.25f, c, radius * 0.95f, seam, kInk);
-  const int left = static_cast<int>(std::floor(cx - c));
-  const int top = static_cast<int>(std::floor(cy - c));
-  for (int py = 0; py < size; ++py)
-    for (int px = 0; px < size; ++px) {
-      const float d = std::hypot(px + 0.5f - c, py + 0.5f - c) - radius;
-      const float cover = Coverage(d);
-      if (cover > 0.0f) CanvasBlendPixel(canvas, left + px, top + py, CanvasPixel(ball, px, py), cover);
-    }
+  DrawEmblemBall(canvas, cx, cy, radius);
   CanvasRing(canvas, cx, cy, radius, 1.5f, Rgb{90, 36, 10}, 0.8f);
 }
 

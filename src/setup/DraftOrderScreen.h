@@ -1,0 +1,8 @@
+#pragma once
+// Screen 3: the picking order of the division about to be drafted.
+
+void BuildDraftOrderScreen();
+// Callbacks.
+void DrawDraftOrder();
+void ShowDraftClubCard(int position);
+void ConfirmDraftOrder();

@@ -1,0 +1,230 @@
+// At the negotiating table as a player: the desk's messages lead to the
+// pop-up, the meetings run to their end and the messages count as answered;
+// a bid found on the player search reaches the negotiations screen; the
+// hands-off player of autoplay answers through the same pop-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriveRunner.h"
+
+namespace {
+
+constexpr const char* kCareer =
+    "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n"
+    "sql DELETE FROM Trattative\nsql DELETE FROM TrattativeContratti\nsql DELETE FROM News WHERE Utente=1\n";
+// The desk built again, so that its inbox shows the messages as they stand.
+constexpr const char* kDesk = "goto 501\nsettle\ngoto 100\nsettle\n";
+// The first message of the inbox, then the desk's meeting (or offer) button.
+constexpr const char* kOpenFirstMessage = "click 300 230\nclick 643 496\nsettle\noverlay\n";
+constexpr const char* kClosePopup = "click 654 114\nsettle\noverlay\n";
+// Club 2 bids for the first player of the manager's club, and the desk
+// holds the message that asks for an answer.
+constexpr const char* kBidReceived =
+    "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
+    "DataInizio, LastUpdate, ProxUpdate) VALUES (904, 2, 1, 1, (SELECT MIN(IdGiocatore) FROM Giocatori WHERE "
+    "IdSquadra=1), 50000, 1, #10/15/2002#, #10/15/2002#, 0)\n"
+    "sql INSERT INTO News (Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, Gruppo, "
+    "Sottogruppo, Sezione, Sbloccata) VALUES ('Offerta', 1, #10/15/2002#, 0, 1, 1, 'Offerta ricevuta', 904, "
+    "101, 1, 1, 0)\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void ExpectRun(const std::string& script, const std::vector<std::string>& expected,
+               const std::filesystem::path& dir) {
+  const DriveResult run = RunDrive(std::string(kCareer) + script + "quit\n", {}, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), expected.size()) << run.out;
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+}
+
+// A bid received: a meeting proposed from the desk; on its day the desk's
+// message opens the meeting (the manager is the one asked for a player),
+// where he asks for more money and accepts.
+TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
+  const auto dir = DriveScratchDir();
+  const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
+  ExpectRun(
+      std::string(kBidReceived) + kDesk + kOpenFirstMessage + shot("received.png") +
+          "click 404 338\nsettle\noverlay\n"
+          "sql SELECT Progresso, ProxUpdate > 0 FROM Trattative WHERE ID=904\n"
+          "sql SELECT Sbloccata FROM News WHERE IdAssociato=904\n"
+          // The meeting is tomorrow: the notice comes with the next day.
+          "sql UPDATE Trattative SET ProxUpdate=#10/16/2002# WHERE ID=904\nsql DELETE FROM News WHERE "
+          "Utente=1\n"
+          "endturn\nsql SELECT IdForm, IdAssociato, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdAssociato=904)\n" +
+          kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting3.png") +
+          // Chiedi soldi, then Accetta.
+          "click 474 473\nlabel 6 3\nclick 614 473\nlabel 6 3\n" + shot("meeting3end.png") + kClosePopup +
+          "sql SELECT Progresso, OFFSoldi FROM Trattative WHERE ID=904\n"
+          "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=904\n"
+          "sql SELECT Sbloccata FROM News WHERE IdAssociato=904\n",
+      {
+          "6",
+          "0",  // the meeting proposed closes the pop-up
+          "2\t1",
+          "-1",
+          "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
+          "4\t904\t0",
+          "6",
+          "Libertas Roccamora",
+          "Polisportiva Castelvento",
+          "Grazie per averci ricevuto, Manager 1. Vorremmo portare Valerio Ferri alla Libertas Roccamora: "
+          "la nostra proposta \xC3\xA8 \xE2\x82\xAC 50.000.",
+          "Capisco le sue richieste, signor 1. Ecco la nostra nuova offerta per Valerio Ferri: "
+          "\xE2\x82\xAC 140.000. Di pi\xC3\xB9 non possiamo fare.",
+          "Benissimo, signor 1: affare fatto! Ora resta da trovare l'accordo sul contratto con Valerio "
+          "Ferri.",
+          "0",
+          "50\t140000",  // the revised money is the deal's
+          "1",
+          "-1",
+      },
+      dir);
+  for (const char* name : {"received.png", "meeting3.png", "meeting3end.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+}
+
+// A bid received accepted at once from the desk: the clubs agree and the
+// player's contract talk with his new club opens.
+TEST(NegotiatingTableDrive, BidReceivedAcceptedFromTheDesk) {
+  ExpectRun(std::string(kBidReceived) + kDesk + kOpenFirstMessage + "click 404 368\nsettle\noverlay\n" +
+                "sql SELECT Progresso FROM Trattative WHERE ID=904\n"
+                "sql SELECT IDGiocatore = (SELECT MIN(IdGiocatore) FROM Giocatori WHERE IdSquadra=1), "
+                "IDSquadra, IDSquadraAttuale FROM TrattativeContratti WHERE IDTrattativa=904\n"
+                "sql SELECT Sbloccata FROM News WHERE IdAssociato=904\n",
+            {"6", "0", "50", "1\t2\t1", "-1"}, DriveScratchDir());
+}
+
+// A player of another club found on the player search, his card opened
+// from the header, the bid sent through the club face; on the negotiations
+// screen the bid waits, the manager proposes a meeting, and on its day the
+// desk's message takes him to it, where he raises the money and offers.
+TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
+  const auto dir = DriveScratchDir();
+  const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
+  const std::string toMarket = "click 25 275\nsettle\n";
+  ExpectRun(toMarket + "click 90 306\nsettle\nclick 300 215\nkey Barb\nclick 471 214\n" +
+                "cell 1 1 0 0\ncell 1 1 0 2\n"
+                // The first result in the header's ticker, his card, its Offri.
+                "click 300 262\nframes 20\nclick 736 568\nsettle\noverlay\nclick 654 148\nsettle\noverlay\n"
+                "label 6 1\nlabel 6 2\n" +
+                shot("bid.png") + "click 400 326\nsettle\noverlay\n" +
+                "sql SELECT Mittente, Destinatario, RIC1, Progresso FROM Trattative\n" + toMarket +
+                "click 90 218\nsettle\nclick 300 187\nlabel 1 7\n" + shot("501.png") +
+                // The club waits for a meeting proposal: Proponi incontro.
+                "sql UPDATE Trattative SET Progresso=3, LastUpdate=#10/15/2002#\n"
+                "click 300 187\nclick 260 494\nsql SELECT Progresso FROM Trattative\nlabel 1 7\n"
+                "sql UPDATE Trattative SET ProxUpdate=#10/16/2002#\nsql DELETE FROM News WHERE Utente=1\n" +
+                kDesk + "endturn\n" +
+                "sql SELECT IdForm, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
+                "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdForm=4)\n" +
+                kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
+                // One step more money on the spinner, then Offri.
+                "click 365 283\nclick 514 473\nlabel 6 3\n"
+                "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
+                shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
+            {
+                "Barbier S\xC3\xA9"
+                "bastien",
+                "Guneyli Spor",
+                "3",  // the card
+                "6",  // the club face, once the card has closed
+                "Polisportiva Castelvento",
+                "Guneyli Spor",
+                "0",
+                "1\t109\t1415\t1",
+                "Il Guneyli Spor sta valutando l'offerta della Polisportiva Castelvento.",
+                "2",
+                "La Polisportiva Castelvento e il Guneyli Spor si incontreranno nei prossimi giorni per "
+                "continuare la trattativa.",
+                "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
+                "4\t0",
+                "6",
+                "Polisportiva Castelvento",
+                "Guneyli Spor",
+                "Piacere, Eren Bulut. Veniamo al dunque: lei vuole S\xC3\xA9"
+                "bastien Barbier. Ci dica a quali condizioni.",
+                "Ci serve tempo per riflettere, signor 1. Quando sar\xC3\xA0 pronto a rivederci, ci faccia "
+                "sapere: il Guneyli Spor la aspetta.",
+                "3\t10000",  // the meeting ends: the club waits for another proposal
+                "0",
+                "-1",
+            },
+            dir);
+  for (const char* name : {"bid.png", "501.png", "meeting2.png", "meeting2end.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+}
+
+// A contract meeting with a free agent, from the desk's message on its day:
+// an offer too low, then the manager walks away and closes the pop-up.
+TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
+  const auto dir = DriveScratchDir();
+  ExpectRun(
+      "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
+      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3072, 50, #10/12/2002#, #10/12/2002#, 0)\n"
+      "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
+      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3072, 1, 0, 0, "
+      "0, "
+      "0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n"
+      "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
+      "TipoNews=1\n"
+      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3072)\n" +
+          std::string(kDesk) + kOpenFirstMessage + "label 6 2\nshot " + (dir / "contract.png").string() +
+          "\nclick 514 473\nlabel 6 7\nclick 394 473\nlabel 6 7\n" + kClosePopup +
+          "sql SELECT Progresso FROM TrattativeContratti\nsql SELECT Sbloccata FROM News WHERE IdForm=3\n",
+      {
+          "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
+          "3\t3072\t903\t0",
+          "6",
+          "Onur Sari",
+          "Il problema \xC3\xA8 lo stipendio: Sari chiede 230.000 Euro e con 0 Euro non possiamo firmare.",
+          "Peccato, credevo ci fossero i margini per un accordo. Buona fortuna.",
+          "0",
+          "93",
+          "-1",
+      },
+      dir);
+  EXPECT_TRUE(std::filesystem::exists(dir / "contract.png"));
+}
+
+// autoplay answers a bid received, a transfer meeting and a contract meeting
+// through the pop-up: the bid refused, the meetings abandoned, the messages
+// answered; the closed negotiations are gone with the day's purge.
+TEST(NegotiatingTableDrive, AutoplayRefusesThroughThePopup) {
+  ExpectRun(
+      std::string(kBidReceived) +
+          "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, "
+          "Progresso, DataInizio, LastUpdate, ProxUpdate) VALUES (906, 1, 2, 1, (SELECT MIN(IdGiocatore) "
+          "FROM Giocatori WHERE IdSquadra=2), 50000, 2, #10/12/2002#, #10/12/2002#, #10/15/2002#)\n"
+          "sql INSERT INTO News (Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, "
+          "Gruppo, Sottogruppo, Sezione, Sbloccata) VALUES ('Incontro', 1, #10/15/2002#, 0, 4, 1, "
+          "'Incontro', 906, 101, 2, 1, 0)\n"
+          "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, "
+          "DataInizio, LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3072, 50, #10/12/2002#, "
+          "#10/12/2002#, 0)\n"
+          "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, "
+          "Status, Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, "
+          "3072, 1, 0, 0, 0, 0, 0, 0, 1, #10/12/2002#, #10/15/2002#)\n"
+          "sql INSERT INTO News (Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, "
+          "Gruppo, Sottogruppo, Sezione, Sbloccata, IdGiocatore6) VALUES ('Contratto', 1, #10/15/2002#, "
+          "0, 3, 1, 'Contratto', 3072, 102, 1, 1, 0, 903)\n" +
+          kDesk + "autoplay 1\n" +
+          "sql SELECT COUNT(*) FROM Trattative WHERE ID IN (903, 904, 906)\n"
+          "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=903\n"
+          "sql SELECT COUNT(*) FROM News WHERE Utente=1 AND TipoNews=1 AND NOT Sbloccata AND IdAssociato "
+          "IN (904, 906, 3072)\n",
+      {"date 22-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
+}
+
+}  // namespace
