@@ -10,6 +10,7 @@
 #include "setup/DraftGlobals.h"
 #include "setup/DraftSequence.h"
 #include "setup/MainMenu.h"
+#include "setup/SetupWidgets.h"
 #include "shell/FrameRequests.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
@@ -31,15 +32,6 @@ const char* const kLeagueTitles[] = {"italiano - Serie A", "spagnolo - Serie A",
                                      "turco - Serie A",    "tedesco - Serie A",  "francese - Serie A"};
 
 SquadreRow3b g_DraftOrderClubRow;
-
-Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
-  auto* button = new Button;
-  button->Load(g_Screen, file, w, h, 4, 4, 0);
-  button->Move(x, y);
-  button->tooltip = tooltip;
-  g_ScreenLayer->AddButton(button);
-  return button;
-}
 
 Label* AddLabel(int x, int y, const std::string& text, const BitmapFont* font) {
   auto* label = new Label;
@@ -68,10 +60,10 @@ void BuildDraftOrderScreen() {
       RefreshHeaderBar(slot);
       break;
     }
-  AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")->onLeftClick =
-      ConfirmDraftOrder;
-  AddButton("Graphics/Btn/Sorteggia.rvk", 82, 22, 426, 495,
-            "Effettua un nuovo sorteggio dell'ordine di scelta delle squadre")
+  AddSetupButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")
+      ->onLeftClick = ConfirmDraftOrder;
+  AddSetupButton("Graphics/Btn/Sorteggia.rvk", 82, 22, 426, 495,
+                 "Effettua un nuovo sorteggio dell'ordine di scelta delle squadre")
       ->onLeftClick = DrawDraftOrder;
   g_DraftOrderClubRow.Open("SELECT IdCalendario, Nome, Id FROM Squadre WHERE IdCampionato=? AND Girone=?",
                            g_DraftLeague, g_DraftGroup);
@@ -92,13 +84,13 @@ void BuildDraftOrderScreen() {
                : std::string(),
            g_FontHead);
   for (int i = 1; i <= n && i < kDraftOrderSize; ++i) {
-    Button* info = AddButton("Graphics/Btn/B_Info.rvk", 29, 29, LeftColumn(i) ? 428 : 713, 171 + RowY(i),
-                             "Visualizza la scheda della squadra");
+    Button* info = AddSetupButton("Graphics/Btn/B_Info.rvk", 29, 29, LeftColumn(i) ? 428 : 713, 171 + RowY(i),
+                                  "Visualizza la scheda della squadra");
     info->userValue = i;
     info->onLeftClickValue = ShowDraftClubCard;
   }
-  AddButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
-            "Annulla la partita e torna alla schermata principale")
+  AddSetupButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
+                 "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
   DrawDraftOrder();
 }

@@ -18,6 +18,7 @@
 #include "setup/DraftPicks.h"
 #include "setup/DraftSequence.h"
 #include "setup/MainMenu.h"
+#include "setup/SetupWidgets.h"
 #include "shell/FrameRequests.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
@@ -87,15 +88,6 @@ std::string FittedClubName(const std::string& name) {
 }
 
 const char* RoleText(int role) { return role >= 1 && role <= kDraftRoles ? kRoles[role] : ""; }
-
-Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
-  auto* button = new Button;
-  button->Load(g_Screen, file, w, h, 4, 4, 0);
-  button->Move(x, y);
-  button->tooltip = tooltip;
-  g_ScreenLayer->AddButton(button);
-  return button;
-}
 
 Label* AddLabel(int x, int y, const BitmapFont* font) {
   auto* label = new Label;
@@ -259,13 +251,14 @@ void BuildOrderList() {
 }
 
 void BuildButtons() {
-  Button* buy = AddButton("Graphics/Btn/Acquista.rvk", 82, 22, 370, 490,
-                          "Acquista il giocatore per inserirlo nella tua squadra");
+  Button* buy = AddSetupButton("Graphics/Btn/Acquista.rvk", 82, 22, 370, 490,
+                               "Acquista il giocatore per inserirlo nella tua squadra");
   buy->enabled = false;
   buy->onLeftClick = DraftPlayerForManager;
-  AddButton("Graphics/Btn/IniziaDraft.rvk", 82, 22, 190, 490, "Inizia il Draft")->onLeftClick = StartDraft;
-  AddButton("Graphics/Btn/GiocLiberi.rvk", 82, 22, 280, 490,
-            "Visualizza l'elenco dei giocatori non ancora scelti")
+  AddSetupButton("Graphics/Btn/IniziaDraft.rvk", 82, 22, 190, 490, "Inizia il Draft")->onLeftClick =
+      StartDraft;
+  AddSetupButton("Graphics/Btn/GiocLiberi.rvk", 82, 22, 280, 490,
+                 "Visualizza l'elenco dei giocatori non ancora scelti")
       ->onLeftClick = ToggleDraftView;
   auto* timer = new IntervalTimer;
   timer->period = kTickPeriod;
@@ -276,11 +269,11 @@ void BuildButtons() {
   spinner->callback = ShowChosenDraftRound;
   g_ScreenLayer->AddSpinner(spinner);
   Button* avanti =
-      AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva");
+      AddSetupButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva");
   avanti->visible = false;
   avanti->onLeftClick = FinishDraft;
-  Button* turns =
-      AddButton("Graphics/Btn/MostraTurni.rvk", 82, 22, 280, 490, "Mostra i turni e le scelte delle squadre");
+  Button* turns = AddSetupButton("Graphics/Btn/MostraTurni.rvk", 82, 22, 280, 490,
+                                 "Mostra i turni e le scelte delle squadre");
   turns->visible = false;
   turns->onLeftClick = ToggleDraftView;
 }
@@ -298,8 +291,8 @@ void BuildDraftScreen() {
   BuildOrderList();
   BuildButtons();
   AddLabel(530, 143, g_FontHead);
-  AddButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
-            "Annulla la partita e torna alla schermata principale")
+  AddSetupButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
+                 "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
   BuildDraftTurnQueue();
   const int first = g_DraftTurnQueue[1];

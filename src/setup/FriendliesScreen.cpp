@@ -13,6 +13,7 @@
 #include "setup/FriendlyRows.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
+#include "setup/SetupWidgets.h"
 #include "shell/EuroPanel.h"
 #include "shell/FrameRequests.h"
 #include "shell/HeaderBar.h"
@@ -54,15 +55,6 @@ double g_FriendlyMonthStart = 0.0;
 
 int CellX(int cell) { return 492 + 35 * ((cell - 1) % 7); }
 int CellY(int cell) { return 203 + 25 * ((cell - 1) / 7); }
-
-Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
-  auto* button = new Button;
-  button->Load(g_Screen, file, w, h, 4, 4, 0);
-  button->Move(x, y);
-  button->tooltip = tooltip;
-  g_ScreenLayer->AddButton(button);
-  return button;
-}
 
 Label* AddLabel(int x, int y, const std::string& text, const BitmapFont* font) {
   auto* label = new Label;
@@ -196,8 +188,8 @@ void BuildCalendar() {
     const int x = CellX(cell), y = CellY(cell);
     const int day = cell - kFirstCell + 1;
     if (day >= 1 && day <= kDaysInAugust) {
-      Button* button = AddButton("Graphics/Btn/Btn_Calendario.rvk", 38, 28, x - 19, y - 8,
-                                 "Seleziona il giorno dell'amichevole");
+      Button* button = AddSetupButton("Graphics/Btn/Btn_Calendario.rvk", 38, 28, x - 19, y - 8,
+                                      "Seleziona il giorno dell'amichevole");
       button->SetHitMargins(1, 1, 1, 1);
       button->userValue = cell;
       button->onLeftClickValue = ChooseFriendlyDay;
@@ -211,15 +203,15 @@ void BuildCalendar() {
 }
 
 void BuildButtons() {
-  AddButton("Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 695, 384,
-            "Seleziona la squadra avversaria per l'amichevole")
+  AddSetupButton("Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 695, 384,
+                 "Seleziona la squadra avversaria per l'amichevole")
       ->onLeftClick = OpenFriendlyOpponentPicker;
-  AddButton("Graphics/Btn/Aggiungi_Blu.rvk", 82, 22, 550, 485,
-            "Inserisci l'amichevole impostata nel calendario degli impegni della tua squadra")
+  AddSetupButton("Graphics/Btn/Aggiungi_Blu.rvk", 82, 22, 550, 485,
+                 "Inserisci l'amichevole impostata nel calendario degli impegni della tua squadra")
       ->onLeftClick = AddFriendly;
   for (int k = 0; k < kMaxFriendlies; ++k) {
     Button* remove =
-        AddButton("Graphics/Btn/B_Elimina.rvk", 29, 29, 376, 266 + 50 * k, "Cancella questa amichevole");
+        AddSetupButton("Graphics/Btn/B_Elimina.rvk", 29, 29, 376, 266 + 50 * k, "Cancella questa amichevole");
     remove->userValue = k + 1;
     remove->onLeftClickValue = DeleteFriendly;
   }
@@ -231,11 +223,11 @@ void BuildButtons() {
   division->Load(g_Screen, "Graphics/GUI/ImgSerieA.rvk", 473, 390, 25, 18, 2);
   division->visible = false;
   g_ScreenLayer->AddImage(division);
-  AddButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
-            "Annulla la partita e torna alla schermata principale")
+  AddSetupButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
+                 "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
-  AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi con l'avvio della stagione")->onLeftClick =
-      StartFirstSeason;
+  AddSetupButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi con l'avvio della stagione")
+      ->onLeftClick = StartFirstSeason;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "setup/JerseyNumberRows.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
+#include "setup/SetupWidgets.h"
 #include "setup/SponsorRows.h"
 #include "shell/FrameRequests.h"
 #include "shell/HeaderBar.h"
@@ -69,15 +70,6 @@ void ShowJersey(int number, bool worn) {
   g_ScreenLayer->FindLabel(kFirstNumberLabel + number - kFirstJerseyNumber)->visible = !worn;
 }
 
-Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
-  auto* button = new Button;
-  button->Load(g_Screen, file, w, h, 4, 4, 0);
-  button->Move(x, y);
-  button->tooltip = tooltip;
-  g_ScreenLayer->AddButton(button);
-  return button;
-}
-
 int NumberX(int number) { return 512 + 50 * ((number - kFirstJerseyNumber) % 4); }
 int NumberY(int number) { return 183 + 60 * ((number - kFirstJerseyNumber) / 4); }
 
@@ -105,8 +97,8 @@ void BuildSquadWidgets() {
 
 void BuildNumberWidgets() {
   for (int n = kFirstJerseyNumber; n <= kLastJerseyNumber; ++n) {
-    Button* button = AddButton("Graphics/Btn/SettaCanotta.rvk", 50, 60, NumberX(n), NumberY(n),
-                               "Assegna il numero di maglia al giocatore selezionato");
+    Button* button = AddSetupButton("Graphics/Btn/SettaCanotta.rvk", 50, 60, NumberX(n), NumberY(n),
+                                    "Assegna il numero di maglia al giocatore selezionato");
     button->userValue = n;
     button->onLeftClickValue = JerseyNumberClicked;
   }
@@ -121,13 +113,13 @@ void BuildNumberWidgets() {
 }
 
 void BuildOtherWidgets() {
-  AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")->onLeftClick =
-      ConfirmJerseyNumbers;
-  AddButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
-            "Annulla la partita e torna alla schermata principale")
+  AddSetupButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")
+      ->onLeftClick = ConfirmJerseyNumbers;
+  AddSetupButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
+                 "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
-  AddButton("Graphics/Btn/Auto.rvk", 82, 22, 368, 497,
-            "Assegna automaticamente i numeri di maglia ai giocatori")
+  AddSetupButton("Graphics/Btn/Auto.rvk", 82, 22, 368, 497,
+                 "Assegna automaticamente i numeri di maglia ai giocatori")
       ->onLeftClick = AutoAssignJerseyNumbers;
   auto* country = new ImageWidget;
   country->Load(g_Screen, "Graphics/GUI/ImgFlagswood2.rvk", 190, 150, 44, 33, 7);

@@ -11,6 +11,7 @@
 #include "platform/KitFiles.h"
 #include "setup/MainMenu.h"
 #include "setup/SaveFiles.h"
+#include "setup/SetupWidgets.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/MessageIds.h"
@@ -49,15 +50,6 @@ Label* AddLabel(int x, int y, const char* text, const BitmapFont* font, int alig
   return label;
 }
 
-Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
-  auto* button = new Button;
-  button->Load(g_Screen, file, w, h, 4, 4, 0);
-  button->Move(x, y);
-  button->tooltip = tooltip;
-  g_ScreenLayer->AddButton(button);
-  return button;
-}
-
 void AddGrid(const char* header, int x, int y, int width, int height, int nameWidth, WidgetCallback onRow) {
   auto* grid = new Grid;
   grid->Load(g_Screen, "Graphics/GUI/Grid_Blu.rvk", header, x, y, width, height, 20, g_FontGood,
@@ -73,11 +65,11 @@ void AddGrid(const char* header, int x, int y, int width, int height, int nameWi
 
 void BuildSaveMode() {
   AddGrid("Graphics/SfGrid/SfGrid701b.rvk", 197, 170, 520, 260, 340, OnSaveRowClick);
-  Button* remove = AddButton("Graphics/Btn/Elimina_Blu.rvk", 82, 22, 305, 480,
-                             "Elimina il salvataggio selezionato nella griglia");
+  Button* remove = AddSetupButton("Graphics/Btn/Elimina_Blu.rvk", 82, 22, 305, 480,
+                                  "Elimina il salvataggio selezionato nella griglia");
   remove->enabled = false;
   remove->onLeftClick = AskDeleteSave;
-  AddButton("Graphics/Btn/Salva_Blu.rvk", 82, 22, 205, 480, "Salva la partita attuale")->onLeftClick =
+  AddSetupButton("Graphics/Btn/Salva_Blu.rvk", 82, 22, 205, 480, "Salva la partita attuale")->onLeftClick =
       OnSaveButton;
   auto* field = new TextField;
   field->Load(g_Screen, "Graphics/GUI/Text300Blu.rvk", 335, 445, 300, 20, g_FontGood);
@@ -100,8 +92,8 @@ void BuildLoadMode() {
   }
   AddLabel(670, 375, "", g_FontGood, LabelAlignRight);
   AddLabel(400, 210, kNoSaves, g_FontHead, LabelAlignCentre)->visible = false;
-  AddButton("Graphics/Btn/SaveAnnulla.rvk", 180, 40, 143, 535, "")->onLeftClick = GoToMainMenu;
-  AddButton("Graphics/Btn/SaveCarica.rvk", 180, 40, 490, 535, "")->onLeftClick = LoadGame;
+  AddSetupButton("Graphics/Btn/SaveAnnulla.rvk", 180, 40, 143, 535, "")->onLeftClick = GoToMainMenu;
+  AddSetupButton("Graphics/Btn/SaveCarica.rvk", 180, 40, 490, 535, "")->onLeftClick = LoadGame;
 }
 
 std::string SelectedName() {

@@ -7,6 +7,7 @@
 #include "db/RecordsStaff.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
+#include "setup/SetupWidgets.h"
 #include "setup/SponsorRows.h"
 #include "shell/FrameRequests.h"
 #include "shell/GameRandom.h"
@@ -29,15 +30,6 @@ constexpr int kOfferY[kSponsorOffers] = {240, 340, 440, 240, 340, 440};
 
 int g_SponsorManager = 1;
 bool g_SponsorChosen = false;
-
-Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
-  auto* button = new Button;
-  button->Load(g_Screen, file, w, h, 4, 4, 0);
-  button->Move(x, y);
-  button->tooltip = tooltip;
-  g_ScreenLayer->AddButton(button);
-  return button;
-}
 
 void ShowOfferMoney() {
   SponsorRow12 row;
@@ -67,14 +59,14 @@ void BuildSponsorScreen() {
     money->SetAlignment(LabelAlignRight);
     g_ScreenLayer->AddLabel(money);
   }
-  AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")->onLeftClick =
-      ConfirmSponsors;
-  AddButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
-            "Annulla la partita e torna alla schermata principale")
+  AddSetupButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")
+      ->onLeftClick = ConfirmSponsors;
+  AddSetupButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
+                 "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
   for (int k = 0; k < kSponsorOffers; ++k) {
-    Button* choose = AddButton("Graphics/Btn/Scegli_Blu.rvk", 82, 22, kOfferX[k] - 74, kOfferY[k] - 30,
-                               "Scegli questo sponsor per la tua squadra");
+    Button* choose = AddSetupButton("Graphics/Btn/Scegli_Blu.rvk", 82, 22, kOfferX[k] - 74, kOfferY[k] - 30,
+                                    "Scegli questo sponsor per la tua squadra");
     choose->userValue = k + 1;
     choose->onLeftClickValue = ChooseSponsor;
   }

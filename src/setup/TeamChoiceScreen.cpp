@@ -16,6 +16,7 @@
 #include "setup/DraftSequence.h"
 #include "setup/MainMenu.h"
 #include "setup/SetupGlobals.h"
+#include "setup/SetupWidgets.h"
 #include "setup/TeamChoiceRows.h"
 #include "shell/EuroPanel.h"
 #include "shell/FrameRequests.h"
@@ -58,15 +59,6 @@ const char* const kA1Objectives[] = {"Scudetto", "Zona Europa", "Alta classifica
 const char* const kA2Objectives[] = {"Promozione", "Alta classifica", "Media classifica", "Salvezza",
                                      "Salvezza"};
 const char* const kRoles[] = {"PM", "G", "AP", "AG", "C"};
-
-Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
-  auto* button = new Button;
-  button->Load(g_Screen, file, w, h, 4, 4, 0);
-  button->Move(x, y);
-  button->tooltip = tooltip;
-  g_ScreenLayer->AddButton(button);
-  return button;
-}
 
 Label* AddLabel(int x, int y, const char* text, const BitmapFont* font) {
   auto* label = new Label;
@@ -168,8 +160,8 @@ void AssignViewedClub() {
 }
 
 void BuildClubPanel() {
-  Button* picker = AddButton("Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 720, 138,
-                             "Seleziona la squadra che desideri allenare");
+  Button* picker = AddSetupButton("Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 720, 138,
+                                  "Seleziona la squadra che desideri allenare");
   picker->enabled = !g_OptTeamOffers;
   picker->onLeftClick = OpenClubPicker;
   auto* players = new ListBox;
@@ -209,8 +201,8 @@ void BuildManagersAndLabels() {
   auto* division = new ImageWidget;
   division->Load(g_Screen, "Graphics/GUI/ImgSerieA.rvk", 469, 145, 25, 18, 2);
   g_ScreenLayer->AddImage(division);
-  AddButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")->onLeftClick =
-      ConfirmTeamChoices;
+  AddSetupButton("Graphics/Btn/Avanti.rvk", 199, 35, 445, 543, "Procedi alla schermata successiva")
+      ->onLeftClick = ConfirmTeamChoices;
   for (int y : {482, 502, 462, 442}) AddLabel(630, y, "", g_FontGood);
 }
 
@@ -225,8 +217,8 @@ void BuildJobOffers() {
     AddLabel(239, 270 + 43 * k, "", g_FontArial8);
   }
   for (int k = 0; k < kJobOffers; ++k) {
-    Button* choose = AddButton("Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 348, 256 + 43 * k,
-                               "Seleziona la squadra per valutare l'offerta d'incarico");
+    Button* choose = AddSetupButton("Graphics/GUI/B_ArrowBlu.rvk", 29, 29, 348, 256 + 43 * k,
+                                    "Seleziona la squadra per valutare l'offerta d'incarico");
     choose->userValue = k;
     choose->onLeftClickValue = ChooseJobOffer;
   }
@@ -240,8 +232,8 @@ void BuildTeamChoiceScreen() {
   BuildClubPanel();
   BuildManagersAndLabels();
   if (g_OptTeamOffers) BuildJobOffers();
-  AddButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
-            "Annulla la partita e torna alla schermata principale")
+  AddSetupButton("Graphics/Btn/AnnullaBig.rvk", 199, 35, 227, 543,
+                 "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
   for (int slot = 1; slot <= kMaxManagers; ++slot) {
     g_ManagerTeam[slot] = 0;

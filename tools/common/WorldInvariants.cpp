@@ -6,37 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "common/MasterCheckQuery.h"
 #include "db/Competitions.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// Every row of a query, each column as text (NULL as an empty text); a
-// statement that fails gives one row holding its error.
-Rows Select(sqlite3* db, const std::string& sql, std::string* failure) {
-  Rows rows;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    *failure = sql + ": " + sqlite3_errmsg(db);
-    return rows;
-  }
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    std::vector<std::string> row;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-      const unsigned char* text = sqlite3_column_text(statement, i);
-      row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    }
-    rows.push_back(std::move(row));
-  }
-  sqlite3_finalize(statement);
-  return rows;
-}
-
 // The first row of a query that must find none, as "what: row", or empty.
 std::string FirstRow(sqlite3* db, const std::string& what, const std::string& sql) {
   std::string failure;
-  const Rows rows = Select(db, sql, &failure);
+  const Rows rows = SelectTextRows(db, sql, &failure);
   if (!failure.empty()) return "query: " + failure;
   if (rows.empty()) return "";
   std::string text = what + ":";
@@ -46,7 +26,7 @@ std::string FirstRow(sqlite3* db, const std::string& what, const std::string& sq
 
 std::string Integrity(sqlite3* db) {
   std::string failure;
-  const Rows rows = Select(db, "PRAGMA integrity_check", &failure);
+  const Rows rows = SelectTextRows(db, "PRAGMA integrity_check", &failure);
   if (!failure.empty()) return "integrity: " + failure;
   if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0] == "ok") return "";
   return "integrity: " + (rows.empty() || rows[0].empty() ? std::string("no answer") : rows[0][0]);
@@ -234,7 +214,7 @@ std::string Honours(sqlite3* db, int season) {
     }
   }
   std::string failure;
-  const Rows roll = Select(db, "SELECT * FROM Albo WHERE Anno=" + year, &failure);
+  const Rows roll = SelectTextRows(db, "SELECT * FROM Albo WHERE Anno=" + year, &failure);
   if (!failure.empty()) return "query: " + failure;
   if (roll.size() != 1)
     return "honours: season " + year + " has " + std::to_string(roll.size()) + " Albo rows";
@@ -252,12 +232,12 @@ std::string Honours(sqlite3* db, int season) {
 // Every integer column of every table: money and ids alike stay within 32 bits.
 std::string Money(sqlite3* db) {
   std::string failure;
-  const Rows tables = Select(
+  const Rows tables = SelectTextRows(
       db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
       &failure);
   if (!failure.empty()) return "query: " + failure;
   for (const auto& table : tables) {
-    const Rows columns = Select(db, "PRAGMA table_info(\"" + table[0] + "\")", &failure);
+    const Rows columns = SelectTextRows(db, "PRAGMA table_info(\"" + table[0] + "\")", &failure);
     if (!failure.empty()) return "query: " + failure;
     std::string condition;
     for (const auto& column : columns) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/KitInput.h"
+
 // The headless driver: runs the real program on the virtual clock from a script,
 // one command a line. A command is a name, a blank and its arguments.
 
@@ -36,3 +38,7 @@ bool DriveLastFrameSettled();
 [[noreturn]] void DriveClose();
 // Reads whole numbers from the arguments; false unless there are exactly count of them.
 bool DriveParseInts(const std::string& args, int count, long long* values);
+// False, with the error "takes no arguments", when the line has arguments.
+bool DriveNoArguments(const DriveLine& line, std::string* error);
+// A click of the mouse button as a player makes it: move, press, release, a frame each.
+void DriveClickAt(int x, int y, int button = KitKeyMouseLeft);

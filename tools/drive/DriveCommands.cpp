@@ -67,16 +67,10 @@ bool Move(const DriveLine& line, std::string* error) {
   return true;
 }
 
-// Move, press, release: hover, press and release each get their frame.
 bool ClickWith(int button, const DriveLine& line, std::string* error) {
   int x = 0, y = 0;
   if (!ParsePoint(line, error, &x, &y)) return false;
-  g_Input->InjectMouseMove(x, y);
-  DriveRunFrames(1);
-  g_Input->InjectButton(button, true);
-  DriveRunFrames(1);
-  g_Input->InjectButton(button, false);
-  DriveRunFrames(1);
+  DriveClickAt(x, y, button);
   return true;
 }
 
@@ -300,6 +294,22 @@ bool DriveLastFrameSettled() { return g_LastFrameSettled; }
 void DriveClose() {
   KitPushEvent(KitEvent{KitEventClose, 0});
   for (;;) DriveRunFrames(1);
+}
+
+bool DriveNoArguments(const DriveLine& line, std::string* error) {
+  if (line.args.empty()) return true;
+  *error = "takes no arguments";
+  return false;
+}
+
+// Hover, press and release each get their frame.
+void DriveClickAt(int x, int y, int button) {
+  g_Input->InjectMouseMove(x, y);
+  DriveRunFrames(1);
+  g_Input->InjectButton(button, true);
+  DriveRunFrames(1);
+  g_Input->InjectButton(button, false);
+  DriveRunFrames(1);
 }
 
 bool DriveParseInts(const std::string& args, int count, long long* values) {

@@ -20,12 +20,6 @@ void OpenDatabase() {
   if (!g_DbConnection.IsOpen()) DbResetWorkingDatabase();
 }
 
-bool NoArguments(const DriveLine& line, std::string* error) {
-  if (line.args.empty()) return true;
-  *error = "takes no arguments";
-  return false;
-}
-
 // Whole numbers separated by blanks; false on anything else.
 bool ParseIntList(const std::string& args, std::vector<long long>* values) {
   std::istringstream in(args);
@@ -127,7 +121,7 @@ bool DriveToday(const DriveLine& line, std::string* error) {
 }
 
 bool DriveFinanceStart(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   OpenDatabase();
   DbTransaction transaction;
   InitClubFinances();

@@ -17,16 +17,6 @@ GuiContainer* LayerNumber(long long number) {
   return number >= 1 && number <= kLayerCount ? Layer(static_cast<int>(number)) : nullptr;
 }
 
-// Move, press, release, a frame each, as the `click` command does.
-void ClickAt(int x, int y) {
-  g_Input->InjectMouseMove(x, y);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, true);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, false);
-  DriveRunFrames(1);
-}
-
 }  // namespace
 
 bool DriveInfo(const DriveLine& line, std::string* error) {
@@ -79,15 +69,15 @@ bool DrivePick(const DriveLine& line, std::string* error) {
     *error = "combo box " + std::to_string(id) + " has " + std::to_string(box->itemCount) + " items";
     return false;
   }
-  if (!box->open) ClickAt(box->right + box->ArrowPart().width / 2, box->y + box->height / 2);
+  if (!box->open) DriveClickAt(box->right + box->ArrowPart().width / 2, box->y + box->height / 2);
   // Each click may run callbacks that rebuild the layer: look the box up again.
   for (int clicks = 0; clicks < kMaxScrollClicks; ++clicks) {
     box = layer->FindComboBox(id);
     if (!box || !box->open) break;
     if (item < box->scroll && box->ScrollUpPart().present) {
-      ClickAt(box->x + box->width / 2, box->y + box->height + box->ScrollUpPart().height / 2);
+      DriveClickAt(box->x + box->width / 2, box->y + box->height + box->ScrollUpPart().height / 2);
     } else if (item >= box->scroll + box->visibleRows && box->ScrollDownPart().present) {
-      ClickAt(box->x + box->width / 2, box->ListBottom() + box->ScrollDownPart().height / 2);
+      DriveClickAt(box->x + box->width / 2, box->ListBottom() + box->ScrollDownPart().height / 2);
     } else {
       break;
     }
@@ -97,7 +87,8 @@ bool DrivePick(const DriveLine& line, std::string* error) {
     *error = "combo box " + std::to_string(id) + " did not show item " + std::to_string(item);
     return false;
   }
-  ClickAt(box->x + box->width / 2, box->ListTop() + 1 + (item - box->scroll) * box->height + box->height / 2);
+  DriveClickAt(box->x + box->width / 2,
+               box->ListTop() + 1 + (item - box->scroll) * box->height + box->height / 2);
   box = layer->FindComboBox(id);
   if (!box || box->selectedIndex != item) {
     *error = "combo box " + std::to_string(id) + " did not take item " + std::to_string(item);

@@ -40,26 +40,16 @@ void Settle() {
   DriveSettle(DriveLine{}, &ignored);
 }
 
-// A left click as a player makes it: move, press, release, a frame each.
-void ClickAt(int x, int y) {
-  g_Input->InjectMouseMove(x, y);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, true);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, false);
-  DriveRunFrames(1);
-}
-
 bool ClickButton(int id) {
   Button* b = g_ScreenLayer->FindButton(id);
   if (b == nullptr || !b->visible || !b->enabled) return false;
-  ClickAt(b->x + b->cellWidth / 2, b->y + b->cellHeight / 2);
+  DriveClickAt(b->x + b->cellWidth / 2, b->y + b->cellHeight / 2);
   return true;
 }
 
 void ClickListRow(int id, int row) {
   const ListBox* list = g_ScreenLayer->FindListBox(id);
-  ClickAt(list->x + 60, list->y + row * list->Pitch() + list->rowHeight / 2);
+  DriveClickAt(list->x + 60, list->y + row * list->Pitch() + list->rowHeight / 2);
 }
 
 bool OnLiveScreen() { return g_CurrentScreen == ScreenLiveMatch && LiveScreenLayer() != nullptr; }

@@ -42,12 +42,7 @@ constexpr long long kMaxCopies = 100000;
 bool Settle(std::string* error) { return DriveSettle(DriveLine{}, error); }
 
 bool ClickAt(int x, int y, std::string* error) {
-  g_Input->InjectMouseMove(x, y);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, true);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, false);
-  DriveRunFrames(1);
+  DriveClickAt(x, y);
   return Settle(error);
 }
 

@@ -22,12 +22,6 @@ GuiContainer* ReadableLayer(long long number) {
   return nullptr;
 }
 
-bool NoArguments(const DriveLine& line, std::string* error) {
-  if (line.args.empty()) return true;
-  *error = "takes no arguments";
-  return false;
-}
-
 }  // namespace
 
 bool DriveLabel(const DriveLine& line, std::string* error) {
@@ -67,7 +61,7 @@ bool DriveCell(const DriveLine& line, std::string* error) {
 }
 
 bool DriveScreens(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   const std::vector<int> ids = BuiltScreenIds();
   for (size_t i = 0; i < ids.size(); ++i) std::cout << (i ? " " : "") << ids[i];
   std::cout << std::endl;
@@ -75,7 +69,7 @@ bool DriveScreens(const DriveLine& line, std::string* error) {
 }
 
 bool DriveColours(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   const KitSurface& front = *g_Screen->Front();
   std::vector<bool> seen(65536, false);
   int count = 0;
@@ -92,7 +86,7 @@ bool DriveColours(const DriveLine& line, std::string* error) {
 }
 
 bool DriveMissing(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   for (const std::string& name : UnreadImageFiles()) std::cout << name << std::endl;
   return true;
 }

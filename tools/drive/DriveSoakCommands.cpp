@@ -21,12 +21,6 @@ namespace {
 constexpr double kMaxSeasonDays = 400;
 constexpr int kMaxTurnsOnOneDay = 40;
 
-bool NoArguments(const DriveLine& line, std::string* error) {
-  if (line.args.empty()) return true;
-  *error = "takes no arguments";
-  return false;
-}
-
 std::string Today() {
   char text[16];
   DateToText(text, g_CurrentDate);
@@ -60,7 +54,7 @@ long long UsedDatabaseBytes() {
 }  // namespace
 
 bool DriveNextSeason(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   const auto start = std::chrono::steady_clock::now();
   const int season = g_SeasonYear;
   const double firstDay = g_CurrentDate;
@@ -98,7 +92,7 @@ bool DriveNextSeason(const DriveLine& line, std::string* error) {
 }
 
 bool DriveInvariants(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   if (!g_DbConnection.IsOpen()) {
     *error = "no game database is open";
     return false;

@@ -41,12 +41,6 @@ constexpr int kMaxTurnsOnOneDay = 40;
 // Answers in one turn before the turn is tried anyway.
 constexpr int kMaxAnswers = 200;
 
-bool NoArguments(const DriveLine& line, std::string* error) {
-  if (line.args.empty()) return true;
-  *error = "takes no arguments";
-  return false;
-}
-
 std::string Today() {
   char text[16];
   DateToText(text, g_CurrentDate);
@@ -70,13 +64,7 @@ bool ClickButton(GuiContainer* layer, int id, std::string* error) {
              " is not shown";
     return false;
   }
-  const int x = (button->hitLeft + button->hitRight) / 2, y = (button->hitTop + button->hitBottom) / 2;
-  g_Input->InjectMouseMove(x, y);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, true);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, false);
-  DriveRunFrames(1);
+  DriveClickAt((button->hitLeft + button->hitRight) / 2, (button->hitTop + button->hitBottom) / 2);
   return Settle(error);
 }
 
@@ -90,12 +78,7 @@ bool ClickCheckBox(int id, std::string* error) {
         "check box " + std::to_string(id) + " of screen " + std::to_string(g_CurrentScreen) + " is not shown";
     return false;
   }
-  g_Input->InjectMouseMove((box->x + box->right) / 2, (box->y + box->bottom) / 2);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, true);
-  DriveRunFrames(1);
-  g_Input->InjectButton(KitKeyMouseLeft, false);
-  DriveRunFrames(1);
+  DriveClickAt((box->x + box->right) / 2, (box->y + box->bottom) / 2);
   return Settle(error);
 }
 
@@ -240,7 +223,7 @@ bool PlayOneTurn(std::string* error) {
 bool DrivePlayOneTurn(std::string* error) { return PlayOneTurn(error); }
 
 bool DriveState(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   PrintState();
   return true;
 }
@@ -270,7 +253,7 @@ bool DriveNewCareer(const DriveLine& line, std::string* error) {
 }
 
 bool DriveEndTurn(const DriveLine& line, std::string* error) {
-  if (!NoArguments(line, error)) return false;
+  if (!DriveNoArguments(line, error)) return false;
   if (!OnDesk()) {
     *error = "the desk is not shown";
     return false;
