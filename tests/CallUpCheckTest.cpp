@@ -57,4 +57,22 @@ TEST_F(CallUpCheckTest, EachFaultHasItsResult) {
   }
 }
 
+TEST_F(CallUpCheckTest, ASquadWithFewerThanSevenFitPlayersCallsUpAllOfThem) {
+  // Seven players, one injured: the six fit ones are all the call-up can hold.
+  DbExecute(
+      "UPDATE Giocatori SET IdSquadra=0 WHERE IdSquadra=3 AND IdGiocatore NOT IN (SELECT IdGiocatore FROM "
+      "Giocatori WHERE IdSquadra=3 ORDER BY Titolare=0, IdGiocatore LIMIT 7)");
+  const int injured = Player("Titolare=0");
+  DbExecute("UPDATE StatoGiocatori SET Attivo=0 WHERE IdGiocatore=?", injured);
+  DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdGiocatore=?", injured);
+  DbExecute("INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(?,?,?,0)", injured,
+            g_CurrentDate, g_CurrentDate + 20);
+  AutoSelectLineup(kClub);
+  EXPECT_EQ(Rows("SELECT count(*) FROM Giocatori WHERE IdSquadra=3 AND Scelto<>0")[0][0], "6");
+  EXPECT_EQ(CheckCallUp(1), CallUpValid);
+  // Leaving a fit one at home is still too few.
+  DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdGiocatore=?", Player("Scelto<>0 AND Titolare=0"));
+  EXPECT_EQ(CheckCallUp(1), CallUpTooFew);
+}
+
 }  // namespace

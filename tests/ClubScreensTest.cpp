@@ -287,6 +287,24 @@ TEST_F(ClubScreensTest, PalmaresManagerAndClubViews) {
   EXPECT_EQ(list->selectedRow, 0);
 }
 
+// No honours: each list says so on its first row, which cannot be chosen.
+TEST_F(ClubScreensTest, PalmaresWithoutHonours) {
+  Manage(3, "Squadra", 1);
+  DbExecute("DELETE FROM Palmares");
+  DbExecute("DELETE FROM Palmares_Sq");
+  Rebuild(BuildPalmaresScreen);
+  ListBox* own = g_ScreenLayer->FindListBox(kPalmaresManagerList);
+  EXPECT_STREQ(own->cells[0][0], "");
+  EXPECT_STREQ(own->cells[0][1], "Nessun titolo vinto finora.");
+  own->selectedRow = 0;
+  PalmaresManagerRowSelected();
+  EXPECT_EQ(own->selectedRow, -1);
+  ShowClubPalmares();
+  const ListBox* club = g_ScreenLayer->FindListBox(kPalmaresClubList);
+  EXPECT_STREQ(club->cells[0][1], "Nessun titolo nella bacheca del club.");
+  EXPECT_FALSE(g_ScreenLayer->FindIconStrip(kPalmaresEventIcons)->iconVisible[0]);
+}
+
 TEST_F(ClubScreensTest, PalmaresWithoutLogoOrClub) {
   Manage(25, "Squadra", 1);
   Rebuild(BuildPalmaresScreen);

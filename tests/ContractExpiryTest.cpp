@@ -17,6 +17,10 @@ class ContractExpiryTest : public ClubTestWorld {
         "UPDATE Giocatori SET Futuro=-1,Stipendio=1000,NBAEscape=-1,FineContratto=? WHERE IdGiocatore=?",
         Date(1, 7, 2003), id);
   }
+  // Team-mates of club 2 that stay where they are, ids from 500.
+  static void TeamMates(int count) {
+    for (int k = 0; k < count; ++k) AddPlayer(500 + k, 2, 1 + k % 5, 60);
+  }
   static void Reserved(int id, int rating, int age) {
     AddPlayer(id, -1, 1, rating, 2, age);
     DbExecute("UPDATE Giocatori SET FineContratto=? WHERE IdGiocatore=?", Date(1, 7, 2003), id);
@@ -35,12 +39,13 @@ TEST_F(ContractExpiryTest, ALeavingPlayerStaysByChance) {
     for (unsigned seed = 1; seed <= 25; ++seed) {
       DbExecute("DELETE FROM Giocatori");
       Leaving(100, c.rating);
+      TeamMates(7);
       const std::vector<int> draws = UpcomingDraws(seed, 2);
       ReleaseExpiredContracts();
       const std::string row =
           One("SELECT IdSquadra||','||Futuro||','||Stipendio||','||CAST(FineContratto AS "
               "INTEGER)||','||NBAEscape||','||"
-              "CAST(InizioContratto AS INTEGER) FROM Giocatori");
+              "CAST(InizioContratto AS INTEGER) FROM Giocatori WHERE IdGiocatore=100");
       if (draws[0] % 100 + 1 <= c.chance) {
         EXPECT_EQ(row,
                   "2,-1,1150," + std::to_string(static_cast<int>(Date(1, 7, 2004 + draws[1] % 3))) + ",-1,0")
@@ -48,6 +53,29 @@ TEST_F(ContractExpiryTest, ALeavingPlayerStaysByChance) {
       } else {
         EXPECT_EQ(row, "0,0,0,0,0," + std::to_string(static_cast<int>(g_CurrentDate))) << c.rating;
       }
+    }
+  }
+}
+
+TEST_F(ContractExpiryTest, NoSquadFallsBelowSevenOnTheThirtiethOfJune) {
+  // Two leaving players in squads of seven and of eight, over many draws.
+  for (int mates : {5, 6}) {
+    int left = 0;
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      Leaving(100, 60);
+      Leaving(101, 60);
+      TeamMates(mates);
+      GameSrand(seed);
+      ReleaseExpiredContracts();
+      const int squad = Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=2");
+      EXPECT_GE(squad, 7) << mates << " team-mates, seed " << seed;
+      left += mates + 2 - squad;
+    }
+    if (mates == 5) {
+      EXPECT_EQ(left, 0) << "a squad of seven keeps both";
+    } else {
+      EXPECT_GT(left, 0) << "a squad of eight may lose one";
     }
   }
 }

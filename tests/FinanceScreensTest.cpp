@@ -75,7 +75,7 @@ TEST_F(FinanceScreens, BalanceShowsTheRunningSeasonAndMonthWithTheLossUnderTheEx
   EXPECT_EQ(Cell(BalanceListIncome, 6, 0), "300.000");
   EXPECT_EQ(Cell(BalanceListIncome, kBalanceTotalRow, 0), kEuro + "1.000.000");
   EXPECT_EQ(Cell(BalanceListExpense, kBalanceTotalRow, 0), kEuro + "1.200.000");
-  EXPECT_EQ(Cell(BalanceListIncome, kBalanceResultRow, 0), "");
+  EXPECT_EQ(Cell(BalanceListIncome, kBalanceResultRow, 0), "-");
   EXPECT_EQ(Cell(BalanceListExpense, kBalanceResultRow, 0), kEuro + "-200.000");
   // The season's Bilancio, which leaves the transfer money out, as it stands.
   EXPECT_EQ(LabelText(BalanceLabelBalance), kEuro + "-5");
@@ -94,7 +94,7 @@ TEST_F(FinanceScreens, BalanceWithoutAMonthRowOrAClubShowsNotAvailable) {
   for (int list : {BalanceListIncome, BalanceListExpense}) {
     EXPECT_EQ(Cell(list, 0, 1), "n.d.");
     EXPECT_EQ(Cell(list, kBalanceTotalRow, 1), "n.d.");
-    EXPECT_EQ(Cell(list, kBalanceResultRow, 1), "");
+    EXPECT_EQ(Cell(list, kBalanceResultRow, 1), "n.d.");
   }
   g_ScreenLayer->ClearAll();
   g_ManagerTeam[1] = 0;

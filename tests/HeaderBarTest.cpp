@@ -238,6 +238,34 @@ TEST_F(HeaderBar, TheTickerSlidesInWithTheNameAndItsButtonsAskForThePlayer) {
   EXPECT_EQ(g_TickerPlayer, 0);
 }
 
+// A player hovered while the ticker slides out turns it back in, whether he
+// is a new one or the one it was showing.
+TEST_F(HeaderBar, APlayerHoveredWhileTheTickerSlidesOutBringsItBack) {
+  IntervalTimer* slide = g_HeaderLayer->FindTimer(HeaderTimerSlide);
+  auto run = [&] {
+    for (int steps = 0; slide->running && steps < 50; ++steps) OnTickerSlideTimer();
+  };
+  for (int again : {8, 7}) {
+    g_HoveredPlayer = 7;
+    OnTickerHoverTimer();
+    run();
+    ASSERT_EQ(g_TickerX, kTickerOutX);
+    g_HoveredPlayer = -1;
+    OnTickerHoverTimer();
+    for (int i = 0; i < 4; ++i) OnTickerSlideTimer();
+    ASSERT_GT(g_TickerX, kTickerOutX);
+    g_HoveredPlayer = again;
+    OnTickerHoverTimer();
+    run();
+    EXPECT_EQ(g_TickerX, kTickerOutX) << again;
+    EXPECT_TRUE(g_TickerShown) << again;
+    EXPECT_TRUE(L(HeaderLabelTicker)->visible) << again;
+    EXPECT_EQ(L(HeaderLabelTicker)->text, again == 8 ? "L. Bianchi" : "M. Rossi");
+    EXPECT_EQ(g_TickerPlayer, again);
+    EXPECT_TRUE(g_HeaderLayer->FindButton(HeaderButtonInfo)->enabled) << again;
+  }
+}
+
 TEST_F(HeaderBar, EachDisplayModeBuildsItsWidgetsAndTheStatusLineShowsTooltips) {
   ShowStatusText("Vai al calendario");
   EXPECT_EQ(L(HeaderLabelStatus)->text, "Vai al calendario");

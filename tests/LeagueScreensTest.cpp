@@ -354,7 +354,10 @@ TEST_F(LeagueScreens, RollOfHonourSlotsFlagsAndSpinnerEnds) {
   Spinner* spinner = g_ScreenLayer->FindSpinner(1);
   EXPECT_EQ(spinner->minimum, 2002);
   EXPECT_EQ(spinner->maximum, 2100);
-  for (int n = 1; n <= 14; ++n) EXPECT_FALSE(ButtonAt(n)->enabled) << "slot " << n;
+  for (int n = 1; n <= 14; ++n) {
+    EXPECT_FALSE(ButtonAt(n)->enabled) << "slot " << n;
+    EXPECT_EQ(LabelText(n), "---") << "slot " << n;
+  }
   IconStrip* flags = g_ScreenLayer->FindIconStrip(1);
   EXPECT_FALSE(flags->iconVisible[0] || flags->iconVisible[1]);
   spinner->value = 2003;
@@ -365,6 +368,7 @@ TEST_F(LeagueScreens, RollOfHonourSlotsFlagsAndSpinnerEnds) {
   EXPECT_EQ(flags->iconFrame[0], 12);
   EXPECT_FALSE(flags->iconVisible[1]);
   EXPECT_FALSE(ButtonAt(14)->enabled);
+  EXPECT_EQ(LabelText(14), "---");
   Click(14);
   EXPECT_EQ(g_InfoType, -1) << "a disabled slot opens nothing";
   Click(7);

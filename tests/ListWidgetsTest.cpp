@@ -250,6 +250,35 @@ TEST_F(ListWidgetsTest, GridScrollsWholeColumns) {
   EXPECT_EQ(grid->HorizontalOffset(), 200);
 }
 
+// A text too long for its column stops short of the next one, ending in
+// "...", where a short one is drawn as it is.
+TEST_F(ListWidgetsTest, GridCutsALongCellAtItsColumnsEdge) {
+  auto* grid = new Grid;
+  grid->Load(nullptr, "Graphics/GUI/Grid_Blu.rvk", "", 100, 100, 240, 155, 20, g_FontGood, g_FontArial8);
+  grid->AddColumn(120, 0, "Oggetto");
+  grid->AddColumn(120, 0, "Vuota");
+  grid->Build(nullptr);
+  m_Layer.AddGrid(grid);
+  std::snprintf(grid->Cell(0, 0), kGridCellSize, "%s",
+                "Mercato: la Polisportiva Castelvento bussa alla porta dell'Atletico Feltrano");
+  std::snprintf(grid->Cell(1, 0), kGridCellSize, "%s", "Breve");
+  grid->rowCount = 3;  // the third row stays empty: the look of a row without text
+  grid->RedrawRows();
+  const KitSurface& rows = grid->RowsSurface();
+  auto differs = [&](int row, int from, int to) {
+    int count = 0;
+    for (int y = 1; y < kGridRowHeight - 1; ++y)
+      for (int x = from; x < to; ++x)
+        count += rows.PixelAt(x, row * kGridRowHeight + y) != rows.PixelAt(x, 2 * kGridRowHeight + y);
+    return count;
+  };
+  EXPECT_GT(differs(0, 0, 118), 0) << "the long text is drawn";
+  EXPECT_EQ(differs(0, 120, 240), 0) << "and nothing of it runs into the next column";
+  EXPECT_GT(differs(1, 0, 118), 0);
+  // The cut text ends in a full stop just inside the edge: text pixels in the last quarter.
+  EXPECT_GT(differs(0, 90, 118), 0);
+}
+
 // The combo arrow lies at (502, 100), 17 x 17; open rows start at y 118.
 TEST_F(ListWidgetsTest, ComboOpensChoosesAndCloses) {
   struct Case {
@@ -361,3 +390,20 @@ TEST_F(ListWidgetsTest, DisabledComboTakesNothing) {
 }
 
 }  // namespace
+
+// A name longer than its column is cut at a letter and closed by "." within
+// the width, never left to run into the next column; a short one stays whole.
+TEST_F(ListWidgetsTest, LongTextsAreCutToTheirWidth) {
+  ASSERT_NE(g_FontGood, nullptr);
+  const std::string name = "Polisportiva Castelvento";
+  const int full = g_FontGood->TextWidth(name);
+  EXPECT_EQ(FitTextToWidth(g_FontGood, name, full), name);
+  const std::string cut = FitTextToWidth(g_FontGood, name, full - 12);
+  EXPECT_LE(g_FontGood->TextWidth(cut), full - 12);
+  ASSERT_GE(cut.size(), 2u);
+  EXPECT_EQ(cut.back(), '.');
+  EXPECT_EQ(name.compare(0, cut.size() - 1, cut.substr(0, cut.size() - 1)), 0);
+  // A cut at the blank drops it: "Polisportiva." rather than "Polisportiva .".
+  EXPECT_EQ(FitTextToWidth(g_FontGood, name, g_FontGood->TextWidth("Polisportiva C.") - 1), "Polisportiva.");
+  EXPECT_EQ(FitTextToWidth(nullptr, name, 1), name);
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "db/Competitions.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "market/MarketScreens.h"
@@ -187,6 +188,27 @@ TEST(ConcludedTransfers, BlocksOfLines) {
     EXPECT_EQ(lines[i].receiverFlag, expected[i].receiverFlag) << i;
     EXPECT_EQ(lines[i].first, expected[i].first) << i;
   }
+}
+
+// A club of the third level (Girone 3, below Serie A2) and a foreign club
+// both read with their own division, never "(A3)".
+TEST(ConcludedTransfers, ClubDivisions) {
+  ConcludedDeal deal;
+  deal.lastUpdate = DateSerialFromParts(14, 10, 2002);
+  deal.senderName = "Aurora";
+  deal.senderLeague = 1;
+  deal.senderDivision = DivisionThirdLevel;
+  deal.receiverName = "Borea";
+  deal.receiverLeague = 9;
+  deal.receiverDivision = DivisionA1;
+  deal.requested[0] = Player(7, "Rossi", "Marco", 1);
+  std::vector<DealLine> lines;
+  double previous = -1;
+  AppendDealLines(deal, &previous, &lines);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].sender, "Aurora (B)");
+  EXPECT_EQ(lines[0].receiver, "Borea (A1)");
+  EXPECT_STREQ(DivisionName(DivisionA2), "A2");
 }
 
 TEST(ConcludedTransfers, MonthPeriods) {

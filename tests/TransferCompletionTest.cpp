@@ -87,6 +87,69 @@ TEST_F(TransferCompletionTest, TheBoardsCheckInjuriesAndSquadSizes) {
   EXPECT_EQ(Progress(id), TransferReceiverBoardVeto);
 }
 
+TEST_F(TransferCompletionTest, DealsNotYetCarriedOutCountInTheSquadSize) {
+  struct Case {
+    const char* name;
+    int senderSquad;  // the sender of the checked deal gets one player, gives none
+    int otherProgress;
+    bool otherGives;  // the other deal takes one of his players instead of bringing one
+    int progress;
+  };
+  const Case cases[] = {
+      {"13 with an official deal bringing one", 13, TransferOfficial, false, TransferSenderBoardVeto},
+      {"13 with an authorised deal bringing one", 13, TransferAuthorised, false, TransferSenderBoardVeto},
+      {"12 with an official deal bringing one", 12, TransferOfficial, false, TransferOfficial},
+      {"13 with a completed deal", 13, TransferCompleted, false, TransferOfficial},
+      {"14 with an official deal taking one", 14, TransferOfficial, true, TransferOfficial},
+      {"14 with an authorised deal taking one", 14, TransferAuthorised, true, TransferSenderBoardVeto},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "News"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    AddSquad(kForeignClub, 3000, c.senderSquad);
+    AddSquad(4, 4000, 10);
+    AddSquad(5, 5000, 10);
+    // The other deal, with club 5: it brings 5000 or takes 3000.
+    if (c.otherGives)
+      AddDeal(5, kForeignClub, 3000, 0, 0, c.otherProgress);
+    else
+      AddDeal(kForeignClub, 5, 5000, 0, 0, c.otherProgress);
+    const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferAuthorised);
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    CheckTransferSide(row, false);
+    EXPECT_EQ(Progress(id), c.progress) << c.name;
+  }
+  // The receiver's side counts them too: 8 players, one promised away.
+  for (const char* table : {"Giocatori", "Trattative", "News"})
+    DbExecute(std::string("DELETE FROM ") + table);
+  AddSquad(4, 4000, 8);
+  AddSquad(kForeignClub, 3000, 10);
+  AddDeal(kForeignClub, 4, 4001, 0, 0, TransferOfficial);
+  const int id = AddDeal(5, 4, 4000, 0, 0, TransferAgreed);
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  EXPECT_FALSE(CheckTransferSide(row, false));
+  EXPECT_EQ(Progress(id), TransferReceiverBoardVeto);
+}
+
+TEST_F(TransferCompletionTest, AnOfficialDealIsCheckedAgainWhenCarriedOut) {
+  // Made official in March with a squad of eight; by July the club has seven.
+  AddSquad(4, 4000, 7);
+  AddSquad(kForeignClub, 3000, 10);
+  const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferOfficial);
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  EXPECT_FALSE(SquadsStillTakeTheDeal(row));
+  EXPECT_EQ(Progress(id), TransferReceiverBoardVeto);
+  // With eight it goes ahead.
+  AddPlayer(4100, 4, 1, 50);
+  const int next = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferOfficial);
+  OpenDeal(row, next);
+  EXPECT_TRUE(SquadsStillTakeTheDeal(row));
+  EXPECT_EQ(Progress(next), TransferOfficial);
+}
+
 TEST_F(TransferCompletionTest, TheSecondDealOfTheDayMeetsTheBudgetTheFirstLeft) {
   // The manager pays 600,000 twice out of a budget of 1,000,000.
   AddSquad(kManagerClub, 1000, 10);

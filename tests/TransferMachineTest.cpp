@@ -199,8 +199,9 @@ TEST_F(TransferMachineTest, AnOfficialDealIsCarriedOutTheNextDayWithoutNewsForAR
 
 TEST_F(TransferMachineTest, ADealMadeOfficialInMayIsCarriedOutInJuly) {
   // The manager buys player 3000; he makes the deal official on 20 May,
-  // while the machine rests.
+  // while the machine rests. His squad has room for one more.
   FillSquads();
+  for (int k = 0; k < 10; ++k) AddPlayer(1000 + k, kManagerClub, 1 + k % 5, 50);
   g_CurrentDate = DateSerialFromParts(20, 5, 2003);
   const int id = AddDeal({.sender = kManagerClub,
                           .receiver = kForeignClub,

@@ -98,6 +98,14 @@ void KeepHonourRow(int listId, int* remembered) {
     *remembered = row;
 }
 
+// A list without honours says so on its first row; with no season in it the
+// row cannot be chosen.
+void WriteNoHonours(ListBox* list, const char* note) {
+  list->cells[0][kSeasonColumn][0] = '\0';
+  std::snprintf(list->cells[0][kEventColumn], kListBoxCellSize, "%s", note);
+  list->cells[0][kNameColumn][0] = '\0';
+}
+
 }  // namespace
 
 const char* HonourEventText(int evento, int girone) {
@@ -148,6 +156,7 @@ void FillManagerPalmares() {
     clubs->iconVisible[i] = true;
   }
   honours.Close();
+  if (i == 0) WriteNoHonours(list, "Nessun titolo vinto finora.");
   HideIconsFrom(events, i);
   HideIconsFrom(clubs, i);
 }
@@ -188,6 +197,7 @@ void FillClubPalmares(int club) {
     events->iconVisible[i] = true;
   }
   honours.Close();
+  if (i == 0) WriteNoHonours(list, "Nessun titolo nella bacheca del club.");
   HideIconsFrom(events, i);
 }
 

@@ -186,3 +186,14 @@ void CompetitionRoundLabel(char* dest, int c, int round, int phase, int girone, 
   }
   std::strcpy(dest, out.c_str());
 }
+
+const char* DivisionName(int girone) {
+  switch (girone) {
+    case DivisionA1:
+      return "A1";
+    case DivisionA2:
+      return "A2";
+    default:
+      return "B";
+  }
+}

@@ -23,7 +23,14 @@ enum Competition {
   CompetitionNationalTeams3 = 17,
 };
 
-enum Division { DivisionA1 = 1, DivisionA2 = 2 };
+// Girone of a league club. The third level holds the clubs of the league's
+// country below Serie A2 (relegated there, waiting to come back up): it plays
+// no calendar of its own.
+enum Division { DivisionA1 = 1, DivisionA2 = 2, DivisionThirdLevel = 3 };
+
+// The short name of a league club's division: "A1", "A2", and "B" for the
+// third level.
+const char* DivisionName(int girone);
 
 enum TableKind { TableCalendar = 1, TableStandings = 2 };
 

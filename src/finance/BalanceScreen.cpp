@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr char kNoResult[] = "-";  // the result row of the list the result is not in
 constexpr int kBalanceListRows = 10;
 constexpr int kListY = 193;
 constexpr int kIncomeListX = 292;
@@ -70,18 +71,20 @@ void FillColumn(ListBox* income, ListBox* expense, int column, const FinanzeRow2
   }
   SetCell(income, kBalanceTotalRow, column, AmountText(inTotal, true));
   SetCell(expense, kBalanceTotalRow, column, AmountText(outTotal, true));
+  // The result stands under the list it belongs to; the other list's "Utile"
+  // or "Perdita" reads a dash, so that no caption stands without a figure.
   const double result = inTotal - outTotal;
-  SetCell(income, kBalanceResultRow, column, result >= 0 ? AmountText(result, true) : "");
-  SetCell(expense, kBalanceResultRow, column, result < 0 ? AmountText(result, true) : "");
+  SetCell(income, kBalanceResultRow, column, result >= 0 ? AmountText(result, true) : kNoResult);
+  SetCell(expense, kBalanceResultRow, column, result < 0 ? AmountText(result, true) : kNoResult);
 }
 
-// A period without its row: every figure "n.d.", no result.
+// A period without its row: every figure "n.d.", the results too.
 void FillColumnNotAvailable(ListBox* income, ListBox* expense, int column) {
   for (int i = 0; i < kIncomeItems; ++i) SetCell(income, i, column, kNotAvailable);
   for (int i = 0; i < kExpenseItems; ++i) SetCell(expense, i, column, kNotAvailable);
   for (ListBox* list : {income, expense}) {
     SetCell(list, kBalanceTotalRow, column, kNotAvailable);
-    SetCell(list, kBalanceResultRow, column, "");
+    SetCell(list, kBalanceResultRow, column, kNotAvailable);
   }
 }
 

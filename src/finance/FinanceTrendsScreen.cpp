@@ -1,6 +1,7 @@
 // Screen 802: a month of the season against the month before it, and one
 // series of figures over the season on a line chart.
 #include <cstdio>
+#include <string>
 
 #include "db/QueryText.h"
 #include "db/RecordsFinance.h"
@@ -87,8 +88,13 @@ ComboBox* AddCombo(const char* box, int x, int y, int listHeight) {
   return combo;
 }
 
-// The chosen series' values in query order; at most kChartMaxPoints.
-int ReadSeries(int series, int (&values)[kChartMaxPoints]) {
+// What the values of each series count, written over the chart's y axis.
+constexpr const char* kSeriesUnits[] = {"migliaia di \x80", "migliaia di biglietti", "spettatori",
+                                        "migliaia di \x80", "migliaia di \x80"};
+
+// The chosen series' values in query order, at most kChartMaxPoints, and under
+// each monthly value its month's short name.
+int ReadSeries(int series, int (&values)[kChartMaxPoints], std::string (&months)[kChartMaxPoints]) {
   const int club = FinanceScreenClub();
   int count = 0;
   if (club <= 0) return 0;
@@ -107,6 +113,7 @@ int ReadSeries(int series, int (&values)[kChartMaxPoints]) {
   BaseQueryText(20);
   for (rows.Open(AppendQueryText("%s WHERE IdSquadra=%i AND Mese <> 0 ORDER BY Mese", club));
        !rows.Eof() && count < kChartMaxPoints; rows.MoveNext()) {
+    months[count] = FinanceMonthShort(rows.Mese);
     switch (series) {
       case SeriesMerchandising:
         values[count++] = rows.INMerchandising / 1000;
@@ -199,8 +206,12 @@ void FillFinanceChart() {
   ComboBox* series = g_ScreenLayer->FindComboBox(TrendsComboChart);
   if (!graph || !series) return;
   int values[kChartMaxPoints] = {};
-  const int count = ReadSeries(series->selectedIndex, values);
+  std::string months[kChartMaxPoints];
+  const int count = ReadSeries(series->selectedIndex, values, months);
   graph->xCount = count;
+  for (int i = 0; i < kChartMaxPoints; ++i) graph->xLabels[i] = months[i];
+  const int chosen = series->selectedIndex;
+  graph->unitText = chosen >= 0 && chosen <= SeriesArenaCosts ? kSeriesUnits[chosen] : "";
   for (int i = 0; i < kChartMaxPoints; ++i) {
     graph->points[0][i] = i < count ? values[i] : 0;
     graph->present[0][i] = i < count;

@@ -13,6 +13,7 @@
 #include "shell/gui/Grid.h"
 #include "shell/gui/IconStrip.h"
 #include "shell/gui/Label.h"
+#include "shell/gui/ListDrawing.h"
 #include "shell/gui/Spinner.h"
 
 namespace {
@@ -117,6 +118,8 @@ void BuildTicketOfficeScreen() {
     auto* label = new Label;
     const int top = (withLogo ? kNameUnderLogoTop : kNameAloneTop) + i * kSectorStep;
     label->Init(kNameX, top, club > 0 ? name : "", withLogo ? g_FontGoodBlu : g_FontHeadBlue);
+    // Under the logo the name keeps to one line inside the sector's panel.
+    if (withLogo) label->text = FitTextToWidth(g_FontGoodBlu, label->text, kNameWrapWidth);
     if (!withLogo) {
       label->wordWrap = true;
       label->wrapWidth = kNameWrapWidth;

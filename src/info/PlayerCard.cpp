@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "db/Competitions.h"
 #include "db/GameDates.h"
 #include "info/InfoBox.h"
 #include "info/InfoBoxIds.h"
@@ -87,7 +88,7 @@ void AddTabs() {
 
 std::string ClubWithSeries(const GiocatoriSquadreRow47& p) {
   if (p.IdSquadra > 0 && p.IdCampionato < 7)
-    return std::string(p.Squadre_Nome) + " (serie A" + std::to_string(p.Girone) + ")";
+    return std::string(p.Squadre_Nome) + " (serie " + DivisionName(p.Girone) + ")";
   return p.Squadre_Nome;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/PlayerReleases.h"
+#include "db/Competitions.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "info/InfoBox.h"
@@ -73,7 +74,7 @@ void AddContractTab(const GiocatoriSquadreRow47& p) {
   flag->frame = ClubInLeague(p) ? p.IdCampionato : kEuropeanFlag;
   const bool club = CardPlayerHasClub();
   std::string name = p.Squadre_Nome;
-  if (ClubInLeague(p)) name += " (serie A" + std::to_string(p.Girone) + ")";
+  if (ClubInLeague(p)) name += std::string(" (serie ") + DivisionName(p.Girone) + ")";
   AddInfoLabel(215, 200, name, g_FontGoodOrange, false);
   AddInfoLabel(245, 225, club ? DayText(p.InizioContratto) : kNoValue, g_FontGoodOrange, false);
   AddInfoLabel(530, 225, club ? DayText(p.FineContratto) : kNoValue, g_FontGoodOrange, false);

@@ -20,6 +20,7 @@ int g_RollOfHonourTeams[15] = {};
 namespace {
 
 constexpr int kSlots = 14;
+constexpr char kNoWinner[] = "---";
 constexpr int kFirstYear = 2002;
 constexpr int kLastYear = 2100;
 constexpr int kCoppaEuropaSlot = 7;
@@ -88,7 +89,9 @@ void RefreshRollOfHonour() {
       club.Open(SeasonSql("SELECT IdCampionato, Nome, Id FROM Squadre WHERE Id=%d", winner));
       if (club.Eof()) winner = 0;
     }
-    SetLabel(n, winner > 0 ? club.Nome : "");
+    // A plate without a winner (the season in progress, or before the first
+    // one ended) shows a dash, as an unplayed game's score does, not a blank box.
+    SetLabel(n, winner > 0 ? club.Nome : kNoWinner);
     EnableButton(n, winner > 0);
     g_RollOfHonourTeams[n] = winner > 0 ? club.Id : 0;
     const int icon = FlagIcon(n);

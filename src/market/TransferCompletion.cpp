@@ -106,13 +106,50 @@ int BudgetTest(const TrattativeRow24b& row, int club, int g1, int g2, int g3, in
   return kPassed;
 }
 
-int SquadTest(int club, int gives, int receives) {
+// The players that the club's other deals, past their boards but not yet
+// carried out, bring in and take away: an official deal's for sure, an
+// authorised one's only if the sender's board agrees too.
+struct PendingMoves {
+  int certainIn = 0, certainOut = 0;
+  int maybeIn = 0, maybeOut = 0;
+};
+
+PendingMoves PendingSquadMoves(int club, int deal) {
+  PendingMoves moves;
+  TrattativeRow24b others;
+  BaseQueryText(2);
+  others.Open(
+      AppendQueryText("%s WHERE (Mittente=? OR Destinatario=?) AND Id<>? AND Progresso IN (%d,%d) AND "
+                      "TipoTrattativa<>%d",
+                      int(TransferAuthorised), int(TransferOfficial), int(NegotiationRenewal)),
+      club, club, deal);
+  for (; !others.Eof(); others.MoveNext()) {
+    const int asked = CountPlayers(others.RIC1, others.RIC2, others.RIC3);
+    const int offered = CountPlayers(others.OFF1, others.OFF2, others.OFF3);
+    const bool sender = others.Mittente == club;
+    const int in = sender ? asked : offered, out = sender ? offered : asked;
+    if (others.Progresso == TransferOfficial) {
+      moves.certainIn += in;
+      moves.certainOut += out;
+    } else {
+      moves.maybeIn += in;
+      moves.maybeOut += out;
+    }
+  }
+  return moves;
+}
+
+// The club's squad after this deal and every deal of it still to be carried
+// out: two deals checked on the same squad must not together take it past
+// its bounds.
+int SquadTest(int club, int deal, int gives, int receives) {
   GiocatoriRow21 squad;
   BaseQueryText(5);
   squad.Open(AppendQueryText("%s WHERE IdSquadra=?"), club);
-  const int n = squad.RecordCount() - gives + receives;
-  if (n > kMaxSquad) return TransferCheckSquadTooBig;
-  if (n < kMinSquad) return TransferCheckSquadTooSmall;
+  const PendingMoves pending = PendingSquadMoves(club, deal);
+  const int n = squad.RecordCount() - gives + receives + pending.certainIn - pending.certainOut;
+  if (n + pending.maybeIn > kMaxSquad) return TransferCheckSquadTooBig;
+  if (n - pending.maybeOut < kMinSquad) return TransferCheckSquadTooSmall;
   return kPassed;
 }
 
@@ -149,7 +186,7 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
       if (status == kPassed && managerReceiver)
         status = BudgetTest(row, row.Destinatario, row.RIC1, row.RIC2, row.RIC3, row.OFFSoldi);
       if (status == kPassed && row.Destinatario > 0) {
-        status = SquadTest(row.Destinatario, CountPlayers(row.RIC1, row.RIC2, row.RIC3),
+        status = SquadTest(row.Destinatario, row.Id, CountPlayers(row.RIC1, row.RIC2, row.RIC3),
                            CountPlayers(row.OFF1, row.OFF2, row.OFF3));
       }
     }
@@ -171,7 +208,7 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
       if (status == kPassed && managerSender)
         status = BudgetTest(row, row.Mittente, row.OFF1, row.OFF2, row.OFF3, -int64_t(row.OFFSoldi));
       if (status == kPassed) {
-        status = SquadTest(row.Mittente, CountPlayers(row.OFF1, row.OFF2, row.OFF3),
+        status = SquadTest(row.Mittente, row.Id, CountPlayers(row.OFF1, row.OFF2, row.OFF3),
                            CountPlayers(row.RIC1, row.RIC2, row.RIC3));
       }
     }
@@ -187,6 +224,25 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
   }
   if (row.Progresso == TransferOfficial && cancelNow) CancelCompetingNegotiations(&row);
   return !renewal;
+}
+
+bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
+  if (IsRenewal(row)) return true;
+  const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
+  const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
+  if (row.Destinatario > 0) {
+    const int status = SquadTest(row.Destinatario, row.Id, asked, offered);
+    if (status != kPassed) {
+      RefuseDeal(row, TransferReceiverBoardVeto, status);
+      return false;
+    }
+  }
+  const int status = SquadTest(row.Mittente, row.Id, offered, asked);
+  if (status != kPassed) {
+    RefuseDeal(row, TransferSenderBoardVeto, status);
+    return false;
+  }
+  return true;
 }
 
 void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise) {

@@ -33,6 +33,11 @@ extern double g_DealBudgetsDate;
 bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow);
 // The manager's answer at the desk: Ufficializza (officialise) or Annulla.
 void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise);
+// An official deal about to be carried out, against the squads as they are
+// now: a deal made official before the window closed waits until July, and
+// the squads change meanwhile (contracts end, players retire). False, with
+// the board's veto written and announced, when a squad would leave 7..14.
+bool SquadsStillTakeTheDeal(TrattativeRow24b& row);
 // Carries out the deal current in `row` (just set to 100): the players sign
 // their new contracts, money and budgets are booked, the managers' squads
 // follow.

@@ -112,6 +112,10 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
       news = CheckTransferSide(row, false);
       break;
     case TransferOfficial:
+      if (!SquadsStillTakeTheDeal(row)) {
+        news = false;  // the veto was announced
+        break;
+      }
       row.SetField("Progresso", int(TransferCompleted));
       row.SetField("ProxUpdate", 0.0);
       row.Update();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "db/Competitions.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
@@ -45,7 +46,8 @@ std::string ColumnText(const std::string& text) { return text.substr(0, kLineSiz
 
 std::string ClubText(const std::string& name, int division) {
   char text[64];
-  std::snprintf(text, sizeof text, "%s (A%i)", name.c_str(), division);
+  // A club of the third level reads "(B)", not "(A3)".
+  std::snprintf(text, sizeof text, "%s (%s)", name.c_str(), DivisionName(division));
   return ColumnText(text);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
+#include "shell/gui/ListDrawing.h"
 
 namespace {
 
@@ -115,13 +116,9 @@ void FillTeamComparison() {
   }
 }
 
-// A team name cut to its column, which the other team's name follows.
-std::string FittedName(const std::string& name) {
-  std::string fitted = name;
-  while (g_FontGood != nullptr && fitted.size() > 1 && g_FontGood->TextWidth(fitted) > kNameColumnWidth)
-    fitted.pop_back();
-  return fitted;
-}
+// A team name cut to its column, which the other team's name follows: a
+// long name ends in "." where it is cut.
+std::string FittedName(const std::string& name) { return FitTextToWidth(g_FontGood, name, kNameColumnWidth); }
 
 }  // namespace
 
@@ -135,6 +132,7 @@ void BuildMatchSchemeStatsScreen() {
   auto* chart = new LineChart;
   chart->Load(g_Screen, "Graphics/Sfondi/SfGraph1102.rvk", 330, 425, g_FontArial8);
   chart->SetMargins(40, 15, 15, 25);
+  chart->unitText = "punti, minuto per minuto";
   chart->axisColour = ChartColour{255, 255, 255};
   chart->AddSeriesColour(255, 255, 0);
   chart->AddSeriesColour(255, 0, 0);

@@ -16,6 +16,7 @@ constexpr int kDeskManagerLabel = 1;  // labels
 constexpr int kDeskSubjectLabel = 2;
 constexpr int kDeskBodyLabel = 3;
 constexpr int kDeskDateLabel = 4;
+constexpr int kDeskHintLabel = 5;  // in the reading pane while no message is shown
 constexpr int kDeskInboxGrid = 1;
 constexpr int kDeskEndTurnButton = 1;  // buttons
 constexpr int kDeskMeetingButton = 2;

@@ -45,6 +45,9 @@ constexpr int kSubjectX = 268;
 constexpr int kSubjectTwoLinesY = 379;
 constexpr int kSubjectOneLineY = 384;
 constexpr int kTextWrap = 470;
+constexpr int kHintX = 485, kHintY = 425;
+constexpr char kHintText[] = "Seleziona un messaggio dall'elenco per leggerlo.";
+constexpr char kNoMailText[] = "Nessun messaggio.";
 
 struct DeskImage {
   const char* file;
@@ -311,6 +314,7 @@ void BuildDeskScreen() {
   AddButtons();
   AddPlayersCombo();
   AddImage(kAnswerMark);
+  AddLabel(kHintX, kHintY, g_FontGood)->SetAlignment(LabelAlignCentre);
   ShowDeskHeader(g_CurrentManager);
   g_SelectedSubject = 0;
   g_SelectedForm = 0;
@@ -374,6 +378,11 @@ void FillInbox() {
   }
   grid->rowCount = row;
   grid->RedrawRows();
+  // The reading pane says what to do until a message is shown in it.
+  if (Label* hint = g_ScreenLayer->FindLabel(kDeskHintLabel)) {
+    hint->text = row == 0 ? kNoMailText : kHintText;
+    hint->visible = grid->selectedRow < 0;
+  }
 }
 
 void ShowSelectedMessage() {
@@ -389,6 +398,7 @@ void ShowSelectedMessage() {
 
   Label* subject = g_ScreenLayer->FindLabel(kDeskSubjectLabel);
   Label* body = g_ScreenLayer->FindLabel(kDeskBodyLabel);
+  if (Label* hint = g_ScreenLayer->FindLabel(kDeskHintLabel)) hint->visible = false;
   if (subject && body) {
     subject->text = news.Oggetto;
     body->text = news.Testo;

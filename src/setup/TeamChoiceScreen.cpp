@@ -57,7 +57,7 @@ const char* const kA1Objectives[] = {"Scudetto", "Zona Europa", "Alta classifica
                                      "Salvezza"};
 const char* const kA2Objectives[] = {"Promozione", "Alta classifica", "Media classifica", "Salvezza",
                                      "Salvezza"};
-const char* const kRoles[] = {"P", "G", "AP", "AG", "C"};
+const char* const kRoles[] = {"PM", "G", "AP", "AG", "C"};
 
 Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip) {
   auto* button = new Button;

@@ -176,18 +176,22 @@ void ShowStatusText(const std::string& text) {
 void OnTickerHoverTimer() {
   const int player = g_HoveredPlayer;
   g_HoveredPlayer = 0;
-  if (player > 0 && player != g_TickerPlayer) {
-    char sql[96];
-    std::snprintf(sql, sizeof sql, "SELECT IdGiocatore, Nome, Cognome FROM Giocatori WHERE IdGiocatore=%i",
-                  player);
-    GiocatoriRow3b row;
-    row.Open(sql);
-    if (row.Eof()) return;
-    if (Label* name = g_HeaderLayer->FindLabel(HeaderLabelTicker))
-      name->text = std::string(row.Nome, row.Nome[0] ? 1 : 0) + ". " + row.Cognome;
-    row.Close();
-    g_TickerPlayer = player;
-    if (!g_TickerShown) StartSlide(-1);
+  if (player > 0) {
+    if (player != g_TickerPlayer) {
+      char sql[96];
+      std::snprintf(sql, sizeof sql, "SELECT IdGiocatore, Nome, Cognome FROM Giocatori WHERE IdGiocatore=%i",
+                    player);
+      GiocatoriRow3b row;
+      row.Open(sql);
+      if (row.Eof()) return;
+      if (Label* name = g_HeaderLayer->FindLabel(HeaderLabelTicker))
+        name->text = std::string(row.Nome, row.Nome[0] ? 1 : 0) + ". " + row.Cognome;
+      row.Close();
+      g_TickerPlayer = player;
+    }
+    // A ticker on its way out is still shown: turn it back, or the player
+    // just asked for would vanish with it.
+    if (!g_TickerShown || g_TickerDirection > 0) StartSlide(-1);
   } else if (player == -1 && g_TickerShown) {
     StartSlide(1);
   }

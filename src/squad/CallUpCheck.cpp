@@ -20,6 +20,16 @@ bool CalledUpPlayerUnavailable(int club, int managerSlot) {
   return !condition.Eof();
 }
 
+// The club's players who can play, as the manager's condition rows say.
+int AvailablePlayers(int club, int managerSlot) {
+  StatoGiocatoriGiocatoriRow20 condition;
+  condition.Open(
+      "FROM StatoGiocatori, Giocatori WHERE StatoGiocatori.IdGiocatore=Giocatori.IdGiocatore "
+      "AND Giocatori.IdSquadra=? AND StatoGiocatori.Attivo<>0 AND StatoGiocatori.Utente=?",
+      club, managerSlot);
+  return condition.RecordCount();
+}
+
 }  // namespace
 
 int CheckCallUp(int managerSlot) {
@@ -31,7 +41,9 @@ int CheckCallUp(int managerSlot) {
   called.Open("FROM Giocatori WHERE IdSquadra=? AND Scelto<>0", club);
   const int count = called.RecordCount();
   if (count > kCallUpMaxPlayers) return CallUpTooMany;
-  if (count < kCallUpMinPlayers) return CallUpTooFew;
+  // A squad with fewer than seven players fit to play calls up all of them:
+  // asking for seven would keep the manager from ever ending his turn.
+  if (count < kCallUpMinPlayers && count < AvailablePlayers(club, managerSlot)) return CallUpTooFew;
 
   GiocatoriRow2 starters;
   starters.Open("FROM Giocatori WHERE IdSquadra=? AND Scelto<>0 AND Titolare>0", club);

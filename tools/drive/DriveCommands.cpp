@@ -18,6 +18,7 @@
 #include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
+#include "drive/DriveSoakCommands.h"
 #include "drive/DriveSql.h"
 #include "drive/DriveTurnCommands.h"
 #include "platform/KitClock.h"
@@ -242,6 +243,10 @@ const DriveCommand kDriveCommands[] = {
     {"pick", DrivePick},
     // The market (DriveMarketCommands.cpp).
     {"popup", DrivePopup},
+    // The long runs (DriveSoakCommands.cpp).
+    {"nextseason", DriveNextSeason},
+    {"invariants", DriveInvariants},
+    {"savefuzz", DriveSaveFuzz},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

@@ -1,6 +1,7 @@
 // Rendering the grid: the header once at build, the visible rows on request,
 // and the per-frame copy of both with the scroll parts.
 #include <cstring>
+#include <string>
 
 #include "db/QueryText.h"
 #include "platform/KitPixel565.h"
@@ -79,9 +80,12 @@ void Grid::RenderRow(int row, int top) {
         DrawAlignedText(m_CellFont, &m_RowsSurface, text, left + col.width - 2, top, TextAlignRight);
       else if (col.alignment == TextAlignCentre)
         DrawAlignedText(m_CellFont, &m_RowsSurface, text, left + col.width / 2, top, TextAlignCentre);
-      else
-        DrawAlignedText(m_CellFont, &m_RowsSurface, text, left + (col.icon ? col.iconWidth : 0) + 4, top,
-                        TextAlignLeft);
+      else {
+        // A long name is cut to its column rather than run into the next one.
+        const int indent = (col.icon ? col.iconWidth : 0) + 4;
+        const std::string fitted = FitTextToWidth(m_CellFont, text, col.width - indent - 4);
+        DrawAlignedText(m_CellFont, &m_RowsSurface, fitted.c_str(), left + indent, top, TextAlignLeft);
+      }
     }
     left += col.width;
   }

@@ -105,15 +105,17 @@ void LineChart::DrawAxes(uint16_t colour) {
   m_Image.DrawLine(left, top, left, imageHeight - marginBottom + kAxisOverhang, colour);
   m_Image.DrawLine(left - 1, top, left - 1, imageHeight - marginBottom + kAxisOverhang, colour);
   char text[16];
+  if (!xLabels[0].empty()) DrawAlignedText(m_Font, &m_Image, xLabels[0].c_str(), left + 1, base + 5, 2);
   for (int i = 1; i <= xCount; ++i) {
     const int tx = left + i * xStep;
     m_Image.DrawLine(tx, base + 1, tx, base + 6, colour);
     m_Image.DrawLine(tx + 1, base + 1, tx + 1, base + 6, colour);
-    if (i < xCount) {
+    if (i < xCount && i < kChartMaxPoints) {
       std::snprintf(text, sizeof text, "%d", i + 1);
-      DrawAlignedText(m_Font, &m_Image, text, tx + 1, base + 5, 2);
+      DrawAlignedText(m_Font, &m_Image, xLabels[i].empty() ? text : xLabels[i].c_str(), tx + 1, base + 5, 2);
     }
   }
+  if (!unitText.empty()) DrawAlignedText(m_Font, &m_Image, unitText.c_str(), left + 6, 0, 0);
   const uint16_t gridColour = GridPixel(axisColour);
   for (int i = 1; i <= gridLineCount; ++i) {
     const int ty = base - i * yStep;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/KitSurface.h"
 #include "shell/gui/Widget.h"
@@ -41,6 +42,10 @@ class LineChart : public Widget {
   int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
   int yLabelStep = 1;
   int rangeMinimum = 0, rangeMaximum = 0;
+  // Optional words under the points (a month's name) in place of the points'
+  // numbers, and the unit of the values, written beside the top of the y axis.
+  std::string xLabels[kChartMaxPoints];
+  std::string unitText;
 
   void Load(KitScreen* screen, const std::string& background, int x, int y, const BitmapFont* font);
   // At most 10 colours; each one adds a series.

@@ -7,6 +7,14 @@ int AlignedTextWidth(const BitmapFont* font, const char* text) {
   return font && text ? font->TextWidth(text) : 0;
 }
 
+std::string FitTextToWidth(const BitmapFont* font, const std::string& text, int width) {
+  if (!font || font->TextWidth(text) <= width) return text;
+  std::string cut = text;
+  while (!cut.empty() && (cut.back() == ' ' || font->TextWidth(cut + ".") > width)) cut.pop_back();
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut.empty() ? std::string() : cut + ".";
+}
+
 void DrawAlignedText(const BitmapFont* font, KitSurface* target, const char* text, int x, int y,
                      int alignment) {
   if (!font || !target || !text || !*text) return;

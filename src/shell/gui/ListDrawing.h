@@ -16,6 +16,10 @@ enum TextAlignment { TextAlignLeft = 0, TextAlignRight = 1, TextAlignCentre = 2 
 void DrawAlignedText(const BitmapFont* font, KitSurface* target, const char* text, int x, int y,
                      int alignment);
 int AlignedTextWidth(const BitmapFont* font, const char* text);
+// The text as it fits in `width` pixels: whole when it fits, else cut at the
+// last letter that leaves room for a closing "." (so "Polisportiva Castelvetro"
+// reads "Polisportiva Castel."). Without a font the text stays whole.
+std::string FitTextToWidth(const BitmapFont* font, const std::string& text, int width);
 
 // A picture cut into equal frames. The strip is horizontal when a cell is
 // narrower than the picture (frame n starts at x = cell width x (n - 1)), else

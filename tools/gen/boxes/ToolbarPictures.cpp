@@ -137,10 +137,9 @@ void DrawItemText(Canvas* canvas, int x, const std::string& text, Rgb colour, fl
 
 void DrawItemLook(Canvas* canvas, int cell, const std::string& text, ItemLook look) {
   const int x = cell * kItemWidth;
-  const bool empty = text.empty();
   switch (look) {
     case ItemNormal:
-      boxes::DrawPlate(canvas, x, 0, kItemWidth, kItemHeight, empty ? kBand : kNavy, kPanel, kPanelEdge);
+      boxes::DrawPlate(canvas, x, 0, kItemWidth, kItemHeight, kNavy, kPanel, kPanelEdge);
       DrawItemText(canvas, x, text, kIvory, 1.0f, 0);
       break;
     case ItemHover:
@@ -163,8 +162,7 @@ void DrawItemLook(Canvas* canvas, int cell, const std::string& text, ItemLook lo
 // orange light sweeps across it and its text fades in.
 void DrawItemAnimation(Canvas* canvas, int cell, const std::string& text, int k) {
   const int x = cell * kItemWidth;
-  const bool empty = text.empty();
-  boxes::DrawPlate(canvas, x, 0, kItemWidth, kItemHeight, empty ? kBand : kNavy, kPanel, kPanelEdge);
+  boxes::DrawPlate(canvas, x, 0, kItemWidth, kItemHeight, kNavy, kPanel, kPanelEdge);
   const float sweep = -12.0f + 11.0f * k;
   for (int px = 1; px < kItemWidth - 1; ++px) {
     const float d = std::fabs(px - sweep);
@@ -177,6 +175,12 @@ void DrawItemAnimation(Canvas* canvas, int cell, const std::string& text, int k)
 bool WriteMenuItems(const std::string& dataFolder) {
   for (const ItemPicture& item : kItems) {
     Canvas canvas = boxes::MakeStrip(kItemWidth, kItemHeight, kItemCells);
+    // An unused slot stays all colour key: the menu shows only its entries.
+    if (item.text[0] == '\0') {
+      if (!boxes::WritePicture(canvas, dataFolder, std::string("Graphics/Tool/") + item.name + ".rvk"))
+        return false;
+      continue;
+    }
     for (ItemLook look : {ItemNormal, ItemHover, ItemPressed, ItemDisabled})
       DrawItemLook(&canvas, look, item.text, look);
     for (int k = 1; k + kItemStaticFrames < kItemCells; ++k)

@@ -59,7 +59,7 @@ struct RowStrip {
   const char* file;
   int width;
   int height;
-  bool dark;  // the "Black" rows of the match and draft screens
+  bool dark;  // the "Black" rows of the match screens
 };
 
 constexpr RowStrip kRowStrips[] = {
@@ -70,9 +70,11 @@ constexpr RowStrip kRowStrips[] = {
     {"Graphics/GUI/BaseList530.rvk", 530, 18, false},
     {"Graphics/GUI/BaseListGraph.rvk", 176, 16, false},
     {"Graphics/GUI/Baselist165.rvk", 165, 18, false},
-    {"Graphics/GUI/Baselist190Black.rvk", 190, 18, true},
+    // The new-game steps' lists sit on the arena's navy panels: navy rows, so
+    // that their unused rows read as empty slots, not black bars.
+    {"Graphics/GUI/Baselist190Black.rvk", 190, 18, false},
     {"Graphics/GUI/Baselist260.rvk", 260, 18, false},
-    {"Graphics/GUI/Baselist260Black.rvk", 260, 18, true},
+    {"Graphics/GUI/Baselist260Black.rvk", 260, 18, false},
     {"Graphics/GUI/Baselist282.rvk", 282, 18, false},
     {"Graphics/GUI/Baselist490.rvk", 490, 18, false},
     {"Graphics/GUI/Baselist490Black.rvk", 490, 18, true},

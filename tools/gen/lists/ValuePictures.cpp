@@ -31,6 +31,11 @@ void TickCell(Canvas* c, int x, int w, int h, int cell) {
                    disabled ? Rgb{30, 34, 44} : Rgb{36, 62, 108},
                    disabled ? Rgb{80, 88, 104} : style::kSteel);
   if (cell == 2) TickMark(c, static_cast<float>(x), 0.0f, static_cast<float>(std::min(w, h)), style::kOrange);
+  // The training plan's slots: until an exercise's picture covers it, a slot
+  // reads as a day of rest.
+  if (cell != 2 && w >= 40)
+    CanvasTextCentred(c, x + w / 2, h / 2 + 3, "riposo", style::kTextFont, 9, style::kSteel,
+                      disabled ? 0.4f : 0.7f);
 }
 
 void OptionCell(Canvas* c, int x, int w, int h, int cell) {

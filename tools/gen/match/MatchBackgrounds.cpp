@@ -49,9 +49,19 @@ void Scoreboard(Canvas* c) {
   match::LedColon(c, 396, 59, 36);
 }
 
-void Title(Canvas* c, const char* title) {
-  CanvasText(c, 32, 140, title, kTitleFont, 20, kIvory);
-  CanvasFillRect(c, 32, 146, CanvasTextWidth(title, kTitleFont, 20) + 20, 3, kOrange);
+// The title plate between the scoreboard and the screen's panels: the title
+// on the left, what the screen shows in steel on the right.
+void Title(Canvas* c, const char* title, const char* subtitle) {
+  constexpr int kTop = 124, kHeight = 56, kBaseline = 160;
+  CanvasFillRect(c, 24, kTop + 3, 752, kHeight, kInk, 0.35f);
+  CanvasGradientRect(c, 21, kTop, 752, kHeight, Rgb{28, 50, 90}, kPanel, true);
+  CanvasFillRect(c, 21, kTop, 752, 1, kPanelEdge);
+  CanvasFillRect(c, 21, kTop + kHeight - 1, 752, 1, kPanelEdge);
+  CanvasFillRect(c, 21, kTop, 4, kHeight, kOrange);
+  CanvasText(c, 39, kBaseline + 1, title, kTitleFont, 20, kInk, 0.6f);
+  CanvasText(c, 38, kBaseline, title, kTitleFont, 20, kIvory);
+  CanvasFillRect(c, 38, kBaseline + 6, CanvasTextWidth(title, kTitleFont, 20) + 20, 3, kOrange);
+  CanvasText(c, 760 - CanvasTextWidth(subtitle, kTextFont, 12), kBaseline, subtitle, kTextFont, 12, kSteel);
 }
 
 Canvas LiveMatch() {
@@ -95,7 +105,7 @@ Canvas LiveMatch() {
 Canvas Tactics() {
   Canvas c = Arena(false);
   Scoreboard(&c);
-  Title(&c, "Tattiche in partita");
+  Title(&c, "Tattiche in partita", "Schemi, difesa, ritmo e tiratori");
   DrawPanel(&c, 25, 195, 275, 215);
   DrawPanel(&c, 308, 195, 262, 200);
   DrawPanel(&c, 575, 195, 200, 195);
@@ -123,7 +133,7 @@ Canvas Tactics() {
 Canvas SchemeStats() {
   Canvas c = Arena();
   Scoreboard(&c);
-  Title(&c, "Statistiche degli schemi");
+  Title(&c, "Statistiche degli schemi", "Resa di ogni gioco e confronto tra le squadre");
   DrawPanel(&c, 25, 195, 285, 355);
   DrawPanel(&c, 320, 190, 455, 225);
   Captions(&c, {{35, 367, "Gioco:", false},
@@ -143,7 +153,7 @@ Canvas SchemeStats() {
 Canvas BoxScore() {
   Canvas c = Arena();
   Scoreboard(&c);
-  Title(&c, "Tabellino");
+  Title(&c, "Tabellino", "Le cifre di ogni giocatore");
   DrawPanel(&c, 80, 210, 640, 310);
   const char* heads[] = {"Pt", "Min", "TLF", "TLT", "T2F", "T2T", "T3F", "T3T", "RD",
                          "RO", "Per", "Rec", "Ass", "St",  "FF",  "FS",  "Val"};
@@ -159,8 +169,8 @@ Canvas BoxScore() {
 Canvas Report() {
   Canvas c = Arena();
   Scoreboard(&c);
-  Title(&c, "Cronaca della partita");
-  DrawPanel(&c, 22, 198, 516, 334);
+  Title(&c, "Cronaca della partita", "Azione per azione");
+  DrawPanel(&c, 22, 198, 526, 334);
   DrawPanel(&c, 550, 198, 172, 160);
   Captions(&c, {{560, 225, "Squadra", false}, {560, 275, "Giocatore", false}, {560, 325, "Periodo", false}});
   return c;

@@ -11,21 +11,24 @@
 #include "gen/screens/OptionsPictures.h"
 #include "gen/screens/SetupBackgrounds.h"
 #include "gen/screens/SquadBackgrounds.h"
+#include "gen/screens/WizardSteps.h"
 
 namespace {
 
 // Screens whose panels and captions are laid out around their widgets.
+// The new-game steps also carry the list of steps on their rail.
 struct LaidOutBackground {
   const char* file;
   void (*draw)(Canvas* canvas);
+  int wizardStep;  // 0: not a new-game step
 };
 
 const LaidOutBackground kLaidOut[] = {
-    {"SF001.rvk", DrawManagersBackground},       {"SF002.rvk", DrawTeamChoiceBackground},
-    {"SF003.rvk", DrawDraftOrderBackground},     {"SF004.rvk", DrawDraftBackground},
-    {"SF005.rvk", DrawJerseyNumbersBackground},  {"SF007.rvk", DrawCoppaEuropaDrawBackground},
-    {"SF007b.rvk", DrawSuperLegaDrawBackground}, {"SF008.rvk", DrawFriendliesBackground},
-    {"Sf701a.rvk", DrawLoadBackground},          {"Sf701b.rvk", DrawSaveBackground},
+    {"SF001.rvk", DrawManagersBackground, 1},       {"SF002.rvk", DrawTeamChoiceBackground, 2},
+    {"SF003.rvk", DrawDraftOrderBackground, 3},     {"SF004.rvk", DrawDraftBackground, 4},
+    {"SF005.rvk", DrawJerseyNumbersBackground, 5},  {"SF007.rvk", DrawCoppaEuropaDrawBackground, 7},
+    {"SF007b.rvk", DrawSuperLegaDrawBackground, 7}, {"SF008.rvk", DrawFriendliesBackground, 8},
+    {"Sf701a.rvk", DrawLoadBackground, 0},          {"Sf701b.rvk", DrawSaveBackground, 0},
 };
 
 // The league screens' panels, laid around their widgets.
@@ -71,6 +74,7 @@ bool WriteBackgrounds(const std::string& folder) {
   for (const LaidOutBackground& b : kLaidOut) {
     Canvas canvas = backdrop;
     b.draw(&canvas);
+    if (b.wizardStep > 0) DrawWizardSteps(&canvas, b.wizardStep);
     if (!WriteScrambledPicture(canvas, folder + "/" + b.file)) return false;
   }
   // One background per other screen id, titled in Italian. The main menu,

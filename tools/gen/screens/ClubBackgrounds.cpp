@@ -16,10 +16,25 @@ void Trough(Canvas* c, int x, int y, int width, int height) {
   CanvasFillRect(c, x, y, width, height, Rgb{6, 12, 26});
 }
 
+// The club's flag (44 x 33 at 205,170) is deeper than the band it sits on: a
+// tab hangs from the band under it, clear of the first card on its right.
+void FlagTab(Canvas* c) {
+  constexpr int kLeft = 199, kRight = 255, kTop = 199, kBottom = 208;
+  for (int x = kLeft; x <= kRight; ++x) {
+    const Rgb inside = CanvasPixel(*c, x, kTop - 3);
+    for (int y = kTop; y < kBottom; ++y) CanvasBlendPixel(c, x, y, inside, 1.0f);
+  }
+  CanvasFillRect(c, kLeft + 4, kBottom, kRight - kLeft + 1, 4, kInk, 0.45f);
+  CanvasFillRect(c, kLeft, kTop, 1, kBottom - kTop, kPanelEdge);
+  CanvasFillRect(c, kRight, kTop, 1, kBottom - kTop, kPanelEdge);
+  CanvasFillRect(c, kLeft, kBottom, kRight - kLeft + 1, 1, kPanelEdge);
+}
+
 // Staff: a card per role with its caption above the name and, for five
 // roles, the rating bar below it.
 void DrawStaff(Canvas* c) {
   DrawPanel(c, 195, 162, 585, 38);
+  FlagTab(c);
   struct Place {
     int x, y;
     const char* caption;

@@ -26,10 +26,15 @@ void DrawNationButtons(Canvas* c) {
   const char* const nations[] = {"Italia", "Spagna", "Grecia", "Turchia", "Germania", "Francia"};
   const int xs[] = {183, 268, 353, 443, 528, 613};
   const int ys[] = {480, 500, 520, 520, 500, 480};
+  // One card per nation, stepped down towards the middle like the buttons:
+  // a shadow, the card with its border, the nation's name on a heading strip.
   for (int n = 0; n < 6; ++n) {
-    CanvasFillRect(c, xs[n] - 3, ys[n] - 15, 86, 68, kPanel, 0.8f);
-    CanvasFillRect(c, xs[n] - 3, ys[n] - 15, 86, 1, kPanelEdge);
-    Caption(c, xs[n], ys[n] - 4, nations[n], 10);
+    const int x = xs[n] - 1, y = ys[n] - 19, w = 82, h = 70;
+    CanvasFillRect(c, x + 2, y + 2, w, h, kInk, 0.45f);
+    DrawPanel(c, x, y, w, h);
+    CanvasGradientRect(c, x + 1, y + 1, w - 2, 16, kNavy, kPanel, true);
+    CanvasFillRect(c, x + 1, y + 17, w - 2, 1, kOrange, 0.8f);
+    CanvasTextCentred(c, x + w / 2, y + 13, nations[n], kTitleFont, 10, kIvory);
   }
 }
 
@@ -41,10 +46,13 @@ void DrawTableHeads(Canvas* c, int listX, int baseline, bool withName) {
   for (int i = 0; i < 7; ++i) CaptionRight(c, listX + offsets[i] + 5, baseline, heads[i]);
 }
 
+// A plate of an honours board: a recessed strip, engraved when a winner is
+// named and plainly blank while the competition has none yet.
 void DrawSlot(Canvas* c, int x, int y, int width) {
-  CanvasFillRect(c, x, y, width, 21, kSlot, 0.95f);
-  CanvasFillRect(c, x, y + 20, width, 1, kPanelEdge);
-  CanvasFillRect(c, x, y, 2, 21, kOrange);
+  CanvasGradientRect(c, x, y, width, 21, Rgb{10, 20, 42}, kSlot, true);
+  CanvasFillRect(c, x, y, width, 1, kInk, 0.8f);
+  CanvasFillRect(c, x, y + 20, width, 1, kPanelEdge, 0.7f);
+  CanvasFillRect(c, x, y + 1, 2, 19, kOrange, 0.85f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gen/screens/OverlayPictures.h"
 
+#include "common/CardFrame.h"
 #include "common/ScreenStyle.h"
 
 namespace {
@@ -22,18 +23,10 @@ const OverlayPicture kPictures[] = {
     {"SfPopUpSq2.rvk", "Trattativa con la societ\xC3\xA0", kHeight},
 };
 
+// The pop-ups wear the info cards' frame, title band and all.
 Canvas DrawOverlay(const OverlayPicture& p) {
-  using namespace style;
-  // No pure black anywhere: the pop-ups are drawn colour-keyed.
-  Canvas canvas = MakeCanvas(kWidth, p.height, kPanel);
-  CanvasGradientRect(&canvas, 0, 0, kWidth, p.height, Rgb{24, 46, 84}, kPanel, true);
-  CanvasFillRect(&canvas, 0, 0, kWidth, 34, kBand);
-  CanvasFillRect(&canvas, 0, 34, kWidth, 2, kOrange);
-  CanvasText(&canvas, 14, 25, p.title, kTitleFont, 18, kIvory);
-  CanvasFillRect(&canvas, 0, 0, kWidth, 1, kPanelEdge);
-  CanvasFillRect(&canvas, 0, p.height - 1, kWidth, 1, kPanelEdge);
-  CanvasFillRect(&canvas, 0, 0, 1, p.height, kPanelEdge);
-  CanvasFillRect(&canvas, kWidth - 1, 0, 1, p.height, kPanelEdge);
+  Canvas canvas = MakeCanvas(kWidth, p.height, style::kPanel);
+  style::DrawCardFrame(&canvas, p.title, false);
   return canvas;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/ScreenStyle.h"
 #include "common/WorldLists.h"
+#include "gen/screens/WizardSteps.h"
 #include "platform/KitText.h"
 
 namespace {
@@ -52,6 +53,7 @@ bool WriteSponsorBackground(const std::string& dataDir, const std::string& path)
   Canvas c = MakeCanvas(kScreenWidth, kScreenHeight);
   DrawScreenBackdrop(&c);
   DrawScreenTitle(&c, "Sponsor", "Nuova partita - passo 6");
+  DrawWizardSteps(&c, 6);
   CanvasText(&c, 186, 170, "Scegli lo sponsor della squadra: ingaggio annuo in euro", kTextFont, 13, kSteel);
   for (const WorldSponsor& sponsor : lists.sponsors) {
     // The offers are the sponsors 1..6 not already under contract.

@@ -47,14 +47,14 @@ const std::vector<Layout>& Layouts() {
        false,
        true},
       {"Sf402.rvk",
-       {{190, 165, 150, 345}, {350, 150, 200, 360}, {560, 165, 225, 345}},
-       {{362, 200, "Lun", 11, false},
-        {362, 247, "Mar", 11, false},
-        {362, 294, "Mer", 11, false},
-        {362, 341, "Gio", 11, false},
-        {362, 388, "Ven", 11, false},
-        {362, 435, "Sab", 11, false},
-        {362, 482, "Dom", 11, false},
+       {{186, 165, 166, 345}, {358, 150, 192, 360}, {560, 165, 225, 345}},
+       {{364, 200, "Lun", 11, false},
+        {364, 247, "Mar", 11, false},
+        {364, 294, "Mer", 11, false},
+        {364, 341, "Gio", 11, false},
+        {364, 388, "Ven", 11, false},
+        {364, 435, "Sab", 11, false},
+        {364, 482, "Dom", 11, false},
         {417, 168, "1\xC2\xB0", 11, true},
         {467, 168, "2\xC2\xB0", 11, true},
         {517, 168, "3\xC2\xB0", 11, true},
@@ -62,7 +62,7 @@ const std::vector<Layout>& Layouts() {
        false,
        false},
       {"Sf403.rvk",
-       {{190, 165, 270, 200}, {190, 390, 280, 120}, {495, 165, 245, 200}, {495, 368, 290, 142}},
+       {{190, 165, 270, 200}, {190, 390, 280, 120}, {495, 165, 245, 200}, {495, 368, 245, 142}},
        {{220, 356, "Attacco", 11, false}, {350, 356, "Difesa", 11, false}},
        true,
        false},
@@ -80,7 +80,7 @@ const std::vector<Layout>& Layouts() {
        {{205, 273, "Giocatori offerti", 11, false},
         {205, 378, "Giocatori richiesti", 11, false},
         {205, 352, "Soldi offerti:", 11, false},
-        {490, 301, "Status:", 11, false},
+        {490, 301, "Posto in squadra:", 11, false},
         {490, 326, "Ingaggio:", 11, false},
         {490, 351, "Anni:", 11, false},
         {490, 376, "Clausola:", 11, false}},
@@ -171,6 +171,13 @@ void DrawCallUpCourt(Canvas* c) {
   for (const auto& p : places) CanvasFillCircle(c, p[0], p[1] + 19, 3.0f, kOrange);
 }
 
+// The training sets' name: its field is drawn under "Nome del file:", where
+// the text field stands while the saves are open.
+void DrawTrainingPlan(Canvas* c) {
+  CanvasFillRect(c, 577, 399, 152, 22, kPanelEdge);
+  CanvasFillRect(c, 578, 400, 150, 20, Rgb{6, 12, 26});
+}
+
 }  // namespace
 
 bool DrawScreenLayout(Canvas* canvas, const std::string& file) {
@@ -179,6 +186,7 @@ bool DrawScreenLayout(Canvas* canvas, const std::string& file) {
     for (const Rect& r : layout.panels) DrawPanel(canvas, r.x, r.y, r.width, r.height);
     if (layout.schemeCourt) DrawSchemeCourt(canvas);
     if (layout.callUpCourt) DrawCallUpCourt(canvas);
+    if (file == "Sf402.rvk") DrawTrainingPlan(canvas);
     for (const Caption& c : layout.captions) {
       if (c.centred)
         CanvasTextCentred(canvas, c.x, c.baseline, c.text, kTextFont, c.size, kSteel);

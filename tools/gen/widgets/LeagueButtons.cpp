@@ -71,8 +71,21 @@ void DrawBracketGlyph(Canvas* c, float x, float y, float w, float h, Rgb colour)
   CanvasLine(c, x + w, y + h / 4, x + w, y + 3 * h / 4 - 2, t, style::kOrange);
 }
 
-Canvas Face(int w, int h, FaceState state, Glyph glyph, const char* caption) {
+// A face drawn inside its cell with a transparent margin, so that buttons
+// placed edge to edge keep some air between them.
+struct Margin {
+  int x = 0, y = 0;
+};
+
+Canvas Face(int w, int h, FaceState state, Glyph glyph, const char* caption, Margin margin = {}) {
   Canvas c = MakeCanvas(w, h);
+  if (margin.x > 0 || margin.y > 0) {
+    Canvas inner = Face(w - 2 * margin.x, h - 2 * margin.y, state, glyph, caption);
+    for (int y = 0; y < inner.height; ++y)
+      for (int x = 0; x < inner.width; ++x)
+        CanvasBlendPixel(&c, x + margin.x, y + margin.y, CanvasPixel(inner, x, y), 1.0f);
+    return c;
+  }
   const int dy = widgets::DrawButtonFace(&c, 0, 0, w, h, state);
   const Rgb colour = GlyphColour(state);
   switch (glyph) {
@@ -95,11 +108,11 @@ Canvas Face(int w, int h, FaceState state, Glyph glyph, const char* caption) {
 }
 
 // Normal, hover, pressed and, with four frames, disabled.
-bool WriteFaceButton(const std::string& path, int w, int h, int frames, Glyph glyph,
-                     const char* caption = "") {
-  std::vector<Canvas> strip = {Face(w, h, FaceState::Normal, glyph, caption),
-                               Face(w, h, FaceState::Hover, glyph, caption),
-                               Face(w, h, FaceState::Pressed, glyph, caption)};
+bool WriteFaceButton(const std::string& path, int w, int h, int frames, Glyph glyph, const char* caption = "",
+                     Margin margin = {}) {
+  std::vector<Canvas> strip = {Face(w, h, FaceState::Normal, glyph, caption, margin),
+                               Face(w, h, FaceState::Hover, glyph, caption, margin),
+                               Face(w, h, FaceState::Pressed, glyph, caption, margin)};
   if (frames == 4) strip.push_back(Dimmed(strip[0]));
   return WriteScrambledPicture(widgets::AssembleStrip(strip), path);
 }
@@ -156,28 +169,31 @@ bool WriteLeagueButtons(const std::string& dataFolder) {
     int w, h, frames;
     Glyph glyph;
     const char* caption;
+    Margin margin;
   };
+  // The calendar's competition buttons stand side by side under each nation:
+  // their faces keep a margin and line up on the nation's card.
   const Plain plain[] = {
-      {"Btn_CampA1.rvk", 38, 30, 4, Glyph::Text, "A1"},
-      {"Btn_CampA2.rvk", 38, 30, 4, Glyph::Text, "A2"},
-      {"Btn_CampCoppa.rvk", 80, 18, 4, Glyph::Text, "Coppa"},
-      {"Btn_Griglia.rvk", 29, 29, 4, Glyph::Grid, ""},
-      {"Btn_Playoff.rvk", 29, 29, 4, Glyph::Bracket, ""},
-      {"Btn_ScrollUp.rvk", 29, 29, 4, Glyph::ArrowUp, ""},
-      {"Btn_ScrollDw.rvk", 29, 29, 4, Glyph::ArrowDown, ""},
-      {"Btn_ScrollSx.rvk", 29, 29, 4, Glyph::ArrowLeft, ""},
-      {"Btn_ScrollDx.rvk", 29, 29, 4, Glyph::ArrowRight, ""},
-      {"Btn_GirA.rvk", 29, 29, 4, Glyph::Text, "A"},
-      {"Btn_GirB.rvk", 29, 29, 4, Glyph::Text, "B"},
-      {"Btn_GirC.rvk", 29, 29, 4, Glyph::Text, "C"},
-      {"Btn_GirD.rvk", 29, 29, 4, Glyph::Text, "D"},
-      {"Calendari_blu.rvk", 82, 22, 4, Glyph::Text, "Calendario"},
-      {"Classifiche_blu.rvk", 82, 22, 4, Glyph::Text, "Classifica"},
-      {"Btn_CoppaEuro.rvk", 78, 28, 3, Glyph::Text, "Coppa Europa"},
-      {"Btn_SuperLega.rvk", 78, 28, 3, Glyph::Text, "Super Lega"},
+      {"Btn_CampA1.rvk", 38, 30, 4, Glyph::Text, "A1", {2, 2}},
+      {"Btn_CampA2.rvk", 38, 30, 4, Glyph::Text, "A2", {2, 2}},
+      {"Btn_CampCoppa.rvk", 80, 18, 4, Glyph::Text, "Coppa", {2, 1}},
+      {"Btn_Griglia.rvk", 29, 29, 4, Glyph::Grid, "", {}},
+      {"Btn_Playoff.rvk", 29, 29, 4, Glyph::Bracket, "", {}},
+      {"Btn_ScrollUp.rvk", 29, 29, 4, Glyph::ArrowUp, "", {}},
+      {"Btn_ScrollDw.rvk", 29, 29, 4, Glyph::ArrowDown, "", {}},
+      {"Btn_ScrollSx.rvk", 29, 29, 4, Glyph::ArrowLeft, "", {}},
+      {"Btn_ScrollDx.rvk", 29, 29, 4, Glyph::ArrowRight, "", {}},
+      {"Btn_GirA.rvk", 29, 29, 4, Glyph::Text, "A", {}},
+      {"Btn_GirB.rvk", 29, 29, 4, Glyph::Text, "B", {}},
+      {"Btn_GirC.rvk", 29, 29, 4, Glyph::Text, "C", {}},
+      {"Btn_GirD.rvk", 29, 29, 4, Glyph::Text, "D", {}},
+      {"Calendari_blu.rvk", 82, 22, 4, Glyph::Text, "Calendario", {}},
+      {"Classifiche_blu.rvk", 82, 22, 4, Glyph::Text, "Classifica", {}},
+      {"Btn_CoppaEuro.rvk", 78, 28, 3, Glyph::Text, "Coppa Europa", {}},
+      {"Btn_SuperLega.rvk", 78, 28, 3, Glyph::Text, "Super Lega", {}},
   };
   for (const Plain& b : plain)
-    if (!WriteFaceButton(btn + b.file, b.w, b.h, b.frames, b.glyph, b.caption)) return false;
+    if (!WriteFaceButton(btn + b.file, b.w, b.h, b.frames, b.glyph, b.caption, b.margin)) return false;
   return WriteNameButton(btn + "Btn_OverSquadra.rvk", 201, 21) &&
          WriteNameButton(btn + "Btn_OverSquadra160.rvk", 161, 21) && WriteCupLogo(logos + "Coppa_Naz.rvk") &&
          WriteQualifyingBand(logos + "ClaOkTurno.rvk");

@@ -51,7 +51,7 @@ const CreditLine kCredits[] = {
 
 void DrawCredits(Canvas* canvas) {
   DrawScreenBackdrop(canvas);
-  DrawScreenTitle(canvas, "Riconoscimenti", "Credits");
+  DrawScreenTitle(canvas, "Riconoscimenti", "Chi ha creato il gioco");
   DrawPanel(canvas, kContentLeft, kContentTop + 4, kContentRight - kContentLeft,
             kContentBottom - kContentTop - 4);
 

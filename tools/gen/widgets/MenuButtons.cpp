@@ -93,6 +93,6 @@ bool WriteMenuButtons(const std::string& folder) {
   };
   for (const WideButton& b : wide)
     if (!WriteWideButton(b, folder)) return false;
-  return WriteTallButton("Tervane_Credits2.rvk", "Credits", 65, 170, folder) &&
+  return WriteTallButton("Tervane_Credits2.rvk", "Riconoscimenti", 65, 170, folder) &&
          WriteTallButton("Tervane_Esci2.rvk", "Esci", 55, 115, folder) && WriteMainMenuButton(folder);
 }

@@ -1,0 +1,46 @@
+// The short forms of the long runs, through the real program headless: a
+// season of a hands-off career whose manager resigns halfway, with the
+// world's rules checked after the rollover; and damaged copies of a real save
+// offered to the load screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DriveRunner.h"
+
+namespace {
+
+// The manager profile's Dimissioni, then the question's OK, back to the desk.
+constexpr char kResign[] =
+    "goto 604\nsettle\nclick 409 486\nsettle\nclick 346 378\nsettle\ngoto 100\nsettle\n";
+
+TEST(SoakDrive, ASeasonWithoutItsManagerKeepsTheWorldsRules) {
+  const DriveResult run =
+      RunDrive(std::string("frames 2\nkey x\nsettle\nseed 3\nnewcareer 1\nautoplay 150\n") + kResign +
+               "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\nautoplay 7\n"
+               "sql SELECT Squadra FROM Utenti\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\n0\ndate "), std::string::npos) << "the manager left his club";
+  EXPECT_NE(run.out.find("season 2003 seconds "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("invariants ok\n"), std::string::npos) << run.out;
+  const std::string last = run.out.substr(run.out.rfind("date "));
+  EXPECT_NE(last.find("screen 100\n0\n"), std::string::npos) << "still without a club, on the desk: " << last;
+}
+
+TEST(SoakDrive, DamagedSavesAreRefusedOrLoadAndPlay) {
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 4\nnewcareer 2\nautoplay 20\n"
+      "click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Partita\nclick 246 491\nsettle\n"
+      "savefuzz Partita 100 1\nsql SELECT count(*) FROM Salvataggio\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::size_t at = run.out.find("refused ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  int refused = -1, loaded = -1;
+  ASSERT_EQ(std::sscanf(run.out.c_str() + at, "refused %d loaded %d", &refused, &loaded), 2);
+  EXPECT_EQ(refused + loaded, 100);
+  EXPECT_GT(refused, 50);
+  EXPECT_GT(loaded, 0) << "some damage leaves a sound database";
+}
+
+}  // namespace

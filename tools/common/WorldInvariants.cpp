@@ -1,0 +1,291 @@
+// The world's rules, one function each, in the order they are checked.
+
+#include "common/WorldInvariants.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "db/Competitions.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Every row of a query, each column as text (NULL as an empty text); a
+// statement that fails gives one row holding its error.
+Rows Select(sqlite3* db, const std::string& sql, std::string* failure) {
+  Rows rows;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    *failure = sql + ": " + sqlite3_errmsg(db);
+    return rows;
+  }
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    std::vector<std::string> row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      const unsigned char* text = sqlite3_column_text(statement, i);
+      row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    rows.push_back(std::move(row));
+  }
+  sqlite3_finalize(statement);
+  return rows;
+}
+
+// The first row of a query that must find none, as "what: row", or empty.
+std::string FirstRow(sqlite3* db, const std::string& what, const std::string& sql) {
+  std::string failure;
+  const Rows rows = Select(db, sql, &failure);
+  if (!failure.empty()) return "query: " + failure;
+  if (rows.empty()) return "";
+  std::string text = what + ":";
+  for (const std::string& cell : rows[0]) text += " " + cell;
+  return text;
+}
+
+std::string Integrity(sqlite3* db) {
+  std::string failure;
+  const Rows rows = Select(db, "PRAGMA integrity_check", &failure);
+  if (!failure.empty()) return "integrity: " + failure;
+  if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0] == "ok") return "";
+  return "integrity: " + (rows.empty() || rows[0].empty() ? std::string("no answer") : rows[0][0]);
+}
+
+std::string Divisions(sqlite3* db) {
+  for (int league = CompetitionLeagueItaly; league <= CompetitionLeagueFrance; ++league) {
+    for (int division = DivisionA1; division <= DivisionA2; ++division) {
+      const int size = CompetitionFormat(FormatTeams, league, 1, division);
+      const std::string broken = FirstRow(
+          db,
+          "division league " + std::to_string(league) + " A" + std::to_string(division) + " should hold " +
+              std::to_string(size) + " clubs, holds",
+          "SELECT count(*) FROM Squadre WHERE Id>0 AND IdCampionato=" + std::to_string(league) +
+              " AND Girone=" + std::to_string(division) + " HAVING count(*)<>" + std::to_string(size));
+      if (!broken.empty()) return broken;
+    }
+  }
+  return "";
+}
+
+std::string Squads(sqlite3* db) {
+  return FirstRow(db,
+                  "squad outside " + std::to_string(kWorldMinSquad) + ".." + std::to_string(kWorldMaxSquad) +
+                      " players: club, name, players",
+                  "SELECT S.Id, S.Nome, (SELECT count(*) FROM Giocatori G WHERE G.IdSquadra=S.Id) AS N FROM "
+                  "Squadre S WHERE S.Id>0 AND N NOT BETWEEN " +
+                      std::to_string(kWorldMinSquad) + " AND " + std::to_string(kWorldMaxSquad) +
+                      " ORDER BY S.Id");
+}
+
+std::string Players(sqlite3* db) {
+  std::string broken = FirstRow(db, "player: two rows share the id",
+                                "SELECT IdGiocatore, count(*) FROM Giocatori GROUP BY IdGiocatore HAVING "
+                                "count(*)>1 ORDER BY IdGiocatore");
+  if (!broken.empty()) return broken;
+  return FirstRow(
+      db, "player: in no club and not free (player, club)",
+      "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra NOT "
+      "IN (SELECT Id FROM Squadre) ORDER BY IdGiocatore");
+}
+
+// A column that names a row of another table: every non-zero value must find it.
+struct Reference {
+  const char* table;
+  const char* column;
+  const char* target;    // "player", "club", "negotiation", "staff"
+  const char* where;     // an extra condition on the referring row, or ""
+  bool negated = false;  // a negative value names the same row (a contested candidate)
+};
+
+const Reference kReferences[] = {
+    {"StatoGiocatori", "IdGiocatore", "player", ""},
+    {"AllPers", "IdGiocatore", "player", ""},
+    {"Infermeria", "IdGiocatore", "player", ""},
+    {"Pensieri", "IdGiocatore", "player", ""},
+    {"Shortlist", "IDGiocatore", "player", ""},
+    {"Story", "NumG", "player", ""},
+    {"TrattativeContratti", "IdGiocatore", "player", ""},
+    {"Trattative", "RIC1", "player", ""},
+    {"Trattative", "RIC2", "player", ""},
+    {"Trattative", "RIC3", "player", ""},
+    {"Trattative", "OFF1", "player", ""},
+    {"Trattative", "OFF2", "player", ""},
+    {"Trattative", "OFF3", "player", ""},
+    {"Obiettivi", "Giocatore1", "player", "", true},
+    {"Obiettivi", "Giocatore2", "player", "", true},
+    {"Obiettivi", "Giocatore3", "player", "", true},
+    {"Obiettivi", "Giocatore4", "player", "", true},
+    {"Obiettivi", "Giocatore5", "player", "", true},
+    {"Staff", "Squadra", "club", ""},
+    {"Utenti", "Squadra", "club", ""},
+    {"Finanze", "IdSquadra", "club", ""},
+    {"Trattative", "Mittente", "club", ""},
+    {"Trattative", "Destinatario", "club", ""},
+    {"TrattativeContratti", "IdSquadra", "club", ""},
+    {"TrattativeContratti", "IdSquadraAttuale", "club", ""},
+    {"Obiettivi", "IdSquadra", "club", ""},
+    {"Obiettivi_Allenatori", "IdSquadra", "club", ""},
+    {"Palmares_Sq", "IdSquadra", "club", ""},
+    {"StorySq", "IdSq", "club", ""},
+    {"TrattativeContratti", "IdTrattativa", "negotiation", ""},
+    {"Shortlist", "IDAllenatore", "staff", "IDAllenatore>0"},
+    {"Obiettivi_Allenatori", "IdAssunto", "staff", ""},
+};
+
+std::string TargetSet(const std::string& target) {
+  if (target == "player") return "SELECT IdGiocatore FROM Giocatori";
+  if (target == "club") return "SELECT Id FROM Squadre";
+  if (target == "negotiation") return "SELECT Id FROM Trattative";
+  return "SELECT IdStaff FROM Staff";
+}
+
+std::string References(sqlite3* db) {
+  for (const Reference& r : kReferences) {
+    const std::string column = std::string(r.table) + "." + r.column;
+    const std::string value = r.negated ? "abs(" + std::string(r.column) + ")" : std::string(r.column);
+    std::string sql = "SELECT rowid, " + std::string(r.column) + " FROM " + r.table + " WHERE " + value +
+                      " NOT IN (0,-1) AND " + value + " NOT IN (" + TargetSet(r.target) + ")";
+    if (*r.where) sql += std::string(" AND ") + r.where;
+    const std::string broken =
+        FirstRow(db, "reference: " + column + " names a " + r.target + " that does not exist (row, id)",
+                 sql + " ORDER BY rowid");
+    if (!broken.empty()) return broken;
+  }
+  // The fixtures and standings of club competitions name clubs.
+  for (const char* table :
+       {"CalIta", "CalSpa", "CalGre", "CalTur", "CalGer", "CalFra", "CalCoppaITA", "CalCoppaSPA",
+        "CalCoppaGRE", "CalCoppaTUR", "CalCoppaGER", "CalCoppaFRA", "CalEuro", "CalSupro"}) {
+    const std::string broken = FirstRow(
+        db,
+        std::string("reference: a fixture of ") + table + " names a club that does not exist (home, away)",
+        std::string("SELECT Casa, Fuori FROM ") + table +
+            " WHERE (Casa<>0 AND Casa NOT IN (SELECT Id FROM Squadre)) OR (Fuori<>0 AND Fuori NOT IN (SELECT "
+            "Id "
+            "FROM Squadre)) ORDER BY rowid");
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+struct StandingsTables {
+  const char* calendar;
+  const char* standings;
+  bool league;
+};
+
+const StandingsTables kStandings[] = {
+    {"CalIta", "ClaIta", true},    {"CalSpa", "ClaSpa", true},      {"CalGre", "ClaGre", true},
+    {"CalTur", "ClaTur", true},    {"CalGer", "ClaGer", true},      {"CalFra", "ClaFra", true},
+    {"CalEuro", "ClaEuro", false}, {"CalSupro", "ClaSupro", false}, {"CalNAZ", "ClaNAZ", false},
+};
+
+// Each standings row against the games its club has played in that phase
+// (a played game has points): 2 points a win.
+std::string Standings(sqlite3* db) {
+  for (const StandingsTables& t : kStandings) {
+    const std::string phase = t.league ? "1" : "S.Fase";
+    const std::string own = "(C.Casa=S.NSquadra)";
+    const std::string sql =
+        std::string(
+            "SELECT S.NSquadra, S.Girone, S.Fase, S.Giocate, count(C.rowid), S.Punti, "
+            "2*total(CASE WHEN (") +
+        own + " AND C.PtCasa>C.PtFuori) OR (NOT " + own +
+        " AND C.PtFuori>C.PtCasa) THEN 1 ELSE 0 END), S.PF, total(CASE WHEN " + own +
+        " THEN C.PtCasa ELSE C.PtFuori END), S.PS, total(CASE WHEN " + own +
+        " THEN C.PtFuori ELSE C.PtCasa END) FROM " + t.standings + " S LEFT JOIN " + t.calendar +
+        " C ON C.Fase=" + phase +
+        " AND (C.Casa=S.NSquadra OR C.Fuori=S.NSquadra) AND C.PtCasa+C.PtFuori>0 GROUP BY S.rowid HAVING "
+        "S.Giocate<>count(C.rowid) OR S.Punti<>2*total(CASE WHEN (" +
+        own + " AND C.PtCasa>C.PtFuori) OR (NOT " + own +
+        " AND C.PtFuori>C.PtCasa) THEN 1 ELSE 0 END) OR S.PF<>total(CASE WHEN " + own +
+        " THEN C.PtCasa ELSE C.PtFuori END) OR S.PS<>total(CASE WHEN " + own +
+        " THEN C.PtFuori ELSE C.PtCasa END) ORDER BY S.rowid";
+    const std::string broken = FirstRow(
+        db,
+        std::string("standings: ") + t.standings +
+            " differs from the results played (club, group, phase, played/games, points/won, for/scored, "
+            "against/conceded)",
+        sql);
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+const char* const kHonourColumns[] = {
+    "CampITA",     "CampSPA",     "CampGRE",     "CampTUR",     "CampGER",     "CampFRA",   "CoppaNazITA",
+    "CoppaNazSPA", "CoppaNazGRE", "CoppaNazTUR", "CoppaNazGER", "CoppaNazFRA", "CoppaEuro", "CoppaSupro"};
+
+// Every title of the season: each league's two divisions, each national cup
+// and the two European cups, with the roll of honour's row.
+std::string Honours(sqlite3* db, int season) {
+  const std::string year = std::to_string(season);
+  for (int competition = CompetitionLeagueItaly; competition <= CompetitionSuperLega; ++competition) {
+    const int divisions = competition <= CompetitionLeagueFrance ? 2 : 1;
+    for (int division = 1; division <= divisions; ++division) {
+      const std::string broken =
+          FirstRow(db,
+                   "honours: season " + year + " competition " + std::to_string(competition) + " group " +
+                       std::to_string(division) + " should have one champion, has",
+                   "SELECT count(*) FROM Palmares_Sq WHERE Anno=" + year +
+                       " AND Evento=" + std::to_string(competition) +
+                       " AND Girone=" + std::to_string(division) + " HAVING count(*)<>1");
+      if (!broken.empty()) return broken;
+    }
+  }
+  std::string failure;
+  const Rows roll = Select(db, "SELECT * FROM Albo WHERE Anno=" + year, &failure);
+  if (!failure.empty()) return "query: " + failure;
+  if (roll.size() != 1)
+    return "honours: season " + year + " has " + std::to_string(roll.size()) + " Albo rows";
+  for (const char* column : kHonourColumns) {
+    const std::string broken =
+        FirstRow(db, "honours: the roll of honour of season " + year + " names no " + column + " champion",
+                 "SELECT Anno FROM Albo WHERE Anno=" + year + " AND " + column +
+                     " NOT IN (SELECT Id FROM Squadre "
+                     "WHERE Id>0)");
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+// Every integer column of every table: money and ids alike stay within 32 bits.
+std::string Money(sqlite3* db) {
+  std::string failure;
+  const Rows tables = Select(
+      db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
+      &failure);
+  if (!failure.empty()) return "query: " + failure;
+  for (const auto& table : tables) {
+    const Rows columns = Select(db, "PRAGMA table_info(\"" + table[0] + "\")", &failure);
+    if (!failure.empty()) return "query: " + failure;
+    std::string condition;
+    for (const auto& column : columns) {
+      if (column.size() < 3 || column[2] != "INTEGER") continue;
+      if (!condition.empty()) condition += " OR ";
+      condition += "\"" + column[1] + "\" NOT BETWEEN -2147483648 AND 2147483647";
+    }
+    if (condition.empty()) continue;
+    const std::string broken =
+        FirstRow(db, "money: a value of " + table[0] + " passes 32 bits (row)",
+                 "SELECT rowid FROM \"" + table[0] + "\" WHERE " + condition + " ORDER BY rowid");
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string BrokenStandings(sqlite3* db) { return Standings(db); }
+
+std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason) {
+  for (auto check : {Integrity, Divisions, Squads, Players, References, Standings}) {
+    std::string broken = check(db);
+    if (!broken.empty()) return broken;
+  }
+  if (finishedSeason > 0) {
+    std::string broken = Honours(db, finishedSeason);
+    if (!broken.empty()) return broken;
+  }
+  return Money(db);
+}
