@@ -6,6 +6,7 @@ TARVOLA_PACKAGES=(
   libsqlite3-dev libfreetype-dev fonts-dejavu-core
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   googletest libgtest-dev libbenchmark-dev
+  libasan8 libubsan1 liblsan0
 )
 tarvola_missing=()
 for p in "${TARVOLA_PACKAGES[@]}"; do

@@ -378,9 +378,13 @@ TEST_F(DbRecordTest, MisuseEndsWithAMessageNamingTheStatement) {
   }
   EXPECT_THROW(rec.Open("SELECT Id, Nome FROM TClub"), DbFatalError);  // fewer columns than bound
   rec.Open("FROM TClub");
+  EXPECT_TRUE(rec.IsOpen());
   DbCopyDatabaseFile(path_, (dir_ / "copia.rvk").string());
-  EXPECT_THROW(rec.MoveNext(), DbFatalError);  // opened before the connection closed
+  // Opened before the connection closed: not open any more, and reading it is fatal.
+  EXPECT_FALSE(rec.IsOpen());
+  EXPECT_THROW(rec.MoveNext(), DbFatalError);
   rec.Open("FROM TClub");
+  EXPECT_TRUE(rec.IsOpen());
   rec.MoveNext();
   EXPECT_EQ(rec.Id, 2);
 }

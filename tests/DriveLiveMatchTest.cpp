@@ -137,6 +137,19 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
     EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
 }
 
+// A live match left half played (a request takes the player away) and a new
+// career on a fresh working database: the match screen asked for again sets a
+// match up afresh, instead of reading the play-by-play of the closed database.
+TEST(DriveLiveMatch, AMatchSetUpOnAClosedDatabaseStartsAfresh) {
+  const DriveResult run = RunDrive(
+      "seed 5\nnewcareer 1\nlivestart 1 2\nsettle\n"
+      "click 398 577\nframes 60\nclick 398 577\n"  // a minute of play
+      "goto 100\nsettle\nnewcareer 3\n"
+      "goto 1100\nsettle\nscreen\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "1100\n") << run.out;
+}
+
 TEST(DriveLiveMatch, BadArguments) {
   const DriveResult a = RunDrive("livematch\n");
   EXPECT_NE(a.exitCode, 0);

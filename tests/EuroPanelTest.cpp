@@ -3,6 +3,7 @@
 
 #include "DbTestDatabase.h"
 #include "HeadlessShell.h"
+#include "shell/ScreenDispatcher.h"
 
 namespace {
 
@@ -166,6 +167,37 @@ TEST_F(EuroPanel, ARequestToOpenItWhileItIsOutIsIgnored) {
   // Hidden again, a request opens it as ever.
   Open();
   EXPECT_EQ(g_EuroPanelState, EuroPanelOpen);
+}
+
+// The club the picker would choose belongs to the screen that opened it: a
+// screen change takes the picker away whatever its slide, and no callback runs.
+TEST_F(EuroPanel, AScreenChangeTakesItAwayAndChoosesNothing) {
+  RegisterScreenBuilder(ScreenCredits, nullptr);
+  const struct {
+    const char* when;
+    int framesOut;  // frames of the slide before the change
+    bool pick;      // a club picked, the slide out begun
+  } cases[] = {{"sliding in", 3, false}, {"out", 10, false}, {"sliding out after a pick", 10, true}};
+  for (const auto& c : cases) {
+    g_CurrentScreen = ScreenDesk;
+    g_EuroPanelState = EuroPanelOpening;
+    Frames(c.framesOut);
+    if (c.pick) {
+      Click(kListX + 40, kListY + 7);
+      Frames(2);
+      ASSERT_EQ(g_EuroPanelState, EuroPanelClosing) << c.when;
+    }
+    g_RequestedScreen = ScreenCredits;
+    Frames(8);
+    EXPECT_EQ(g_CurrentScreen, ScreenCredits) << c.when;
+    EXPECT_EQ(g_EuroPanelState, EuroPanelHidden) << c.when;
+    EXPECT_EQ(g_EuroPanelFrame, 0) << c.when;
+    EXPECT_EQ(g_EuroMapSurface, nullptr) << c.when;
+    EXPECT_EQ(g_Callbacks, 0) << c.when;
+    EXPECT_EQ(g_Cursor->BusyCount(), 0) << c.when;
+    EXPECT_TRUE(g_ToolbarLayer->Active()) << c.when;
+    EXPECT_TRUE(g_HeaderLayer->Active()) << c.when;
+  }
 }
 
 TEST_F(EuroPanel, TheNewGameTeamChoiceOpensItWithoutTheOtherClubs) {

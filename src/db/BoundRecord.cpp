@@ -380,7 +380,10 @@ void BoundRecord::Close() {
   }
 }
 
-bool BoundRecord::IsOpen() const { return cursor_ && cursor_->open; }
+// A record opened before the database was closed reads nothing until it is opened again.
+bool BoundRecord::IsOpen() const {
+  return cursor_ && cursor_->open && cursor_->epoch == g_DbConnection.epoch;
+}
 
 void BoundRecord::StorePendingChanges() {
   if (cursor_ && cursor_->open && (cursor_->adding || !cursor_->pending.empty())) Update();

@@ -330,7 +330,9 @@ void RegisterMatchScreens() {
 
 void BuildLiveMatchScreen() {
   GameSeedFromClock();
-  if (!g_LiveMatchSetUp) {
+  // A match set up on a database closed since (a game loaded, a new career)
+  // went with it: its play-by-play no longer reads, and the match starts afresh.
+  if (!g_LiveMatchSetUp || !g_MatchLogRecord.IsOpen()) {
     SetUpLiveMatch();
     g_LiveMatchSetUp = true;
   }

@@ -45,7 +45,11 @@ int KitSoundBuffer::LoadWav(KitSoundDevice* device, const std::string& fileName,
   if (!device || !device->Ready() || voices <= 0) return -1;
   const std::string path = KitFindDataFile(fileName);
   if (path.empty() || !KitAudioAcquire()) return -1;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The file is ours to close: SDL_mixer 2.6 leaves it open when it cannot
+  // read a file's first bytes, even when asked to close it.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
   const int first = chunk ? KitAudioReserveVoices(voices) : -1;
   if (first < 0) {
     if (chunk) Mix_FreeChunk(chunk);

@@ -57,6 +57,7 @@ void RunPreStep() {
     } else {
       g_OverlayState = OverlayScreenChange;
       g_HoveredPlayer = -1;
+      DropPickerForScreenChange();
     }
   }
   if (g_RequestedToolbarMenu != 0) g_ToolbarDropState = 1;

@@ -158,6 +158,19 @@ void RunPicker() {
 
 }  // namespace
 
+void DropPickerForScreenChange() {
+  if (g_EuroPanelState == EuroPanelHidden && g_EuroPanelFrame == 0) return;
+  // The slide's busy pointer: on from an opening's first frame or a closing's
+  // first frame until the slide ends.
+  const bool busy = (g_EuroPanelState == EuroPanelOpening && g_EuroPanelFrame != 0) ||
+                    (g_EuroPanelState == EuroPanelClosing && g_EuroPanelFrame < kPickerFrames);
+  if (busy && g_Cursor) g_Cursor->EndBusy();
+  g_EuroPanelFrame = 0;
+  g_EuroPanelTeam = 0;
+  CloseEuroPanel();
+  g_PickerRunState = EuroPanelHidden;
+}
+
 void RunPostStep() {
   KitSurface* back = g_Screen->Back();
   if (g_ToolbarDropState == 1) RunDropDown();

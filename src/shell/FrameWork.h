@@ -52,3 +52,6 @@ void RunInfoBoxState(bool stepOnly);
 void RunPopupState(bool stepOnly);
 void RunWaitBoxState();
 void RunPostStep();
+// A screen change takes the team picker away at once, choosing nothing: the
+// club it would pick belonged to the screen that is leaving.
+void DropPickerForScreenChange();

@@ -18,6 +18,7 @@
 #include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
+#include "drive/DriveRandomInput.h"
 #include "drive/DriveSoakCommands.h"
 #include "drive/DriveSql.h"
 #include "drive/DriveTurnCommands.h"
@@ -247,6 +248,8 @@ const DriveCommand kDriveCommands[] = {
     {"nextseason", DriveNextSeason},
     {"invariants", DriveInvariants},
     {"savefuzz", DriveSaveFuzz},
+    // The random-input soak (DriveRandomInput.cpp).
+    {"randominput", DriveRandomInput},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

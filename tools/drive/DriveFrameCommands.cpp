@@ -1,4 +1,5 @@
 #include <iostream>
+#include <string>
 
 #include "drive/DriveFrame.h"
 #include "shell/EuroPanel.h"
@@ -69,6 +70,7 @@ bool DriveSettle(const DriveLine& line, std::string* error) {
     DriveRunFrames(1);
   }
   if (AtRest()) return true;
-  *error = "the interface did not come to rest within 1000 frames";
+  *error = "the interface did not come to rest within 1000 frames (screen " +
+           std::to_string(g_CurrentScreen) + ", overlay " + std::to_string(g_OverlayState) + ")";
   return false;
 }

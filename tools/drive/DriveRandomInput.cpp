@@ -1,0 +1,259 @@
+#include "drive/DriveRandomInput.h"
+
+#include <cstdint>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/CareerSetup.h"
+#include "db/DbConnection.h"
+#include "drive/DriveFrame.h"
+#include "drive/DriveTurnCommands.h"
+#include "platform/KitEvents.h"
+#include "platform/KitInput.h"
+#include "season/SeasonGlobals.h"
+#include "setup/FriendliesScreen.h"
+#include "shell/FrameRequests.h"
+#include "shell/Layers.h"
+#include "shell/ScreenDispatcher.h"
+#include "shell/ShellGlobals.h"
+
+namespace {
+
+constexpr long long kMaxInputs = 10000000;
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+constexpr int kHighestScreenId = 1200;
+// Clubs a new career is tried on: the first league clubs of the world.
+constexpr int kCareerClubs = 24;
+// Days one autoplay step moves the game on, at most.
+constexpr int kMaxAutoplayStepDays = 10;
+constexpr int kMaxTurnsOnOneDay = 40;
+
+// What a player can type: Backspace, Tab, Enter, the printable ASCII, a few
+// accented letters and the euro sign (Windows-1252 codes).
+constexpr int kExtraKeys[] = {8, 9, 13, 0x80, 0xE0, 0xE8, 0xE9, 0xEC, 0xF2, 0xF9, 0xC0, 0xC8};
+
+// The inputs, by weight out of 100.
+enum SoakInput {
+  SoakClick,        // anywhere on the screen
+  SoakButtonClick,  // in the middle of a visible button of any layer
+  SoakRightClick,
+  SoakMove,
+  SoakKey,
+  SoakGoto,  // a request of a registered screen
+  SoakFrames,
+  SoakAdvance,   // one turn ended on the desk, or the pre-match's game played
+  SoakAutoplay,  // a few days of hands-off turns
+};
+constexpr int kWeights[] = {30, 22, 8, 4, 14, 10, 4, 6, 2};
+
+struct Soak {
+  std::mt19937 random;
+  std::vector<int> screenIds;
+  std::set<int> screensShown;
+  long long careers = 0, advances = 0;
+
+  int Below(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+};
+
+std::string Where() {
+  return "screen " + std::to_string(g_CurrentScreen) + ", overlay " + std::to_string(g_OverlayState);
+}
+
+void PressAt(int button, int x, int y) {
+  g_Input->InjectMouseMove(x, y);
+  DriveRunFrames(1);
+  g_Input->InjectButton(button, true);
+  DriveRunFrames(1);
+  g_Input->InjectButton(button, false);
+  DriveRunFrames(1);
+}
+
+// A visible button of an active layer, as (x, y) of its middle; false when none shows.
+bool PickButton(Soak& soak, int* x, int* y) {
+  std::vector<const Button*> shown;
+  for (int n = 1; n <= kLayerCount; ++n) {
+    const GuiContainer* layer = Layer(n);
+    if (!layer || !layer->Active()) continue;
+    for (const Button* b = layer->Buttons().First(); b; b = layer->Buttons().Next(b))
+      if (b->visible && b->hitRight > b->hitLeft && b->hitBottom > b->hitTop) shown.push_back(b);
+  }
+  if (shown.empty()) return false;
+  const Button* b = shown[soak.Below(static_cast<int>(shown.size()))];
+  *x = b->hitLeft + soak.Below(b->hitRight - b->hitLeft);
+  *y = b->hitTop + soak.Below(b->hitBottom - b->hitTop);
+  return true;
+}
+
+int PickKey(Soak& soak) {
+  const int extra = static_cast<int>(std::size(kExtraKeys));
+  const int n = soak.Below(95 + extra);
+  return n < 95 ? 32 + n : kExtraKeys[n - 95];
+}
+
+SoakInput PickInput(Soak& soak) {
+  int n = soak.Below(100);
+  for (int i = 0; i < static_cast<int>(std::size(kWeights)); ++i) {
+    if (n < kWeights[i]) return static_cast<SoakInput>(i);
+    n -= kWeights[i];
+  }
+  return SoakClick;
+}
+
+bool Settle(std::string* error) { return DriveSettle(DriveLine{}, error); }
+
+// Back on the main menu (a player left the career): a new career starts on
+// one or two clubs, through the wizard's rows, as `newcareer` does.
+bool StartCareer(Soak& soak, std::string* error) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    std::vector<int> clubs{1 + soak.Below(kCareerClubs)};
+    if (soak.Below(4) == 0) {
+      const int second = 1 + soak.Below(kCareerClubs);
+      if (second != clubs[0]) clubs.push_back(second);
+    }
+    DbResetWorkingDatabase();
+    std::string refused;
+    if (!WriteWizardRows(clubs, &refused)) continue;
+    std::cout << "newcareer";
+    for (int club : clubs) std::cout << ' ' << club;
+    std::cout << std::endl;
+    StartFirstSeason();
+    ++soak.careers;
+    return Settle(error);
+  }
+  *error = "no club takes a new career";
+  return false;
+}
+
+// One hands-off turn where one can end; elsewhere a request of the desk.
+void Advance(Soak& soak) {
+  if (g_CurrentScreen != ScreenDesk && g_CurrentScreen != ScreenPreMatch) {
+    g_RequestedScreen = ScreenDesk;
+    return;
+  }
+  std::string refused;
+  if (DrivePlayOneTurn(&refused))
+    ++soak.advances;
+  else
+    std::cout << "# the turn did not end: " << refused << std::endl;
+}
+
+void Autoplay(Soak& soak, int days) {
+  const double until = g_CurrentDate + days;
+  double lastDate = g_CurrentDate;
+  for (int turnsOnOneDay = 0; g_CurrentDate < until && turnsOnOneDay <= kMaxTurnsOnOneDay;) {
+    if (g_CurrentScreen != ScreenDesk && g_CurrentScreen != ScreenPreMatch) return;
+    std::string refused;
+    if (!DrivePlayOneTurn(&refused)) {
+      std::cout << "# the turn did not end: " << refused << std::endl;
+      return;
+    }
+    ++soak.advances;
+    if (g_CurrentDate != lastDate) {
+      lastDate = g_CurrentDate;
+      turnsOnOneDay = 0;
+    } else {
+      ++turnsOnOneDay;
+    }
+  }
+}
+
+// Runs one random input and prints it as the script line it stands for.
+void RunInput(Soak& soak) {
+  int x = soak.Below(kScreenWidth), y = soak.Below(kScreenHeight);
+  switch (PickInput(soak)) {
+    case SoakButtonClick:
+      if (!PickButton(soak, &x, &y)) break;
+      [[fallthrough]];
+    case SoakClick:
+      std::cout << "click " << x << ' ' << y << std::endl;
+      PressAt(KitKeyMouseLeft, x, y);
+      return;
+    case SoakRightClick:
+      std::cout << "rclick " << x << ' ' << y << std::endl;
+      PressAt(KitKeyMouseRight, x, y);
+      return;
+    case SoakMove:
+      std::cout << "move " << x << ' ' << y << std::endl;
+      g_Input->InjectMouseMove(x, y);
+      DriveRunFrames(1);
+      return;
+    case SoakKey: {
+      const int code = PickKey(soak);
+      std::cout << "# key code " << code << std::endl;
+      KitPushEvent(KitEvent{KitEventChar, code});
+      DriveRunFrames(1);
+      return;
+    }
+    case SoakGoto: {
+      const int id = soak.screenIds[soak.Below(static_cast<int>(soak.screenIds.size()))];
+      std::cout << "goto " << id << std::endl;
+      g_RequestedScreen = id;
+      DriveRunFrames(1);
+      return;
+    }
+    case SoakFrames: {
+      const int n = 1 + soak.Below(30);
+      std::cout << "frames " << n << std::endl;
+      DriveRunFrames(n);
+      return;
+    }
+    case SoakAdvance:
+      std::cout << "# advance" << std::endl;
+      Advance(soak);
+      return;
+    case SoakAutoplay: {
+      const int days = 1 + soak.Below(kMaxAutoplayStepDays);
+      std::cout << "# autoplay " << days << std::endl;
+      Autoplay(soak, days);
+      return;
+    }
+  }
+  std::cout << "click " << x << ' ' << y << std::endl;
+  PressAt(KitKeyMouseLeft, x, y);
+}
+
+}  // namespace
+
+bool DriveRandomInput(const DriveLine& line, std::string* error) {
+  long long v[2];
+  if (!DriveParseInts(line.args, 2, v) || v[0] < 1 || v[0] > kMaxInputs || v[1] < 0 || v[1] > 0xFFFFFFFFll) {
+    *error = "expects INPUTS (1 to 10000000) and SEED (0 to 4294967295)";
+    return false;
+  }
+  Soak soak;
+  soak.random.seed(static_cast<uint32_t>(v[1]));
+  for (int id = 1; id <= kHighestScreenId; ++id)
+    if (IsScreenId(id)) soak.screenIds.push_back(id);
+  if (!Settle(error)) return false;
+  for (long long input = 1; input <= v[0]; ++input) {
+    // The player never quits: back on the main menu he starts a new career.
+    if (g_CurrentScreen == ScreenMainMenu && g_OverlayState == OverlayNone && g_RequestedScreen == 0) {
+      if (!StartCareer(soak, error)) return false;
+    }
+    std::cout << "# input " << input << " on " << Where() << std::endl;
+    RunInput(soak);
+    // Most inputs wait for the screen to come to rest; the others land on whatever moves.
+    if (soak.Below(4) != 0 || g_CurrentScreen == ScreenMainMenu || g_RequestedScreen == ScreenMainMenu) {
+      if (!Settle(error)) {
+        *error = "stuck after input " + std::to_string(input) + ": " + *error;
+        return false;
+      }
+      soak.screensShown.insert(g_CurrentScreen);
+    }
+  }
+  if (!Settle(error)) return false;
+  std::cout << "randominput: " << v[0] << " inputs, " << soak.careers << " careers, " << soak.advances
+            << " turns, screens shown " << soak.screensShown.size() << " of " << soak.screenIds.size()
+            << std::endl;
+  std::cout << "randominput: screens never shown:";
+  for (int id : soak.screenIds)
+    if (!soak.screensShown.count(id)) std::cout << ' ' << id;
+  std::cout << std::endl;
+  return true;
+}
