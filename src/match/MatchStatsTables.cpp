@@ -17,16 +17,15 @@
 // The statistics shared by every row kind, by table column and box-score
 // column; the tables list made shots before attempts, the box score the
 // other way round, so they are always copied by name.
-#define MATCH_TEAM_STATS(X)                                                                   \
-  X(Punti, BoxPunti)                                                                          \
-  X(TLF, BoxTLF)                                                                              \
-  X(TLT, BoxTLT)                                                                              \
-  X(T2F, BoxT2F)                                                                              \
-  X(T2T, BoxT2T)                                                                              \
-  X(T3F, BoxT3F)                                                                              \
-  X(T3T, BoxT3T)                                                                              \
-  X(RD, BoxRD)                                                                                \
-  X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) \
+#define MATCH_TEAM_STATS(X)                                                                                \
+  X(Punti, BoxPunti)                                                                                       \
+  X(TLF, BoxTLF)                                                                                           \
+  X(TLT, BoxTLT)                                                                                           \
+  X(T2F, BoxT2F)                                                                                           \
+  X(T2T, BoxT2T)                                                                                           \
+  X(T3F, BoxT3F)                                                                                           \
+  X(T3T, BoxT3T)                                                                                           \
+  X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) \
       X(FalliS, BoxFalliS) X(Val, BoxVal)
 // Player rows also keep the minutes.
 #define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
@@ -134,10 +133,7 @@ int AddToSeasonRows(const char* table, int club, const SideLines& lines) {
     int at = 0;
     const auto add = [&](const char* column, const std::string& amount) {
       if (!sets.empty()) sets += ',';
-      // Plain comparisons: cheaper than two function calls for every column of every row.
-      const std::string sum = std::string(column) + "+" + amount;
-      sets += std::string(column) + "=CASE WHEN " + sum + " BETWEEN " + low + " AND " + high + " THEN " +
-              sum + " WHEN " + sum + ">0 THEN " + high + " ELSE " + low + " END";
+      sets += std::string(column) + "=max(" + low + ",min(" + high + "," + column + "+" + amount + "))";
     };
 #define ADD_COLUMN(column, box) add(#column, "v.column" + std::to_string(++at));
     MATCH_PLAYER_STATS(ADD_COLUMN)
