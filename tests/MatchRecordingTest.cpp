@@ -184,6 +184,21 @@ TEST_F(MatchRecordingTest, OnlyThePlayersFirstSeasonRowAddsTheMatch) {
             "6,9");
 }
 
+TEST_F(MatchRecordingTest, APlayerOnTwoRowsAddsBothLinesToOneSeasonRow) {
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite) VALUES(302,3,2002,5)");
+  TestBoxScore box(kThirdClub, kComputerClub, 0);
+  box.players[0][4][kSimPlayerIdColumn] = 301;  // the first row's player again
+  box.players[0][0][BoxPunti] = 7;
+  box.players[0][4][BoxPunti] = 5;
+  Record(box, kThirdClub, kComputerClub, CompetitionLeagueItaly, 0, 1, 1);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatCampionato WHERE NGioc=301"), 1);
+  EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=301"), 2);
+  EXPECT_EQ(Int("SELECT Punti FROM StatCampionato WHERE NGioc=301"), 12);
+  EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=302"), 6);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Story WHERE NumG=301"), 2);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatCampionato WHERE IdSq=3"), 9);
+}
+
 TEST_F(MatchRecordingTest, FriendlyLeavesNoRows) {
   const TestBoxScore box(kThirdClub, kComputerClub, 0);
   Record(box, kThirdClub, kComputerClub, CompetitionFriendly, 1, 1, 1);
