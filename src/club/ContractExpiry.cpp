@@ -29,16 +29,6 @@ constexpr int kNewsReservedContract = 3;
 constexpr int kNewsStays = 4;
 constexpr int kNewsFreeAgent = 5;
 
-// The fewest players a club keeps: a leaving player of a squad this small stays.
-constexpr int kSmallestSquad = 7;
-
-int SquadSize(int club) {
-  GiocatoriRow21 squad;
-  BaseQueryText(5);
-  squad.Open(AppendQueryText("%s WHERE IdSquadra=?"), club);
-  return squad.RecordCount();
-}
-
 // A leaving player stays with chance 2 x rating - 158 in 100, at least 8,
 // and always when his club would be left with fewer than seven players (a
 // release is refused there too).
@@ -46,7 +36,7 @@ void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
   int chance = 2 * p.Generale - 158;
   if (chance <= 0) chance = 8;
   const bool stays = GameRand() % 100 + 1 <= chance;
-  if (stays || SquadSize(p.Idsquadra) <= kSmallestSquad) {
+  if (stays || ClubSquadSize(p.Idsquadra) <= kSmallestSquad) {
     // He stays, still marked as leaving: he is decided again next 30 June.
     const int extraYears = GameRand() % 3;
     p.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));

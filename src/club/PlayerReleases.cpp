@@ -16,23 +16,14 @@
 
 namespace {
 
-constexpr int kSmallestSquad = 7;  // a club of seven players releases nobody
-
 // Player-contract news (Sottogruppo).
 constexpr int kNewsReleaseRefused = 0;
 constexpr int kNewsReleased = 1;
 
-int SquadSize(int club) {
-  GiocatoriRow21 squad;
-  BaseQueryText(5);
-  squad.Open(AppendQueryText("%s WHERE IDSquadra=?"), club);
-  return squad.RecordCount();
-}
-
 // The release of the player current in `player`.
 void ReleaseNow(GiocatoriRow21& player) {
   const int club = player.Idsquadra;
-  if (SquadSize(club) == kSmallestSquad) {
+  if (ClubSquadSize(club) == kSmallestSquad) {
     NewsPlayerContract().Post(kNewsReleaseRefused, player);
     return;
   }
@@ -75,7 +66,7 @@ void ReleasePlayers(int player) {
     return;
   }
   rows.Open(AppendQueryText("%s WHERE idgiocatore=%d", player));
-  if (rows.Eof() || SquadSize(rows.Idsquadra) == kSmallestSquad || rows.Idsquadra == 0) return;
+  if (rows.Eof() || ClubSquadSize(rows.Idsquadra) == kSmallestSquad || rows.Idsquadra == 0) return;
   if (UserSlotOfTeam(rows.Idsquadra) > 0) {
     // A manager's player leaves with the next simulated day.
     rows.SetField("Futuro", int(FutureRelease));
@@ -83,4 +74,11 @@ void ReleasePlayers(int player) {
     return;
   }
   ReleaseNow(rows);
+}
+
+int ClubSquadSize(int club) {
+  GiocatoriRow21 squad;
+  BaseQueryText(5);
+  squad.Open(AppendQueryText("%s WHERE IDSquadra=?"), club);
+  return squad.RecordCount();
 }

@@ -10,6 +10,13 @@ enum PlayerFuture {
   FutureRelease = -100,    // marked for release by the next daily run
 };
 
+// The fewest players a club keeps: a club of seven releases nobody, and a
+// leaving player of a squad this small stays.
+constexpr int kSmallestSquad = 7;
+
+// The number of players on the club's books.
+int ClubSquadSize(int club);
+
 // Player 0: releases every marked player (the daily run). A player id (the
 // player card): a computer club's player is released at once, a manager's is
 // only marked. Nothing happens to a club of exactly seven players.
