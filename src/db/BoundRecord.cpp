@@ -308,14 +308,11 @@ bool StartsWithFrom(std::string_view sql) {
 
 void BoundRecord::Open(std::string_view sql) { OpenWithParams(sql, nullptr, 0); }
 
-void BoundRecord::OpenWithParams(std::string_view sql, const DbValue* params, std::size_t count) {
-  std::string lifted;
-  std::vector<DbValue> values;
-  if (DbLiftLiterals(sql, params, count, &lifted, &values)) {
-    sql = lifted;
-    params = values.data();
-    count = values.size();
-  }
+void BoundRecord::OpenWithParams(std::string_view text, const DbValue* values, std::size_t valueCount) {
+  const DbLiftedStatement statement(text, values, valueCount);
+  const std::string_view sql = statement.sql;
+  const DbValue* params = statement.params;
+  const std::size_t count = statement.count;
   if (!cursor_) cursor_ = std::make_unique<RecordCursor>();
   RecordCursor& c = *cursor_;
   const BindingEntry* bindings = GetBindingEntries();

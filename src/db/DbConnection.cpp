@@ -404,17 +404,11 @@ void DbCachePlan(std::string_view key, std::shared_ptr<const DbQueryPlan> plan) 
   g_Plans.Insert(std::string(key), std::move(plan));
 }
 
-int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t count) {
-  std::string lifted;
-  std::vector<DbValue> values;
-  if (DbLiftLiterals(sql, params, count, &lifted, &values)) {
-    sql = lifted;
-    params = values.data();
-    count = values.size();
-  }
-  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(sql, sql);
+int DbExecuteWithParams(std::string_view text, const DbValue* values, std::size_t valueCount) {
+  const DbLiftedStatement statement(text, values, valueCount);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(statement.sql, statement.sql);
   sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
-  DbBindValues(stmt, params, count, plan->shownSql);
+  DbBindValues(stmt, statement.params, statement.count, plan->shownSql);
   while (DbStep(stmt, plan->shownSql)) {
   }
   sqlite3_reset(stmt);
@@ -425,12 +419,10 @@ int DbExecuteWithParams(std::string_view sql, const DbValue* params, std::size_t
 
 void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
                     std::vector<std::vector<std::string>>* rows) {
-  std::string lifted;
-  std::vector<DbValue> values;
-  if (DbLiftLiterals(sql, nullptr, 0, &lifted, &values)) sql = lifted;
-  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(sql, sql);
+  const DbLiftedStatement statement(sql, nullptr, 0);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(statement.sql, statement.sql);
   sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
-  DbBindValues(stmt, values.data(), values.size(), plan->shownSql);
+  DbBindValues(stmt, statement.params, statement.count, plan->shownSql);
   const int first = plan->keyCount;
   const int count = sqlite3_column_count(stmt);
   columnNames->clear();
@@ -446,7 +438,7 @@ void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
     rows->push_back(std::move(row));
   }
   sqlite3_reset(stmt);
-  if (!values.empty()) sqlite3_clear_bindings(stmt);
+  if (statement.count > 0) sqlite3_clear_bindings(stmt);
   if (!plan->isSelect) DbNoteWrite();
 }
 

@@ -54,6 +54,32 @@ struct DbQueryPlan {
 bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string* text,
                     std::vector<DbValue>* values);
 
+// A statement as it runs: its numbers lifted into parameters where
+// DbLiftLiterals lifts any, else the caller's text and values as they came.
+class DbLiftedStatement {
+ public:
+  DbLiftedStatement(std::string_view text, const DbValue* values, std::size_t valueCount) {
+    if (DbLiftLiterals(text, values, valueCount, &lifted_, &liftedValues_)) {
+      text = lifted_;
+      values = liftedValues_.data();
+      valueCount = liftedValues_.size();
+    }
+    sql = text;
+    params = values;
+    count = valueCount;
+  }
+  DbLiftedStatement(const DbLiftedStatement&) = delete;
+  DbLiftedStatement& operator=(const DbLiftedStatement&) = delete;
+
+  std::string_view sql;
+  const DbValue* params;
+  std::size_t count;
+
+ private:
+  std::string lifted_;
+  std::vector<DbValue> liftedValues_;
+};
+
 // SQLite's full integrity check of the database file at `path`, open read-only
 // as `db`; true when it finds nothing wrong.
 bool DbFullIntegrityCheck(const std::string& path, sqlite3* db);
