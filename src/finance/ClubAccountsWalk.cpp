@@ -1,78 +1,54 @@
 #include "finance/ClubAccountsWalk.h"
 
-#include <cstddef>
+#include <cstdio>
 #include <vector>
 
 #include "db/QueryText.h"
-#include "db/RecordsClubs.h"
-#include "finance/FinanceLedger.h"
 #include "finance/GameDateParts.h"
 
 namespace {
 
-struct ClubFigures {
-  int id;
-  int rating;
-  int division;
-  int objective;
-};
-
-struct Arena {
-  int club;
-  int capacity;
-};
-
-// The clubs and arenas are read whole before the walk writes: a cursor moved
-// after a write reads its row again.
-std::vector<ClubFigures> ReadClubs() {
-  std::vector<ClubFigures> list;
-  SquadreRow15 clubs;
-  BaseQueryText(7);
-  clubs.Open(AppendQueryText("%s WHERE Id>0 ORDER BY Id"));
-  for (; !clubs.Eof(); clubs.MoveNext())
-    list.push_back({clubs.Id, clubs.Generale, clubs.Girone, clubs.Obiettivo});
-  return list;
-}
-
-std::vector<Arena> ReadArenas() {
-  std::vector<Arena> list;
-  ImpiantiRow2 arenas;
-  arenas.Open("FROM Impianti WHERE IdSquadra>0 ORDER BY IdSquadra");
-  for (; !arenas.Eof(); arenas.MoveNext()) list.push_back({arenas.IdSquadra, arenas.Capienza});
-  return list;
-}
-
-// Moves `at` forward to the club's entry of a list in order of club id; true when found.
-template <class T, class IdOf>
-bool SeekClub(const std::vector<T>& list, std::size_t& at, int club, IdOf idOf) {
-  while (at < list.size() && idOf(list[at]) < club) ++at;
-  return at < list.size() && idOf(list[at]) == club;
-}
+// A yearly row with its club and arena (a club without one reads 0 seats).
+// clang-format off
+#define ClubYearRow_COLUMNS(C)                   \
+  C(Row,         DbInt, "Finanze.rowid")         \
+  C(IdSquadra,   DbInt, "Finanze.IdSquadra")     \
+  C(Abbonati,    DbInt, "Finanze.Abbonati")      \
+  C(INDirittiTV, DbInt, "Finanze.INDirittiTV")   \
+  C(Generale,    DbInt, "Squadre.Generale")      \
+  C(Girone,      DbInt, "Squadre.Girone")        \
+  C(Obiettivo,   DbInt, "Squadre.Obiettivo")     \
+  C(Capienza,    DbInt, "Impianti.Capienza")
+// clang-format on
+DB_RECORD(ClubYearRow)
 
 }  // namespace
 
 void WalkClubAccounts(bool arenas, const std::function<void(ClubAccounts&)>& book) {
   GameDateParts today;
   today.SplitCurrentDate();
-  const std::vector<ClubFigures> clubs = ReadClubs();
-  const std::vector<Arena> seats = arenas ? ReadArenas() : std::vector<Arena>{};
-  FinanzeRow23 yearly;
-  OpenSeasonYearlyRows(yearly, today.SeasonYear);
-  std::size_t club = 0;
-  std::size_t arena = 0;
-  for (; !yearly.Eof(); yearly.MoveNext()) {
-    const int id = yearly.IdSquadra;
-    if (!SeekClub(clubs, club, id, [](const ClubFigures& c) { return c.id; })) continue;
-    if (arenas && !SeekClub(seats, arena, id, [](const Arena& a) { return a.club; })) continue;
-    const ClubFigures& c = clubs[club];
-    const int slot = UserSlotOfTeam(id);
-    ClubAccounts accounts{yearly,
-                          id,
-                          c.rating,
-                          c.division,
-                          c.objective,
-                          arenas ? seats[arena].capacity : 0,
-                          slot > 0 ? slot : 0};
+  // Read whole before any booking: the changes are written after the walk.
+  ClubYearRow rows;
+  std::snprintf(g_QueryText, sizeof g_QueryText,
+                "FROM (Finanze INNER JOIN Squadre ON Squadre.Id=Finanze.IdSquadra) %s JOIN Impianti ON "
+                "Impianti.IdSquadra=Finanze.IdSquadra WHERE Finanze.Anno=? AND Finanze.Mese=0 AND "
+                "Finanze.IdSquadra>0 ORDER BY Finanze.IdSquadra",
+                arenas ? "INNER" : "LEFT");
+  rows.Open(g_QueryText, today.SeasonYear);
+  std::vector<FinanceRowUpdate> updates;
+  for (; !rows.Eof(); rows.MoveNext()) {
+    const int slot = UserSlotOfTeam(rows.IdSquadra);
+    ClubAccounts accounts{rows.IdSquadra,
+                          rows.Generale,
+                          rows.Girone,
+                          rows.Obiettivo,
+                          arenas ? rows.Capienza : 0,
+                          slot > 0 ? slot : 0,
+                          rows.Abbonati,
+                          rows.INDirittiTV,
+                          {}};
     book(accounts);
+    updates.push_back({rows.Row, accounts.changes});
   }
+  SaveFinanceRows(updates);
 }
