@@ -210,11 +210,6 @@ bool OpenMonthRow(FinanzeRow23& row, int club, int year, int month) {
   return !row.Eof();
 }
 
-void OpenSeasonYearlyRows(FinanzeRow23& rows, int seasonYear) {
-  BaseQueryText(20);
-  rows.Open(AppendQueryText("%s WHERE Anno=%d AND Mese=0 AND IdSquadra>0 ORDER BY IdSquadra", seasonYear));
-}
-
 int OpeningBalance(int grade) {
   const int64_t base = kOpeningBase[std::clamp(grade, 1, 10) - 1];
   const int64_t variation = 99 - GameRand() % 200;  // -100 .. 99 per cent of a tenth

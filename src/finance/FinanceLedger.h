@@ -74,8 +74,6 @@ std::string ManagerClubList();
 bool OpenYearlyRow(FinanzeRow23& row, int club, int seasonYear);
 // Opens the month row of a club; false when there is none.
 bool OpenMonthRow(FinanzeRow23& row, int club, int year, int month);
-// Opens every yearly row of a season, in order of club id.
-void OpenSeasonYearlyRows(FinanzeRow23& rows, int seasonYear);
 
 // The first season's opening balance of a club of financial grade 1
 // (richest) .. 10; a grade outside that takes the nearest one. One draw.
