@@ -120,7 +120,11 @@ std::unordered_map<int, int64_t> TransferBalances(const std::vector<int>& clubs)
   std::unordered_map<int, int64_t> balances;
   FinanzeRow23 years;
   BaseQueryText(kFinanceBase);
-  years.Open(AppendQueryText("%s WHERE Anno=? AND Mese=0 AND IdSquadra IN (%s)", list.c_str()), g_SeasonYear);
+  // In order of club (a club's rows in the order they were written): SQLite
+  // then seeks each club's row instead of going through the whole season.
+  years.Open(
+      AppendQueryText("%s WHERE Anno=? AND Mese=0 AND IdSquadra IN (%s) ORDER BY IdSquadra", list.c_str()),
+      g_SeasonYear);
   for (; !years.Eof(); years.MoveNext()) {
     balances[years.IdSquadra] = int64_t{years.INMercato} - int64_t{years.OUTMercato};
   }
