@@ -52,6 +52,7 @@ void TiedGroup(int extraRowsInGroup1) {
   CompetitionWorld::AddGame("CalEuro", 2, 3, 1, 84, 80, 1, 2);  // A lost to C by 4
   CompetitionWorld::AddGame("CalEuro", 3, 2, 3, 71, 70, 1, 2);  // B beat C by 1
   CompetitionWorld::AddGame("CalEuro", 3, 1, 2, 50, 40, 1, 1);  // another phase: not counted
+  CompetitionWorld::AddGame("CalEuro", 4, 3, 4, 99, 40, 1, 2);  // C beat D, who is not level: not counted
 }
 
 struct Case {

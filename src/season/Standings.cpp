@@ -46,30 +46,34 @@ void AddResult(ClaRow7& standings, int club, int scored, int conceded) {
   standings.RefreshRow();
 }
 
-// The sum of a's point differences in the games of the phase between a and b.
-int HeadToHead(const std::string& calendar, int phase, int a, int b) {
+// Orders a run of clubs level on points by their head-to-head values (the
+// sum of a club's point differences in the phase's games between clubs of
+// the run), largest first; a swap only when the front one is strictly
+// smaller, so clubs still level keep the table's order.
+void BreakTie(const std::string& calendar, int phase, std::vector<int>& run) {
+  std::string clubs;
+  for (int club : run) clubs += (clubs.empty() ? "" : ",") + std::to_string(club);
   CalRow9d games;
   games.Open(
       SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
-                "FROM %s WHERE ((Casa=%d AND Fuori=%d) OR (Casa=%d AND Fuori=%d)) AND Fase=%d",
-                calendar.c_str(), a, b, b, a, phase));
-  int difference = 0;
-  for (; !games.Eof(); games.MoveNext()) {
-    difference += games.Casa == a ? games.PtCasa - games.PtFuori : games.PtFuori - games.PtCasa;
-  }
-  return difference;
-}
-
-// Orders a run of clubs level on points by their head-to-head values,
-// largest first; a swap only when the front one is strictly smaller, so
-// clubs still level keep the table's order.
-void BreakTie(const std::string& calendar, int phase, std::vector<int>& run) {
+                "FROM %s WHERE Fase=%d AND Casa IN (%s) AND Fuori IN (%s)",
+                calendar.c_str(), phase, clubs.c_str(), clubs.c_str()));
   std::vector<int> value(run.size(), 0);
-  for (std::size_t i = 0; i < run.size(); ++i) {
-    for (std::size_t j = i + 1; j < run.size(); ++j) {
-      const int d = HeadToHead(calendar, phase, run[i], run[j]);
-      value[i] += d;
-      value[j] -= d;
+  for (; !games.Eof(); games.MoveNext()) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      for (std::size_t j = i + 1; j < run.size(); ++j) {
+        // a's difference in a game between a = run[i] and b = run[j]
+        int d = 0;
+        if (games.Casa == run[i] && games.Fuori == run[j]) {
+          d = games.PtCasa - games.PtFuori;
+        } else if (games.Casa == run[j] && games.Fuori == run[i]) {
+          d = games.PtFuori - games.PtCasa;
+        } else {
+          continue;
+        }
+        value[i] += d;
+        value[j] -= d;
+      }
     }
   }
   for (std::size_t pass = 0; pass + 1 < run.size(); ++pass) {
