@@ -22,7 +22,7 @@ struct InjuryCatalogue {
 };
 
 void PlaySide(SimSide& side, InjuryCatalogue& catalogue) {
-  LoadHealthyRoster(side);
+  if (LoadHealthyRoster(side) > kSimMaxOpenInjuries) side.openToInjury = false;
   DrawSimMinutes(side);
   NormaliseSimMinutes(side);
   for (int row = 0; row < side.rostered; ++row) {
@@ -46,9 +46,6 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
   sides[1] = SimSide{};
   sides[0].club = homeClub;
   sides[1].club = awayClub;
-  for (int s = 0; s < 2; ++s) {
-    if (CountOpenInjuries(sides[s].club) > kSimMaxOpenInjuries) sides[s].openToInjury = false;
-  }
   InjuryCatalogue catalogue;
   for (int s = 0; s < 2; ++s) PlaySide(sides[s], catalogue);
   SettleSimTie(sides[0], sides[1]);

@@ -98,9 +98,7 @@ void BalanceSide(SimSide& side, int balance) {
 }  // namespace
 
 void LoadCalledUpRoster(SimSide& side) {
-  LoadSimRoster(side,
-                "FROM Giocatori WHERE IdSquadra=? AND Giocatori.Scelto "
-                "ORDER BY Titolare DESC, Generale DESC, Giocatori.IdGiocatore");
+  LoadSimRoster(side, "FROM Giocatori WHERE IdSquadra=? AND Giocatori.Scelto");
 }
 
 void DrawManagerCounters(SimSide& side, int row) {
@@ -144,17 +142,14 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
   sides[0].club = homeClub;
   sides[1].club = awayClub;
   const bool managers[2] = {mode == 0 || mode == 1, mode == 0 || mode == 2};
-  for (int s = 0; s < 2; ++s) {
-    const int out = managers[s] ? CountInactivePlayers(sides[s].club) : CountOpenInjuries(sides[s].club);
-    if (out > kSimMaxOpenInjuries) sides[s].openToInjury = false;
-  }
   InjuryCatalogue catalogue;
   for (int s = 0; s < 2; ++s) {
     SimSide& side = sides[s];
     if (managers[s]) {
+      if (CountInactivePlayers(side.club) > kSimMaxOpenInjuries) side.openToInjury = false;
       LoadCalledUpRoster(side);
-    } else {
-      LoadHealthyRoster(side);
+    } else if (LoadHealthyRoster(side) > kSimMaxOpenInjuries) {
+      side.openToInjury = false;
     }
     DrawSimMinutes(side);
     NormaliseSimMinutes(side);
