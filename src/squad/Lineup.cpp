@@ -4,11 +4,22 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
+#include "db/BoundRecord.h"
 #include "db/DbConnection.h"
 #include "db/QueryText.h"
-#include "db/RecordsPlayers.h"
 #include "squad/RoleRatings.h"
+
+// The players a line-up is chosen from.
+// clang-format off
+#define LineupRow_COLUMNS(C)           \
+  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore") \
+  C(Ruolo,       DbInt, "Giocatori.Ruolo")       \
+  C(Generale,    DbInt, "Giocatori.Generale")    \
+  C(Scelto,      DbInt, "Giocatori.Scelto")
+// clang-format on
+DB_RECORD(LineupRow)
 
 namespace {
 
@@ -70,7 +81,7 @@ void AutoSelectLineup(int teamId) {
   std::vector<LineupCandidate> players;
   std::vector<bool> calledUp;
   {
-    GiocatoriRow17 rec;
+    LineupRow rec;
     rec.Open(
         "FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Infermeria WHERE "
         "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Archiviato=0)",
@@ -81,11 +92,30 @@ void AutoSelectLineup(int teamId) {
     }
   }
 
-  // Injured players lose their slot too.
-  DbExecute("UPDATE Giocatori SET Titolare=0 WHERE IdSquadra=? AND Titolare<>0", teamId);
   ChooseStarters(players);
+  // One statement for every slot: the starters take theirs, everyone else
+  // who held one (the injured too) loses it.
+  std::string slots;
+  std::string starters;
+  std::vector<DbValue> values;
   for (const LineupCandidate& p : players) {
-    if (p.slot != 0) DbExecute("UPDATE Giocatori SET Titolare=? WHERE IdGiocatore=?", p.slot, p.id);
+    if (p.slot == 0) continue;
+    slots += " WHEN ? THEN ?";
+    starters += starters.empty() ? "?" : ",?";
+    values.push_back(DbMakeValue(p.id));
+    values.push_back(DbMakeValue(p.slot));
+  }
+  values.push_back(DbMakeValue(teamId));
+  for (const LineupCandidate& p : players) {
+    if (p.slot != 0) values.push_back(DbMakeValue(p.id));
+  }
+  if (starters.empty()) {
+    DbExecute("UPDATE Giocatori SET Titolare=0 WHERE IdSquadra=? AND Titolare<>0", teamId);
+  } else {
+    DbExecuteWithParams("UPDATE Giocatori SET Titolare=CASE IdGiocatore" + slots +
+                            " ELSE 0 END WHERE IdSquadra=? AND (Titolare<>0 OR IdGiocatore IN (" + starters +
+                            "))",
+                        values.data(), values.size());
   }
 
   const bool managersClub = UserSlotOfTeam(teamId) >= 1;
