@@ -174,6 +174,24 @@ TEST_F(MatchRecordingTest, SumsStopAtTheEdgeOfTheTables) {
   EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=301"), 6);
 }
 
+TEST_F(MatchRecordingTest, NewSeasonRowsGoInInRosterOrderWithinSixteenBits) {
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite) VALUES(303,3,2002,5)");
+  TestBoxScore box(kThirdClub, kComputerClub, 0);
+  box.players[0][0][kSimPlayerIdColumn] = 310;  // the roster's order is not the ids'
+  box.players[0][9][kSimPlayerIdColumn] = 301;
+  box.players[0][0][BoxMin] = 40000;
+  box.players[0][1][BoxVal] = -40000;
+  Record(box, kThirdClub, kComputerClub, CompetitionLeagueItaly, 0, 1, 1);
+  EXPECT_EQ(One("SELECT group_concat(NGioc) FROM (SELECT NGioc FROM StatCampionato WHERE IdSq=3 AND "
+                "Partite=1 ORDER BY rowid)"),
+            "310,302,304,305,306,307,308,309,301");
+  EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=303"), 6);
+  EXPECT_EQ(Int("SELECT Min FROM StatCampionato WHERE NGioc=310"), 32767);
+  EXPECT_EQ(Int("SELECT Val FROM StatCampionato WHERE NGioc=302"), -32768);
+  EXPECT_EQ(Int("SELECT Punti FROM StatCampionato WHERE NGioc=305"), box.players[0][4][BoxPunti]);
+  EXPECT_EQ(Int("SELECT Anno FROM StatCampionato WHERE NGioc=305"), 2002);
+}
+
 TEST_F(MatchRecordingTest, OnlyThePlayersFirstSeasonRowAddsTheMatch) {
   DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite) VALUES(302,3,2002,5)");
   DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite) VALUES(302,3,2002,9)");

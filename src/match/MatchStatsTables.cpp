@@ -17,16 +17,18 @@
 // The statistics shared by every row kind, by table column and box-score
 // column; the tables list made shots before attempts, the box score the
 // other way round, so they are always copied by name.
-#define MATCH_TEAM_STATS(X)                                                                                \
-  X(Punti, BoxPunti)                                                                                       \
-  X(TLF, BoxTLF)                                                                                           \
-  X(TLT, BoxTLT)                                                                                           \
-  X(T2F, BoxT2F)                                                                                           \
-  X(T2T, BoxT2T)                                                                                           \
-  X(T3F, BoxT3F)                                                                                           \
-  X(T3T, BoxT3T)                                                                                           \
-  X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) \
-      X(FalliS, BoxFalliS) X(Val, BoxVal)
+#define MATCH_TEAM_STATS(X)                                                                           \
+  X(Punti, BoxPunti)                                                                                  \
+  X(TLF, BoxTLF)                                                                                      \
+  X(TLT, BoxTLT)                                                                                      \
+  X(T2F, BoxT2F)                                                                                      \
+  X(T2T, BoxT2T)                                                                                      \
+  X(T3F, BoxT3F)                                                                                      \
+  X(T3T, BoxT3T)                                                                                      \
+  X(RD, BoxRD)                                                                                        \
+  X(RO, BoxRO)                                                                                        \
+  X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) \
+      X(Val, BoxVal)
 // Player rows also keep the minutes.
 #define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
 
@@ -101,7 +103,8 @@ bool HasRepeatedPlayer(const SideLines& lines) {
   return false;
 }
 
-// The text of a statement kept by table and row count.
+// The text of a statement kept by table and row count; each caller (each
+// `build`) keeps its own.
 template <typename Build>
 const std::string& KeptText(const char* table, int rows, Build build) {
   static std::vector<std::pair<std::pair<std::string, int>, std::string>> texts;
@@ -157,13 +160,36 @@ int AddToSeasonRows(const char* table, int club, const SideLines& lines) {
   return DbExecuteWithParams(sql, values.data(), values.size());
 }
 
-bool HasSeasonRow(const char* table, int club, int playerId) {
-  char sql[160];
-  std::snprintf(sql, sizeof sql, "FROM %s WHERE NGioc=%d AND IdSq=%d AND Anno=%d", table, playerId, club,
-                g_SeasonYear);
-  StatRow21 rec;
-  rec.Open(sql);
-  return !rec.Eof();
+// One INSERT that gives each player of `lines` without a season row his
+// first, in roster order.
+void AddMissingSeasonRows(const char* table, int club, const SideLines& lines) {
+  constexpr int kColumns = kPlayerStats + 1;  // the statistics, the player
+  const std::string& sql = KeptText(table, lines.count, [&] {
+    std::string columns;
+#define ADD_NAME(column, box) columns += #column ",";
+    MATCH_PLAYER_STATS(ADD_NAME)
+#undef ADD_NAME
+    std::string values;
+    for (int c = 1; c <= kColumns; ++c) values += "v.column" + std::to_string(c) + ",";
+    return std::string("INSERT INTO ") + table + " (" + columns + "NGioc,Partite,IdSq,Anno) SELECT " +
+           values + "1,?,? FROM (VALUES " + ValueRows(lines.count, kColumns) +
+           ") AS v WHERE NOT EXISTS (SELECT 1 FROM " + table + " AS s WHERE s.NGioc=v.column" +
+           std::to_string(kColumns) + " AND s.IdSq=? AND s.Anno=?)";
+  });
+  std::vector<DbValue> values;
+  values.reserve(static_cast<std::size_t>(lines.count * kColumns + 4));
+  values.push_back(DbMakeValue(club));
+  values.push_back(DbMakeValue(g_SeasonYear));
+  for (int i = 0; i < lines.count; ++i) {
+    const int32_t* line = lines.lines[i];
+#define ADD_VALUE(column, box) values.push_back(DbMakeValue(Clamp16(line[box])));
+    MATCH_PLAYER_STATS(ADD_VALUE)
+#undef ADD_VALUE
+    values.push_back(DbMakeValue(lines.ids[i]));
+  }
+  values.push_back(DbMakeValue(club));
+  values.push_back(DbMakeValue(g_SeasonYear));
+  DbExecuteWithParams(sql, values.data(), values.size());
 }
 
 void AddSeasonRow(const char* table, int club, int playerId, const int32_t* line) {
@@ -199,9 +225,7 @@ void AccumulateSeasonRows(const char* table, int club, const SideLines& lines) {
     return;
   }
   if (AddToSeasonRows(table, club, lines) == lines.count) return;
-  for (int i = 0; i < lines.count; ++i) {
-    if (!HasSeasonRow(table, club, lines.ids[i])) AddSeasonRow(table, club, lines.ids[i], lines.lines[i]);
-  }
+  AddMissingSeasonRows(table, club, lines);
 }
 
 // The side's box-score rows in one INSERT.
