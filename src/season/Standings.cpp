@@ -46,28 +46,38 @@ void AddResult(ClaRow7& standings, int club, int scored, int conceded) {
   standings.RefreshRow();
 }
 
-// Orders a run of clubs level on points by their head-to-head values (the
-// sum of a club's point differences in the phase's games between clubs of
-// the run), largest first; a swap only when the front one is strictly
-// smaller, so clubs still level keep the table's order.
-void BreakTie(const std::string& calendar, int phase, std::vector<int>& run) {
-  std::string clubs;
-  for (int club : run) clubs += (clubs.empty() ? "" : ",") + std::to_string(club);
-  CalRow9d games;
-  games.Open(
+// A game of the calendar as a tie on points reads it.
+struct TieGame {
+  int casa, fuori, ptCasa, ptFuori;
+};
+
+// The phase's games whose clubs are both among `clubs` (a list of ids).
+std::vector<TieGame> GamesAmong(const std::string& calendar, int phase, const std::string& clubs) {
+  CalRow9d rec;
+  rec.Open(
       SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
                 "FROM %s WHERE Fase=%d AND Casa IN (%s) AND Fuori IN (%s)",
                 calendar.c_str(), phase, clubs.c_str(), clubs.c_str()));
+  std::vector<TieGame> games;
+  for (; !rec.Eof(); rec.MoveNext()) games.push_back({rec.Casa, rec.Fuori, rec.PtCasa, rec.PtFuori});
+  return games;
+}
+
+// Orders a run of clubs level on points by their head-to-head values (the
+// sum of a club's point differences in the phase's games between clubs of
+// the run, found among `games`), largest first; a swap only when the front
+// one is strictly smaller, so clubs still level keep the table's order.
+void BreakTie(const std::vector<TieGame>& games, std::vector<int>& run) {
   std::vector<int> value(run.size(), 0);
-  for (; !games.Eof(); games.MoveNext()) {
+  for (const TieGame& game : games) {
     for (std::size_t i = 0; i < run.size(); ++i) {
       for (std::size_t j = i + 1; j < run.size(); ++j) {
         // a's difference in a game between a = run[i] and b = run[j]
         int d = 0;
-        if (games.Casa == run[i] && games.Fuori == run[j]) {
-          d = games.PtCasa - games.PtFuori;
-        } else if (games.Casa == run[j] && games.Fuori == run[i]) {
-          d = games.PtFuori - games.PtCasa;
+        if (game.casa == run[i] && game.fuori == run[j]) {
+          d = game.ptCasa - game.ptFuori;
+        } else if (game.casa == run[j] && game.fuori == run[i]) {
+          d = game.ptFuori - game.ptCasa;
         } else {
           continue;
         }
@@ -184,23 +194,30 @@ int RankGroupStandings(int competition, int phase, int group) {
                     table.c_str(), k + 1, phase));
     }
     if (rows.RecordCount() != clubs) return -1;
-    int placed = 0;
-    std::vector<int> run;
+    // The table's runs of clubs level on points, and the games between the
+    // clubs of the runs that need their ties broken.
+    std::vector<std::vector<int>> runs;
     int runPoints = 0;
-    const auto flush = [&] {
-      if (run.size() > 1) BreakTie(calendar, phase, run);
+    for (; !rows.Eof(); rows.MoveNext()) {
+      if (runs.empty() || rows.Punti != runPoints) runs.emplace_back();
+      runPoints = rows.Punti;
+      runs.back().push_back(rows.Nsquadra);
+    }
+    std::string tied;
+    for (const std::vector<int>& run : runs) {
+      if (run.size() < 2) continue;
+      for (int club : run) tied += (tied.empty() ? "" : ",") + std::to_string(club);
+    }
+    const std::vector<TieGame> games =
+        tied.empty() ? std::vector<TieGame>() : GamesAmong(calendar, phase, tied);
+    int placed = 0;
+    for (std::vector<int>& run : runs) {
+      if (run.size() > 1) BreakTie(games, run);
       for (int club : run) {
         if (placed < kStandingsClubs) g_StandingsOrder[k][placed] = club;
         ++placed;
       }
-      run.clear();
-    };
-    for (; !rows.Eof(); rows.MoveNext()) {
-      if (!run.empty() && rows.Punti != runPoints) flush();
-      runPoints = rows.Punti;
-      run.push_back(rows.Nsquadra);
     }
-    flush();
     if (placed != clubs) return -1;
   }
   return 1;
