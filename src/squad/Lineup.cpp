@@ -94,27 +94,23 @@ void AutoSelectLineup(int teamId) {
 
   ChooseStarters(players);
   // One statement for every slot: the starters take theirs, everyone else
-  // who held one (the injured too) loses it.
-  std::string slots;
-  std::string starters;
-  std::vector<DbValue> values;
+  // (the injured too) has none; only the rows that change are written.
+  std::string slot = "CASE IdGiocatore";
+  std::vector<DbValue> slots;
   for (const LineupCandidate& p : players) {
     if (p.slot == 0) continue;
-    slots += " WHEN ? THEN ?";
-    starters += starters.empty() ? "?" : ",?";
-    values.push_back(DbMakeValue(p.id));
-    values.push_back(DbMakeValue(p.slot));
+    slot += " WHEN ? THEN ?";
+    slots.push_back(DbMakeValue(p.id));
+    slots.push_back(DbMakeValue(p.slot));
   }
-  values.push_back(DbMakeValue(teamId));
-  for (const LineupCandidate& p : players) {
-    if (p.slot != 0) values.push_back(DbMakeValue(p.id));
-  }
-  if (starters.empty()) {
+  if (slots.empty()) {
     DbExecute("UPDATE Giocatori SET Titolare=0 WHERE IdSquadra=? AND Titolare<>0", teamId);
   } else {
-    DbExecuteWithParams("UPDATE Giocatori SET Titolare=CASE IdGiocatore" + slots +
-                            " ELSE 0 END WHERE IdSquadra=? AND (Titolare<>0 OR IdGiocatore IN (" + starters +
-                            "))",
+    slot += " ELSE 0 END";
+    std::vector<DbValue> values = slots;
+    values.push_back(DbMakeValue(teamId));
+    values.insert(values.end(), slots.begin(), slots.end());
+    DbExecuteWithParams("UPDATE Giocatori SET Titolare=" + slot + " WHERE IdSquadra=? AND Titolare<>" + slot,
                         values.data(), values.size());
   }
 
