@@ -130,8 +130,7 @@ SideLines LinesOf(const BoxScoreSide& side) {
   return lines;
 }
 
-// The text of a statement kept by table and row count; each caller (each
-// `build`) keeps its own.
+// The text of a statement kept by table and row count.
 template <typename Build>
 const std::string& KeptText(const char* table, int rows, Build build) {
   static std::vector<std::pair<std::pair<std::string, int>, std::string>> texts;
