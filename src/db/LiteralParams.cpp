@@ -176,7 +176,7 @@ RememberedText g_Remembered[kRememberedTexts];
 
 }  // namespace
 
-bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string* text,
+bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string_view* text,
                     std::vector<DbValue>* values) {
   const std::size_t slot =
       ((reinterpret_cast<std::uintptr_t>(sql.data()) >> 4) ^ sql.size()) % kRememberedTexts;
