@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -49,7 +50,7 @@ struct DbQueryPlan {
   // A row is read again only after a write that can have changed it.
   std::vector<int> itemTables;
   std::vector<int> otherTables;
-  int writtenTable = -1;     // the table a write statement changes; -1: unknown, or a SELECT
+  int writtenTable = -1;  // the table a write statement changes; -1: unknown, or a SELECT
   std::vector<DbResultColumn> columns;
   // The result column of each name already looked up, as the caller spelled it.
   mutable std::vector<std::pair<std::string, int>> namedColumns;
@@ -61,6 +62,45 @@ struct DbQueryPlan {
     DbStatementSlot statement;
   };
   mutable std::vector<WriteText> writeTexts;
+};
+
+// A small table of entries found again by where a text lies (a literal, a
+// kept string): two entries share each place, the one used less lately
+// making room, so two texts that fall on one place do not keep pushing each
+// other out.
+template <class Entry, std::size_t kPlaces>
+class DbPlaceTable {
+ public:
+  // The entry at the place of `text` that `matches` accepts; null when none does.
+  template <class Matches>
+  Entry* Find(const void* tag, std::string_view text, Matches matches) {
+    Place& place = PlaceOf(tag, text);
+    for (int way = 0; way < 2; ++way) {
+      if (!matches(place.entries[way])) continue;
+      place.older = 1 - way;
+      return &place.entries[way];
+    }
+    return nullptr;
+  }
+  // The entry at the place of `text` to fill in: the one used less lately.
+  Entry& Claim(const void* tag, std::string_view text) {
+    Place& place = PlaceOf(tag, text);
+    const int way = place.older;
+    place.older = 1 - way;
+    return place.entries[way];
+  }
+
+ private:
+  struct Place {
+    Entry entries[2];
+    int older = 0;
+  };
+  Place& PlaceOf(const void* tag, std::string_view text) {
+    const std::uintptr_t at =
+        reinterpret_cast<std::uintptr_t>(text.data()) ^ reinterpret_cast<std::uintptr_t>(tag);
+    return places_[((at >> 4) ^ text.size()) % kPlaces];
+  }
+  Place places_[kPlaces];
 };
 
 // A statement text with the numbers it compares with (`Id=12`, `Data<=#7/1/2002#`)

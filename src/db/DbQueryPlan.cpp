@@ -239,10 +239,6 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
   return plan;
 }
 
-}  // namespace
-
-namespace {
-
 // The plans of the texts run last, by where the text lies: most texts stay
 // where they are (a literal, a kept string, a remembered lifted text), so
 // their plan is found again by comparing the bytes, without hashing them.
@@ -254,26 +250,20 @@ struct RecentPlan {
   std::shared_ptr<const DbQueryPlan> plan;
 };
 
-constexpr std::size_t kRecentPlans = 256;
-RecentPlan g_RecentPlans[kRecentPlans];
-
-RecentPlan& RecentSlot(const void* tag, std::string_view text) {
-  const std::uintptr_t at =
-      reinterpret_cast<std::uintptr_t>(text.data()) ^ reinterpret_cast<std::uintptr_t>(tag);
-  return g_RecentPlans[((at >> 4) ^ text.size()) % kRecentPlans];
-}
+constexpr std::size_t kRecentPlaces = 256;
+DbPlaceTable<RecentPlan, kRecentPlaces> g_RecentPlans;
 
 }  // namespace
 
 const std::shared_ptr<const DbQueryPlan>* DbRecentPlan(const void* tag, std::string_view text) {
-  const RecentPlan& r = RecentSlot(tag, text);
-  if (r.epoch != g_DbConnection.epoch || r.at != text.data() || r.tag != tag || r.bytes != text)
-    return nullptr;
-  return &r.plan;
+  const RecentPlan* r = g_RecentPlans.Find(tag, text, [&](const RecentPlan& e) {
+    return e.epoch == g_DbConnection.epoch && e.at == text.data() && e.tag == tag && e.bytes == text;
+  });
+  return r != nullptr ? &r->plan : nullptr;
 }
 
 void DbRememberPlan(const void* tag, std::string_view text, const std::shared_ptr<const DbQueryPlan>& plan) {
-  RecentPlan& r = RecentSlot(tag, text);
+  RecentPlan& r = g_RecentPlans.Claim(tag, text);
   r.tag = tag;
   r.at = text.data();
   r.bytes.assign(text);
