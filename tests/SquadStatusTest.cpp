@@ -72,6 +72,16 @@ TEST_F(SquadStatusTest, LeaderIsJudgedOnHisRowWithTheMostMinutes) {
   EXPECT_EQ(Status(302), 1);
 }
 
+TEST_F(SquadStatusTest, SixthManTiesOnWholeMinutesStayWithTheFirstRow) {
+  AddStats(301, 3, 10, 400, 300, 200);  // the leader
+  AddStats(307, 3, 10, 200);            // 20 a game
+  AddStats(306, 3, 10, 209);            // 20.9 a game counts as 20
+  UpdateSquadStatus(3);
+  EXPECT_EQ(Status(301), 1);
+  EXPECT_EQ(Status(307), 3);
+  EXPECT_EQ(Status(306), 4);
+}
+
 TEST_F(SquadStatusTest, ClubWithoutStatisticsGetsStartersReservesAndProspects) {
   SetBirth(107, g_CurrentDate - 5000, 15, 70);
   UpdateSquadStatus(1);

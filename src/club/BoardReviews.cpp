@@ -4,7 +4,9 @@
 #include "club/BoardReviews.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "club/BoardVerdicts.h"
 #include "club/CoachCareer.h"
@@ -110,15 +112,19 @@ int Bounded(int value) {
   return value > 100 ? 100 : value;
 }
 
-// The season's transfer balance of every club reviewed today that has a
+// The season's transfer balance of each of the given clubs that has a
 // yearly row (the reviews write none of them).
-std::unordered_map<int, int64_t> TransferBalances() {
+std::unordered_map<int, int64_t> TransferBalances(const std::vector<int>& clubs) {
+  std::string list;
+  for (int club : clubs) list += (list.empty() ? "" : ",") + std::to_string(club);
   std::unordered_map<int, int64_t> balances;
   FinanzeRow23 years;
   BaseQueryText(kFinanceBase);
-  years.Open(AppendQueryText("%s WHERE Anno=? AND Mese=0 AND IdSquadra IN (SELECT Id FROM Squadre WHERE "
-                             "ProxUpdate=? OR ProxUpdateEuro=?)"),
-             g_SeasonYear, g_CurrentDate, g_CurrentDate);
+  // In order of club (a club's rows in the order they were written): SQLite
+  // then seeks each club's row instead of going through the whole season.
+  years.Open(
+      AppendQueryText("%s WHERE Anno=? AND Mese=0 AND IdSquadra IN (%s) ORDER BY IdSquadra", list.c_str()),
+      g_SeasonYear);
   for (; !years.Eof(); years.MoveNext()) {
     balances[years.IdSquadra] = int64_t{years.INMercato} - int64_t{years.OUTMercato};
   }
@@ -175,12 +181,16 @@ void ReviewBoards() {
   SquadreStaffRow26 clubs;
   BaseQueryText(kClubsWithStaffBase);
   // Today goes in as a parameter: one statement for every day of the season.
-  clubs.Open(AppendQueryText("%s WHERE Staff.Ruolo=4 AND (Squadre.ProxUpdate=? OR Squadre.ProxUpdateEuro=?) "
-                             "AND Squadre.IdCampionato IN (1,2,3,4,5,6) ORDER BY Id"),
+  // The unary + keeps SQLite off the role and league indexes: the day's few
+  // clubs are found faster by a pass over the clubs' review dates.
+  clubs.Open(AppendQueryText("%s WHERE +Staff.Ruolo=4 AND (Squadre.ProxUpdate=? OR Squadre.ProxUpdateEuro=?) "
+                             "AND +Squadre.IdCampionato IN (1,2,3,4,5,6) ORDER BY Id"),
              g_CurrentDate, g_CurrentDate);
   if (clubs.Eof()) return;
-  const std::unordered_map<int, int64_t> balances = TransferBalances();
-  for (; !clubs.Eof(); clubs.MoveNext()) {
+  std::vector<int> reviewed;
+  for (; !clubs.Eof(); clubs.MoveNext()) reviewed.push_back(clubs.Id);
+  const std::unordered_map<int, int64_t> balances = TransferBalances(reviewed);
+  for (clubs.MoveFirst(); !clubs.Eof(); clubs.MoveNext()) {
     TickWaitBox();
     if (clubs.CambiaALL) continue;
     ReviewClub(clubs, balances);

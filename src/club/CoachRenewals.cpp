@@ -28,12 +28,14 @@ constexpr int kNewsRenewalOffer = 10;
 
 // The examined head coaches: contract ending by the end of the running
 // season, not yet decided, and (unless every club decides today) a league
-// review today. Futuro is bound as Yes/No, so the choice is made here.
+// review today. Futuro is bound as Yes/No, so the choice is made here. The
+// unary + keeps SQLite off the role index: the clubs, found first, lead to
+// their few staff rows.
 std::string ExaminedCoaches(bool allClubs, const char* clubFilter) {
   char sql[1024];
   std::snprintf(
       sql, sizeof sql,
-      "FROM Squadre INNER JOIN Staff ON Squadre.Id=Staff.Squadra WHERE Staff.Ruolo=1 AND Squadre.Id>0 "
+      "FROM Squadre INNER JOIN Staff ON Squadre.Id=Staff.Squadra WHERE +Staff.Ruolo=1 AND Squadre.Id>0 "
       "AND Staff.FineContratto<=#07/01/%d# AND Staff.Futuro=0%s AND %s",
       g_SeasonYear + 1, allClubs ? "" : " AND Squadre.ProxUpdate=?", clubFilter);
   return sql;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "db/DbConnection.h"
 #include "db/QueryText.h"
@@ -111,6 +112,32 @@ void OpenMonthRows(const GameDateParts& today, int slot) {
   }
 }
 
+// Rows written by one statement of SaveFinanceRows.
+constexpr std::size_t kRowsPerStatement = 250;
+
+// The statement that adds a list of changes, one (rowid, change, ...) tuple
+// per row, to the given columns. The rows exist, so every tuple takes the
+// DO UPDATE branch: SQLite's cheapest way to change many rows by rowid in one
+// statement.
+std::string AddingUpsert(const std::vector<const char*>& columns, std::size_t rows) {
+  const std::string low = std::to_string(std::numeric_limits<DbInt>::min());
+  const std::string high = std::to_string(std::numeric_limits<DbInt>::max());
+  std::string names = "rowid";
+  std::string tuple = "(?";
+  std::string sets;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const std::string column = columns[c];
+    names += ',' + column;
+    tuple += ",?";
+    if (c > 0) sets += ',';
+    sets += column + "=max(" + low + ",min(" + high + "," + column + "+excluded." + column + "))";
+  }
+  tuple += ')';
+  std::string sql = "INSERT INTO Finanze (" + names + ") VALUES ";
+  for (std::size_t r = 0; r < rows; ++r) sql += (r == 0 ? "" : ",") + tuple;
+  return sql + " ON CONFLICT(rowid) DO UPDATE SET " + sets;
+}
+
 }  // namespace
 
 void FinanceRowChanges::Book(FinanceItem item, int64_t amount) {
@@ -132,6 +159,36 @@ void FinanceRowChanges::Save(FinanzeRow23& row) const {
   row.Update();
 }
 
+void SaveFinanceRows(const std::vector<FinanceRowUpdate>& rows) {
+  // The columns any row changes: the items in column order, then Bilancio.
+  std::vector<FinanceItem> items;
+  std::vector<const char*> columns;
+  for (int i = 0; i < kFinanceItemCount; ++i) {
+    const FinanceItem item = static_cast<FinanceItem>(i);
+    if (std::any_of(rows.begin(), rows.end(),
+                    [&](const FinanceRowUpdate& r) { return r.changes.Item(item) != 0; })) {
+      items.push_back(item);
+      columns.push_back(FinanceItemColumn(item));
+    }
+  }
+  const bool balance = std::any_of(rows.begin(), rows.end(),
+                                   [](const FinanceRowUpdate& r) { return r.changes.Balance() != 0; });
+  if (balance) columns.push_back("Bilancio");
+  if (columns.empty()) return;
+  std::vector<DbValue> values;
+  for (std::size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+    const std::size_t count = std::min(kRowsPerStatement, rows.size() - first);
+    values.clear();
+    for (std::size_t r = first; r < first + count; ++r) {
+      const FinanceRowUpdate& row = rows[r];
+      values.push_back(DbMakeValue(row.rowid));
+      for (FinanceItem item : items) values.push_back(DbMakeValue(row.changes.Item(item)));
+      if (balance) values.push_back(DbMakeValue(row.changes.Balance()));
+    }
+    DbExecuteWithParams(AddingUpsert(columns, count), values.data(), values.size());
+  }
+}
+
 std::string ManagerClubList() {
   std::string list;
   for (int s = 1; s <= kMaxManagers; ++s) {
@@ -151,11 +208,6 @@ bool OpenMonthRow(FinanzeRow23& row, int club, int year, int month) {
   BaseQueryText(20);
   row.Open(AppendQueryText("%s WHERE IdSquadra=%d AND Anno=%d AND Mese=%d", club, year, month));
   return !row.Eof();
-}
-
-void OpenSeasonYearlyRows(FinanzeRow23& rows, int seasonYear) {
-  BaseQueryText(20);
-  rows.Open(AppendQueryText("%s WHERE Anno=%d AND Mese=0 AND IdSquadra>0 ORDER BY IdSquadra", seasonYear));
 }
 
 int OpeningBalance(int grade) {

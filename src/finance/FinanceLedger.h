@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "db/RecordsFinance.h"
 #include "finance/FinanceItem.h"
@@ -38,10 +39,24 @@ class FinanceRowChanges {
   // Writes into the current row of `row` and stores it (Update).
   void Save(FinanzeRow23& row) const;
 
+  int64_t Item(FinanceItem item) const { return items_[item]; }
+  int64_t Balance() const { return balance_; }
+
  private:
   int64_t items_[kFinanceItemCount] = {};
   int64_t balance_ = 0;
 };
+
+// The changes of one Finanze row, found by its rowid.
+struct FinanceRowUpdate {
+  int64_t rowid;
+  FinanceRowChanges changes;
+};
+
+// Adds each row's changes to its Finanze row, many rows in one statement:
+// every changed column becomes its stored value plus the change, clamped as
+// Save clamps it. The rows must be distinct.
+void SaveFinanceRows(const std::vector<FinanceRowUpdate>& rows);
 
 // Moves a cursor over rows in order of club id forward to `club`; true when
 // it then stands on a row of that club. idOf reads the club id of the
@@ -59,8 +74,6 @@ std::string ManagerClubList();
 bool OpenYearlyRow(FinanzeRow23& row, int club, int seasonYear);
 // Opens the month row of a club; false when there is none.
 bool OpenMonthRow(FinanzeRow23& row, int club, int year, int month);
-// Opens every yearly row of a season, in order of club id.
-void OpenSeasonYearlyRows(FinanzeRow23& rows, int seasonYear);
 
 // The first season's opening balance of a club of financial grade 1
 // (richest) .. 10; a grade outside that takes the nearest one. One draw.

@@ -159,7 +159,8 @@ void BookRoundGateReceipts(int round, int competition, int phase, int group) {
   if (hosts.empty()) return;
   const std::string hostList = JoinIds(hosts);
 
-  // The hosts' yearly rows, clubs and arenas, each in order of club id.
+  // The hosts' yearly rows, clubs and (for a European round) arenas, each in
+  // order of club id.
   GameDateParts today;
   today.SplitCurrentDate();
   FinanzeRow23 yearly;
@@ -170,10 +171,12 @@ void BookRoundGateReceipts(int round, int competition, int phase, int group) {
   BaseQueryText(7);
   clubs.Open(AppendQueryText("%s WHERE Id IN (%s) ORDER BY Id", hostList.c_str()));
   ImpiantiRow2 arenas;
-  std::snprintf(g_QueryText, sizeof g_QueryText,
-                "SELECT IdSquadra,Capienza FROM Impianti WHERE IdSquadra IN (%s) ORDER BY IdSquadra",
-                hostList.c_str());
-  arenas.Open(g_QueryText);
+  if (!IsLeague(competition)) {
+    std::snprintf(g_QueryText, sizeof g_QueryText,
+                  "SELECT IdSquadra,Capienza FROM Impianti WHERE IdSquadra IN (%s) ORDER BY IdSquadra",
+                  hostList.c_str());
+    arenas.Open(g_QueryText);
+  }
 
   for (fixtures.MoveFirst(); !fixtures.Eof(); fixtures.MoveNext()) {
     const int host = fixtures.Casa;

@@ -112,9 +112,7 @@ void BookMerchandising() {
   WalkClubAccounts(false, [&](ClubAccounts& a) {
     const int64_t total = a.slot > 0 ? shops.Sell(a, today.Year, today.Month)
                                      : ComputerMerchandise(a.rating, a.division, GameRand());
-    FinanceRowChanges changes;
-    changes.Book(FinanceItemMerchandising, total);
-    changes.Save(a.yearly);
+    a.changes.Book(FinanceItemMerchandising, total);
     money[a.slot] += total;
   });
   AddToManagersMonthlyRows(FinanceItemMerchandising, money);

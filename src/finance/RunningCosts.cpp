@@ -44,11 +44,9 @@ void BookSundryItems() {
     const int arenaDraw = GameRand();
     const SundryItems items =
         ComputeSundryItems(a.rating, a.division, a.capacity, incomeDraw, costDraw, arenaDraw);
-    FinanceRowChanges changes;
-    changes.Book(FinanceItemOtherIncome, items.otherIncome);
-    changes.Book(FinanceItemOtherCosts, items.otherCosts);
-    changes.Book(FinanceItemArenaCosts, items.arenaCosts);
-    changes.Save(a.yearly);
+    a.changes.Book(FinanceItemOtherIncome, items.otherIncome);
+    a.changes.Book(FinanceItemOtherCosts, items.otherCosts);
+    a.changes.Book(FinanceItemArenaCosts, items.arenaCosts);
     income[a.slot] += items.otherIncome;
     costs[a.slot] += items.otherCosts;
     arena[a.slot] += items.arenaCosts;
@@ -71,10 +69,8 @@ void BookMonthlyWages() {
   WalkClubAccounts(false, [&](ClubAccounts& a) {
     const int64_t forPlayers = MonthlyWage(WageSum(players, a.id));
     const int64_t forStaff = MonthlyWage(WageSum(staff, a.id));
-    FinanceRowChanges changes;
-    changes.Book(FinanceItemPlayerWages, forPlayers);
-    changes.Book(FinanceItemStaffWages, forStaff);
-    changes.Save(a.yearly);
+    a.changes.Book(FinanceItemPlayerWages, forPlayers);
+    a.changes.Book(FinanceItemStaffWages, forStaff);
     playerWages[a.slot] += forPlayers;
     staffWages[a.slot] += forStaff;
   });

@@ -75,10 +75,8 @@ void BookSeasonTickets() {
   ManagerAmounts money{};
   WalkClubAccounts(true, [&](ClubAccounts& a) {
     const SeasonTicketSale sale = SeasonTicketDay(a.capacity, a.rating, a.division, a.objective, GameRand());
-    FinanceRowChanges changes;
-    changes.AddToItem(FinanceItemSeasonTicketHolders, sale.tickets);
-    changes.Book(FinanceItemSeasonTickets, sale.money);
-    changes.Save(a.yearly);
+    a.changes.AddToItem(FinanceItemSeasonTicketHolders, sale.tickets);
+    a.changes.Book(FinanceItemSeasonTickets, sale.money);
     money[a.slot] += sale.money;  // the count stays in the yearly row only
   });
   AddToManagersMonthlyRows(FinanceItemSeasonTickets, money);
@@ -88,11 +86,9 @@ void BookTvRights() {
   DbTransaction transaction;
   ManagerAmounts money{};
   WalkClubAccounts(false, [&](ClubAccounts& a) {
-    const int tv = TvRightsMoney(a.yearly.Abbonati, a.division, GameRand());
-    FinanceRowChanges changes;
-    changes.AddToItem(FinanceItemTvRights, int64_t{tv} - a.yearly.INDirittiTV);
-    changes.AddToBalance(tv);
-    changes.Save(a.yearly);
+    const int tv = TvRightsMoney(a.holders, a.division, GameRand());
+    a.changes.AddToItem(FinanceItemTvRights, int64_t{tv} - a.tvRights);
+    a.changes.AddToBalance(tv);
     money[a.slot] += tv;
   });
   AddToManagersMonthlyRows(FinanceItemTvRights, money);
@@ -108,9 +104,7 @@ void BookSponsorMoney() {
       sponsor = SponsorMoney(a.rating, factorDraw, GameRand(),
                              a.slot > 0 ? kManagerSponsorSpread : kComputerSponsorSpread);
     }
-    FinanceRowChanges changes;
-    changes.Book(FinanceItemSponsor, sponsor);
-    changes.Save(a.yearly);
+    a.changes.Book(FinanceItemSponsor, sponsor);
     money[a.slot] += sponsor;
   });
   AddToManagersMonthlyRows(FinanceItemSponsor, money);

@@ -35,7 +35,9 @@ void PostRecoveryNote(int playerId, int managerSlot) {
 
 void RecoverInjuries(double date) {
   InfermeriaRow8 injury;
-  injury.Open("FROM Infermeria WHERE DataFine<=? AND Archiviato=0 ORDER BY IdInfortunio", date);
+  // The unary + keeps SQLite off the DataFine index, which would lead it to
+  // every injury of the past: one pass over the table costs less.
+  injury.Open("FROM Infermeria WHERE +DataFine<=? AND Archiviato=0 ORDER BY IdInfortunio", date);
   for (; !injury.Eof(); injury.MoveNext()) {
     injury.SetField("Archiviato", true);
     injury.Update();

@@ -2,9 +2,11 @@
 
 #include "squad/SquadStatus.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "db/DbConnection.h"
-#include "db/RecordsMatch.h"
-#include "db/RecordsPlayers.h"
 #include "season/SeasonGlobals.h"
 
 namespace {
@@ -14,108 +16,140 @@ constexpr double kProspectAgeDays = 8700;
 constexpr int kProspectMinPotential = 10;  // Potenziale above this
 constexpr int kProspectMinRating = 65;     // Generale above this
 
-// The club's non-starters with enough league games, with the minutes per
-// game in the minutes field.
-constexpr const char* kSixthManSql =
-    "SELECT StatCampionato.Punti,StatCampionato.TLF,StatCampionato.TLT,StatCampionato.T2F,"
-    "StatCampionato.T2T,StatCampionato.T3F,StatCampionato.T3T,StatCampionato.RD,StatCampionato.RO,"
-    "StatCampionato.Per,StatCampionato.Rec,StatCampionato.Ass,StatCampionato.ST,StatCampionato.FalliF,"
-    "(StatCampionato.Min/StatCampionato.Partite) As MMin,StatCampionato.Partite,StatCampionato.NGioc,"
-    "StatCampionato.FalliS,StatCampionato.Anno,StatCampionato.Val,StatCampionato.IdSq "
-    "FROM StatCampionato,Giocatori WHERE StatCampionato.NGioc=Giocatori.IdGiocatore "
-    "AND StatCampionato.IdSq=? AND Giocatori.IdSquadra=? AND Giocatori.Titolare=0 "
-    "AND StatCampionato.Partite<>0 AND StatCampionato.Partite>?";
-
-void SetPlayerStatus(int playerId, int status) {
-  GiocatoriRow24 player;
-  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
-  if (player.Eof()) return;
-  player.SetField("Status", status);
-  player.Update();
-}
-
-// The most games any player of the club has played.
+// The club's players, in id order.
 // clang-format off
-#define TopGamesRow_COLUMNS(C) C(Partite, DbInt, "MAX(Partite)")
+#define SquadStatusPlayerRow_COLUMNS(C)    \
+  C(IdGiocatore, DbInt,  "IdGiocatore")    \
+  C(Titolare,    DbInt,  "Titolare")       \
+  C(Status,      DbInt,  "Status")         \
+  C(Nascita,     DbDate, "Nascita")        \
+  C(Potenziale,  DbInt,  "Potenziale")     \
+  C(Generale,    DbInt,  "Generale")
 // clang-format on
-DB_RECORD(TopGamesRow)
+DB_RECORD(SquadStatusPlayerRow)
 
-// Half the games of the club's most used player.
-int HalfTopGames(int teamId) {
-  TopGamesRow top;
-  top.Open("FROM StatCampionato WHERE IdSq=?", teamId);
-  return top.Eof() ? 0 : top.Partite / 2;  // no rows: MAX gives NULL, read as 0
+// The club's league statistics rows, former players' included.
+// clang-format off
+#define SquadStatusStatRow_COLUMNS(C) \
+  C(NGioc,   DbInt, "NGioc")          \
+  C(Partite, DbInt, "Partite")        \
+  C(Min,     DbInt, "Min")            \
+  C(Punti,   DbInt, "Punti")          \
+  C(TLT,     DbInt, "TLT")            \
+  C(T2T,     DbInt, "T2T")            \
+  C(T3T,     DbInt, "T3T")
+// clang-format on
+DB_RECORD(SquadStatusStatRow)
+
+struct SquadPlayer {
+  int id;
+  bool starter;
+  int status;  // as stored
+  bool prospect;
+};
+
+struct PlayerStats {
+  int player;
+  int games;
+  int minutes;
+  int points;
+  int attempts;
+};
+
+std::vector<SquadPlayer> ReadSquad(int teamId) {
+  std::vector<SquadPlayer> squad;
+  SquadStatusPlayerRow players;
+  players.Open("FROM Giocatori WHERE IdSquadra=?", teamId);
+  const double bornAfter = g_CurrentDate - kProspectAgeDays;
+  for (; !players.Eof(); players.MoveNext()) {
+    const bool prospect = players.Nascita > bornAfter && players.Potenziale > kProspectMinPotential &&
+                          players.Generale > kProspectMinRating;
+    squad.push_back({players.IdGiocatore, players.Titolare != 0, players.Status, prospect});
+  }
+  return squad;
 }
 
-// One statement for the whole squad, rather than a write and a re-read per
-// player; a player who already has his status is left alone.
-void SetStartersAndReserves(int teamId) {
-  const int starter = StatusStarter;
-  const int reserve = StatusReserve;
-  DbExecute(
-      "UPDATE Giocatori SET Status=CASE WHEN Titolare<>0 THEN ? ELSE ? END WHERE IdSquadra=? AND "
-      "Status<>CASE WHEN Titolare<>0 THEN ? ELSE ? END",
-      starter, reserve, teamId, starter, reserve);
+std::vector<PlayerStats> ReadStats(int teamId) {
+  std::vector<PlayerStats> rows;
+  SquadStatusStatRow stats;
+  stats.Open("FROM StatCampionato WHERE IdSq=?", teamId);
+  for (; !stats.Eof(); stats.MoveNext()) {
+    rows.push_back({stats.NGioc, stats.Partite, stats.Min, stats.Punti, stats.TLT + stats.T2T + stats.T3T});
+  }
+  return rows;
 }
 
-void MarkSixthMan(int teamId, int halfTop) {
-  StatCampionatoRow21 stats;
-  stats.Open(kSixthManSql, teamId, teamId, halfTop);
+const SquadPlayer* FindPlayer(const std::vector<SquadPlayer>& squad, int id) {
+  for (const SquadPlayer& p : squad) {
+    if (p.id == id) return &p;
+  }
+  return nullptr;
+}
+
+// Half the games of the club's most used player (0 without rows).
+int HalfTopGames(const std::vector<PlayerStats>& rows) {
+  if (rows.empty()) return 0;
+  int top = rows[0].games;
+  for (const PlayerStats& r : rows) top = std::max(top, r.games);
+  return top / 2;
+}
+
+// The non-starter with the most minutes per game among those with more than
+// half the top games; ties stay with the first row. 0 when none.
+int SixthMan(const std::vector<SquadPlayer>& squad, const std::vector<PlayerStats>& rows, int halfTop) {
   bool found = false;
   int sixthMan = 0;
   int bestMinutes = 0;
-  for (; !stats.Eof(); stats.MoveNext()) {
-    if (!found || stats.Min > bestMinutes) {  // ties stay with the first row
+  for (const PlayerStats& r : rows) {
+    const SquadPlayer* p = FindPlayer(squad, r.player);
+    if (p == nullptr || p->starter || r.games == 0 || r.games <= halfTop) continue;
+    const int minutes = r.minutes / r.games;
+    if (!found || minutes > bestMinutes) {
       found = true;
-      sixthMan = stats.NGioc;
-      bestMinutes = stats.Min;
+      sixthMan = r.player;
+      bestMinutes = minutes;
     }
   }
-  if (found && sixthMan != 0) SetPlayerStatus(sixthMan, StatusSixthMan);
+  return sixthMan;
 }
 
-void MarkProspects(int teamId) {
-  GiocatoriRow24 players;
-  players.Open("FROM Giocatori WHERE IdSquadra=? AND Nascita>? AND Potenziale>? AND Generale>?", teamId,
-               g_CurrentDate - kProspectAgeDays, kProspectMinPotential, kProspectMinRating);
-  for (; !players.Eof(); players.MoveNext()) {
-    players.SetField("Status", StatusProspect);
-    players.Update();
+// The player whose row with the most minutes (ties: the first row) weighs
+// most, players taken in id order; a row of no more than half the top games
+// counts for nothing. 0 when none.
+int Leader(const std::vector<SquadPlayer>& squad, const std::vector<PlayerStats>& rows, int halfTop) {
+  std::map<int, const PlayerStats*> mostMinutes;
+  for (const PlayerStats& r : rows) {
+    if (r.player == 0 || FindPlayer(squad, r.player) == nullptr) continue;  // 0 stands for no player
+    const PlayerStats*& kept = mostMinutes[r.player];
+    if (kept == nullptr || r.minutes > kept->minutes) kept = &r;
   }
-}
-
-// Each player's row with the most minutes, read in one query with the
-// players in id order (their order in Giocatori).
-void MarkLeader(int teamId, int halfTop) {
-  StatCampionatoRow21 stats;
-  stats.Open(
-      "FROM StatCampionato WHERE IdSq=? AND NGioc IN (SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=?) "
-      "ORDER BY NGioc, Min DESC",
-      teamId, teamId);
   int best = 0;
   int leader = 0;
-  int player = 0;
-  for (; !stats.Eof(); stats.MoveNext()) {
-    if (stats.NGioc == player) continue;  // not his row with the most minutes
-    player = stats.NGioc;
-    if (stats.Partite <= halfTop) continue;
-    const int games = stats.Partite;
-    // Attempts, minutes and points per game.
-    const int weight = (stats.TLT + stats.T2T + stats.T3T) / games + stats.Min / games + stats.Punti / games;
+  for (const auto& [player, r] : mostMinutes) {
+    if (r->games <= halfTop) continue;
+    const int weight = r->attempts / r->games + r->minutes / r->games + r->points / r->games;
     if (weight > best) {
       best = weight;
       leader = player;
     }
   }
-  if (leader != 0) SetPlayerStatus(leader, StatusLeader);
+  return leader;
 }
 
 }  // namespace
 
 void UpdateSquadStatus(int teamId) {
-  const int halfTop = HalfTopGames(teamId);
-  SetStartersAndReserves(teamId);
-  MarkSixthMan(teamId, halfTop);
-  MarkProspects(teamId);
-  MarkLeader(teamId, halfTop);
+  const std::vector<SquadPlayer> squad = ReadSquad(teamId);
+  const std::vector<PlayerStats> rows = ReadStats(teamId);
+  const int halfTop = HalfTopGames(rows);
+  const int sixthMan = SixthMan(squad, rows, halfTop);
+  const int leader = Leader(squad, rows, halfTop);
+  // Each step overrides the one before; only a status that changes is written.
+  for (const SquadPlayer& p : squad) {
+    int status = p.starter ? StatusStarter : StatusReserve;
+    if (sixthMan != 0 && p.id == sixthMan) status = StatusSixthMan;
+    if (p.prospect) status = StatusProspect;
+    if (leader != 0 && p.id == leader) status = StatusLeader;
+    if (status != p.status) DbExecute("UPDATE Giocatori SET Status=? WHERE IdGiocatore=?", status, p.id);
+  }
 }
