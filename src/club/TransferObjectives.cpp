@@ -307,18 +307,15 @@ void PrioritiseContestedCandidates() {
   if (approached.empty()) return;
   std::vector<Objective> rows;
   {
+    // The players' ids go in as lists: each slot's column is looked up in its index.
+    const std::string list = IdListText(approached);
+    std::string sql = BaseQueryText(1);
+    sql += " WHERE Avanzamento<5 AND (";
+    for (int k = 1; k <= kSlots; ++k)
+      sql += std::string(k > 1 ? " OR " : "") + kSlotColumns[k] + " IN (" + list + ")";
+    sql += ") ORDER BY Id";
     ObiettiviRow12 objectives;
-    BaseQueryText(1);
-    objectives.Open(
-        AppendQueryText(
-            "%s WHERE Avanzamento<5 AND (Giocatore1 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
-            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore2 IN (SELECT IdGiocatore FROM "
-            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore3 IN "
-            "(SELECT IdGiocatore FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND "
-            "LastUpdate=?) OR Giocatore4 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
-            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore5 IN (SELECT IdGiocatore FROM "
-            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?)) ORDER BY Id"),
-        today, today, today, today, today);
+    objectives.Open(sql);
     for (; !objectives.Eof(); objectives.MoveNext()) {
       rows.push_back({objectives.Id, objectives.Avanzamento, {}, objectives.ProxUpdate, false});
       ReadCandidates(objectives, rows.back().candidates);

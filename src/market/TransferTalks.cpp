@@ -128,3 +128,12 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
 }
 
 void PostTransferTalksUpdate(TrattativeRow24b& deal) { NewsTransferTalks().PostTalksUpdate(deal, 0); }
+
+std::string IdListText(const std::vector<int>& ids) {
+  std::string list;
+  for (int id : ids) {
+    if (!list.empty()) list += ',';
+    list += std::to_string(id);
+  }
+  return list;
+}
