@@ -4,6 +4,8 @@
 
 #include "market/ContractMachine.h"
 
+#include <cstdio>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -187,32 +189,50 @@ void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
   if (!winner) PostNews(talks, true);
 }
 
+// Only the players with something to do today are read, each with all his
+// talks: one whose talk meets today (or, a manager's, tomorrow for the first
+// time) or has waited 14 days for a meeting, or whose talks all hold day
+// scores. Any other player's talks pass the machine unchanged, and no draw is
+// taken for them. A missing value counts as 0, as it reads in the fields, and
+// a talk counts for its player only where the machine reads it (its club has
+// a row in Squadre). The players are chosen first, so that the talks' own
+// query reads no other table: a talk written by the machine leaves the
+// others as they were read.
+#define DuePlayerRow_COLUMNS(C) C(IdGiocatore, DbInt, "TrattativeContratti.IdGiocatore")
+DB_RECORD(DuePlayerRow)
+
+std::vector<int> PlayersDueToday() {
+  char sql[1000];
+  std::snprintf(
+      sql, sizeof sql,
+      "SELECT DISTINCT TrattativeContratti.IdGiocatore FROM TrattativeContratti INNER JOIN Squadre ON "
+      "squadre.id=trattativecontratti.idsquadra WHERE Progresso>-1 AND (IFNULL(IdGiocatore,0) IN (SELECT "
+      "IFNULL(IdGiocatore,0) FROM TrattativeContratti WHERE (Progresso=%d AND ((IFNULL(ProxUpdate,0)<=? "
+      "AND IFNULL(IdSquadra,0)<>IFNULL(IdSquadraAttuale,0)) OR (IFNULL(Incontri,0)=0 AND ProxUpdate=?))) "
+      "OR (Progresso=%d AND IFNULL(LastUpdate,0)<=?)) OR IFNULL(IdGiocatore,0) NOT IN (SELECT "
+      "IFNULL(TrattativeContratti.IdGiocatore,0) FROM TrattativeContratti INNER JOIN Squadre ON "
+      "Squadre.Id=TrattativeContratti.IdSquadra WHERE TrattativeContratti.Progresso IN "
+      "(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)))",
+      int(ContractMeetingSet), int(ContractAwaitingMeeting), int(ContractMeetingSet),
+      int(ContractAwaitingMeeting), int(ContractNotInterested), int(ContractLapsed),
+      int(ContractTermsRefused), int(ContractRefusedAll), int(ContractRenewalRefused), int(ContractWithdrawn),
+      int(ContractLostToRival), int(ContractAgreed));
+  DuePlayerRow due;
+  due.Open(sql, g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
+  std::vector<int> players;
+  for (; !due.Eof(); due.MoveNext()) players.push_back(due.IdGiocatore);
+  return players;
+}
+
 }  // namespace
 
 void AdvanceContractNegotiations() {
-  // Only the players with something to do today are read, each with all his
-  // talks: one whose talk meets today (or, a manager's, tomorrow for the first
-  // time) or has waited 14 days for a meeting, or whose talks all hold day
-  // scores. Any other player's talks pass the machine unchanged, and no draw
-  // is taken for them. A missing value counts as 0, as it reads in the fields,
-  // and a talk counts for its player only where the machine reads it (its club
-  // has a row in Squadre).
+  const std::vector<int> players = PlayersDueToday();
+  if (players.empty()) return;
   TrattativeContrattiSquadreRow17 talks;
-  BaseQueryText(8);
-  talks.Open(
-      AppendQueryText(
-          "%s WHERE Progresso>-1 AND (IFNULL(IdGiocatore,0) IN (SELECT IFNULL(IdGiocatore,0) FROM "
-          "TrattativeContratti WHERE (Progresso=%d AND ((IFNULL(ProxUpdate,0)<=? AND "
-          "IFNULL(IdSquadra,0)<>IFNULL(IdSquadraAttuale,0)) OR (IFNULL(Incontri,0)=0 AND ProxUpdate=?))) OR "
-          "(Progresso=%d AND IFNULL(LastUpdate,0)<=?)) OR IFNULL(IdGiocatore,0) NOT IN (SELECT "
-          "IFNULL(TrattativeContratti.IdGiocatore,0) FROM TrattativeContratti INNER JOIN Squadre ON "
-          "Squadre.Id=TrattativeContratti.IdSquadra WHERE TrattativeContratti.Progresso IN "
-          "(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d))) ORDER BY IdGiocatore",
-          int(ContractMeetingSet), int(ContractAwaitingMeeting), int(ContractMeetingSet),
-          int(ContractAwaitingMeeting), int(ContractNotInterested), int(ContractLapsed),
-          int(ContractTermsRefused), int(ContractRefusedAll), int(ContractRenewalRefused),
-          int(ContractWithdrawn), int(ContractLostToRival), int(ContractAgreed)),
-      g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
+  std::string sql = BaseQueryText(8);
+  sql += " WHERE Progresso>-1 AND IdGiocatore IN (" + IdListText(players) + ") ORDER BY IdGiocatore";
+  talks.Open(sql);
   // Each player's number of talks, in the order his group comes: no talk
   // changes player, none is added or removed while the machine runs.
   std::vector<int> groupSizes;
