@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "db/QueryText.h"
 #include "market/ContractTalks.h"
@@ -146,19 +147,37 @@ constexpr const char* kDueToday =
     "IdTrattativa NOT IN (SELECT DISTINCT IdTrattativa FROM TrattativeContratti AS tr2 WHERE "
     "tr2.Progresso<>100) GROUP BY IdTrattativa)";
 
+#define DueNegotiationRow_COLUMNS(C) C(Id, DbInt, "Id")
+DB_RECORD(DueNegotiationRow)
+
+// Their ids, chosen first so that the negotiations' own query reads no other
+// table: a negotiation written by the machine leaves the others as they were
+// read.
+std::vector<int> NegotiationsDueToday() {
+  // The dates go in bound, as whole days like the date texts they stand for.
+  const double today = std::floor(g_CurrentDate);
+  const double lapse = std::floor(g_CurrentDate - kLapseDays);
+  DueNegotiationRow due;
+  due.Open(std::string("SELECT Id FROM Trattative WHERE ") + kDueToday, lapse, today, today);
+  std::vector<int> ids;
+  for (; !due.Eof(); due.MoveNext()) ids.push_back(due.Id);
+  return ids;
+}
+
 }  // namespace
 
 void AdvanceTransferNegotiations(TrattativeRow24b* rows) {
   TrattativeRow24b due;
-  // The dates go in bound, as whole days like the date texts they stand for.
-  const double today = std::floor(g_CurrentDate);
-  const double lapse = std::floor(g_CurrentDate - kLapseDays);
   if (rows == nullptr) {
-    BaseQueryText(2);
-    due.Open(AppendQueryText("%s WHERE %s ORDER BY Id", kDueToday), lapse, today, today);
-    rows = &due;
+    const std::vector<int> ids = NegotiationsDueToday();
+    if (!ids.empty()) {
+      std::string sql = BaseQueryText(2);
+      sql += " WHERE Id IN (" + IdListText(ids) + ") ORDER BY Id";
+      due.Open(sql);
+      rows = &due;
+    }
   }
-  if (!rows->Eof()) {
+  if (rows != nullptr && !rows->Eof()) {
     TransferEvaluator evaluator;
     for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, evaluator);
   }
