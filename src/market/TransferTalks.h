@@ -60,5 +60,7 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
 // Announces the state now written in `deal` (the news of its progress, code 0).
 void PostTransferTalksUpdate(TrattativeRow24b& deal);
 
-// The ids as the list of an IN (...) in a query text: "4,17,23".
+// The ids as the list of an IN (...) in a query text: "4,17,23,23". The last
+// id is repeated up to a power of two: the numbers of a list go in as
+// parameters, and a few statements then serve every count.
 std::string IdListText(const std::vector<int>& ids);
