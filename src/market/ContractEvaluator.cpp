@@ -223,13 +223,10 @@ int ContractEvaluator::ScoreOffer() {
 
 namespace {
 
-// Loads the player and the offering club of the talk; false when the player
-// is gone.
-bool LoadTalkParties(ContractEvaluator& e, const TrattativeContrattiSquadreRow17& talk) {
+// Loads the player of the talk; false when he is gone.
+bool LoadTalkPlayer(ContractEvaluator& e, const TrattativeContrattiSquadreRow17& talk) {
   BaseQueryText(5);
   e.PlayerRecord.Open(AppendQueryText("%s WHERE idgiocatore=?"), talk.IdGiocatore);
-  BaseQueryText(7);
-  e.ClubRecord.Open(AppendQueryText("%s WHERE id=?"), talk.IDSquadra);
   if (e.PlayerRecord.Eof()) return false;
   e.Age = YearOf(g_CurrentDate) - YearOf(e.PlayerRecord.Nascita);
   return true;
@@ -240,8 +237,11 @@ bool LoadTalkParties(ContractEvaluator& e, const TrattativeContrattiSquadreRow17
 int ContractEvaluator::EvaluateTalk(TrattativeContrattiSquadreRow17& talk, bool comparison) {
   Talk = &talk;
   ComparisonMode = comparison;
+  // The offering club's strength and cup come joined with the talk.
+  ClubRecord.Generale = talk.Generale;
+  ClubRecord.Coppe = talk.Coppe;
   // A player who is gone agrees to nothing: the talk lapses, with no terms.
-  if (!LoadTalkParties(*this, talk)) {
+  if (!LoadTalkPlayer(*this, talk)) {
     OfferStatus = OfferSalary = OfferYears = 0;
     OfferClause = false;
     return ContractLapsed;
@@ -270,7 +270,10 @@ void ContractEvaluator::PrepareTalk(TrattativeContrattiSquadreRow17& talk) {
         p, p, p, p, p, p));
     ComparisonMode = !deals.Eof();
   }
-  LoadTalkParties(*this, talk);
+  LoadTalkPlayer(*this, talk);
+  // The pop-up's words name the club: its whole row is read.
+  BaseQueryText(7);
+  ClubRecord.Open(AppendQueryText("%s WHERE id=?"), talk.IDSquadra);
   OffersThisMeeting = 0;
   ReplyKind = ContractReplyOpening;
   Action = ContractActionOffer;
