@@ -4,8 +4,8 @@
 
 #include "market/ContractMachine.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -189,67 +189,77 @@ void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
   if (!winner) PostNews(talks, true);
 }
 
-// Only the players with something to do today are read, each with all his
-// talks: one whose talk meets today (or, a manager's, tomorrow for the first
-// time) or has waited 14 days for a meeting, or whose talks all hold day
-// scores. Any other player's talks pass the machine unchanged, and no draw is
-// taken for them. A missing value counts as 0, as it reads in the fields, and
-// a talk counts for its player only where the machine reads it (its club has
-// a row in Squadre). The players are chosen first, so that the talks' own
-// query reads no other table: a talk written by the machine leaves the
-// others as they were read.
-#define DuePlayerRow_COLUMNS(C) C(IdGiocatore, DbInt, "TrattativeContratti.IdGiocatore")
-DB_RECORD(DuePlayerRow)
+// The players with a talk that meets today (or, a manager's, tomorrow for
+// the first time) or has waited 14 days for a meeting: any talk of theirs,
+// wherever its club is.
+#define MeetingPlayerRow_COLUMNS(C) C(IdGiocatore, DbInt, "IdGiocatore")
+DB_RECORD(MeetingPlayerRow)
 
-std::vector<int> PlayersDueToday() {
-  char sql[1000];
+std::unordered_set<int> PlayersMeetingToday() {
+  char sql[400];
   std::snprintf(
       sql, sizeof sql,
-      "SELECT DISTINCT TrattativeContratti.IdGiocatore FROM TrattativeContratti INNER JOIN Squadre ON "
-      "squadre.id=trattativecontratti.idsquadra WHERE Progresso>-1 AND (IFNULL(IdGiocatore,0) IN (SELECT "
-      "IFNULL(IdGiocatore,0) FROM TrattativeContratti WHERE (Progresso=%d AND ((IFNULL(ProxUpdate,0)<=? "
-      "AND IFNULL(IdSquadra,0)<>IFNULL(IdSquadraAttuale,0)) OR (IFNULL(Incontri,0)=0 AND ProxUpdate=?))) "
-      "OR (Progresso=%d AND IFNULL(LastUpdate,0)<=?)) OR IFNULL(IdGiocatore,0) NOT IN (SELECT "
-      "IFNULL(TrattativeContratti.IdGiocatore,0) FROM TrattativeContratti INNER JOIN Squadre ON "
-      "Squadre.Id=TrattativeContratti.IdSquadra WHERE TrattativeContratti.Progresso IN "
-      "(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)))",
-      int(ContractMeetingSet), int(ContractAwaitingMeeting), int(ContractMeetingSet),
-      int(ContractAwaitingMeeting), int(ContractNotInterested), int(ContractLapsed),
-      int(ContractTermsRefused), int(ContractRefusedAll), int(ContractRenewalRefused), int(ContractWithdrawn),
-      int(ContractLostToRival), int(ContractAgreed));
-  DuePlayerRow due;
-  due.Open(sql, g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
-  std::vector<int> players;
-  for (; !due.Eof(); due.MoveNext()) players.push_back(due.IdGiocatore);
+      "SELECT DISTINCT IdGiocatore FROM TrattativeContratti WHERE (Progresso=%d AND ((ProxUpdate<=? "
+      "AND IdSquadra<>IdSquadraAttuale) OR (Incontri=0 AND ProxUpdate=?))) OR (Progresso=%d AND "
+      "LastUpdate<=?)",
+      int(ContractMeetingSet), int(ContractAwaitingMeeting));
+  MeetingPlayerRow meeting;
+  meeting.Open(sql, g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
+  std::unordered_set<int> players;
+  for (; !meeting.Eof(); meeting.MoveNext()) players.insert(meeting.IdGiocatore);
   return players;
 }
+
+// A talk still open or closed; the others hold day scores.
+bool OpenOrClosed(int progress) {
+  return (progress >= ContractMeetingSet && progress <= ContractRenewalRefused) ||
+         progress == ContractWithdrawn || progress == ContractLostToRival || progress == ContractAgreed;
+}
+
+// One player's talks in the run.
+struct TalkGroup {
+  int size = 0;
+  bool meeting = false;    // one of them meets today
+  bool scoresOnly = true;  // all of them hold day scores
+  bool Due() const { return meeting || scoresOnly; }
+};
 
 }  // namespace
 
 void AdvanceContractNegotiations() {
-  const std::vector<int> players = PlayersDueToday();
-  if (players.empty()) return;
+  // Every talk is read (a talk counts for its player only where its club has
+  // a row in Squadre), but only the players with something to do today are
+  // moved on: one meeting today, or one whose talks all hold day scores. Any
+  // other player's talks pass the machine unchanged, and no draw is taken
+  // for them.
+  const std::unordered_set<int> meeting = PlayersMeetingToday();
   TrattativeContrattiSquadreRow17 talks;
-  std::string sql = BaseQueryText(8);
-  sql += " WHERE Progresso>-1 AND IdGiocatore IN (" + IdListText(players) + ") ORDER BY IdGiocatore";
-  talks.Open(sql);
-  // Each player's number of talks, in the order his group comes: no talk
-  // changes player, none is added or removed while the machine runs.
-  std::vector<int> groupSizes;
+  BaseQueryText(8);
+  talks.Open(AppendQueryText("%s WHERE Progresso>-1 ORDER BY IdGiocatore"));
+  // The players' groups in the order they come: no talk changes player,
+  // none is added or removed while the machine runs.
+  std::vector<TalkGroup> groups;
   for (int last = 0; !talks.Eof(); talks.MoveNext()) {
-    if (groupSizes.empty() || talks.IdGiocatore != last) groupSizes.push_back(0);
+    if (groups.empty() || talks.IdGiocatore != last)
+      groups.push_back({0, meeting.count(talks.IdGiocatore) > 0, true});
     last = talks.IdGiocatore;
-    ++groupSizes.back();
+    ++groups.back().size;
+    if (OpenOrClosed(talks.Progresso)) groups.back().scoresOnly = false;
   }
-  if (groupSizes.empty()) return;
+  if (std::none_of(groups.begin(), groups.end(), [](const TalkGroup& g) { return g.Due(); })) return;
   talks.MoveFirst();
   std::size_t groupIndex = 0;
   ContractEvaluator evaluator;
   const std::unordered_set<int> negotiating = PlayersInOpenNegotiations();
   while (!talks.Eof()) {
+    const TalkGroup& talkGroup = groups[groupIndex++];
+    if (!talkGroup.Due()) {
+      talks.Move(talkGroup.size);
+      continue;
+    }
     PlayerGroup group;
     group.player = talks.IdGiocatore;
-    group.size = groupSizes[groupIndex++];
+    group.size = talkGroup.size;
     do {
       AdvanceTalk(talks, group, evaluator);
       ++group.rows;
