@@ -117,10 +117,11 @@ void ContractEvaluator::ComputeClubOffer() {
   auto known = ClubNegotiators.find(Talk->IDSquadra);
   if (known == ClubNegotiators.end()) {
     // The ids go in as parameters: one prepared statement serves every club.
+    // The club has its row in Squadre: the talk comes joined with it.
     ClubNegotiatorRow coach;
     coach.Open(
-        "SELECT Ambizione, Valutazione, Flessibilita, TalentScouting, CapDirigenziali FROM Staff INNER JOIN "
-        "Squadre ON Squadre.id = Staff.Squadra WHERE Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo",
+        "SELECT Ambizione, Valutazione, Flessibilita, TalentScouting, CapDirigenziali FROM Staff WHERE "
+        "Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo",
         Talk->IDSquadra);
     std::array<int, 5> values{kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill,
                               kPlainStaffSkill};
