@@ -10,7 +10,6 @@
 #include "db/QueryText.h"
 #include "db/RecordsCondition.h"
 #include "db/RecordsMarket.h"
-#include "db/RecordsPlayers.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
 #include "news/NewsRumour.h"
@@ -32,14 +31,20 @@ constexpr int kRumourFirstApproach = 1;
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 
+#define MarketPlayerRow_COLUMNS(C)               \
+  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore") \
+  C(Ruolo, DbInt, "Giocatori.Ruolo")             \
+  C(Generale, DbInt, "Giocatori.Generale")       \
+  C(Status, DbInt, "Giocatori.Status")           \
+  C(IdSquadra, DbInt, "Giocatori.IdSquadra")
+DB_RECORD(MarketPlayerRow)
+
 // Every player, in the order the database returns them: the market's draws
 // filter this list instead of asking the database each time.
 std::vector<MarketPlayer> ReadMarketPlayers() {
   std::vector<MarketPlayer> players;
-  GiocatoriRow8 rows;
-  rows.Open(
-      "SELECT Giocatori.IdGiocatore,Giocatori.Ruolo,Giocatori.Generale,Giocatori.Potenziale,Giocatori.Status,"
-      "Giocatori.Nazione,Giocatori.Nascita,Giocatori.IdSquadra From Giocatori");
+  MarketPlayerRow rows;
+  rows.Open("FROM Giocatori");
   for (; !rows.Eof(); rows.MoveNext())
     players.push_back({rows.IdGiocatore, rows.IdSquadra, rows.Ruolo, rows.Status, rows.Generale});
   return players;
