@@ -127,15 +127,25 @@ void AdvanceTalk(TrattativeContrattiSquadreRow17& talks, PlayerGroup& group, Con
   }
 }
 
+#define NegotiatedPlayersRow_COLUMNS(C) \
+  C(RIC1, DbInt, "RIC1")                \
+  C(RIC2, DbInt, "RIC2")                \
+  C(RIC3, DbInt, "RIC3")                \
+  C(OFF1, DbInt, "OFF1")                \
+  C(OFF2, DbInt, "OFF2")                \
+  C(OFF3, DbInt, "OFF3")
+DB_RECORD(NegotiatedPlayersRow)
+
 // The players named in a transfer still being negotiated (1, 2, 3): while
 // one involves him, a player does not decide. The machine changes no
 // negotiation, so one reading serves the whole run.
 std::unordered_set<int> PlayersInOpenNegotiations() {
   std::unordered_set<int> players;
-  TrattativeRow24b deals;
-  BaseQueryText(2);
-  deals.Open(AppendQueryText("%s WHERE Progresso IN (%d,%d,%d)", int(TransferEvaluating),
-                             int(TransferMeetingSet), int(TransferAwaitingMeeting)));
+  NegotiatedPlayersRow deals;
+  char sql[80];
+  std::snprintf(sql, sizeof sql, "FROM Trattative WHERE Progresso IN (%d,%d,%d)", int(TransferEvaluating),
+                int(TransferMeetingSet), int(TransferAwaitingMeeting));
+  deals.Open(sql);
   for (; !deals.Eof(); deals.MoveNext()) {
     for (int player : {deals.RIC1, deals.RIC2, deals.RIC3, deals.OFF1, deals.OFF2, deals.OFF3}) {
       if (player != 0) players.insert(player);
