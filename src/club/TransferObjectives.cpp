@@ -284,6 +284,13 @@ void CreateTransferObjective(int club, int role, int status, int trigger, StaffS
   row.Update();
 }
 
+namespace {
+
+#define ApproachedPlayerRow_COLUMNS(C) C(IdGiocatore, DbInt, "IdGiocatore")
+DB_RECORD(ApproachedPlayerRow)
+
+}  // namespace
+
 void PrioritiseContestedCandidates() {
   // Slot by slot, the objectives whose candidate there was approached today
   // by a rival and has not been approached by the objective yet. Only rows
@@ -299,14 +306,8 @@ void PrioritiseContestedCandidates() {
   const double today = g_CurrentDate;
   std::vector<int> approached;
   {
-    TrattativeContrattiRow12b talks;
-    talks.Open(
-        "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
-        "Incontri, "
-        "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Progresso=1 "
-        "AND "
-        "Incontri=0 AND LastUpdate=?",
-        today);
+    ApproachedPlayerRow talks;
+    talks.Open("FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?", today);
     for (; !talks.Eof(); talks.MoveNext()) approached.push_back(talks.IdGiocatore);
   }
   if (approached.empty()) return;
