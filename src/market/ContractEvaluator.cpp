@@ -15,6 +15,7 @@
 #include "finance/RoundMoney.h"
 #include "market/ContractTalks.h"
 #include "market/TransferMachine.h"
+#include "market/TransferTalks.h"
 #include "news/NewsContract.h"
 #include "shell/GameRandom.h"
 
@@ -59,6 +60,16 @@ int RequestedStatusFor(int age, int diff, int ambizione) {
   C(TalentScouting, DbInt, "TalentScouting") \
   C(CapDirigenziali, DbInt, "CapDirigenziali")
 DB_RECORD(ClubNegotiatorRow)
+
+// The same values of several clubs' staff, with the club.
+#define ClubNegotiatorsRow_COLUMNS(C)        \
+  C(Squadra, DbInt, "Squadra")               \
+  C(Ambizione, DbInt, "Ambizione")           \
+  C(Valutazione, DbInt, "Valutazione")       \
+  C(Flessibilita, DbInt, "Flessibilita")     \
+  C(TalentScouting, DbInt, "TalentScouting") \
+  C(CapDirigenziali, DbInt, "CapDirigenziali")
+DB_RECORD(ClubNegotiatorsRow)
 
 // The staff values the club's offer is made by.
 struct Negotiator {
@@ -111,6 +122,25 @@ void ContractEvaluator::ComputePlayerRequests() {
   }
   const bool star = (p.Generale >= 85 && p.Ambizione > 70) || (p.Generale >= 80 && p.Ambizione > 80);
   RequestedClause = star && a < 30;
+}
+
+void ContractEvaluator::ReadClubNegotiators(const std::vector<int>& clubs) {
+  if (clubs.empty()) return;
+  const std::array<int, 5> plain{kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill,
+                                 kPlainStaffSkill};
+  for (int club : clubs) ClubNegotiators.emplace(club, plain);
+  ClubNegotiatorsRow coaches;
+  coaches.Open(
+      "SELECT Squadra, Ambizione, Valutazione, Flessibilita, TalentScouting, CapDirigenziali FROM Staff "
+      "WHERE Squadra IN (" +
+      IdListText(clubs) + ") AND (Ruolo=1 OR Ruolo=2) ORDER BY Squadra, Ruolo");
+  // The head coach comes first, else the director.
+  for (int last = 0; !coaches.Eof(); coaches.MoveNext()) {
+    if (coaches.Squadra == last) continue;
+    last = coaches.Squadra;
+    ClubNegotiators[last] = {coaches.Ambizione, coaches.Valutazione, coaches.Flessibilita,
+                             coaches.TalentScouting, coaches.CapDirigenziali};
+  }
 }
 
 void ContractEvaluator::ComputeClubOffer() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -249,17 +250,21 @@ void AdvanceContractNegotiations() {
   // The players' groups in the order they come: no talk changes player,
   // none is added or removed while the machine runs.
   std::vector<TalkGroup> groups;
+  std::set<int> meetingClubs;  // the clubs of the talks that may meet today
   for (int last = 0; !talks.Eof(); talks.MoveNext()) {
     if (groups.empty() || talks.IdGiocatore != last)
       groups.push_back({0, meeting.count(talks.IdGiocatore) > 0, true});
     last = talks.IdGiocatore;
     ++groups.back().size;
     if (OpenOrClosed(talks.Progresso)) groups.back().scoresOnly = false;
+    if (talks.Progresso == ContractMeetingSet && talks.ProxUpdate <= g_CurrentDate && IsMove(talks))
+      meetingClubs.insert(talks.IDSquadra);
   }
   if (std::none_of(groups.begin(), groups.end(), [](const TalkGroup& g) { return g.Due(); })) return;
   talks.MoveFirst();
   std::size_t groupIndex = 0;
   ContractEvaluator evaluator;
+  evaluator.ReadClubNegotiators({meetingClubs.begin(), meetingClubs.end()});
   const std::unordered_set<int> negotiating = PlayersInOpenNegotiations();
   while (!talks.Eof()) {
     const TalkGroup& talkGroup = groups[groupIndex++];
