@@ -159,7 +159,7 @@ TEST(DbDialect, ComparedNumbersBecomeParametersAndNothingElseDoes) {
       {"DELETE * FROM News WHERE Datanews<=#13/13/2002#", {}, nullptr, {}},  // the adapter refuses it
   };
   for (const LiftCase& c : kLifts) {
-    std::string text;
+    std::string_view text;
     std::vector<DbValue> values;
     const bool lifted = DbLiftLiterals(c.game, c.given.data(), c.given.size(), &text, &values);
     ASSERT_EQ(lifted, c.lifted != nullptr) << c.game;

@@ -191,6 +191,53 @@ TEST_F(DbRecordTest, MovesRereadWhatAnotherRecordWroteToTheirRowsOrTheirJoinsOrS
   EXPECT_EQ(most.Quanti, 7);
 }
 
+// A statement that writes one row by its key is seen by every record
+// reading that row (as its row, a joined row or in a sub-select); a key
+// changed or deleted that way leaves its row gone.
+TEST_F(DbRecordTest, WritesOfOneRowByItsKeyAreReadAgainWhereverTheRowIsRead) {
+  TClubRow5 walk;
+  walk.Open("FROM TClub");  // keys 1, 2, 3
+  TPersonaBossRow4 people;
+  people.Open(kJoinSql);  // 1 (no boss), 2 (boss 1), 3 (boss 2)
+  TLegaRow2 third;
+  third.Open("SELECT Id, (SELECT Lega FROM TClub AS T2 WHERE T2.Id=3) FROM TClub ORDER BY Id");
+  DbExecute("UPDATE TClub SET Nome=? WHERE Id=?", "Chiave", 2);
+  DbExecute("UPDATE TPersona SET Stipendio=? WHERE IdP=?", 990, 1);
+  DbExecute("UPDATE TClub SET Lega=9 WHERE Id=3");
+  walk.MoveNext();
+  EXPECT_STREQ(walk.Nome, "Chiave");
+  people.MoveNext();
+  EXPECT_EQ(people.Boss_Stipendio, 990);
+  third.MoveNext();
+  EXPECT_EQ(third.Quanti, 9);
+  walk.MoveNext();
+  EXPECT_EQ(walk.Lega, 9);
+  DbExecute("UPDATE TClub SET Id=7 WHERE Id=1");
+  DbExecute("DELETE * FROM TClub WHERE Id=?", 2);
+  walk.MoveFirst();
+  EXPECT_EQ(walk.Id, 3) << "the row whose key changed is gone: the fields stay";
+  walk.MoveNext();
+  EXPECT_EQ(walk.Id, 3) << "the row deleted by its key is gone: the fields stay";
+}
+
+// A sub-select of the WHERE clause chose the rows at the open; their columns
+// still follow every write to them, whatever else is written since.
+TEST_F(DbRecordTest, RowsChosenThroughASubSelectFollowWritesToThemselves) {
+  TClubRow5 chosen;
+  chosen.Open("FROM TClub WHERE Id IN (SELECT Capo FROM TPersona) OR Lega=2");  // 1, 2, 3
+  DbExecute("UPDATE TPersona SET Capo=3");
+  DbExecute("UPDATE TClub SET Nome='Due' WHERE Id=2");
+  TClubRow5 writer;
+  writer.Open("FROM TClub WHERE Id=3");
+  writer.SetField("Lega", 5);
+  writer.Update();
+  chosen.MoveNext();
+  EXPECT_STREQ(chosen.Nome, "Due");
+  chosen.MoveNext();
+  EXPECT_EQ(chosen.Lega, 5);
+  EXPECT_EQ(chosen.RecordCount(), 3) << "the rows chosen at the open stay";
+}
+
 TEST_F(DbRecordTest, DeleteKeepsThePlaceAndTheLoopOverFirstRowsEnds) {
   TClubRow5 rec;
   rec.Open("FROM TClub");

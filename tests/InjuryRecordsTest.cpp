@@ -30,6 +30,15 @@ TEST_F(InjuryRecordsTest, CatalogueHoldsOnlyMatchKindsInIdOrder) {
   EXPECT_EQ(kinds[0].durata, 10);
 }
 
+TEST_F(InjuryRecordsTest, KeptCatalogueIsReadAgainOnAnotherConnection) {
+  ASSERT_EQ(MatchInjuryKinds().size(), 3u);
+  DbExecute("UPDATE Infortuni SET InPartita=0 WHERE IdInfortunio=4");
+  EXPECT_EQ(MatchInjuryKinds().size(), 3u);  // the same connection: kept
+  DbOpenWorkingDatabase();
+  ASSERT_EQ(MatchInjuryKinds().size(), 2u);
+  EXPECT_EQ(MatchInjuryKinds()[1].id, 3);
+}
+
 TEST_F(InjuryRecordsTest, DrawFollowsTheSeverityWeights) {
   const std::vector<InjuryKind> kinds = {{1, 10, 0, false}, {2, 30, 0, false}};
   for (unsigned seed = 1; seed <= 300; ++seed) {

@@ -168,10 +168,42 @@ TEST_F(MatchRecordingTest, TransferredPlayerGetsASecondSeasonRowAndBigIdsStayWho
 
 TEST_F(MatchRecordingTest, SumsStopAtTheEdgeOfTheTables) {
   DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Min,Partite) VALUES(301,3,2002,32760,5)");
-  const TestBoxScore box(kThirdClub, kComputerClub, 0);
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Val,Punti) VALUES(302,3,2002,-32760,7)");
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Punti) VALUES(303,3,2002,32767)");
+  DbExecute("INSERT INTO StorySq(IdSq,Evento,Fase,Totali,Giornata,Punti,Val) VALUES(3," +
+            std::to_string(CompetitionLeagueItaly) + ",1,-1,4,32700,-32700)");
+  TestBoxScore box(kThirdClub, kComputerClub, 0);
+  box.players[0][1][BoxVal] = -20;
+  box.players[0][2][BoxPunti] = 0;  // at the edge already, nothing added: still there
+  box.teams[0][BoxVal] = -100;
   Record(box, kThirdClub, kComputerClub, CompetitionLeagueItaly, 0, 1, 1);
   EXPECT_EQ(Int("SELECT Min FROM StatCampionato WHERE NGioc=301"), 32767);
   EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=301"), 6);
+  EXPECT_EQ(Int("SELECT Val FROM StatCampionato WHERE NGioc=302"), -32768);
+  EXPECT_EQ(Int("SELECT Punti FROM StatCampionato WHERE NGioc=302"), 7 + box.players[0][1][BoxPunti]);
+  EXPECT_EQ(Int("SELECT Punti FROM StatCampionato WHERE NGioc=303"), 32767);
+  EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=303"), 1);
+  EXPECT_EQ(Int("SELECT Punti FROM StorySq WHERE IdSq=3 AND Totali<>0"), 32767);
+  EXPECT_EQ(Int("SELECT Val FROM StorySq WHERE IdSq=3 AND Totali<>0"), -32768);
+  EXPECT_EQ(Int("SELECT Giornata FROM StorySq WHERE IdSq=3 AND Totali<>0"), 5);
+}
+
+TEST_F(MatchRecordingTest, NewSeasonRowsGoInInRosterOrderWithinSixteenBits) {
+  DbExecute("INSERT INTO StatCampionato(NGioc,IdSq,Anno,Partite) VALUES(303,3,2002,5)");
+  TestBoxScore box(kThirdClub, kComputerClub, 0);
+  box.players[0][0][kSimPlayerIdColumn] = 310;  // the roster's order is not the ids'
+  box.players[0][9][kSimPlayerIdColumn] = 301;
+  box.players[0][0][BoxMin] = 40000;
+  box.players[0][1][BoxVal] = -40000;
+  Record(box, kThirdClub, kComputerClub, CompetitionLeagueItaly, 0, 1, 1);
+  EXPECT_EQ(One("SELECT group_concat(NGioc) FROM (SELECT NGioc FROM StatCampionato WHERE IdSq=3 AND "
+                "Partite=1 ORDER BY rowid)"),
+            "310,302,304,305,306,307,308,309,301");
+  EXPECT_EQ(Int("SELECT Partite FROM StatCampionato WHERE NGioc=303"), 6);
+  EXPECT_EQ(Int("SELECT Min FROM StatCampionato WHERE NGioc=310"), 32767);
+  EXPECT_EQ(Int("SELECT Val FROM StatCampionato WHERE NGioc=302"), -32768);
+  EXPECT_EQ(Int("SELECT Punti FROM StatCampionato WHERE NGioc=305"), box.players[0][4][BoxPunti]);
+  EXPECT_EQ(Int("SELECT Anno FROM StatCampionato WHERE NGioc=305"), 2002);
 }
 
 TEST_F(MatchRecordingTest, OnlyThePlayersFirstSeasonRowAddsTheMatch) {

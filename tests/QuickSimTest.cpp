@@ -375,6 +375,30 @@ void ExpectConsistentBoxScore(const SimSide& side, const std::string& what) {
   EXPECT_EQ(side.totals[0] + side.totals[BoxMin] + side.totals[kSimPlayerIdColumn], 0) << what;
 }
 
+TEST_F(QuickSimMatchTest, HealthyRosterOrderAndOpenInjuries) {
+  // Club 1's reserves level on Generale: they follow by id.
+  DbExecute("UPDATE Giocatori SET Generale=70 WHERE IdSquadra=1 AND Titolare=0");
+  struct Case {
+    int club, openInjuries, rostered;
+  };
+  for (const Case& c : {Case{1, 0, 10}, Case{4, 1, 8}, Case{5, 2, 10}, Case{3, 0, 7}}) {
+    SimSide side;
+    side.club = c.club;
+    EXPECT_EQ(LoadHealthyRoster(side), c.openInjuries) << "club " << c.club;
+    ASSERT_EQ(side.rostered, c.rostered) << "club " << c.club;
+    EXPECT_EQ(side.openToInjury, c.rostered >= kSimMinRosterForInjury) << "club " << c.club;
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rows;
+    DbSelectAsText("SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=" + std::to_string(c.club) +
+                       " AND NOT EXISTS (SELECT 1 FROM Infermeria WHERE Infermeria.IdGiocatore="
+                       "Giocatori.IdGiocatore AND Archiviato=0) ORDER BY Titolare DESC, Generale DESC, "
+                       "IdGiocatore",
+                   &names, &rows);
+    for (int j = 0; j < side.rostered; ++j)
+      EXPECT_EQ(side.roster[j].id, std::stoi(rows[j][0])) << "club " << c.club << " row " << j;
+  }
+}
+
 TEST_F(QuickSimMatchTest, BoxScoresAddUp) {
   for (unsigned seed = 1; seed <= 25; ++seed) {
     GameSrand(seed);

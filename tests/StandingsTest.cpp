@@ -52,6 +52,7 @@ void TiedGroup(int extraRowsInGroup1) {
   CompetitionWorld::AddGame("CalEuro", 2, 3, 1, 84, 80, 1, 2);  // A lost to C by 4
   CompetitionWorld::AddGame("CalEuro", 3, 2, 3, 71, 70, 1, 2);  // B beat C by 1
   CompetitionWorld::AddGame("CalEuro", 3, 1, 2, 50, 40, 1, 1);  // another phase: not counted
+  CompetitionWorld::AddGame("CalEuro", 4, 3, 4, 99, 40, 1, 2);  // C beat D, who is not level: not counted
 }
 
 struct Case {
@@ -92,6 +93,20 @@ TEST_F(StandingsWorld, MatchdaysAndRankings) {
                    (std::vector<int>{1, 3, 2, 4}));
          EXPECT_EQ((std::vector<int>(g_StandingsOrder[3], g_StandingsOrder[3] + 4)),
                    (std::vector<int>{40, 41, 42, 43}));
+       }},
+      {"two runs level on points: each by its own games",
+       [] {
+         for (int club : {1, 2}) AddStanding("ClaEuro", club, 6, 1, 2);
+         for (int club : {4, 3}) AddStanding("ClaEuro", club, 2, 1, 2);
+         for (int g = 2; g <= 4; ++g) {
+           for (int m = 0; m < 4; ++m) AddStanding("ClaEuro", g * 10 + m, 8 - 2 * m, g, 2);
+         }
+         AddGame("CalEuro", 1, 1, 2, 70, 75, 1, 2);  // B beat A
+         AddGame("CalEuro", 1, 4, 3, 60, 63, 1, 2);  // C beat D
+         AddGame("CalEuro", 2, 3, 1, 99, 40, 1, 2);  // between the runs: not counted
+         ASSERT_EQ(RankGroupStandings(13, 2, 0), 1);
+         EXPECT_EQ((std::vector<int>(g_StandingsOrder[0], g_StandingsOrder[0] + 4)),
+                   (std::vector<int>{2, 1, 3, 4}));
        }},
       {"a group with a row too many",
        [] {

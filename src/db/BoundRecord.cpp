@@ -92,9 +92,12 @@ struct RecordCursor {
 
   std::vector<unsigned char> images;  // rows x blockSize
   std::vector<int64_t> keys;          // rows x keyCount
-  std::vector<uint64_t> fetchedAt;    // the connection's write count when the row was read
-  std::vector<uint8_t> deleted;       // deleted through this record
-  std::vector<uint8_t> gone;          // a move found it deleted (in any table) by another statement
+  struct RowState {
+    uint64_t fetchedAt = 0;  // the connection's write count when the row was read
+    bool deleted = false;    // deleted through this record
+    bool gone = false;       // a move found it deleted (in any table) by another statement
+  };
+  std::vector<RowState> states;
   int rows = 0;
   int live = 0;
   int pos = 0;  // -1 before the first row, rows past the last
@@ -105,6 +108,8 @@ struct RecordCursor {
   const std::string& Sql() const { return plan->shownSql; }
   unsigned char* Image(int row) { return images.data() + static_cast<std::size_t>(row) * blockSize; }
   int64_t* Keys(int row) { return keys.data() + static_cast<std::size_t>(row) * plan->keyCount; }
+  RowState& State(int row) { return states[static_cast<std::size_t>(row)]; }
+  const RowState& State(int row) const { return states[static_cast<std::size_t>(row)]; }
 
   void ReadRowInto(sqlite3_stmt* stmt, unsigned char* image) {
     const int available = sqlite3_column_count(stmt) - plan->keyCount;
@@ -120,6 +125,13 @@ struct RecordCursor {
   }
 
   void AppendRow(sqlite3_stmt* stmt) {
+    if (rows == 0) {
+      // Most results are a squad or fewer rows: room for them at once.
+      constexpr std::size_t kFirstRows = 16;
+      images.reserve(kFirstRows * blockSize);
+      keys.reserve(kFirstRows * static_cast<std::size_t>(plan->keyCount));
+      states.reserve(kFirstRows);
+    }
     images.resize(images.size() + blockSize);
     if (rows == 0 || bindingCount == 0)
       std::memset(Image(rows), 0, blockSize);
@@ -129,9 +141,7 @@ struct RecordCursor {
     for (int k = 0; k < plan->keyCount; ++k) {
       keys.push_back(sqlite3_column_type(stmt, k) == SQLITE_NULL ? kNoRow : sqlite3_column_int64(stmt, k));
     }
-    fetchedAt.push_back(g_DbConnection.writeCount);
-    deleted.push_back(0);
-    gone.push_back(0);
+    states.push_back({g_DbConnection.writeCount});
     ++rows;
     ++live;
   }
@@ -139,7 +149,7 @@ struct RecordCursor {
   // Reads a row again by its keys; false when it no longer exists.
   bool Reread(int row) {
     if (!plan->rereadable) return true;
-    sqlite3_stmt* stmt = DbPrepared(plan->rereadSql, Sql());
+    sqlite3_stmt* stmt = DbPrepared(plan->rereadSql, Sql(), &plan->reread);
     const int64_t* k = Keys(row);
     for (int i = 0; i < plan->keyCount; ++i) {
       if (k[i] == kNoRow)
@@ -155,21 +165,22 @@ struct RecordCursor {
       if (found) ReadRowInto(stmt, Image(row));
     }
     sqlite3_reset(stmt);
-    fetchedAt[static_cast<std::size_t>(row)] = g_DbConnection.writeCount;
+    RowState& state = State(row);
+    state.fetchedAt = g_DbConnection.writeCount;
     // Once found deleted a row stays so: a new row may take its key later.
-    if (!found) gone[static_cast<std::size_t>(row)] = 1;
-    return found && !gone[static_cast<std::size_t>(row)];
+    if (!found) state.gone = true;
+    return found && !state.gone;
   }
 
   // Reads the row again when the connection has written since it was read;
   // false when it (or its row of any joined table) no longer exists.
   bool Fresh(int row) {
-    const std::size_t r = static_cast<std::size_t>(row);
-    if (gone[r]) return false;
-    if (fetchedAt[r] == g_DbConnection.writeCount || plan->keyCount == 0) return true;
+    RowState& state = State(row);
+    if (state.gone) return false;
+    if (state.fetchedAt == g_DbConnection.writeCount || plan->keyCount == 0) return true;
     // Written since, but nothing the row comes from.
-    if (DbLastWriteToRow(*plan, Keys(row)) <= fetchedAt[r]) {
-      fetchedAt[r] = g_DbConnection.writeCount;
+    if (DbLastWriteToRow(*plan, Keys(row)) <= state.fetchedAt) {
+      state.fetchedAt = g_DbConnection.writeCount;
       return true;
     }
     return Reread(row);
@@ -182,32 +193,45 @@ struct RecordCursor {
 
   int NextLive(int from) const {
     int r = from + 1;
-    while (r < rows && deleted[static_cast<std::size_t>(r)]) ++r;
+    while (r < rows && State(r).deleted) ++r;
     return r;
   }
   int PreviousLive(int from) const {
     int r = from - 1;
-    while (r >= 0 && deleted[static_cast<std::size_t>(r)]) --r;
+    while (r >= 0 && State(r).deleted) --r;
     return r;
   }
 
-  // The text that stores the pending columns of a new row (item -1: an
+  // The statement that stores the pending columns of a new row (item -1: an
   // INSERT) or of one FROM item of the current row (an UPDATE by rowid), with
-  // their values in `values`; empty when no pending column belongs to the
+  // their values in `values`; null when no pending column belongs to the
   // item. A record writes the same columns row after row, so each text is
   // written out once per query.
-  const std::string& WriteText(int item, std::vector<DbValue>* values) {
-    static const std::string kNone;
-    std::vector<int> key{item};
+  DbQueryPlan::WriteText* WriteText(int item, std::vector<DbValue>* values) {
+    const auto belongs = [&](int index) {
+      return item < 0 || plan->columns[static_cast<std::size_t>(index)].item == item;
+    };
     values->clear();
     for (const auto& [index, value] : pending) {
-      if (item >= 0 && plan->columns[static_cast<std::size_t>(index)].item != item) continue;
-      key.push_back(index);
-      values->push_back(value);
+      if (belongs(index)) values->push_back(value);
     }
-    if (item >= 0 && key.size() == 1) return kNone;
-    for (const auto& [known, text] : plan->writeTexts) {
-      if (known == key) return text;
+    if (item >= 0 && values->empty()) return nullptr;
+    for (DbQueryPlan::WriteText& known : plan->writeTexts) {
+      if (known.key.size() != values->size() + 1 || known.key[0] != item) continue;
+      bool same = true;
+      std::size_t k = 1;
+      for (const auto& [index, value] : pending) {
+        if (!belongs(index)) continue;
+        if (known.key[k++] != index) {
+          same = false;
+          break;
+        }
+      }
+      if (same) return &known;
+    }
+    std::vector<int> key{item};
+    for (const auto& [index, value] : pending) {
+      if (belongs(index)) key.push_back(index);
     }
     std::string text;
     if (item < 0) {
@@ -236,8 +260,8 @@ struct RecordCursor {
       }
       text += " WHERE rowid=?";
     }
-    plan->writeTexts.emplace_back(std::move(key), std::move(text));
-    return plan->writeTexts.back().second;
+    plan->writeTexts.push_back({std::move(key), std::move(text), {}});
+    return &plan->writeTexts.back();
   }
 
   // The result column a name stands for: the result name, Table.Column or
@@ -326,7 +350,11 @@ void BoundRecord::OpenWithParams(std::string_view text, const DbValue* values, s
     }
   }
   std::shared_ptr<const DbQueryPlan> plan;
-  if (StartsWithFrom(sql)) {
+  if (!StartsWithFrom(sql)) {
+    plan = DbPlanForText(sql);
+  } else if (const auto* recent = DbRecentPlan(bindings, sql)) {
+    plan = *recent;
+  } else {
     // A text that begins with FROM takes the class's own SELECT list, written
     // out the first time only.
     std::string key(reinterpret_cast<const char*>(&bindings), sizeof bindings);
@@ -344,26 +372,22 @@ void BoundRecord::OpenWithParams(std::string_view text, const DbValue* values, s
       full += sql;
       plan = DbPlanFor(key, full);
     }
-  } else {
-    plan = DbPlanFor(sql, sql);
+    DbRememberPlan(bindings, sql, plan);
   }
   if (!plan->isSelect) DbFatal("a record opened on a statement that is not a SELECT", plan->shownSql);
   c.plan = std::move(plan);
   c.open = false;
   c.images.clear();
   c.keys.clear();
-  c.fetchedAt.clear();
-  c.deleted.clear();
-  c.gone.clear();
+  c.states.clear();
   c.rows = c.live = c.pos = 0;
   c.adding = false;
   c.pending.clear();
 
-  sqlite3_stmt* stmt = DbPrepared(c.plan->sql, c.Sql());
+  sqlite3_stmt* stmt = DbPrepared(c.plan->sql, c.Sql(), &c.plan->statement);
   DbBindValues(stmt, params, count, c.Sql());
   while (DbStep(stmt, c.Sql())) c.AppendRow(stmt);
   sqlite3_reset(stmt);
-  if (count > 0) sqlite3_clear_bindings(stmt);
   c.epoch = g_DbConnection.epoch;
   c.open = true;
   if (c.rows > 0) std::memcpy(fieldBlock_, c.Image(0), c.blockSize);
@@ -453,7 +477,7 @@ void BoundRecord::Find(std::string_view criterion) {
   const std::string wanted(value);
   const double number = std::atof(wanted.c_str());
   for (int row = c.pos < 0 ? c.NextLive(-1) : c.pos; row < c.rows; row = c.NextLive(row)) {
-    if (c.deleted[static_cast<std::size_t>(row)] || !c.Fresh(row)) continue;
+    if (c.State(row).deleted || !c.Fresh(row)) continue;
     const unsigned char* field = c.Image(row) + entry->offset;
     bool match = false;
     switch (entry->kind) {
@@ -511,7 +535,7 @@ void BoundRecord::SetField(std::string_view column, const DbValue& value) {
   const DbResultColumn& target = c.plan->columns[static_cast<std::size_t>(index)];
   if (target.item < 0) DbFatal("\"" + std::string(column) + "\" is not a table column", c.Sql());
   if (!c.adding) {
-    if (c.pos < 0 || c.pos >= c.rows || c.deleted[static_cast<std::size_t>(c.pos)]) {
+    if (c.pos < 0 || c.pos >= c.rows || c.State(c.pos).deleted) {
       DbFatal("writing \"" + std::string(column) + "\" with no current row", c.Sql());
     }
     if (c.Keys(c.pos)[target.item] == kNoRow) {
@@ -545,12 +569,12 @@ void BoundRecord::Update() {
   std::vector<DbValue> values;
   values.reserve(c.pending.size() + 1);
   if (c.adding) {
-    const std::string& sql = c.WriteText(-1, &values);
-    sqlite3_stmt* stmt = DbPrepared(sql, sql);
+    DbQueryPlan::WriteText* write = c.WriteText(-1, &values);
+    const std::string& sql = write->text;
+    sqlite3_stmt* stmt = DbPrepared(sql, sql, &write->statement);
     DbBindValues(stmt, values.data(), values.size(), sql);
     DbStep(stmt, sql);
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     const int64_t key = sqlite3_last_insert_rowid(g_DbConnection.db);
     DbNoteRowWrite(plan.itemTables[0], key);
     // The new row joins the end of the keyset and becomes current.
@@ -558,33 +582,30 @@ void BoundRecord::Update() {
     c.images.resize(c.images.size() + c.blockSize);
     std::memset(c.Image(row), 0, c.blockSize);
     c.keys.push_back(key);
-    c.fetchedAt.push_back(0);  // read at the next landing
-    c.deleted.push_back(0);
-    c.gone.push_back(0);
+    c.states.push_back({g_DbConnection.writeCount - 1});  // read at the next landing
     ++c.rows;
     ++c.live;
     c.pos = row;
-    c.fetchedAt[static_cast<std::size_t>(row)] = g_DbConnection.writeCount - 1;
     c.adding = false;
     c.pending.clear();
     return;
   }
   if (c.pending.empty()) return;
-  if (c.pos < 0 || c.pos >= c.rows || c.deleted[static_cast<std::size_t>(c.pos)]) {
+  if (c.pos < 0 || c.pos >= c.rows || c.State(c.pos).deleted) {
     DbFatal("Update with no current row", c.Sql());
   }
   // Every table's row of the result row must still be there, not only the ones
   // written to: a row a move found deleted stays so.
   if (!c.Fresh(c.pos)) DbFatal("Update of a row deleted since the query was opened", c.Sql());
   for (std::size_t item = 0; item < plan.items.size(); ++item) {
-    const std::string& sql = c.WriteText(static_cast<int>(item), &values);
-    if (sql.empty()) continue;
+    DbQueryPlan::WriteText* write = c.WriteText(static_cast<int>(item), &values);
+    if (write == nullptr) continue;
+    const std::string& sql = write->text;
     values.emplace_back(std::in_place_type<int64_t>, c.Keys(c.pos)[item]);
-    sqlite3_stmt* stmt = DbPrepared(sql, sql);
+    sqlite3_stmt* stmt = DbPrepared(sql, sql, &write->statement);
     DbBindValues(stmt, values.data(), values.size(), sql);
     DbStep(stmt, sql);
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     if (sqlite3_changes(g_DbConnection.db) == 0) {
       DbFatal("Update of a row deleted since the query was opened", c.Sql());
     }
@@ -597,7 +618,7 @@ void BoundRecord::Delete() {
   RecordCursor& c = Require(cursor_, "Delete");
   if (!c.plan->readOnlyReason.empty()) DbFatal("Delete on " + c.plan->readOnlyReason, c.Sql());
   if (c.plan->items.size() != 1) DbFatal("Delete on a query over several tables", c.Sql());
-  if (c.pos < 0 || c.pos >= c.rows || c.deleted[static_cast<std::size_t>(c.pos)]) {
+  if (c.pos < 0 || c.pos >= c.rows || c.State(c.pos).deleted) {
     DbFatal("Delete with no current row", c.Sql());
   }
   const std::string sql = "DELETE FROM [" + c.plan->items[0].table + "] WHERE rowid=?";
@@ -609,7 +630,7 @@ void BoundRecord::Delete() {
   if (sqlite3_changes(g_DbConnection.db) == 0)
     DbFatal("Delete of a row deleted since the query was opened", c.Sql());
   DbNoteRowWrite(c.plan->itemTables[0], c.Keys(c.pos)[0]);
-  c.deleted[static_cast<std::size_t>(c.pos)] = 1;
+  c.State(c.pos).deleted = true;
   --c.live;
   c.pending.clear();
 }
@@ -621,7 +642,7 @@ void BoundRecord::RefreshRow() {
   int row = c.pos;
   if (row >= c.rows) row = c.PreviousLive(c.rows);
   if (row < 0) row = c.NextLive(-1);
-  if (c.deleted[static_cast<std::size_t>(row)]) return;
-  if (c.plan->keyCount > 0 && (c.gone[static_cast<std::size_t>(row)] || !c.Reread(row))) return;
+  if (c.State(row).deleted) return;
+  if (c.plan->keyCount > 0 && (c.State(row).gone || !c.Reread(row))) return;
   std::memcpy(fieldBlock_, c.Image(row), c.blockSize);
 }

@@ -26,43 +26,54 @@ struct TextHash {
   std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-// A small least-recently-used map from texts to values.
+// A small least-recently-used map from texts to values. Its generation
+// grows whenever an entry leaves, so an entry remembered elsewhere (see
+// DbStatementSlot) is known to be still there while the generation stands.
 template <class V>
 class TextCache {
  public:
+  using Entries = std::list<std::pair<std::string, V>>;
   using Evict = void (*)(V&);
   explicit TextCache(std::size_t limit, Evict evict) : limit_(limit), evict_(evict) {}
 
   V* Find(std::string_view key) {
     auto it = map_.find(key);
     if (it == map_.end()) return nullptr;
-    if (it->second != order_.begin()) order_.splice(order_.begin(), order_, it->second);
+    Touch(it->second);
     return &it->second->second;
   }
   V& Insert(const std::string& key, V value) {
     if (map_.size() >= limit_) {
-      auto& last = order_.back();
+      auto& last = entries_.back();
       evict_(last.second);
       map_.erase(last.first);
-      order_.pop_back();
+      entries_.pop_back();
+      ++generation_;
     }
-    order_.emplace_front(key, std::move(value));
-    map_[key] = order_.begin();
-    return order_.front().second;
+    entries_.emplace_front(key, std::move(value));
+    map_[key] = entries_.begin();
+    return entries_.front().second;
   }
   void Clear() {
-    for (auto& entry : order_) evict_(entry.second);
-    order_.clear();
+    for (auto& entry : entries_) evict_(entry.second);
+    entries_.clear();
     map_.clear();
+    ++generation_;
   }
+  // The entry most recently found or inserted.
+  typename Entries::iterator Front() { return entries_.begin(); }
+  // Marks an entry used, as finding it does.
+  void Touch(typename Entries::iterator entry) {
+    if (entry != entries_.begin()) entries_.splice(entries_.begin(), entries_, entry);
+  }
+  uint64_t Generation() const { return generation_; }
 
  private:
   std::size_t limit_;
   Evict evict_;
-  std::list<std::pair<std::string, V>> order_;
-  std::unordered_map<std::string, typename std::list<std::pair<std::string, V>>::iterator, TextHash,
-                     std::equal_to<>>
-      map_;
+  Entries entries_;
+  std::unordered_map<std::string, typename Entries::iterator, TextHash, std::equal_to<>> map_;
+  uint64_t generation_ = 1;  // a slot never filled holds 0
 };
 
 TextCache<sqlite3_stmt*> g_Statements(kMaxCachedStatements, [](sqlite3_stmt*& s) { sqlite3_finalize(s); });
@@ -231,6 +242,9 @@ void DbOpenWorkingDatabase() {
   ExecPlain("PRAGMA synchronous=OFF");
   ExecPlain("PRAGMA journal_mode=MEMORY");
   ExecPlain("PRAGMA locking_mode=EXCLUSIVE");
+  // Room for the whole working copy (about 11 MB after ten seasons): a page
+  // is read from the file once, not again each time the cache lets it go.
+  ExecPlain("PRAGMA cache_size=-32768");
 }
 
 bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
@@ -341,6 +355,17 @@ sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql) {
   return g_Statements.Insert(sql, stmt);
 }
 
+sqlite3_stmt* DbPrepared(const std::string& sql, std::string_view shownSql, DbStatementSlot* slot) {
+  if (slot->generation == g_Statements.Generation()) {
+    g_Statements.Touch(slot->entry);
+    return slot->entry->second;
+  }
+  DbPrepared(sql, shownSql);
+  slot->entry = g_Statements.Front();
+  slot->generation = g_Statements.Generation();
+  return slot->entry->second;
+}
+
 void DbBindValues(sqlite3_stmt* stmt, const DbValue* params, std::size_t count, std::string_view shownSql) {
   if (static_cast<int>(count) != sqlite3_bind_parameter_count(stmt)) {
     DbFatal("the statement has " + std::to_string(sqlite3_bind_parameter_count(stmt)) + " parameters, " +
@@ -406,13 +431,12 @@ void DbCachePlan(std::string_view key, std::shared_ptr<const DbQueryPlan> plan) 
 
 int DbExecuteWithParams(std::string_view text, const DbValue* values, std::size_t valueCount) {
   const DbLiftedStatement statement(text, values, valueCount);
-  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(statement.sql, statement.sql);
-  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanForText(statement.sql);
+  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql, &plan->statement);
   DbBindValues(stmt, statement.params, statement.count, plan->shownSql);
   while (DbStep(stmt, plan->shownSql)) {
   }
   sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
   if (!plan->isSelect) DbNoteTableWrite(plan->writtenTable);
   return sqlite3_changes(g_DbConnection.db);
 }
@@ -420,8 +444,8 @@ int DbExecuteWithParams(std::string_view text, const DbValue* values, std::size_
 void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
                     std::vector<std::vector<std::string>>* rows) {
   const DbLiftedStatement statement(sql, nullptr, 0);
-  const std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(statement.sql, statement.sql);
-  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
+  const std::shared_ptr<const DbQueryPlan> plan = DbPlanForText(statement.sql);
+  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql, &plan->statement);
   DbBindValues(stmt, statement.params, statement.count, plan->shownSql);
   const int first = plan->keyCount;
   const int count = sqlite3_column_count(stmt);
@@ -438,7 +462,6 @@ void DbSelectAsText(std::string_view sql, std::vector<std::string>* columnNames,
     rows->push_back(std::move(row));
   }
   sqlite3_reset(stmt);
-  if (statement.count > 0) sqlite3_clear_bindings(stmt);
   if (!plan->isSelect) DbNoteWrite();
 }
 

@@ -3,6 +3,7 @@
 // traced to the table row it can be written back to.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "db/DbConnection.h"
@@ -134,19 +135,22 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
     plan->writtenTable = WrittenTableSlot(t);
     return plan;
   }
-  // Every word that names a table: the FROM items and any sub-select's tables.
+  const SqlSelectClauses c = SqlFindClauses(t, 0);
+  // A row is read again by its keys, its columns as the SELECT list gives
+  // them: what the WHERE clause's sub-selects read cannot change it. Every
+  // word of the list that names a table, and whether a sub-select is there.
   std::vector<int> named;
-  int selects = 0;
-  for (const SqlToken& token : t) {
+  bool listSelects = false;
+  for (std::size_t i = c.listBegin; i < c.listEnd; ++i) {
+    const SqlToken& token = t[i];
     if (token.kind != SqlTokenKind::Word) continue;
-    if (SqlIsWord(token, "SELECT")) ++selects;
+    if (SqlIsWord(token, "SELECT")) listSelects = true;
     const std::string name = SqlBareName(token.text);
     if (DbTableColumns(name).empty()) continue;
     const int slot = DbTableSlot(name);
     if (std::find(named.begin(), named.end(), slot) == named.end()) named.push_back(slot);
   }
 
-  const SqlSelectClauses c = SqlFindClauses(t, 0);
   if (c.fromBegin != SqlSelectClauses::npos) plan->items = SqlParseFrom(t, c.fromBegin, c.fromEnd);
   if (c.end != t.size()) {
     plan->readOnlyReason = "a compound SELECT";
@@ -163,10 +167,10 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
     if (item.subquery) plan->readOnlyReason = "a result over a sub-select";
     plan->itemTables.push_back(item.subquery ? -1 : DbTableSlot(item.table));
   }
-  // A row is read again by its keys alone: a write to another row of its own
-  // tables cannot change it, unless a sub-select of the text reads them too.
+  // A write to another row of its own tables cannot change a row, unless a
+  // sub-select of the list reads them too.
   for (int slot : named) {
-    if (selects > 1 ||
+    if (listSelects ||
         std::find(plan->itemTables.begin(), plan->itemTables.end(), slot) == plan->itemTables.end())
       plan->otherTables.push_back(slot);
   }
@@ -203,7 +207,7 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
   }
 
   // Check the column map against what SQLite will return, and name the expressions.
-  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql);
+  sqlite3_stmt* stmt = DbPrepared(plan->sql, plan->shownSql, &plan->statement);
   const int resultCount = sqlite3_column_count(stmt) - plan->keyCount;
   if (resultCount != static_cast<int>(plan->columns.size())) {
     plan->columns.assign(static_cast<std::size_t>(resultCount), DbResultColumn{});
@@ -235,7 +239,44 @@ std::shared_ptr<DbQueryPlan> BuildPlan(std::string_view sql) {
   return plan;
 }
 
+// The plans of the texts run last, by where the text lies: most texts stay
+// where they are (a literal, a kept string, a remembered lifted text), so
+// their plan is found again by comparing the bytes, without hashing them.
+struct RecentPlan {
+  const void* tag = nullptr;
+  const char* at = nullptr;
+  std::string bytes;
+  uint64_t epoch = 0;
+  std::shared_ptr<const DbQueryPlan> plan;
+};
+
+constexpr std::size_t kRecentPlaces = 256;
+DbPlaceTable<RecentPlan, kRecentPlaces> g_RecentPlans;
+
 }  // namespace
+
+const std::shared_ptr<const DbQueryPlan>* DbRecentPlan(const void* tag, std::string_view text) {
+  const RecentPlan* r = g_RecentPlans.Find(tag, text, [&](const RecentPlan& e) {
+    return e.epoch == g_DbConnection.epoch && e.at == text.data() && e.tag == tag && e.bytes == text;
+  });
+  return r != nullptr ? &r->plan : nullptr;
+}
+
+void DbRememberPlan(const void* tag, std::string_view text, const std::shared_ptr<const DbQueryPlan>& plan) {
+  RecentPlan& r = g_RecentPlans.Claim(tag, text);
+  r.tag = tag;
+  r.at = text.data();
+  r.bytes.assign(text);
+  r.epoch = g_DbConnection.epoch;
+  r.plan = plan;
+}
+
+std::shared_ptr<const DbQueryPlan> DbPlanForText(std::string_view sql) {
+  if (const auto* recent = DbRecentPlan(nullptr, sql)) return *recent;
+  std::shared_ptr<const DbQueryPlan> plan = DbPlanFor(sql, sql);
+  DbRememberPlan(nullptr, sql, plan);
+  return plan;
+}
 
 std::shared_ptr<const DbQueryPlan> DbPlanFor(std::string_view key, std::string_view sql) {
   DbRequireOpen(sql);

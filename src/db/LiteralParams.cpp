@@ -160,7 +160,7 @@ bool LiftLiterals(std::string_view sql, const DbValue* params, std::size_t count
 // The texts a program runs again and again mostly stay where they are (a
 // literal, a static string): the last result for a text at an address is kept
 // and used again once its bytes are found the same.
-constexpr std::size_t kRememberedTexts = 512;
+constexpr std::size_t kRememberedPlaces = 512;
 
 struct RememberedText {
   const char* at = nullptr;
@@ -172,16 +172,17 @@ struct RememberedText {
   std::vector<bool> fromCaller;   // each parameter in order: the caller's (true) or a literal
 };
 
-RememberedText g_Remembered[kRememberedTexts];
+DbPlaceTable<RememberedText, kRememberedPlaces> g_Remembered;
 
 }  // namespace
 
-bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string* text,
+bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string_view* text,
                     std::vector<DbValue>* values) {
-  const std::size_t slot =
-      ((reinterpret_cast<std::uintptr_t>(sql.data()) >> 4) ^ sql.size()) % kRememberedTexts;
-  RememberedText& r = g_Remembered[slot];
-  if (r.at != sql.data() || r.callerCount != count || r.bytes != sql) {
+  RememberedText* known = g_Remembered.Find(nullptr, sql, [&](const RememberedText& e) {
+    return e.at == sql.data() && e.callerCount == count && e.bytes == sql;
+  });
+  RememberedText& r = known != nullptr ? *known : g_Remembered.Claim(nullptr, sql);
+  if (known == nullptr) {
     r.at = sql.data();
     r.callerCount = count;
     r.bytes.assign(sql);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "db/DbConnection.h"
 #include "db/RecordsCondition.h"
 #include "db/RecordsPlayers.h"
 #include "db/RecordsStaff.h"
@@ -33,6 +34,16 @@ std::vector<InjuryKind> LoadMatchInjuryKinds() {
   rec.Open("FROM Infortuni WHERE InPartita ORDER BY IdInfortunio");
   for (; !rec.Eof(); rec.MoveNext()) {
     kinds.push_back(InjuryKind{rec.IdInfortunio, rec.Gravita, rec.Durata, rec.Operazione != 0});
+  }
+  return kinds;
+}
+
+const std::vector<InjuryKind>& MatchInjuryKinds() {
+  static std::vector<InjuryKind> kinds;
+  static uint64_t readAt = 0;  // the connection's epoch when read; 0: never
+  if (readAt != g_DbConnection.epoch) {
+    kinds = LoadMatchInjuryKinds();
+    readAt = g_DbConnection.epoch;
   }
   return kinds;
 }

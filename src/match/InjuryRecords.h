@@ -16,6 +16,9 @@ struct InjuryKind {
 
 // The kinds that can happen in a match, in IdInfortunio order.
 std::vector<InjuryKind> LoadMatchInjuryKinds();
+// The same, read once for each connection: the catalogue is game data that
+// nothing writes.
+const std::vector<InjuryKind>& MatchInjuryKinds();
 
 // Draws a kind with chance Gravita / (sum of Gravita): one draw of the game's
 // generator. Null only for an empty catalogue (the draw is taken all the same).

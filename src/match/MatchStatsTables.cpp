@@ -3,7 +3,6 @@
 #include "match/MatchStatsTables.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -17,16 +16,18 @@
 // The statistics shared by every row kind, by table column and box-score
 // column; the tables list made shots before attempts, the box score the
 // other way round, so they are always copied by name.
-#define MATCH_TEAM_STATS(X)                                                                                \
-  X(Punti, BoxPunti)                                                                                       \
-  X(TLF, BoxTLF)                                                                                           \
-  X(TLT, BoxTLT)                                                                                           \
-  X(T2F, BoxT2F)                                                                                           \
-  X(T2T, BoxT2T)                                                                                           \
-  X(T3F, BoxT3F)                                                                                           \
-  X(T3T, BoxT3T)                                                                                           \
-  X(RD, BoxRD) X(RO, BoxRO) X(Per, BoxPer) X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) \
-      X(FalliS, BoxFalliS) X(Val, BoxVal)
+#define MATCH_TEAM_STATS(X) \
+  X(Punti, BoxPunti)        \
+  X(TLF, BoxTLF)            \
+  X(TLT, BoxTLT)            \
+  X(T2F, BoxT2F)            \
+  X(T2T, BoxT2T)            \
+  X(T3F, BoxT3F)            \
+  X(T3T, BoxT3T)            \
+  X(RD, BoxRD)              \
+  X(RO, BoxRO)              \
+  X(Per, BoxPer)            \
+  X(Rec, BoxRec) X(Ass, BoxAss) X(ST, BoxST) X(FalliF, BoxFalliF) X(FalliS, BoxFalliS) X(Val, BoxVal)
 // Player rows also keep the minutes.
 #define MATCH_PLAYER_STATS(X) MATCH_TEAM_STATS(X) X(Min, BoxMin)
 
@@ -43,37 +44,72 @@ constexpr int kPlayerStats = 0 MATCH_PLAYER_STATS(COUNT_COLUMN);
 
 int Clamp16(long long value) { return static_cast<int>(std::clamp<long long>(value, kStatMin, kStatMax)); }
 
+// A statistic: its table column and its box-score column.
+struct StatColumn {
+  const char* name;
+  int box;
+};
+#define STAT_COLUMN(column, box) StatColumn{#column, box},
+constexpr StatColumn kTeamColumns[] = {MATCH_TEAM_STATS(STAT_COLUMN)};
+constexpr StatColumn kPlayerColumns[] = {MATCH_PLAYER_STATS(STAT_COLUMN)};
+#undef STAT_COLUMN
+
 // An UPDATE that adds a match to the first row `where` finds in `table` (the
 // row a record would stand on): one value for each statistic and 1 for
-// `counter`, each sum kept within 16 bits.
+// `counter`, each sum kept within 16 bits. Clamping every column costs two
+// function calls a column, so the plain sums go first, on a row whose
+// largest and smallest values (the last two values) leave every sum within
+// the bounds; the clamped form only when that finds no row.
 // The columns the row was found by already hold their values and are not
 // written again.
-std::string AddingUpdate(const std::string& table, const char* counter, const char* where) {
+struct AddingUpdate {
+  std::string guarded;
+  std::string clamped;
+};
+
+template <std::size_t N>
+AddingUpdate MakeAddingUpdate(const std::string& table, const StatColumn (&stats)[N], const char* counter,
+                              const char* where) {
   const std::string low = std::to_string(kStatMin);
   const std::string high = std::to_string(kStatMax);
-  std::string sets;
-  const auto add = [&](const char* column) {
-    if (!sets.empty()) sets += ',';
-    sets += std::string(column) + "=max(" + low + ",min(" + high + "," + column + "+?))";
+  std::string plain, clamped, all;
+  const auto add = [&](const std::string& column) {
+    if (!all.empty()) {
+      plain += ',';
+      clamped += ',';
+      all += ',';
+    }
+    plain += column + "=" + column + "+?";
+    clamped += column + "=max(" + low + ",min(" + high + "," + column + "+?))";
+    all += column;
   };
-#define ADD_COLUMN(column, box) add(#column);
-  MATCH_TEAM_STATS(ADD_COLUMN)
-#undef ADD_COLUMN
+  for (const StatColumn& stat : stats) add(stat.name);
   add(counter);
-  return "UPDATE " + table + " SET " + sets + " WHERE rowid=(SELECT MIN(rowid) FROM " + table + " WHERE " +
-         where + ")";
+  const std::string row = " WHERE rowid=(SELECT MIN(rowid) FROM " + table + " WHERE " + where + ")";
+  return {"UPDATE " + table + " SET " + plain + row + " AND max(" + all + ")<=? AND min(" + all + ")>=?",
+          "UPDATE " + table + " SET " + clamped + row};
 }
 
 // Runs an adding UPDATE with the statistics of `line` and the condition's
 // values; false when the condition found no row.
-bool AddToRow(const std::string& sql, const int32_t* line, std::initializer_list<int> keys) {
+template <std::size_t N>
+bool AddToRow(const AddingUpdate& sql, const StatColumn (&stats)[N], const int32_t* line,
+              std::initializer_list<int> keys) {
   std::vector<DbValue> values;
-#define ADD_VALUE(column, box) values.push_back(DbMakeValue(line[box]));
-  MATCH_TEAM_STATS(ADD_VALUE)
-#undef ADD_VALUE
+  values.reserve(N + keys.size() + 3);
+  long long smallest = 1, largest = 1;  // the counter's 1
+  for (const StatColumn& stat : stats) {
+    values.push_back(DbMakeValue(line[stat.box]));
+    smallest = std::min<long long>(smallest, line[stat.box]);
+    largest = std::max<long long>(largest, line[stat.box]);
+  }
   values.push_back(DbMakeValue(1));
   for (int key : keys) values.push_back(DbMakeValue(key));
-  return DbExecuteWithParams(sql, values.data(), values.size()) > 0;
+  const std::size_t clampedCount = values.size();
+  values.push_back(DbMakeValue(kStatMax - largest));
+  values.push_back(DbMakeValue(kStatMin - smallest));
+  if (DbExecuteWithParams(sql.guarded, values.data(), values.size()) > 0) return true;
+  return DbExecuteWithParams(sql.clamped, values.data(), clampedCount) > 0;
 }
 
 // The players of a side with a line, in roster order.
@@ -92,13 +128,6 @@ SideLines LinesOf(const BoxScoreSide& side) {
     ++lines.count;
   }
   return lines;
-}
-
-bool HasRepeatedPlayer(const SideLines& lines) {
-  for (int i = 0; i < lines.count; ++i)
-    for (int k = 0; k < i; ++k)
-      if (lines.ids[i] == lines.ids[k]) return true;
-  return false;
 }
 
 // The text of a statement kept by table and row count.
@@ -121,86 +150,40 @@ std::string ValueRows(int rows, int columns) {
   return all;
 }
 
-// One UPDATE that adds the match to the season row of each player of
-// `lines` (the first row a record would stand on), each sum kept within 16
-// bits; returns how many rows it changed.
-int AddToSeasonRows(const char* table, int club, const SideLines& lines) {
-  constexpr int kColumns = kPlayerStats + 1;  // the statistics, the player
-  const std::string& sql = KeptText(table, lines.count, [&] {
-    const std::string low = std::to_string(kStatMin);
-    const std::string high = std::to_string(kStatMax);
-    std::string sets;
-    int at = 0;
-    const auto add = [&](const char* column, const std::string& amount) {
-      if (!sets.empty()) sets += ',';
-      sets += std::string(column) + "=max(" + low + ",min(" + high + "," + column + "+" + amount + "))";
-    };
-#define ADD_COLUMN(column, box) add(#column, "v.column" + std::to_string(++at));
-    MATCH_PLAYER_STATS(ADD_COLUMN)
-#undef ADD_COLUMN
-    add("Partite", "1");
-    return std::string("UPDATE ") + table + " SET " + sets + " FROM (VALUES " +
-           ValueRows(lines.count, kColumns) + ") AS v WHERE " + table + ".rowid=(SELECT MIN(s.rowid) FROM " +
-           table + " AS s WHERE s.NGioc=v.column" + std::to_string(kColumns) + " AND s.IdSq=? AND s.Anno=?)";
-  });
+// The statements on a season statistics table.
+struct SeasonTexts {
+  AddingUpdate add;    // a match to a player's season row
+  std::string insert;  // a player's first season row
+};
+
+const SeasonTexts& SeasonTextsOf(const char* table) {
+  static std::vector<std::pair<std::string, SeasonTexts>> kept;
+  auto texts = std::find_if(kept.begin(), kept.end(), [&](const auto& t) { return t.first == table; });
+  if (texts != kept.end()) return texts->second;
+  std::string columns;
+  for (const StatColumn& stat : kPlayerColumns) columns += std::string(stat.name) + ",";
+  SeasonTexts made{MakeAddingUpdate(table, kPlayerColumns, "Partite", "NGioc=? AND IdSq=? AND Anno=?"),
+                   std::string("INSERT INTO ") + table + " (" + columns + "Partite,NGioc,Anno,IdSq) VALUES " +
+                       ValueRows(1, kPlayerStats + 4)};
+  return kept.emplace_back(table, std::move(made)).second;
+}
+
+void AddSeasonRow(const std::string& sql, int club, int playerId, const int32_t* line) {
   std::vector<DbValue> values;
-  values.reserve(static_cast<std::size_t>(lines.count * kColumns + 2));
-  for (int i = 0; i < lines.count; ++i) {
-    const int32_t* line = lines.lines[i];
-#define ADD_VALUE(column, box) values.push_back(DbMakeValue(line[box]));
-    MATCH_PLAYER_STATS(ADD_VALUE)
-#undef ADD_VALUE
-    values.push_back(DbMakeValue(lines.ids[i]));
-  }
-  values.push_back(DbMakeValue(club));
-  values.push_back(DbMakeValue(g_SeasonYear));
-  return DbExecuteWithParams(sql, values.data(), values.size());
+  values.reserve(kPlayerStats + 4);
+  for (const StatColumn& stat : kPlayerColumns) values.push_back(DbMakeValue(Clamp16(line[stat.box])));
+  for (int value : {1, playerId, g_SeasonYear, club}) values.push_back(DbMakeValue(value));
+  DbExecuteWithParams(sql, values.data(), values.size());
 }
 
-bool HasSeasonRow(const char* table, int club, int playerId) {
-  char sql[160];
-  std::snprintf(sql, sizeof sql, "FROM %s WHERE NGioc=%d AND IdSq=%d AND Anno=%d", table, playerId, club,
-                g_SeasonYear);
-  StatRow21 rec;
-  rec.Open(sql);
-  return !rec.Eof();
-}
-
-void AddSeasonRow(const char* table, int club, int playerId, const int32_t* line) {
-  // A condition that selects no row: the result only serves to add one.
-  char sql[160];
-  std::snprintf(sql, sizeof sql, "FROM %s WHERE NGioc=-1", table);
-  StatRow21 rec;
-  rec.Open(sql);
-  rec.AddNew();
-#define SET_NEW(column, box) rec.SetField(#column, Clamp16(line[box]));
-  MATCH_PLAYER_STATS(SET_NEW)
-#undef SET_NEW
-  rec.SetField("Partite", 1);
-  rec.SetField("NGioc", playerId);
-  rec.SetField("Anno", g_SeasonYear);
-  rec.SetField("IdSq", club);
-  rec.Update();
-}
-
-// Adds the match to the season rows of the side's players: the rows there
-// are take it in one statement, a player without one gets his first.
+// Adds the match to the season rows of the side's players, in roster order:
+// a player without one gets his first (and a player listed twice adds his
+// second line to it).
 void AccumulateSeasonRows(const char* table, int club, const SideLines& lines) {
-  if (lines.count == 0) return;
-  if (HasRepeatedPlayer(lines)) {
-    // One statement would add a repeated line only once: row by row.
-    for (int i = 0; i < lines.count; ++i) {
-      SideLines one;
-      one.count = 1;
-      one.ids[0] = lines.ids[i];
-      one.lines[0] = lines.lines[i];
-      if (AddToSeasonRows(table, club, one) == 0) AddSeasonRow(table, club, lines.ids[i], lines.lines[i]);
-    }
-    return;
-  }
-  if (AddToSeasonRows(table, club, lines) == lines.count) return;
+  const SeasonTexts& texts = SeasonTextsOf(table);
   for (int i = 0; i < lines.count; ++i) {
-    if (!HasSeasonRow(table, club, lines.ids[i])) AddSeasonRow(table, club, lines.ids[i], lines.lines[i]);
+    if (!AddToRow(texts.add, kPlayerColumns, lines.lines[i], {lines.ids[i], club, g_SeasonYear}))
+      AddSeasonRow(texts.insert, club, lines.ids[i], lines.lines[i]);
   }
 }
 
@@ -247,9 +230,9 @@ void WriteTeamMatchRow(int club, const int32_t* totals, int evento, int matchday
 }
 
 void AccumulateTeamTotalsRow(int club, const int32_t* totals, int evento, int totalsPhase) {
-  static const std::string kAddMatch =
-      AddingUpdate("StorySq", "Giornata", "Totali=true AND IdSq=? AND Evento=? AND Fase=?");
-  if (AddToRow(kAddMatch, totals, {club, evento, totalsPhase})) return;
+  static const AddingUpdate kAddMatch =
+      MakeAddingUpdate("StorySq", kTeamColumns, "Giornata", "Totali=true AND IdSq=? AND Evento=? AND Fase=?");
+  if (AddToRow(kAddMatch, kTeamColumns, totals, {club, evento, totalsPhase})) return;
   // A condition that selects no row: the result only serves to add one.
   StorySQRow21 rec;
   rec.Open("FROM StorySq WHERE IdSq=-1");

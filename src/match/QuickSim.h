@@ -56,14 +56,14 @@ constexpr int kSimComputerInjuryThreshold = 2;
 // still takes the draw and counts 0.
 int SimDraw(int n);
 
-// The club's players with an open injury.
-int CountOpenInjuries(int club);
 // Fills the roster with the first ten players of `query` (a query on
-// Giocatori given from FROM on, with `?` for the club id), clearing the
-// side's open-to-injury flag when fewer than eight are found.
+// Giocatori given from FROM on, without ORDER BY, with `?` for the club id),
+// starters first, then by Generale, then by id, clearing the side's
+// open-to-injury flag when fewer than eight are found.
 void LoadSimRoster(SimSide& side, std::string_view query);
-// The club's healthy players, starters first, then by Generale.
-void LoadHealthyRoster(SimSide& side);
+// The same with the club's healthy players; returns how many of the club's
+// players have an open injury.
+int LoadHealthyRoster(SimSide& side);
 
 // Draws each rostered row's minutes (a reserve 5 fewer on average, 39 or
 // more cut to 37, never negative) and adds up the side's sums.

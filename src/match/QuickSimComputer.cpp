@@ -1,7 +1,5 @@
 // The quick simulation of a fixture between two computer-run clubs.
 
-#include <vector>
-
 #include "db/DbConnection.h"
 #include "match/QuickSim.h"
 #include "match/RecordSimulatedMatch.h"
@@ -10,19 +8,8 @@
 
 namespace {
 
-// The injury kinds, read the first time a player of the match is hurt.
-struct InjuryCatalogue {
-  std::vector<InjuryKind> kinds;
-  bool loaded = false;
-  const std::vector<InjuryKind>& Kinds() {
-    if (!loaded) kinds = LoadMatchInjuryKinds();
-    loaded = true;
-    return kinds;
-  }
-};
-
-void PlaySide(SimSide& side, InjuryCatalogue& catalogue) {
-  LoadHealthyRoster(side);
+void PlaySide(SimSide& side) {
+  if (LoadHealthyRoster(side) > kSimMaxOpenInjuries) side.openToInjury = false;
   DrawSimMinutes(side);
   NormaliseSimMinutes(side);
   for (int row = 0; row < side.rostered; ++row) {
@@ -31,7 +18,7 @@ void PlaySide(SimSide& side, InjuryCatalogue& catalogue) {
     ShootRow(side, row, kSimComputerThreeBonus);
     RateRow(side, row);
     if (!RollInjury(side, row, kSimComputerInjuryThreshold)) continue;
-    const InjuryKind* kind = DrawInjuryKind(catalogue.Kinds());
+    const InjuryKind* kind = DrawInjuryKind(MatchInjuryKinds());
     if (kind == nullptr) continue;
     WriteInjuryRow(kind->id, side.roster[row].id, StandardInjuryLength(*kind));
     MarkSideInjured(side);
@@ -46,11 +33,7 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
   sides[1] = SimSide{};
   sides[0].club = homeClub;
   sides[1].club = awayClub;
-  for (int s = 0; s < 2; ++s) {
-    if (CountOpenInjuries(sides[s].club) > kSimMaxOpenInjuries) sides[s].openToInjury = false;
-  }
-  InjuryCatalogue catalogue;
-  for (int s = 0; s < 2; ++s) PlaySide(sides[s], catalogue);
+  for (int s = 0; s < 2; ++s) PlaySide(sides[s]);
   SettleSimTie(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) {
     if (sides[s].injured) AutoSelectLineup(sides[s].club);

@@ -3,7 +3,6 @@
 #include "match/QuickSimManager.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "db/Competitions.h"
 #include "db/DbConnection.h"
@@ -35,23 +34,13 @@ int CountInactivePlayers(int club) {
   return rec.Eof() ? 0 : rec.IdGiocatore;
 }
 
-struct InjuryCatalogue {
-  std::vector<InjuryKind> kinds;
-  bool loaded = false;
-  const std::vector<InjuryKind>& Kinds() {
-    if (!loaded) kinds = LoadMatchInjuryKinds();
-    loaded = true;
-    return kinds;
-  }
-};
-
 // The injury of the row's player, with the club's medical staff and his
 // fitness; a manager's player also leaves the call-up and his manager is told.
-void InjureRow(SimSide& side, int row, InjuryCatalogue& catalogue) {
+void InjureRow(SimSide& side, int row) {
   int g6 = 0;
   int g7 = 0;
   MedicalStaffRatings(side.club, &g6, &g7);
-  const InjuryKind* kind = DrawInjuryKind(catalogue.Kinds());
+  const InjuryKind* kind = DrawInjuryKind(MatchInjuryKinds());
   if (kind == nullptr) return;
   const int playerId = side.roster[row].id;
   bool managersPlayer = false;
@@ -68,11 +57,11 @@ void InjureRow(SimSide& side, int row, InjuryCatalogue& catalogue) {
 }
 
 // The second pass: every rostered row shoots, is rated and rolled for an injury.
-void ShootAndRate(SimSide& side, InjuryCatalogue& catalogue) {
+void ShootAndRate(SimSide& side) {
   for (int row = 0; row < side.rostered; ++row) {
     ShootRow(side, row, kSimManagerThreeBonus);
     RateRow(side, row);
-    if (RollInjury(side, row, kSimManagerInjuryThreshold)) InjureRow(side, row, catalogue);
+    if (RollInjury(side, row, kSimManagerInjuryThreshold)) InjureRow(side, row);
   }
 }
 
@@ -98,9 +87,7 @@ void BalanceSide(SimSide& side, int balance) {
 }  // namespace
 
 void LoadCalledUpRoster(SimSide& side) {
-  LoadSimRoster(side,
-                "FROM Giocatori WHERE IdSquadra=? AND Giocatori.Scelto "
-                "ORDER BY Titolare DESC, Generale DESC, Giocatori.IdGiocatore");
+  LoadSimRoster(side, "FROM Giocatori WHERE IdSquadra=? AND Giocatori.Scelto");
 }
 
 void DrawManagerCounters(SimSide& side, int row) {
@@ -145,16 +132,12 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
   sides[1].club = awayClub;
   const bool managers[2] = {mode == 0 || mode == 1, mode == 0 || mode == 2};
   for (int s = 0; s < 2; ++s) {
-    const int out = managers[s] ? CountInactivePlayers(sides[s].club) : CountOpenInjuries(sides[s].club);
-    if (out > kSimMaxOpenInjuries) sides[s].openToInjury = false;
-  }
-  InjuryCatalogue catalogue;
-  for (int s = 0; s < 2; ++s) {
     SimSide& side = sides[s];
     if (managers[s]) {
+      if (CountInactivePlayers(side.club) > kSimMaxOpenInjuries) side.openToInjury = false;
       LoadCalledUpRoster(side);
-    } else {
-      LoadHealthyRoster(side);
+    } else if (LoadHealthyRoster(side) > kSimMaxOpenInjuries) {
+      side.openToInjury = false;
     }
     DrawSimMinutes(side);
     NormaliseSimMinutes(side);
@@ -163,7 +146,7 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
     }
   }
   BalanceAttempts(sides[0], sides[1]);
-  for (int s = 0; s < 2; ++s) ShootAndRate(sides[s], catalogue);
+  for (int s = 0; s < 2; ++s) ShootAndRate(sides[s]);
   SettleSimTie(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) {
     if (sides[s].injured) AutoSelectLineup(sides[s].club);

@@ -1,6 +1,7 @@
 // The steps of the quick simulation that both kinds of unwatched match share.
 
 #include <algorithm>
+#include <vector>
 
 #include "db/BoundRecord.h"
 #include "db/RecordsPlayers.h"
@@ -28,7 +29,10 @@
   C(QT2,         DbInt, "Giocatori.QT2")               \
   C(QT3,         DbInt, "Giocatori.QT3")               \
   C(QTL,         DbInt, "Giocatori.QTL")               \
-  C(Infortuni,   DbInt, "Giocatori.Infortuni")
+  C(Infortuni,   DbInt, "Giocatori.Infortuni")         \
+  C(Generale,    DbInt, "Giocatori.Generale")          \
+  C(Hurt,        DbInt, "EXISTS (SELECT 1 FROM Infermeria WHERE Infermeria.IdGiocatore=" \
+                        "Giocatori.IdGiocatore AND Archiviato=0)")
 // clang-format on
 DB_RECORD(SimRosterRow)
 
@@ -61,22 +65,25 @@ int SimDraw(int n) {
   return n != 0 ? draw % n : 0;
 }
 
-int CountOpenInjuries(int club) {
-  GiocatoriRow2 rec;
-  rec.Open(
-      "SELECT COUNT(DISTINCT Giocatori.IdGiocatore),0 FROM Giocatori INNER JOIN Infermeria "
-      "ON Giocatori.IdGiocatore=Infermeria.IdGiocatore WHERE Giocatori.IdSquadra=? AND "
-      "Infermeria.Archiviato=0",
-      club);
-  return rec.Eof() ? 0 : rec.IdGiocatore;
-}
+namespace {
 
-void LoadSimRoster(SimSide& side, std::string_view query) {
-  side.rostered = 0;
+// Fills the roster with the first ten players of `query`, starters first,
+// then by Generale, then by id; with `healthyOnly` a player with an open
+// injury is left out. Returns how many of the query's players have one.
+int ReadRoster(SimSide& side, std::string_view query, bool healthyOnly) {
+  struct Candidate {
+    SimPlayer player;
+    int generale = 0;
+  };
+  std::vector<Candidate> candidates;
+  int hurt = 0;
   SimRosterRow rec;
   rec.Open(query, side.club);
-  for (; !rec.Eof() && side.rostered < kBoxScorePlayers; rec.MoveNext()) {
-    SimPlayer& p = side.roster[side.rostered++];
+  for (; !rec.Eof(); rec.MoveNext()) {
+    hurt += rec.Hurt != 0;
+    if (healthyOnly && rec.Hurt != 0) continue;
+    Candidate c;
+    SimPlayer& p = c.player;
     p.id = rec.IdGiocatore;
     p.minuti = rec.Minuti;
     p.titolare = rec.Titolare;
@@ -96,16 +103,29 @@ void LoadSimRoster(SimSide& side, std::string_view query) {
     p.qt3 = rec.QT3;
     p.qtl = rec.QTL;
     p.infortuni = rec.Infortuni;
+    c.generale = rec.Generale;
+    candidates.push_back(c);
+  }
+  // The ids are unique: the order is total.
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.player.titolare != b.player.titolare) return a.player.titolare > b.player.titolare;
+    if (a.generale != b.generale) return a.generale > b.generale;
+    return a.player.id < b.player.id;
+  });
+  side.rostered = 0;
+  for (const Candidate& c : candidates) {
+    if (side.rostered == kBoxScorePlayers) break;
+    side.roster[side.rostered++] = c.player;
   }
   if (side.rostered < kSimMinRosterForInjury) side.openToInjury = false;
+  return hurt;
 }
 
-void LoadHealthyRoster(SimSide& side) {
-  LoadSimRoster(side,
-                "FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Infermeria WHERE "
-                "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Archiviato=0) "
-                "ORDER BY Titolare DESC, Generale DESC, Giocatori.IdGiocatore");
-}
+}  // namespace
+
+void LoadSimRoster(SimSide& side, std::string_view query) { ReadRoster(side, query, false); }
+
+int LoadHealthyRoster(SimSide& side) { return ReadRoster(side, "FROM Giocatori WHERE IdSquadra=?", true); }
 
 void DrawSimMinutes(SimSide& side) {
   for (int j = 0; j < side.rostered; ++j) {

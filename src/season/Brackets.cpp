@@ -254,10 +254,11 @@ int CreateBracket(int competition, int phase, int girone) {
   int clubs[kMaxEntrants] = {};
   if (!ResolveEntrants(*rule, count, competition, phase, girone, clubs)) return -1;
   if (PhaseAlreadyWritten(competition, phase, girone)) return -1;
+  // A condition that selects no row: the result only serves to add the games.
   CalRow9d calendar;
   calendar.Open(
       SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
-                "FROM %s",
+                "FROM %s WHERE Fase=-1",
                 CalendarTable(competition).c_str()));
   for (int k = 1; 2 * k <= count; ++k) {
     const int x = clubs[2 * k - 2];

@@ -43,31 +43,36 @@ std::string MonthFirstLiteral(double serial) {
 // A name column of a player of the nation, drawn among all of them with
 // equal chance (one draw). With nobody of that nation (not expected) the
 // draw counts as 0 and the old name stays.
-void DrawDonorName(GiocatoriRow3b& donors, GiocatoriRow55& player, int nation, bool surname) {
-  donors.Open(SeasonSql("FROM Giocatori WHERE Nazione=%i ORDER BY IdGiocatore DESC", nation));
-  const int count = donors.RecordCount();
+void DrawDonorName(GiocatoriRow55& player, int nation, bool surname) {
+  GiocatoriRow2 count;
+  count.Open("SELECT COUNT(*),0 FROM Giocatori WHERE Nazione=?", nation);
+  const int players = count.IdGiocatore;
   const int draw = GameRand();
-  if (count == 0) return;
-  donors.Move(draw % count);
-  player.SetField(surname ? "Cognome" : "Nome", surname ? donors.Cognome : donors.Nome);
+  if (players == 0) return;
+  // The drawn place among them, by descending id.
+  GiocatoriRow3b donor;
+  donor.Open("FROM Giocatori WHERE Nazione=? ORDER BY IdGiocatore DESC LIMIT 1 OFFSET ?", nation,
+             draw % players);
+  player.SetField(surname ? "Cognome" : "Nome", surname ? donor.Cognome : donor.Nome);
 }
 
-bool Retires(const GiocatoriRow55& candidate, GiocatoriRow2& roster) {
+bool Retires(const GiocatoriRow55& candidate) {
   if (candidate.Generale >= kRetiringBelowRating) return false;
-  roster.Open(SeasonSql("FROM Giocatori WHERE IdSquadra=%i ORDER BY IdGiocatore DESC", candidate.IdSquadra));
-  if (roster.RecordCount() < kSmallestSquad) return false;
+  GiocatoriRow2 roster;
+  roster.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=?", candidate.IdSquadra);
+  if (roster.IdGiocatore < kSmallestSquad) return false;
   return GameRand() % 100 < kRetirementChance;
 }
 
-void ReplacePlayer(GiocatoriRow55& p, GiocatoriRow3b& donors) {
+void ReplacePlayer(GiocatoriRow55& p) {
   const int oldSkills[] = {p.TL,  p.T2,     p.T3, p.RO,    p.RD,   p.Rec,  p.Ass,
                            p.Per, p.Fatica, p.ST, p.FAlli, p.CDif, p.COff, p.Vel};
   const int formerClub = p.IdSquadra;
   p.SetField("Numero", 4 + GameRand() % 10);
   const int nation = 1 + GameRand() % kNations;
   p.SetField("Nazione", nation);
-  DrawDonorName(donors, p, nation, true);
-  DrawDonorName(donors, p, nation, false);
+  DrawDonorName(p, nation, true);
+  DrawDonorName(p, nation, false);
   p.SetField("IdSquadra", 0);
   for (int i = 0; i < 14; ++i) {
     p.SetField(kSkillColumns[i], Bounded(oldSkills[i] + GameRand() % 10 - 5, 51, 80));
@@ -115,14 +120,10 @@ void ReplacePlayer(GiocatoriRow55& p, GiocatoriRow3b& donors) {
 
 void RetireAndReplacePlayers() {
   if (!g_DbConnection.IsOpen()) return;
-  // The rosters and the name donors are read through narrow records: only
-  // their count and two names are needed.
   GiocatoriRow55 candidates;
-  GiocatoriRow2 roster;
-  GiocatoriRow3b donors;
   candidates.Open(SeasonSql("FROM Giocatori WHERE Nascita<%s ORDER BY IdGiocatore DESC",
                             MonthFirstLiteral(g_CurrentDate - kRetirementAgeDays).c_str()));
   for (; !candidates.Eof(); candidates.MoveNext()) {
-    if (Retires(candidates, roster)) ReplacePlayer(candidates, donors);
+    if (Retires(candidates)) ReplacePlayer(candidates);
   }
 }

@@ -46,30 +46,44 @@ void AddResult(ClaRow7& standings, int club, int scored, int conceded) {
   standings.RefreshRow();
 }
 
-// The sum of a's point differences in the games of the phase between a and b.
-int HeadToHead(const std::string& calendar, int phase, int a, int b) {
-  CalRow9d games;
-  games.Open(
+// A game of the calendar as a tie on points reads it.
+struct TieGame {
+  int casa, fuori, ptCasa, ptFuori;
+};
+
+// The phase's games whose clubs are both among `clubs` (a list of ids).
+std::vector<TieGame> GamesAmong(const std::string& calendar, int phase, const std::string& clubs) {
+  CalRow9d rec;
+  rec.Open(
       SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione "
-                "FROM %s WHERE ((Casa=%d AND Fuori=%d) OR (Casa=%d AND Fuori=%d)) AND Fase=%d",
-                calendar.c_str(), a, b, b, a, phase));
-  int difference = 0;
-  for (; !games.Eof(); games.MoveNext()) {
-    difference += games.Casa == a ? games.PtCasa - games.PtFuori : games.PtFuori - games.PtCasa;
-  }
-  return difference;
+                "FROM %s WHERE Fase=%d AND Casa IN (%s) AND Fuori IN (%s)",
+                calendar.c_str(), phase, clubs.c_str(), clubs.c_str()));
+  std::vector<TieGame> games;
+  for (; !rec.Eof(); rec.MoveNext()) games.push_back({rec.Casa, rec.Fuori, rec.PtCasa, rec.PtFuori});
+  return games;
 }
 
-// Orders a run of clubs level on points by their head-to-head values,
-// largest first; a swap only when the front one is strictly smaller, so
-// clubs still level keep the table's order.
-void BreakTie(const std::string& calendar, int phase, std::vector<int>& run) {
+// Orders a run of clubs level on points by their head-to-head values (the
+// sum of a club's point differences in the phase's games between clubs of
+// the run, found among `games`), largest first; a swap only when the front
+// one is strictly smaller, so clubs still level keep the table's order.
+void BreakTie(const std::vector<TieGame>& games, std::vector<int>& run) {
   std::vector<int> value(run.size(), 0);
-  for (std::size_t i = 0; i < run.size(); ++i) {
-    for (std::size_t j = i + 1; j < run.size(); ++j) {
-      const int d = HeadToHead(calendar, phase, run[i], run[j]);
-      value[i] += d;
-      value[j] -= d;
+  for (const TieGame& game : games) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      for (std::size_t j = i + 1; j < run.size(); ++j) {
+        // a's difference in a game between a = run[i] and b = run[j]
+        int d = 0;
+        if (game.casa == run[i] && game.fuori == run[j]) {
+          d = game.ptCasa - game.ptFuori;
+        } else if (game.casa == run[j] && game.fuori == run[i]) {
+          d = game.ptFuori - game.ptCasa;
+        } else {
+          continue;
+        }
+        value[i] += d;
+        value[j] -= d;
+      }
     }
   }
   for (std::size_t pass = 0; pass + 1 < run.size(); ++pass) {
@@ -180,23 +194,30 @@ int RankGroupStandings(int competition, int phase, int group) {
                     table.c_str(), k + 1, phase));
     }
     if (rows.RecordCount() != clubs) return -1;
-    int placed = 0;
-    std::vector<int> run;
+    // The table's runs of clubs level on points, and the games between the
+    // clubs of the runs that need their ties broken.
+    std::vector<std::vector<int>> runs;
     int runPoints = 0;
-    const auto flush = [&] {
-      if (run.size() > 1) BreakTie(calendar, phase, run);
+    for (; !rows.Eof(); rows.MoveNext()) {
+      if (runs.empty() || rows.Punti != runPoints) runs.emplace_back();
+      runPoints = rows.Punti;
+      runs.back().push_back(rows.Nsquadra);
+    }
+    std::string tied;
+    for (const std::vector<int>& run : runs) {
+      if (run.size() < 2) continue;
+      for (int club : run) tied += (tied.empty() ? "" : ",") + std::to_string(club);
+    }
+    const std::vector<TieGame> games =
+        tied.empty() ? std::vector<TieGame>() : GamesAmong(calendar, phase, tied);
+    int placed = 0;
+    for (std::vector<int>& run : runs) {
+      if (run.size() > 1) BreakTie(games, run);
       for (int club : run) {
         if (placed < kStandingsClubs) g_StandingsOrder[k][placed] = club;
         ++placed;
       }
-      run.clear();
-    };
-    for (; !rows.Eof(); rows.MoveNext()) {
-      if (!run.empty() && rows.Punti != runPoints) flush();
-      runPoints = rows.Punti;
-      run.push_back(rows.Nsquadra);
     }
-    flush();
     if (placed != clubs) return -1;
   }
   return 1;

@@ -4,11 +4,22 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
+#include "db/BoundRecord.h"
 #include "db/DbConnection.h"
 #include "db/QueryText.h"
-#include "db/RecordsPlayers.h"
 #include "squad/RoleRatings.h"
+
+// The players a line-up is chosen from.
+// clang-format off
+#define LineupRow_COLUMNS(C)           \
+  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore") \
+  C(Ruolo,       DbInt, "Giocatori.Ruolo")       \
+  C(Generale,    DbInt, "Giocatori.Generale")    \
+  C(Scelto,      DbInt, "Giocatori.Scelto")
+// clang-format on
+DB_RECORD(LineupRow)
 
 namespace {
 
@@ -70,7 +81,7 @@ void AutoSelectLineup(int teamId) {
   std::vector<LineupCandidate> players;
   std::vector<bool> calledUp;
   {
-    GiocatoriRow17 rec;
+    LineupRow rec;
     rec.Open(
         "FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Infermeria WHERE "
         "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Archiviato=0)",
@@ -81,11 +92,26 @@ void AutoSelectLineup(int teamId) {
     }
   }
 
-  // Injured players lose their slot too.
-  DbExecute("UPDATE Giocatori SET Titolare=0 WHERE IdSquadra=? AND Titolare<>0", teamId);
   ChooseStarters(players);
+  // One statement for every slot: the starters take theirs, everyone else
+  // (the injured too) has none; only the rows that change are written.
+  std::string slot = "CASE IdGiocatore";
+  std::vector<DbValue> slots;
   for (const LineupCandidate& p : players) {
-    if (p.slot != 0) DbExecute("UPDATE Giocatori SET Titolare=? WHERE IdGiocatore=?", p.slot, p.id);
+    if (p.slot == 0) continue;
+    slot += " WHEN ? THEN ?";
+    slots.push_back(DbMakeValue(p.id));
+    slots.push_back(DbMakeValue(p.slot));
+  }
+  if (slots.empty()) {
+    DbExecute("UPDATE Giocatori SET Titolare=0 WHERE IdSquadra=? AND Titolare<>0", teamId);
+  } else {
+    slot += " ELSE 0 END";
+    std::vector<DbValue> values = slots;
+    values.push_back(DbMakeValue(teamId));
+    values.insert(values.end(), slots.begin(), slots.end());
+    DbExecuteWithParams("UPDATE Giocatori SET Titolare=" + slot + " WHERE IdSquadra=? AND Titolare<>" + slot,
+                        values.data(), values.size());
   }
 
   const bool managersClub = UserSlotOfTeam(teamId) >= 1;
