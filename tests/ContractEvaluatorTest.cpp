@@ -76,6 +76,27 @@ TEST_F(ContractEvaluatorTest, FirstOfferIsBelowTheRequestByTheStaff) {
   }
 }
 
+TEST_F(ContractEvaluatorTest, TheStaffOfSeveralClubsIsReadAsOneClubAtATimeWouldBe) {
+  // Club 2 gets a director too (the coach still leads), club 3 loses its
+  // coach to a director, club 5 has neither and club 9 no row at all.
+  AddStaff(202, 2, 2, 10, 20, 30, 40, 50);
+  DbExecute("DELETE FROM Staff WHERE Squadra=3");
+  AddStaff(303, 3, 2, 60, 61, 62, 63, 64);
+  AddStaff(304, 3, 2, 70, 71, 72, 73, 74);
+  ContractEvaluator together;
+  together.ReadClubNegotiators({1, 2, 3, 5, 9});
+  ASSERT_EQ(together.ClubNegotiators.size(), 5u);
+  for (int club : {1, 2, 3, 5, 9}) {
+    TrattativeContrattiSquadreRow17 talk;
+    talk.IDSquadra = club;
+    ContractEvaluator alone;
+    alone.Talk = &talk;
+    alone.ComputeClubOffer();
+    EXPECT_EQ(together.ClubNegotiators.at(club), alone.ClubNegotiators.at(club)) << club;
+  }
+  EXPECT_EQ(together.ClubNegotiators.at(3), (std::array<int, 5>{60, 61, 62, 63, 64}));
+}
+
 TEST_F(ContractEvaluatorTest, ScoreOfAnOffer) {
   struct Case {
     const char* name;

@@ -165,6 +165,22 @@ TEST_F(ContractMachineTest, NoChoiceWhileSomethingIsOpen) {
   EXPECT_EQ(TalkState(2, 400), "100:0:0");
 }
 
+TEST_F(ContractMachineTest, PlayersWithNothingToDoAreLeftBetweenTheOthers) {
+  // 400 and 402 still wait for a meeting; 401 and 403 hold day scores only.
+  for (int id : {401, 402, 403}) AddPlayer(id, 4, 1, 60);
+  AddTalk({.negotiation = 1, .player = 400, .club = kRivalClub, .currentClub = 4, .proxDays = 3});
+  AddTalk({.negotiation = 2, .player = 400, .club = kForeignClub, .currentClub = 4, .progress = 450});
+  AddTalk({.negotiation = 3, .player = 401, .club = kRivalClub, .currentClub = 4, .progress = 520});
+  AddTalk({.negotiation = 4, .player = 401, .club = kForeignClub, .currentClub = 4, .progress = 450});
+  AddTalk({.negotiation = 5, .player = 402, .club = kForeignClub, .currentClub = 4, .progress = 450});
+  AddTalk({.negotiation = 6, .player = 402, .club = kRivalClub, .currentClub = 4, .proxDays = 2});
+  AddTalk({.negotiation = 7, .player = 403, .club = kForeignClub, .currentClub = 4, .progress = 300});
+  AdvanceContractNegotiations();
+  EXPECT_EQ(One("SELECT GROUP_CONCAT(Progresso,' ') FROM (SELECT Progresso FROM TrattativeContratti ORDER BY "
+                "IdTrattativa)"),
+            "1 450 100 99 450 1 6");
+}
+
 TEST_F(ContractMachineTest, ASecondTalkSurvivesARefusalOfTheFirst) {
   // 70 - 7 - 0 - 40 = 23: he will not even talk to the manager's club, the
   // day before their meeting; the other club's talk is not due yet.

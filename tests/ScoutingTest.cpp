@@ -166,6 +166,32 @@ TEST_F(ScoutingTest, ACoachListsHisPupilsAndHisClubsBand) {
   EXPECT_EQ(Int("SELECT COUNT(DISTINCT IdAllenatore) FROM Shortlist"), 1);
 }
 
+TEST_F(ScoutingTest, EveryCoachListsTheBandOfHisOwnClubStrongestFirst) {
+  // Club 4 (Gradofin 5) looks at Generale 41 to 79, club 5 (Gradofin 15) at
+  // 29 and below; both coaches know and rate high every player they look at.
+  DbExecute("UPDATE Squadre SET GradoFin=5 WHERE Id=4");
+  DbExecute("UPDATE Squadre SET GradoFin=15 WHERE Id=5");
+  DbExecute(
+      "INSERT INTO Staff(IdStaff,Nome,Cognome,Ruolo,Squadra,TalentScouting,Valutazione,Conoscenza) VALUES"
+      "(60,'Ugo','Neri',1,4,150,100,200),(61,'Rino','Gatti',1,5,150,100,200)");
+  const int players[][3] = {{2001, 60, 30}, {2002, 79, 20}, {2003, 25, 30}, {2004, 41, 30}, {2005, 95, 30},
+                            {2006, 79, 30}, {2007, 29, 30}, {2008, 40, 30}, {2009, 10, 30}, {2010, 70, 30}};
+  for (const auto& p : players) {
+    AddPlayer(p[0], 3, 2, p[1]);
+    DbExecute("UPDATE Giocatori SET Potenziale=? WHERE IdGiocatore=?", p[2], p[0]);
+  }
+  FillCoachShortlists(0);
+  const auto listed = [](int coach) {
+    return One(
+        "SELECT GROUP_CONCAT(IDGiocatore,' ') FROM (SELECT IDGiocatore FROM Shortlist WHERE "
+        "IdAllenatore=" +
+        std::to_string(coach) + " ORDER BY rowid)");
+  };
+  // Generale down, then Potenziale down.
+  EXPECT_EQ(listed(60), "2006 2002 2010 2001 2004");
+  EXPECT_EQ(listed(61), "2007 2003 2009");
+}
+
 TEST_F(ScoutingTest, AFavouriteAddedTodayIsSeenTomorrow) {
   AddPlayer(301, kForeignClub, 1, 70);
   EXPECT_FALSE(IsOnManagerShortlist(1, 301));

@@ -175,6 +175,49 @@ TEST_F(TransferMachineTest, TheContractTalksDecideTheNegotiation) {
   }
 }
 
+TEST_F(TransferMachineTest, OnlyTheNegotiationsDueTodayAreMoved) {
+  struct Case {
+    const char* name;
+    int progress;
+    double proxDays;
+    double lastDays;
+    int talks[2];  // the states of its two talks, 0 for no talk
+    double talkDays;
+    bool due;
+  };
+  const Case cases[] = {
+      {"every talk agreed", TransferContractTalks, kNoMeeting, -5, {100, 100}, -3, true},
+      {"one talk still open", TransferContractTalks, kNoMeeting, -5, {100, 1}, -3, false},
+      {"a talk moved today", TransferContractTalks, kNoMeeting, -5, {100, 1}, 0, true},
+      {"its meeting today", TransferMeetingSet, 0, -5, {0, 0}, 0, true},
+      {"its meeting overdue", TransferMeetingSet, -2, -5, {0, 0}, 0, true},
+      {"its meeting tomorrow", TransferMeetingSet, 1, -5, {0, 0}, 0, false},
+      {"no meeting fixed", TransferMeetingSet, kNoMeeting, -5, {0, 0}, 0, false},
+      {"a wait of fourteen days", TransferAwaitingMeeting, kNoMeeting, -14, {0, 0}, 0, true},
+      {"a wait of fifteen days", TransferAwaitingMeeting, kNoMeeting, -15, {0, 0}, 0, false},
+  };
+  FillSquads();
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Trattative");
+    DbExecute("DELETE FROM TrattativeContratti");
+    const int id = AddDeal(
+        {.ric = {4000, 4001}, .progress = c.progress, .proxDays = c.proxDays, .lastDays = c.lastDays});
+    for (int k = 0; k < 2; ++k) {
+      if (c.talks[k] == 0) continue;
+      AddTalk({.negotiation = id,
+               .player = 4000 + k,
+               .club = kForeignClub,
+               .progress = c.talks[k],
+               .meetings = 1,
+               .lastDays = c.talkDays});
+    }
+    AdvanceTransferNegotiations();
+    const int moved =
+        Int("SELECT CAST(LastUpdate AS INTEGER) FROM Trattative WHERE Id=" + std::to_string(id));
+    EXPECT_EQ(moved == int(g_CurrentDate), c.due) << c.name;
+  }
+}
+
 TEST_F(TransferMachineTest, AnOfficialDealIsCarriedOutTheNextDayWithoutNewsForARenewal) {
   FillSquads();
   const int id = AddDeal({.sender = 4,

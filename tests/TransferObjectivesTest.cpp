@@ -151,6 +151,19 @@ TEST_F(TransferObjectivesTest, AContestedCandidateMovesUpNegative) {
   EXPECT_EQ(Slots("WHERE Id=" + std::to_string(second)), "501,-503,502,504,505");
 }
 
+TEST_F(TransferObjectivesTest, EverySlotIsLookedAtAndAnObjectiveAtItsLastSlotIsLeft) {
+  const int open = AddObjective(701, 702, 703, 704, 505, 0, 0);
+  const int last = AddObjective(505, 702, 703, 704, 705, 5, 0);
+  DbExecute(
+      "INSERT INTO TrattativeContratti(IdGiocatore,Progresso,Incontri,LastUpdate) "
+      "VALUES(505,1,0,?),(702,1,0,?),(505,1,0,?)",
+      g_CurrentDate, g_CurrentDate, g_CurrentDate);
+  PrioritiseContestedCandidates();
+  // Slot 2 first, then slot 5: each contested player goes to the head.
+  EXPECT_EQ(Slots("WHERE Id=" + std::to_string(open)), "-505,-702,701,703,704");
+  EXPECT_EQ(Slots("WHERE Id=" + std::to_string(last)), "505,702,703,704,705");
+}
+
 TEST_F(TransferObjectivesTest, ADueObjectiveApproachesItsFirstCandidate) {
   AddPlayer(501, 3, 1, 70, 2);
   AddPlayer(502, 4, 1, 70, 2);

@@ -10,7 +10,6 @@
 #include "db/QueryText.h"
 #include "db/RecordsCondition.h"
 #include "db/RecordsMarket.h"
-#include "db/RecordsPlayers.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
 #include "news/NewsRumour.h"
@@ -32,14 +31,20 @@ constexpr int kRumourFirstApproach = 1;
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 
+#define MarketPlayerRow_COLUMNS(C)               \
+  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore") \
+  C(Ruolo, DbInt, "Giocatori.Ruolo")             \
+  C(Generale, DbInt, "Giocatori.Generale")       \
+  C(Status, DbInt, "Giocatori.Status")           \
+  C(IdSquadra, DbInt, "Giocatori.IdSquadra")
+DB_RECORD(MarketPlayerRow)
+
 // Every player, in the order the database returns them: the market's draws
 // filter this list instead of asking the database each time.
 std::vector<MarketPlayer> ReadMarketPlayers() {
   std::vector<MarketPlayer> players;
-  GiocatoriRow8 rows;
-  rows.Open(
-      "SELECT Giocatori.IdGiocatore,Giocatori.Ruolo,Giocatori.Generale,Giocatori.Potenziale,Giocatori.Status,"
-      "Giocatori.Nazione,Giocatori.Nascita,Giocatori.IdSquadra From Giocatori");
+  MarketPlayerRow rows;
+  rows.Open("FROM Giocatori");
   for (; !rows.Eof(); rows.MoveNext())
     players.push_back({rows.IdGiocatore, rows.IdSquadra, rows.Ruolo, rows.Status, rows.Generale});
   return players;
@@ -279,6 +284,13 @@ void CreateTransferObjective(int club, int role, int status, int trigger, StaffS
   row.Update();
 }
 
+namespace {
+
+#define ApproachedPlayerRow_COLUMNS(C) C(IdGiocatore, DbInt, "IdGiocatore")
+DB_RECORD(ApproachedPlayerRow)
+
+}  // namespace
+
 void PrioritiseContestedCandidates() {
   // Slot by slot, the objectives whose candidate there was approached today
   // by a rival and has not been approached by the objective yet. Only rows
@@ -294,31 +306,22 @@ void PrioritiseContestedCandidates() {
   const double today = g_CurrentDate;
   std::vector<int> approached;
   {
-    TrattativeContrattiRow12b talks;
-    talks.Open(
-        "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
-        "Incontri, "
-        "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Progresso=1 "
-        "AND "
-        "Incontri=0 AND LastUpdate=?",
-        today);
+    ApproachedPlayerRow talks;
+    talks.Open("FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?", today);
     for (; !talks.Eof(); talks.MoveNext()) approached.push_back(talks.IdGiocatore);
   }
   if (approached.empty()) return;
   std::vector<Objective> rows;
   {
+    // The players' ids go in as lists: each slot's column is looked up in its index.
+    const std::string list = IdListText(approached);
+    std::string sql = BaseQueryText(1);
+    sql += " WHERE Avanzamento<5 AND (";
+    for (int k = 1; k <= kSlots; ++k)
+      sql += std::string(k > 1 ? " OR " : "") + kSlotColumns[k] + " IN (" + list + ")";
+    sql += ") ORDER BY Id";
     ObiettiviRow12 objectives;
-    BaseQueryText(1);
-    objectives.Open(
-        AppendQueryText(
-            "%s WHERE Avanzamento<5 AND (Giocatore1 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
-            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore2 IN (SELECT IdGiocatore FROM "
-            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore3 IN "
-            "(SELECT IdGiocatore FROM TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND "
-            "LastUpdate=?) OR Giocatore4 IN (SELECT IdGiocatore FROM TrattativeContratti WHERE "
-            "Progresso=1 AND Incontri=0 AND LastUpdate=?) OR Giocatore5 IN (SELECT IdGiocatore FROM "
-            "TrattativeContratti WHERE Progresso=1 AND Incontri=0 AND LastUpdate=?)) ORDER BY Id"),
-        today, today, today, today, today);
+    objectives.Open(sql);
     for (; !objectives.Eof(); objectives.MoveNext()) {
       rows.push_back({objectives.Id, objectives.Avanzamento, {}, objectives.ProxUpdate, false});
       ReadCandidates(objectives, rows.back().candidates);

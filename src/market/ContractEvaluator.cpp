@@ -15,6 +15,7 @@
 #include "finance/RoundMoney.h"
 #include "market/ContractTalks.h"
 #include "market/TransferMachine.h"
+#include "market/TransferTalks.h"
 #include "news/NewsContract.h"
 #include "shell/GameRandom.h"
 
@@ -59,6 +60,16 @@ int RequestedStatusFor(int age, int diff, int ambizione) {
   C(TalentScouting, DbInt, "TalentScouting") \
   C(CapDirigenziali, DbInt, "CapDirigenziali")
 DB_RECORD(ClubNegotiatorRow)
+
+// The same values of several clubs' staff, with the club.
+#define ClubNegotiatorsRow_COLUMNS(C)        \
+  C(Squadra, DbInt, "Squadra")               \
+  C(Ambizione, DbInt, "Ambizione")           \
+  C(Valutazione, DbInt, "Valutazione")       \
+  C(Flessibilita, DbInt, "Flessibilita")     \
+  C(TalentScouting, DbInt, "TalentScouting") \
+  C(CapDirigenziali, DbInt, "CapDirigenziali")
+DB_RECORD(ClubNegotiatorsRow)
 
 // The staff values the club's offer is made by.
 struct Negotiator {
@@ -113,14 +124,34 @@ void ContractEvaluator::ComputePlayerRequests() {
   RequestedClause = star && a < 30;
 }
 
+void ContractEvaluator::ReadClubNegotiators(const std::vector<int>& clubs) {
+  if (clubs.empty()) return;
+  const std::array<int, 5> plain{kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill,
+                                 kPlainStaffSkill};
+  for (int club : clubs) ClubNegotiators.emplace(club, plain);
+  ClubNegotiatorsRow coaches;
+  coaches.Open(
+      "SELECT Squadra, Ambizione, Valutazione, Flessibilita, TalentScouting, CapDirigenziali FROM Staff "
+      "WHERE Squadra IN (" +
+      IdListText(clubs) + ") AND (Ruolo=1 OR Ruolo=2) ORDER BY Squadra, Ruolo");
+  // The head coach comes first, else the director.
+  for (int last = 0; !coaches.Eof(); coaches.MoveNext()) {
+    if (coaches.Squadra == last) continue;
+    last = coaches.Squadra;
+    ClubNegotiators[last] = {coaches.Ambizione, coaches.Valutazione, coaches.Flessibilita,
+                             coaches.TalentScouting, coaches.CapDirigenziali};
+  }
+}
+
 void ContractEvaluator::ComputeClubOffer() {
   auto known = ClubNegotiators.find(Talk->IDSquadra);
   if (known == ClubNegotiators.end()) {
     // The ids go in as parameters: one prepared statement serves every club.
+    // The club has its row in Squadre: the talk comes joined with it.
     ClubNegotiatorRow coach;
     coach.Open(
-        "SELECT Ambizione, Valutazione, Flessibilita, TalentScouting, CapDirigenziali FROM Staff INNER JOIN "
-        "Squadre ON Squadre.id = Staff.Squadra WHERE Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo",
+        "SELECT Ambizione, Valutazione, Flessibilita, TalentScouting, CapDirigenziali FROM Staff WHERE "
+        "Squadra=? AND (Ruolo=1 OR Ruolo=2) ORDER BY Ruolo",
         Talk->IDSquadra);
     std::array<int, 5> values{kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill, kPlainStaffSkill,
                               kPlainStaffSkill};
@@ -223,13 +254,10 @@ int ContractEvaluator::ScoreOffer() {
 
 namespace {
 
-// Loads the player and the offering club of the talk; false when the player
-// is gone.
-bool LoadTalkParties(ContractEvaluator& e, const TrattativeContrattiSquadreRow17& talk) {
+// Loads the player of the talk; false when he is gone.
+bool LoadTalkPlayer(ContractEvaluator& e, const TrattativeContrattiSquadreRow17& talk) {
   BaseQueryText(5);
   e.PlayerRecord.Open(AppendQueryText("%s WHERE idgiocatore=?"), talk.IdGiocatore);
-  BaseQueryText(7);
-  e.ClubRecord.Open(AppendQueryText("%s WHERE id=?"), talk.IDSquadra);
   if (e.PlayerRecord.Eof()) return false;
   e.Age = YearOf(g_CurrentDate) - YearOf(e.PlayerRecord.Nascita);
   return true;
@@ -240,8 +268,11 @@ bool LoadTalkParties(ContractEvaluator& e, const TrattativeContrattiSquadreRow17
 int ContractEvaluator::EvaluateTalk(TrattativeContrattiSquadreRow17& talk, bool comparison) {
   Talk = &talk;
   ComparisonMode = comparison;
+  // The offering club's strength and cup come joined with the talk.
+  ClubRecord.Generale = talk.Generale;
+  ClubRecord.Coppe = talk.Coppe;
   // A player who is gone agrees to nothing: the talk lapses, with no terms.
-  if (!LoadTalkParties(*this, talk)) {
+  if (!LoadTalkPlayer(*this, talk)) {
     OfferStatus = OfferSalary = OfferYears = 0;
     OfferClause = false;
     return ContractLapsed;
@@ -270,7 +301,10 @@ void ContractEvaluator::PrepareTalk(TrattativeContrattiSquadreRow17& talk) {
         p, p, p, p, p, p));
     ComparisonMode = !deals.Eof();
   }
-  LoadTalkParties(*this, talk);
+  LoadTalkPlayer(*this, talk);
+  // The pop-up's words name the club: its whole row is read.
+  BaseQueryText(7);
+  ClubRecord.Open(AppendQueryText("%s WHERE id=?"), talk.IDSquadra);
   OffersThisMeeting = 0;
   ReplyKind = ContractReplyOpening;
   Action = ContractActionOffer;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "db/RecordsClubs.h"
 #include "db/RecordsMarket.h"
@@ -59,6 +60,10 @@ class ContractEvaluator {
   // Every step but an objection the player lets pass is written into the
   // talk, and the talk's negotiation is moved on at once.
   int HoldMeeting();
+
+  // Reads the staff values of the clubs at once into ClubNegotiators, for a
+  // run that will evaluate their talks.
+  void ReadClubNegotiators(const std::vector<int>& clubs);
 
   void ComputePlayerRequests();
   void ComputeClubOffer();

@@ -4,6 +4,9 @@
 
 #include "market/ContractMachine.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -125,15 +128,25 @@ void AdvanceTalk(TrattativeContrattiSquadreRow17& talks, PlayerGroup& group, Con
   }
 }
 
+#define NegotiatedPlayersRow_COLUMNS(C) \
+  C(RIC1, DbInt, "RIC1")                \
+  C(RIC2, DbInt, "RIC2")                \
+  C(RIC3, DbInt, "RIC3")                \
+  C(OFF1, DbInt, "OFF1")                \
+  C(OFF2, DbInt, "OFF2")                \
+  C(OFF3, DbInt, "OFF3")
+DB_RECORD(NegotiatedPlayersRow)
+
 // The players named in a transfer still being negotiated (1, 2, 3): while
 // one involves him, a player does not decide. The machine changes no
 // negotiation, so one reading serves the whole run.
 std::unordered_set<int> PlayersInOpenNegotiations() {
   std::unordered_set<int> players;
-  TrattativeRow24b deals;
-  BaseQueryText(2);
-  deals.Open(AppendQueryText("%s WHERE Progresso IN (%d,%d,%d)", int(TransferEvaluating),
-                             int(TransferMeetingSet), int(TransferAwaitingMeeting)));
+  NegotiatedPlayersRow deals;
+  char sql[80];
+  std::snprintf(sql, sizeof sql, "FROM Trattative WHERE Progresso IN (%d,%d,%d)", int(TransferEvaluating),
+                int(TransferMeetingSet), int(TransferAwaitingMeeting));
+  deals.Open(sql);
   for (; !deals.Eof(); deals.MoveNext()) {
     for (int player : {deals.RIC1, deals.RIC2, deals.RIC3, deals.OFF1, deals.OFF2, deals.OFF3}) {
       if (player != 0) players.insert(player);
@@ -187,49 +200,81 @@ void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
   if (!winner) PostNews(talks, true);
 }
 
+// The players with a talk that meets today (or, a manager's, tomorrow for
+// the first time) or has waited 14 days for a meeting: any talk of theirs,
+// wherever its club is.
+#define MeetingPlayerRow_COLUMNS(C) C(IdGiocatore, DbInt, "IdGiocatore")
+DB_RECORD(MeetingPlayerRow)
+
+std::unordered_set<int> PlayersMeetingToday() {
+  char sql[400];
+  std::snprintf(
+      sql, sizeof sql,
+      "SELECT DISTINCT IdGiocatore FROM TrattativeContratti WHERE (Progresso=%d AND ((ProxUpdate<=? "
+      "AND IdSquadra<>IdSquadraAttuale) OR (Incontri=0 AND ProxUpdate=?))) OR (Progresso=%d AND "
+      "LastUpdate<=?)",
+      int(ContractMeetingSet), int(ContractAwaitingMeeting));
+  MeetingPlayerRow meeting;
+  meeting.Open(sql, g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
+  std::unordered_set<int> players;
+  for (; !meeting.Eof(); meeting.MoveNext()) players.insert(meeting.IdGiocatore);
+  return players;
+}
+
+// A talk still open or closed; the others hold day scores.
+bool OpenOrClosed(int progress) {
+  return (progress >= ContractMeetingSet && progress <= ContractRenewalRefused) ||
+         progress == ContractWithdrawn || progress == ContractLostToRival || progress == ContractAgreed;
+}
+
+// One player's talks in the run.
+struct TalkGroup {
+  int size = 0;
+  bool meeting = false;    // one of them meets today
+  bool scoresOnly = true;  // all of them hold day scores
+  bool Due() const { return meeting || scoresOnly; }
+};
+
 }  // namespace
 
 void AdvanceContractNegotiations() {
-  // Only the players with something to do today are read, each with all his
-  // talks: one whose talk meets today (or, a manager's, tomorrow for the first
-  // time) or has waited 14 days for a meeting, or whose talks all hold day
-  // scores. Any other player's talks pass the machine unchanged, and no draw
-  // is taken for them. A missing value counts as 0, as it reads in the fields,
-  // and a talk counts for its player only where the machine reads it (its club
-  // has a row in Squadre).
+  // Every talk is read (a talk counts for its player only where its club has
+  // a row in Squadre), but only the players with something to do today are
+  // moved on: one meeting today, or one whose talks all hold day scores. Any
+  // other player's talks pass the machine unchanged, and no draw is taken
+  // for them.
+  const std::unordered_set<int> meeting = PlayersMeetingToday();
   TrattativeContrattiSquadreRow17 talks;
   BaseQueryText(8);
-  talks.Open(
-      AppendQueryText(
-          "%s WHERE Progresso>-1 AND (IFNULL(IdGiocatore,0) IN (SELECT IFNULL(IdGiocatore,0) FROM "
-          "TrattativeContratti WHERE (Progresso=%d AND ((IFNULL(ProxUpdate,0)<=? AND "
-          "IFNULL(IdSquadra,0)<>IFNULL(IdSquadraAttuale,0)) OR (IFNULL(Incontri,0)=0 AND ProxUpdate=?))) OR "
-          "(Progresso=%d AND IFNULL(LastUpdate,0)<=?)) OR IFNULL(IdGiocatore,0) NOT IN (SELECT "
-          "IFNULL(TrattativeContratti.IdGiocatore,0) FROM TrattativeContratti INNER JOIN Squadre ON "
-          "Squadre.Id=TrattativeContratti.IdSquadra WHERE TrattativeContratti.Progresso IN "
-          "(%d,%d,%d,%d,%d,%d,%d,%d,%d,%d))) ORDER BY IdGiocatore",
-          int(ContractMeetingSet), int(ContractAwaitingMeeting), int(ContractMeetingSet),
-          int(ContractAwaitingMeeting), int(ContractNotInterested), int(ContractLapsed),
-          int(ContractTermsRefused), int(ContractRefusedAll), int(ContractRenewalRefused),
-          int(ContractWithdrawn), int(ContractLostToRival), int(ContractAgreed)),
-      g_CurrentDate, g_CurrentDate + 1, g_CurrentDate - kLapseDays);
-  // Each player's number of talks, in the order his group comes: no talk
-  // changes player, none is added or removed while the machine runs.
-  std::vector<int> groupSizes;
+  talks.Open(AppendQueryText("%s WHERE Progresso>-1 ORDER BY IdGiocatore"));
+  // The players' groups in the order they come: no talk changes player,
+  // none is added or removed while the machine runs.
+  std::vector<TalkGroup> groups;
+  std::set<int> meetingClubs;  // the clubs of the talks that may meet today
   for (int last = 0; !talks.Eof(); talks.MoveNext()) {
-    if (groupSizes.empty() || talks.IdGiocatore != last) groupSizes.push_back(0);
+    if (groups.empty() || talks.IdGiocatore != last)
+      groups.push_back({0, meeting.count(talks.IdGiocatore) > 0, true});
     last = talks.IdGiocatore;
-    ++groupSizes.back();
+    ++groups.back().size;
+    if (OpenOrClosed(talks.Progresso)) groups.back().scoresOnly = false;
+    if (talks.Progresso == ContractMeetingSet && talks.ProxUpdate <= g_CurrentDate && IsMove(talks))
+      meetingClubs.insert(talks.IDSquadra);
   }
-  if (groupSizes.empty()) return;
+  if (std::none_of(groups.begin(), groups.end(), [](const TalkGroup& g) { return g.Due(); })) return;
   talks.MoveFirst();
   std::size_t groupIndex = 0;
   ContractEvaluator evaluator;
+  evaluator.ReadClubNegotiators({meetingClubs.begin(), meetingClubs.end()});
   const std::unordered_set<int> negotiating = PlayersInOpenNegotiations();
   while (!talks.Eof()) {
+    const TalkGroup& talkGroup = groups[groupIndex++];
+    if (!talkGroup.Due()) {
+      talks.Move(talkGroup.size);
+      continue;
+    }
     PlayerGroup group;
     group.player = talks.IdGiocatore;
-    group.size = groupSizes[groupIndex++];
+    group.size = talkGroup.size;
     do {
       AdvanceTalk(talks, group, evaluator);
       ++group.rows;

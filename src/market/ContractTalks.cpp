@@ -83,13 +83,11 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
   BaseQueryText(5);
   player.Open(AppendQueryText("%s WHERE IdGiocatore=?"), talk.IdGiocatore);
   if (player.Eof()) return WillingnessNotInterested;  // a player who no longer exists signs nowhere
-  SquadreRow15 club;
-  BaseQueryText(7);
-  club.Open(AppendQueryText("%s WHERE Id=?"), talk.IDSquadra);
 
+  // The offering club's values come joined with the talk.
   if (talk.IDSquadra != talk.IdSquadraAttuale) {
-    if (player.Generale > kStarRating && club.Girone == 2) return WillingnessNotInterested;
-    const int gap = club.Generale - 7 - player.Flessibilita / 8 - player.Generale;
+    if (player.Generale > kStarRating && talk.Girone == 2) return WillingnessNotInterested;
+    const int gap = talk.Generale - 7 - player.Flessibilita / 8 - player.Generale;
     return gap > kStrengthGapLimit ? WillingnessNotInterested : WillingnessWilling;
   }
 

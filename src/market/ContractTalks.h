@@ -55,4 +55,5 @@ double NextMeetingDate(int clubA, int clubB);
 // Whether the player of the talk current in `talk` agrees to talk: for a move
 // his strength against the offering club's, for a renewal his plans and his
 // problems at the club. A renewal he refuses for good sets his Futuro to -1.
+// The offering club's strength and division are the talk's joined columns.
 int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk);

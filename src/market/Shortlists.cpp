@@ -56,23 +56,38 @@ void AddPupils(const StaffSquadreRow33& coach, ShortlistAppender& list) {
   for (; !players.Eof(); players.MoveNext()) list.Add(coach.IDStaff, players.Idgiocatore, kPupilGrade);
 }
 
-// The players a coach of a club of financial grade `gradofin` looks at,
-// strongest first; read once per grade and run, since the coaches only add
-// to Shortlist meanwhile.
-const std::vector<GiocatoriRow21Fields>& Band(int gradofin,
-                                              std::map<int, std::vector<GiocatoriRow21Fields>>& bands) {
-  auto found = bands.find(gradofin);
-  if (found != bands.end()) return found->second;
-  std::vector<GiocatoriRow21Fields>& band = bands[gradofin];
-  const int top = (21 - gradofin) * 5;
-  GiocatoriRow21 players;
-  BaseQueryText(5);
-  players.Open(AppendQueryText(
-      "%s WHERE Generale>%d AND Generale<%d AND IdGiocatore<%d ORDER BY Generale Desc,Potenziale Desc",
-      top - 40, top, kYoungPlayerIdLimit));
-  for (; !players.Eof(); players.MoveNext()) band.push_back(players);
-  return band;
-}
+// The players a coach may list, strongest first, and the part of them a
+// coach of a club of financial grade `gradofin` looks at, in the same order.
+// The players are read once per run, since the coaches only add to Shortlist
+// meanwhile.
+class CoachBands {
+ public:
+  const std::vector<GiocatoriRow21Fields>& Band(int gradofin) {
+    auto found = bands_.find(gradofin);
+    if (found != bands_.end()) return found->second;
+    if (!read_) ReadPlayers();
+    std::vector<GiocatoriRow21Fields>& band = bands_[gradofin];
+    const int top = (21 - gradofin) * 5;
+    for (const GiocatoriRow21Fields& player : players_) {
+      if (player.Generale > top - 40 && player.Generale < top) band.push_back(player);
+    }
+    return band;
+  }
+
+ private:
+  void ReadPlayers() {
+    GiocatoriRow21 players;
+    BaseQueryText(5);
+    players.Open(AppendQueryText("%s WHERE IdGiocatore<%d ORDER BY Generale Desc,Potenziale Desc",
+                                 kYoungPlayerIdLimit));
+    for (; !players.Eof(); players.MoveNext()) players_.push_back(players);
+    read_ = true;
+  }
+
+  bool read_ = false;
+  std::vector<GiocatoriRow21Fields> players_;
+  std::map<int, std::vector<GiocatoriRow21Fields>> bands_;
+};
 
 void AddCoachPicks(const StaffSquadreRow33& coach, const std::vector<GiocatoriRow21Fields>& band,
                    ShortlistAppender& list) {
@@ -120,11 +135,11 @@ void FillCoachShortlists(int coachId) {
     coaches.Open(AppendQueryText("%s WHERE Idstaff=%d", coachId));
   }
   ShortlistAppender list;
-  std::map<int, std::vector<GiocatoriRow21Fields>> bands;
+  CoachBands bands;
   for (; !coaches.Eof(); coaches.MoveNext()) {
     TickWaitBox();
     AddPupils(coaches, list);
-    AddCoachPicks(coaches, Band(coaches.Gradofin, bands), list);
+    AddCoachPicks(coaches, bands.Band(coaches.Gradofin), list);
   }
 }
 

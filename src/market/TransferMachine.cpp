@@ -3,7 +3,9 @@
 #include "market/TransferMachine.h"
 
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "db/QueryText.h"
 #include "market/ContractTalks.h"
@@ -73,13 +75,15 @@ bool DecideByContractTalks(TrattativeRow24b& row) {
   // Its talks all purged or deleted: nobody is left to sign.
   const bool orphan = r == 0;
   if (orphan) r = TransferPlayerRefused;
+  // Stored with the day's other columns, but for an agreement: its checks
+  // read it from the table.
   row.SetField("Progresso", r);
-  row.Update();
   switch (r) {
     case TransferPlayerRefused:
       row.SetField("ProxUpdate", 0.0);
       return !orphan && row.TipoTrattativa == NegotiationExchange;
     case TransferAgreed:
+      row.Update();
       row.RefreshRow();
       return CheckTransferSide(row, false);
     case TransferSenderWithdrew:
@@ -135,30 +139,50 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
   }
 }
 
-// The negotiations due today: a wait for a meeting proposal that ends today,
-// a meeting or evaluation day reached, a talk moved today, or talks that are
-// all agreed. Its three markers take the lapse date, then today twice.
-constexpr const char* kDueToday =
-    "(Progresso=3 AND LastUpdate=?) OR (ProxUpdate<=? AND ProxUpdate>#01/01/1900#) OR Id IN(SELECT "
-    "IDtrattativa "
-    "FROM TrattativeContratti WHERE LastUpdate=?) OR Id IN (SELECT IdTrattativa FROM Trattativecontratti "
-    "WHERE "
-    "IdTrattativa NOT IN (SELECT DISTINCT IdTrattativa FROM TrattativeContratti AS tr2 WHERE "
-    "tr2.Progresso<>100) GROUP BY IdTrattativa)";
+#define DueNegotiationRow_COLUMNS(C) C(Id, DbInt, "Id")
+DB_RECORD(DueNegotiationRow)
+
+void AddIds(DueNegotiationRow& due, std::set<int>& ids) {
+  for (; !due.Eof(); due.MoveNext()) ids.insert(due.Id);
+}
+
+// The ids of the negotiations due today: a wait for a meeting proposal that
+// ends today, a meeting or evaluation day reached, a talk moved today, or
+// talks that are all agreed. They are chosen first, by one plain question
+// each, so that the negotiations' own query reads no other table: a
+// negotiation written by the machine leaves the others as they were read.
+std::vector<int> NegotiationsDueToday() {
+  // The dates go in bound, as whole days like the date texts they stand for.
+  const double today = std::floor(g_CurrentDate);
+  const double lapse = std::floor(g_CurrentDate - kLapseDays);
+  std::set<int> ids;
+  DueNegotiationRow due;
+  due.Open("SELECT Id FROM Trattative WHERE Progresso=3 AND LastUpdate=?", lapse);
+  AddIds(due, ids);
+  due.Open("SELECT Id FROM Trattative WHERE ProxUpdate<=? AND ProxUpdate>#01/01/1900#", today);
+  AddIds(due, ids);
+  due.Open(
+      "SELECT IdTrattativa FROM TrattativeContratti GROUP BY IdTrattativa HAVING MAX(LastUpdate=?)=1 OR "
+      "MIN(Progresso=100)=1",
+      today);
+  AddIds(due, ids);
+  return {ids.begin(), ids.end()};
+}
 
 }  // namespace
 
 void AdvanceTransferNegotiations(TrattativeRow24b* rows) {
   TrattativeRow24b due;
-  // The dates go in bound, as whole days like the date texts they stand for.
-  const double today = std::floor(g_CurrentDate);
-  const double lapse = std::floor(g_CurrentDate - kLapseDays);
   if (rows == nullptr) {
-    BaseQueryText(2);
-    due.Open(AppendQueryText("%s WHERE %s ORDER BY Id", kDueToday), lapse, today, today);
-    rows = &due;
+    const std::vector<int> ids = NegotiationsDueToday();
+    if (!ids.empty()) {
+      std::string sql = BaseQueryText(2);
+      sql += " WHERE Id IN (" + IdListText(ids) + ") ORDER BY Id";
+      due.Open(sql);
+      rows = &due;
+    }
   }
-  if (!rows->Eof()) {
+  if (rows != nullptr && !rows->Eof()) {
     TransferEvaluator evaluator;
     for (; !rows->Eof(); rows->MoveNext()) AdvanceRow(*rows, evaluator);
   }

@@ -2,6 +2,8 @@
 
 #include "market/TransferTalks.h"
 
+#include <algorithm>
+
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
 #include "db/RecordsPlayers.h"
@@ -128,3 +130,14 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
 }
 
 void PostTransferTalksUpdate(TrattativeRow24b& deal) { NewsTransferTalks().PostTalksUpdate(deal, 0); }
+
+std::string IdListText(const std::vector<int>& ids) {
+  std::size_t length = 1;
+  while (length < ids.size()) length *= 2;
+  std::string list;
+  for (std::size_t k = 0; k < length; ++k) {
+    if (k > 0) list += ',';
+    list += std::to_string(ids.empty() ? 0 : ids[std::min(k, ids.size() - 1)]);
+  }
+  return list;
+}

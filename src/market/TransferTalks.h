@@ -2,6 +2,7 @@
 // Club-to-club transfer negotiations (table Trattative): their kinds, their
 // states and how one is opened, with the contract talks it needs.
 
+#include <string>
 #include <vector>
 
 #include "db/RecordsMarket.h"
@@ -58,3 +59,8 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
 
 // Announces the state now written in `deal` (the news of its progress, code 0).
 void PostTransferTalksUpdate(TrattativeRow24b& deal);
+
+// The ids as the list of an IN (...) in a query text: "4,17,23,23". The last
+// id is repeated up to a power of two: the numbers of a list go in as
+// parameters, and a few statements then serve every count.
+std::string IdListText(const std::vector<int>& ids);

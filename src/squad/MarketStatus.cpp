@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "db/DbConnection.h"
-#include "db/RecordsPlayers.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
 #include "squad/SquadStatus.h"
@@ -50,6 +49,15 @@ MarketReview ReviewPlayer(double age, int titolare, int potential, int currentSt
   return review;
 }
 
+// What the review reads of a player.
+#define ReviewedPlayerRow_COLUMNS(C)             \
+  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore") \
+  C(Nascita, DbDate, "Giocatori.Nascita")        \
+  C(Titolare, DbInt, "Giocatori.Titolare")       \
+  C(Potenziale, DbInt, "Giocatori.Potenziale")   \
+  C(Status, DbInt, "Giocatori.Status")
+DB_RECORD(ReviewedPlayerRow)
+
 }  // namespace
 
 void UpdateMarketStatus() {
@@ -62,7 +70,7 @@ void UpdateMarketStatus() {
   std::vector<Due> due;
   {
     // Squadre holds the free agents as club 0: they are not reviewed.
-    GiocatoriRow17 players;
+    ReviewedPlayerRow players;
     players.Open(
         "FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id AND Giocatori.IdSquadra>0 "
         "AND (Giocatori.ProxUpdate=0 OR Giocatori.ProxUpdate=?)",
