@@ -1,5 +1,6 @@
 // The keyset cursor of the record classes on a real SQLite file.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -236,6 +237,25 @@ TEST_F(DbRecordTest, RowsChosenThroughASubSelectFollowWritesToThemselves) {
   chosen.MoveNext();
   EXPECT_EQ(chosen.Lega, 5);
   EXPECT_EQ(chosen.RecordCount(), 3) << "the rows chosen at the open stay";
+}
+
+// A text written again into one buffer with other numbers is read as it now
+// stands, short or long (a long list is past what the statement tables keep).
+TEST_F(DbRecordTest, ATextWrittenAgainInOneBufferIsReadAsItNowStands) {
+  for (int listed : {1, 1000}) {
+    std::vector<char> buffer(8 * 1024);
+    for (int id : {1, 3, 2, 3}) {
+      std::string sql = "FROM TClub WHERE Id IN (";
+      for (int i = 1; i < listed; ++i) sql += "0,";
+      sql += std::to_string(id) + ")";
+      ASSERT_LT(sql.size(), buffer.size());
+      std::copy(sql.begin(), sql.end(), buffer.begin());
+      TClubRow5 rec;
+      rec.Open(std::string_view(buffer.data(), sql.size()));
+      ASSERT_FALSE(rec.Eof()) << listed << " " << id;
+      EXPECT_EQ(rec.Id, id) << listed;
+    }
+  }
 }
 
 TEST_F(DbRecordTest, DeleteKeepsThePlaceAndTheLoopOverFirstRowsEnds) {

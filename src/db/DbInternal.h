@@ -67,10 +67,15 @@ struct DbQueryPlan {
 // A small table of entries found again by where a text lies (a literal, a
 // kept string): two entries share each place, the one used less lately
 // making room, so two texts that fall on one place do not keep pushing each
-// other out.
+// other out. Only texts of up to kLongest bytes are kept: longer ones are
+// lists made up at run time, each seldom the same, and keeping them would
+// fill the table with copies of them.
 template <class Entry, std::size_t kPlaces>
 class DbPlaceTable {
  public:
+  static constexpr std::size_t kLongest = 2048;
+  static bool Keeps(std::string_view text) { return text.size() <= kLongest; }
+
   // The entry at the place of `text` that `matches` accepts; null when none does.
   template <class Matches>
   Entry* Find(const void* tag, std::string_view text, Matches matches) {

@@ -256,6 +256,7 @@ DbPlaceTable<RecentPlan, kRecentPlaces> g_RecentPlans;
 }  // namespace
 
 const std::shared_ptr<const DbQueryPlan>* DbRecentPlan(const void* tag, std::string_view text) {
+  if (!g_RecentPlans.Keeps(text)) return nullptr;
   const RecentPlan* r = g_RecentPlans.Find(tag, text, [&](const RecentPlan& e) {
     return e.epoch == g_DbConnection.epoch && e.at == text.data() && e.tag == tag && e.bytes == text;
   });
@@ -263,6 +264,7 @@ const std::shared_ptr<const DbQueryPlan>* DbRecentPlan(const void* tag, std::str
 }
 
 void DbRememberPlan(const void* tag, std::string_view text, const std::shared_ptr<const DbQueryPlan>& plan) {
+  if (!g_RecentPlans.Keeps(text)) return;
   RecentPlan& r = g_RecentPlans.Claim(tag, text);
   r.tag = tag;
   r.at = text.data();

@@ -173,19 +173,21 @@ struct RememberedText {
 };
 
 DbPlaceTable<RememberedText, kRememberedPlaces> g_Remembered;
+RememberedText g_LongText;  // a text too long to keep: read afresh each time
 
 }  // namespace
 
 bool DbLiftLiterals(std::string_view sql, const DbValue* params, std::size_t count, std::string_view* text,
                     std::vector<DbValue>* values) {
-  RememberedText* known = g_Remembered.Find(nullptr, sql, [&](const RememberedText& e) {
+  const bool keep = g_Remembered.Keeps(sql);
+  RememberedText* known = !keep ? nullptr : g_Remembered.Find(nullptr, sql, [&](const RememberedText& e) {
     return e.at == sql.data() && e.callerCount == count && e.bytes == sql;
   });
-  RememberedText& r = known != nullptr ? *known : g_Remembered.Claim(nullptr, sql);
+  RememberedText& r = known != nullptr ? *known : keep ? g_Remembered.Claim(nullptr, sql) : g_LongText;
   if (known == nullptr) {
     r.at = sql.data();
     r.callerCount = count;
-    r.bytes.assign(sql);
+    if (keep) r.bytes.assign(sql);
     r.literals.clear();
     r.fromCaller.clear();
     // Read once, with stand-ins for the caller's values to tell them from the literals.
