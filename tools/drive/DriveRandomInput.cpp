@@ -11,6 +11,7 @@
 
 #include "common/CareerSetup.h"
 #include "db/DbConnection.h"
+#include "drive/Drive.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveTurnCommands.h"
 #include "platform/KitEvents.h"
@@ -63,15 +64,6 @@ struct Soak {
 
 std::string Where() {
   return "screen " + std::to_string(g_CurrentScreen) + ", overlay " + std::to_string(g_OverlayState);
-}
-
-void PressAt(int button, int x, int y) {
-  g_Input->InjectMouseMove(x, y);
-  DriveRunFrames(1);
-  g_Input->InjectButton(button, true);
-  DriveRunFrames(1);
-  g_Input->InjectButton(button, false);
-  DriveRunFrames(1);
 }
 
 // A visible button of an active layer, as (x, y) of its middle; false when none shows.
@@ -172,11 +164,11 @@ void RunInput(Soak& soak) {
       [[fallthrough]];
     case SoakClick:
       std::cout << "click " << x << ' ' << y << std::endl;
-      PressAt(KitKeyMouseLeft, x, y);
+      DriveClickAt(x, y);
       return;
     case SoakRightClick:
       std::cout << "rclick " << x << ' ' << y << std::endl;
-      PressAt(KitKeyMouseRight, x, y);
+      DriveClickAt(x, y, KitKeyMouseRight);
       return;
     case SoakMove:
       std::cout << "move " << x << ' ' << y << std::endl;
@@ -215,7 +207,7 @@ void RunInput(Soak& soak) {
     }
   }
   std::cout << "click " << x << ' ' << y << std::endl;
-  PressAt(KitKeyMouseLeft, x, y);
+  DriveClickAt(x, y);
 }
 
 }  // namespace
