@@ -1,7 +1,8 @@
 #pragma once
-// The rules a game world must keep from one season to the next, checked with
-// SQL on a game database: the soak of the headless driver runs them after
-// every 1 July rollover.
+// The rules a game world must keep, checked with SQL on a game database: the
+// load of a saved game runs those that hold at any date on the file before it
+// replaces the running game; the soak of the headless driver runs them all
+// after every 1 July rollover.
 
 #include <sqlite3.h>
 
@@ -14,8 +15,16 @@ constexpr int kWorldMaxSquad = 14;
 // The first broken rule, as "name: what is wrong", or an empty text when every
 // rule holds. `finishedSeason` is the first year of the season whose titles
 // must all be in the honours (0: none is checked). The rules, in this order:
-// integrity, divisions, squads, players, references, standings, honours, money.
+// integrity, the rules of any date below, honours.
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
+// The rules that hold between any two turns, in this order: the game date
+// (a date of the years 1900 to 9998), divisions, squads, players, references,
+// standings, money (every whole number within 32 bits), counters (every
+// AUTOINCREMENT counter within 32 bits).
+std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
+// The same on a database file, opened read-only for them (a file with no
+// journal or WAL beside it, so that nothing is written beside it either).
+std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path);
 // The standings rule alone (every group table equal to the results played),
 // as "name: what is wrong" or empty: it holds after every turn.
 std::string BrokenStandings(sqlite3* db);

@@ -14,6 +14,7 @@
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsStaff.h"
+#include "db/WorldInvariants.h"
 #include "platform/KitFiles.h"
 #include "platform/KitFolder.h"
 #include "season/DayCaches.h"
@@ -201,7 +202,7 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
 
 bool IsLoadableSave(const std::string& path) {
   std::string problem;
-  return DbCheckDatabaseFile(path, &problem, [](const DbFileSelect& select) {
+  const bool sound = DbCheckDatabaseFile(path, &problem, [](const DbFileSelect& select) {
     std::vector<std::vector<int64_t>> rows;
     if (!select("SELECT NUtenti FROM Salvataggio", &rows) || rows.size() != 1) return false;
     const int64_t managers = rows[0][0];
@@ -216,6 +217,9 @@ bool IsLoadableSave(const std::string& path) {
     }
     return true;
   });
+  // A crafted or hand-edited file may hold values that no game reaches and
+  // that would break the game after the load.
+  return sound && FirstBrokenRuleOfAnyDateInFile(path).empty();
 }
 
 int LoadGameFiles(const std::string& folder, const std::string& name) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "common/WorldInvariants.h"
+#include "db/WorldInvariants.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "drive/DriveTurnCommands.h"
