@@ -2,6 +2,7 @@
 
 #include "db/WorldInvariants.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -293,9 +294,22 @@ std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
 }
 
 std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
+  // Immutable: SQLite reads the file alone, takes no lock and writes nothing
+  // beside it, whatever lies there.
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  uri += "?immutable=1";
   sqlite3* db = nullptr;
   std::string broken;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
     broken = "file: cannot open \"" + path + "\": " + (db != nullptr ? sqlite3_errmsg(db) : "no memory");
   else
     broken = FirstBrokenRuleOfAnyDate(db);

@@ -22,8 +22,9 @@ std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // standings, money (every whole number within 32 bits), counters (every
 // AUTOINCREMENT counter within 32 bits).
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
-// The same on a database file, opened read-only for them (a file with no
-// journal or WAL beside it, so that nothing is written beside it either).
+// The same on a database file (a plain file: a named pipe would hold the
+// open), read as it stands: a journal or WAL beside it is neither read nor
+// touched, and nothing is written beside it.
 std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path);
 // The standings rule alone (every group table equal to the results played),
 // as "name: what is wrong" or empty: it holds after every turn.

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -201,6 +202,13 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
 }
 
 bool IsLoadableSave(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  // A crafted or hand-edited file may hold values that no game reaches and
+  // that would break the game after the load. The world's rules read the file
+  // on a connection of their own while the structure is checked.
+  std::string broken;
+  std::thread rules([&path, &broken] { broken = FirstBrokenRuleOfAnyDateInFile(path); });
   std::string problem;
   const bool sound = DbCheckDatabaseFile(path, &problem, [](const DbFileSelect& select) {
     std::vector<std::vector<int64_t>> rows;
@@ -217,9 +225,8 @@ bool IsLoadableSave(const std::string& path) {
     }
     return true;
   });
-  // A crafted or hand-edited file may hold values that no game reaches and
-  // that would break the game after the load.
-  return sound && FirstBrokenRuleOfAnyDateInFile(path).empty();
+  rules.join();
+  return sound && broken.empty();
 }
 
 int LoadGameFiles(const std::string& folder, const std::string& name) {
