@@ -283,8 +283,6 @@ std::string Counters(sqlite3* db) {
 
 }  // namespace
 
-std::string BrokenStandings(sqlite3* db) { return Standings(db); }
-
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
   for (auto check : {GameDate, Divisions, Squads, Players, References, Standings, Money, Counters}) {
     std::string broken = check(db);

@@ -26,6 +26,3 @@ std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
 // open), read as it stands: a journal or WAL beside it is neither read nor
 // touched, and nothing is written beside it.
 std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path);
-// The standings rule alone (every group table equal to the results played),
-// as "name: what is wrong" or empty: it holds after every turn.
-std::string BrokenStandings(sqlite3* db);
