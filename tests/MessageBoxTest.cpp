@@ -9,6 +9,7 @@
 #include "platform/KitText.h"
 #include "shell/MessageBox.h"
 #include "shell/MessageIds.h"
+#include "shell/ScreenDispatcher.h"
 #include "shell/ScreenIds.h"
 #include "shell/Toolbar.h"
 #include "shell/gui/BitmapFont.h"
@@ -24,7 +25,20 @@ void RequestAnotherMessage() {
   g_MessageId = MsgNoTeamFinances;
 }
 
+void RequestAQuestion() {
+  g_MessageCallback = CountOk;
+  g_MessageId = MsgQuitGame;
+}
+
 void RequestMainMenu() { g_RequestedScreen = ScreenMainMenu; }
+
+// A screen whose builder asks for a notice during the fade, as the main
+// menu's does when its copy fails.
+void BuildScreenWithANotice() {
+  g_MessageCallback = NoAction;
+  g_MessageId = MsgFileCopyFailed;
+}
+void RequestScreenWithANotice() { g_RequestedScreen = ScreenCredits; }
 
 // Centres of the box's buttons.
 constexpr int kButtonY = 378;
@@ -124,16 +138,51 @@ TEST_F(MessageBoxTest, ExitToMenuFadesToTheMainMenuBeforeTheBoxCloses) {
   EXPECT_EQ(g_OverlayState, OverlayNone);
 }
 
-TEST_F(MessageBoxTest, AMessageRequestedFromOkIsDropped) {
-  Request(MsgQuitGame, RequestAnotherMessage);
+TEST_F(MessageBoxTest, AMessageAskedForByOkOpensOnceTheBoxHasClosed) {
+  struct Case {
+    const char* what;
+    WidgetCallback firstOk;
+    int secondId;
+    bool secondIsQuestion;
+    int framesBetween;  // after the first box's close frame, before the second is built
+  };
+  const Case cases[] = {
+      // A failed save after the overwrite question: the notice must be seen.
+      {"a notice", RequestAnotherMessage, MsgNoTeamFinances, false, 0},
+      {"a question with its own OK action", RequestAQuestion, MsgQuitGame, true, 0},
+      // The screen's cross-fade runs first; the box that fade's builder asked for follows.
+      {"a screen, then a notice", RequestScreenWithANotice, MsgFileCopyFailed, false, 5},
+  };
+  ASSERT_TRUE(RegisterScreenBuilder(ScreenCredits, BuildScreenWithANotice));
+  for (const Case& c : cases) {
+    g_CurrentScreen = ScreenMainMenu;
+    g_OkRuns = 0;
+    Request(MsgOverwriteSave, c.firstOk);
+    Frames(2);
+    ASSERT_TRUE(BoxShown()) << c.what;
+    Click(kQuestionOkX, kButtonY);
+    Frames(1 + c.framesBetween);  // the first box closes
+    EXPECT_EQ(g_MessageId, c.secondId) << c.what;
+    Frames(1);
+    ASSERT_TRUE(BoxShown()) << c.what;
+    EXPECT_EQ(g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)->text, MessageText(c.secondId)) << c.what;
+    EXPECT_EQ(g_MessageBoxLayer->FindButton(kMessageBoxCancelButton)->visible, c.secondIsQuestion) << c.what;
+    Click(c.secondIsQuestion ? kQuestionOkX : kNoticeOkX, kButtonY);
+    Frames(1);
+    EXPECT_TRUE(BoxClosed()) << c.what;
+    EXPECT_EQ(g_OkRuns, c.secondIsQuestion ? 1 : 0) << c.what;
+    Frames(3);
+    EXPECT_EQ(g_OverlayState, OverlayNone) << c.what;
+  }
+  RegisterScreenBuilder(ScreenCredits, nullptr);
+  // Annulla asks for nothing: the box closes and none follows.
+  Request(MsgOverwriteSave, RequestAnotherMessage);
   Frames(2);
-  Click(kQuestionOkX, kButtonY);
-  EXPECT_EQ(g_MessageId, MsgNoTeamFinances);
+  Click(kCancelX, kButtonY);
   Frames(1);
   EXPECT_TRUE(BoxClosed());
-  Frames(3);
+  Frames(2);
   EXPECT_EQ(g_OverlayState, OverlayNone);
-  EXPECT_EQ(g_MessageId, 0);
 }
 
 TEST_F(MessageBoxTest, OkThatRequestsAScreenLeavesNoBoxBehind) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -39,6 +41,32 @@ void RunSql(const fs::path& path, const std::string& sql) {
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
   sqlite3_free(message);
   sqlite3_close(db);
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Writes, beside `save`, the WAL of a copy of it (or of `inWal` itself, which
+// stays in WAL mode) that renames club 3, as it stands before the checkpoint.
+void MakeWal(const fs::path& save, const fs::path& walCopy, const fs::path& inWal = {}) {
+  const fs::path db = inWal.empty() ? fs::path(save.string() + ".copia") : inWal;
+  if (inWal.empty()) fs::copy_file(save, db);
+  sqlite3* conn = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &conn), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(conn,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "UPDATE Squadre SET Nome='Dal WAL' WHERE Id=3",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(db.string() + "-wal", walCopy);
+  sqlite3_close(conn);
+  if (inWal.empty()) fs::remove(db);
+  for (const char* side : {"-wal", "-shm"}) fs::remove(db.string() + side);
 }
 
 // A field of the card as written: the text, a zero, zero padding to 100 bytes.
@@ -228,24 +256,69 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
       {"a manager's club missing",
        [](const fs::path& p) { RunSql(p, "UPDATE Utenti SET Squadra=999 WHERE Id=2"); }},
       {"no Opzioni row", [](const fs::path& p) { RunSql(p, "DELETE FROM Opzioni"); }},
+      // What lies beside a save, or in its place.
+      {"a WAL of a copy beside it", [](const fs::path& p) { MakeWal(p, p.string() + "-wal"); }},
+      {"in WAL mode, with its WAL",
+       [](const fs::path& p) {
+         const fs::path wal = p.string() + ".keep";
+         MakeWal(p, wal, p);
+         fs::rename(wal, p.string() + "-wal");
+       }},
+      {"a journal beside it", [](const fs::path& p) { WriteAll(p.string() + "-journal", "giornale"); }},
+      {"a named pipe",
+       [](const fs::path& p) {
+         fs::remove(p);
+         ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+       }},
+      // Values no game reaches, which would break the game after the load.
+      {"the date 0", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET DataOggi=0"); }},
+      {"the date as text",
+       [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET DataOggi='14-09-2002'"); }},
+      {"the date 1e999", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET DataOggi=1e999"); }},
+      {"the date 2^40",
+       [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET DataOggi=1099511627776"); }},
+      {"a negative year", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET DataOggi=-800000"); }},
+      {"a player of a club that does not exist",
+       [](const fs::path& p) {
+         RunSql(p,
+                "UPDATE Giocatori SET IdSquadra=9999 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM "
+                "Giocatori)");
+       }},
+      {"a skill of 2^40",
+       [](const fs::path& p) {
+         RunSql(p,
+                "UPDATE Giocatori SET TL=1099511627776 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM "
+                "Giocatori)");
+       }},
+      {"the news counter at its top",
+       [](const fs::path& p) {
+         RunSql(p,
+                "DELETE FROM sqlite_sequence WHERE name='News';"
+                "INSERT INTO sqlite_sequence(name,seq) VALUES('News',9223372036854775807)");
+       }},
   };
   // The running game: another date, one manager, a mark in the working copy.
   MakeGame({7}, DateSerialFromParts(2, 2, 2003));
   DbExecute("UPDATE Squadre SET Nome='Segno' WHERE Id=7");
+  const fs::path file = saves_ / "Rotta.sav";
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.what);
-    const fs::path file = saves_ / "Rotta.sav";
+    for (const char* side : {"", "-wal", "-journal", "-shm"}) fs::remove(file.string() + side);
     WriteAll(file, good);
     v.make(file);
+    const std::vector<std::string> before = FolderNames(saves_);
     EXPECT_EQ(LoadGameFiles(saves_.string(), "Rotta"), MsgInvalidSaveFile);
     EXPECT_EQ(g_NumManagers, 1);
     EXPECT_EQ(g_ManagerTeam[1], 7);
     EXPECT_EQ(g_CurrentDate, DateSerialFromParts(2, 2, 2003));
     EXPECT_EQ(Text("SELECT Nome FROM Squadre WHERE Id=7"), "Segno");
+    // The check left nothing beside the file.
+    EXPECT_EQ(FolderNames(saves_), before);
   }
   EXPECT_EQ(LoadGameFiles(saves_.string(), "Mancante"), MsgInvalidSaveFile);
   EXPECT_EQ(LoadGameFiles(saves_.string(), "Buona"), 0);
   EXPECT_EQ(g_NumManagers, 2);
+  EXPECT_FALSE(fs::exists(saves_ / "Buona.sav-shm"));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 // questions, deletions and cards.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "HeadlessShell.h"
@@ -32,6 +35,11 @@ constexpr int kSavesGrid = 1;
 constexpr int kDeleteButton = 1;
 constexpr int kNameField = 1;
 constexpr int kLeagueIcons = 1;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class SetupScreensTest : public SetupWorld, protected HeadlessShell {
  protected:
@@ -133,6 +141,44 @@ TEST_F(SetupScreensTest, TheSaveScreenAsksBeforeReplacingAndForgetsADeletedLastR
   EXPECT_FALSE(fs::exists(dir_ / "Saves" / "beta.dat"));
 }
 
+TEST_F(SetupScreensTest, AFailedSaveIsToldAndTheOldSaveStaysWhole) {
+  g_NumManagers = 1;
+  ASSERT_EQ(SaveGameFiles(SavesFolder(), "Alfa"), 0);
+  const std::string before = ReadAll(dir_ / "Saves" / "Alfa.sav");
+  ShowSaveScreen(DisplayModeGame);
+  struct Case {
+    const char* typed;
+    bool listed;  // asks before replacing; the failure comes from the question's OK
+  };
+  for (const Case c : {Case{"Alfa", true}, Case{"Nuova", false}}) {
+    SCOPED_TRACE(c.typed);
+    // A folder where the save's temporary file would go: the copy fails, as on a full disk.
+    const fs::path blocker =
+        dir_ / "Saves" / (std::string(c.typed) + ".sav.tmp" + std::to_string(::getpid()));
+    fs::create_directories(blocker);
+    g_ScreenLayer->FindTextField(kNameField)->text = c.typed;
+    OnSaveButton();
+    if (c.listed) {
+      EXPECT_EQ(g_MessageId, MsgOverwriteSave);
+      Frames(2);
+      Click(346, 378);  // OK
+      Frames(1);        // the question closes
+    }
+    EXPECT_EQ(g_MessageId, MsgFileCopyFailed);
+    Frames(1);
+    EXPECT_EQ(g_OverlayState, OverlayMessageBox);
+    EXPECT_EQ(g_MessagePhase, OverlayPhaseShown);
+    Click(400, 378);  // OK of the notice
+    Frames(1);
+    EXPECT_EQ(g_OverlayState, OverlayNone);
+    EXPECT_EQ(g_MessageId, 0);
+    fs::remove(blocker);
+  }
+  EXPECT_EQ(ReadAll(dir_ / "Saves" / "Alfa.sav"), before);
+  EXPECT_FALSE(fs::exists(dir_ / "Saves" / "Nuova.sav"));
+  EXPECT_EQ(Saves()->rowCount, 1);
+}
+
 TEST_F(SetupScreensTest, TheLoadScreenShowsTheCard) {
   g_NumManagers = 2;
   std::snprintf(g_ManagerName[1], kManagerNameSize, "Mario Rossi");
@@ -142,10 +188,14 @@ TEST_F(SetupScreensTest, TheLoadScreenShowsTheCard) {
   std::snprintf(g_ManagerName[2], kManagerNameSize, "Ugo Neri");
   std::snprintf(g_ManagerTeamName[2], kManagerTeamNameSize, "<Nessuna Squadra>");
   ASSERT_EQ(SaveGameFiles(SavesFolder(), "Due"), 0);
+  // Cards that cannot be shown: one too short, one a named pipe (which must
+  // not hold the screen waiting for a writer).
   std::ofstream(dir_ / "Saves" / "Rotta.sav") << "x";
   std::ofstream(dir_ / "Saves" / "Rotta.dat") << "9";
+  std::ofstream(dir_ / "Saves" / "Pipa.sav") << "x";
+  ASSERT_EQ(::mkfifo((dir_ / "Saves" / "Pipa.dat").c_str(), 0644), 0);
   ShowSaveScreen(DisplayModeMainMenu);
-  ASSERT_EQ(Saves()->rowCount, 2);
+  ASSERT_EQ(Saves()->rowCount, 3);
   SelectSave(0);
   EXPECT_EQ(g_ScreenLayer->FindLabel(1)->text, "Due");
   EXPECT_EQ(g_ScreenLayer->FindLabel(2)->text, "Mario Rossi");
@@ -157,12 +207,14 @@ TEST_F(SetupScreensTest, TheLoadScreenShowsTheCard) {
   EXPECT_EQ(icons->iconFrame[0], 2);
   EXPECT_FALSE(icons->iconVisible[1]);
   EXPECT_EQ(g_ScreenLayer->FindLabel(10)->text.rfind("Data corrente: ", 0), 0u);
-  SelectSave(1);
-  EXPECT_EQ(g_ScreenLayer->FindLabel(1)->text, "Scheda non disponibile");
-  EXPECT_EQ(g_ScreenLayer->FindLabel(2)->text, "");
-  g_MessageId = 0;
-  LoadGame();
-  EXPECT_EQ(g_MessageId, MsgInvalidSaveFile);
+  for (int row : {1, 2}) {
+    SelectSave(row);
+    EXPECT_EQ(g_ScreenLayer->FindLabel(1)->text, "Scheda non disponibile") << row;
+    EXPECT_EQ(g_ScreenLayer->FindLabel(2)->text, "") << row;
+    g_MessageId = 0;
+    LoadGame();
+    EXPECT_EQ(g_MessageId, MsgInvalidSaveFile) << row;
+  }
   Saves()->selectedRow = -1;
   LoadGame();
   EXPECT_EQ(g_MessageId, MsgSelectSave);

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/WorldInvariants.h"
+#include "db/WorldInvariants.h"
 
 namespace {
 

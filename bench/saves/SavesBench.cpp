@@ -1,6 +1,7 @@
 // Saving and loading a game without frames, in a temporary user folder: on
 // a new career of two managers (clubs 1 and 20, as the driver's
-// `newcareer 1 20` sets it up), or on a given database file. Median of 20
+// `newcareer 1 20` sets it up), or on a given database file (its game taken
+// as a load takes it). Median of 20
 // runs each. Prints one "name: value" per line.
 //
 //   bench_saves [database]
@@ -67,6 +68,14 @@ int main(int argc, char** argv) {
     StartNewCareer();
   }
   const std::string folder = SavesFolder();
+  if (argc > 1) {
+    // The game's date, managers and options from the file, as a load takes them.
+    std::filesystem::copy_file(source, folder + "/" + kSaveName + ".sav");
+    if (LoadGameFiles(folder, kSaveName) != 0) {
+      std::fprintf(stderr, "bench_saves: %s is not a game the program can load\n", source.c_str());
+      return 1;
+    }
+  }
   int failures = 0;
   const double saveMs = MedianMs([&] { failures += SaveGameFiles(folder, kSaveName) != 0; });
   const std::string save = folder + "/" + kSaveName + ".sav";

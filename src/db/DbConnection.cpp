@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <list>
 #include <unordered_map>
 
 #include "db/DbInternal.h"
+#include "db/DbSideFiles.h"
 #include "db/Schema.h"
 #include "db/TextLike.h"
 #include "platform/KitFatal.h"
@@ -173,28 +173,36 @@ bool SelectInts(sqlite3* db, const char* sql, std::vector<std::vector<int64_t>>*
   return ok;
 }
 
-// The file header of a save the game can use: an SQLite file in UTF-8 that
-// SQLite opens for writing. A write version above 2 opens read-only, and the
-// game's first write would end it; a file that is merely read-only on disk is
-// fine, since only its copy is ever written.
+// The file header of a save the game can use: an SQLite file in UTF-8 with a
+// rollback journal, as the game writes them (version 2 is WAL, never used: a
+// save is a byte copy of one file; above 2 SQLite opens it read-only, and the
+// game's first write would end it). A file that is merely read-only on disk is
+// fine, since only its copy is ever written. Only a regular file is read.
 bool CheckFileHeader(const std::string& path, std::string* problem) {
   constexpr std::size_t kHeaderBytes = 100;
   constexpr char kMagic[] = "SQLite format 3";  // with its zero: 16 bytes
   constexpr std::size_t kWriteVersion = 18;
   constexpr std::size_t kReadVersion = 19;
+  constexpr unsigned char kRollbackJournal = 1;
   constexpr std::size_t kTextEncoding = 56;  // 4 bytes, big-endian; 1 is UTF-8
-  unsigned char header[kHeaderBytes] = {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !in.read(reinterpret_cast<char*>(header), kHeaderBytes)) {
+  std::string header;
+  if (!KitReadFile(path, &header, kHeaderBytes) || header.size() < kHeaderBytes) {
     *problem = "\"" + path + "\" is not a game database: it cannot be read or is too short";
     return false;
   }
-  const bool versions = header[kWriteVersion] >= 1 && header[kWriteVersion] <= 2 &&
-                        header[kReadVersion] >= 1 && header[kReadVersion] <= 2;
-  const bool utf8 = header[kTextEncoding] == 0 && header[kTextEncoding + 1] == 0 &&
-                    header[kTextEncoding + 2] == 0 && header[kTextEncoding + 3] == 1;
-  if (std::memcmp(header, kMagic, sizeof kMagic) != 0 || !versions || !utf8) {
+  const auto byte = [&header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+  const bool versions = byte(kWriteVersion) == kRollbackJournal && byte(kReadVersion) == kRollbackJournal;
+  const bool utf8 = byte(kTextEncoding) == 0 && byte(kTextEncoding + 1) == 0 &&
+                    byte(kTextEncoding + 2) == 0 && byte(kTextEncoding + 3) == 1;
+  if (std::memcmp(header.data(), kMagic, sizeof kMagic) != 0 || !versions || !utf8) {
     *problem = "\"" + path + "\" is not a game database: its header is not one the game writes";
+    return false;
+  }
+  // SQLite would read a journal or a WAL beside the file as part of it (and
+  // leave its shared-memory file behind), while a load copies the file alone.
+  const std::string beside = DbPageFileBeside(path);
+  if (!beside.empty()) {
+    *problem = "\"" + path + "\" has \"" + beside + "\" beside it";
     return false;
   }
   return true;

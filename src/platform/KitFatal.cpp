@@ -18,8 +18,9 @@ void KitFatalError(const std::string& text) {
   if (g_FatalHandler) g_FatalHandler(text);
   const std::string shown = KitIsUtf8(text) ? text : KitCp1252ToUtf8(text);
   std::fprintf(stderr, "Error: %s\n", shown.c_str());
-  if (SDL_WasInit(SDL_INIT_VIDEO) && !KitHeadless())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", shown.c_str(), nullptr);
+  // SDL shows the box before its start-up too (a refusal at the very start);
+  // without a display it only fails.
+  if (!KitHeadless()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", shown.c_str(), nullptr);
   std::fflush(nullptr);
   SDL_Quit();
   std::_Exit(EXIT_FAILURE);

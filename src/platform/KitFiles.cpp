@@ -1,9 +1,12 @@
 #include "platform/KitFiles.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -85,17 +88,18 @@ std::string KitFindDataFile(const std::string& gameName) {
   return current.string();
 }
 
-bool KitReadFile(const std::string& path, std::string* bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool KitReadFile(const std::string& path, std::string* bytes, std::size_t maxBytes) {
+  // Without waiting: a named pipe would hold the open until a writer came.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   // Only a regular file: a folder opens, then fails at the first read.
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   std::string content;
-  if (ok) content.reserve(static_cast<std::size_t>(info.st_size));
+  if (ok) content.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
   char buffer[65536];
-  while (ok) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (ok && content.size() < maxBytes) {
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, maxBytes - content.size()));
     if (n > 0) {
       content.append(buffer, static_cast<std::size_t>(n));
     } else if (n == 0) {
@@ -109,8 +113,13 @@ bool KitReadFile(const std::string& path, std::string* bytes) {
   return ok;
 }
 
+namespace {
+constexpr char kTemporaryMark[] = ".tmp";  // then the writer's process id
+constexpr char kLockFile[] = "tarvola.lock";
+}  // namespace
+
 bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWrite kind) {
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+  const std::string temporary = path + kTemporaryMark + std::to_string(::getpid());
   FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -120,4 +129,38 @@ bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWr
   if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   std::remove(temporary.c_str());
   return false;
+}
+
+void KitRemoveStaleTemporaries(const std::string& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) continue;
+    const std::string digits = name.substr(mark + sizeof kTemporaryMark - 1);
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    // A process that still runs may be writing it (EPERM: it runs as another user).
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code removeError;
+    fs::remove(it->path(), removeError);
+  }
+}
+
+KitUserDirLock KitLockUserDir() {
+  static bool held = false;
+  if (held) return KitUserDirLock::Held;
+  const std::string path = KitUserDir() + "/" + kLockFile;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return KitUserDirLock::Unusable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool inUse = errno == EWOULDBLOCK;
+    ::close(fd);
+    return inUse ? KitUserDirLock::InUse : KitUserDirLock::Unusable;
+  }
+  // The descriptor stays open: the lock lasts as long as the process.
+  held = true;
+  return KitUserDirLock::Held;
 }

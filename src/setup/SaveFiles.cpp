@@ -9,11 +9,13 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsStaff.h"
+#include "db/WorldInvariants.h"
 #include "platform/KitFiles.h"
 #include "platform/KitFolder.h"
 #include "season/DayCaches.h"
@@ -200,8 +202,15 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
 }
 
 bool IsLoadableSave(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  // A crafted or hand-edited file may hold values that no game reaches and
+  // that would break the game after the load. The world's rules read the file
+  // on a connection of their own while the structure is checked.
+  std::string broken;
+  std::thread rules([&path, &broken] { broken = FirstBrokenRuleOfAnyDateInFile(path); });
   std::string problem;
-  return DbCheckDatabaseFile(path, &problem, [](const DbFileSelect& select) {
+  const bool sound = DbCheckDatabaseFile(path, &problem, [](const DbFileSelect& select) {
     std::vector<std::vector<int64_t>> rows;
     if (!select("SELECT NUtenti FROM Salvataggio", &rows) || rows.size() != 1) return false;
     const int64_t managers = rows[0][0];
@@ -216,6 +225,8 @@ bool IsLoadableSave(const std::string& path) {
     }
     return true;
   });
+  rules.join();
+  return sound && broken.empty();
 }
 
 int LoadGameFiles(const std::string& folder, const std::string& name) {

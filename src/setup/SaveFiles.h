@@ -50,8 +50,9 @@ void ItalianTimeText(char* dest, const char* timeText);
 // (a failed save file leaves both old files as they were).
 int SaveGameFiles(const std::string& folder, const std::string& name);
 // True when the file is a save the game can load: a sound game database
-// with one Salvataggio row of 1 to 4 managers, one Opzioni row, and the
-// Utenti rows 1..N each with a Squadre row (Id 0 for no club).
+// with one Salvataggio row of 1 to 4 managers, one Opzioni row, the Utenti
+// rows 1..N each with a Squadre row (Id 0 for no club), that keeps the
+// world's rules of any date.
 bool IsLoadableSave(const std::string& path);
 // Checks the save, copies it over the working copy and fills the globals
 // from it. Returns 0, MsgInvalidSaveFile or MsgFileCopyFailed; on a failure

@@ -27,6 +27,11 @@ constexpr int kPictureX = 99;
 constexpr int kPictureY = 99;
 constexpr int kZoomFrames = 5;
 
+// The message the open box shows: a different one asked for meanwhile (by the
+// box's own OK action, such as a failed save after the overwrite question)
+// stays pending and opens once this box has closed.
+int g_ShownMessageId = 0;
+
 std::unique_ptr<KitSurface> NewPanel() {
   std::unique_ptr<KitSurface> panel = NewWorkSurface(kPanelWidth, kPanelHeight);
   if (panel) panel->Fill(PanelPixel());
@@ -208,6 +213,7 @@ void RunMessageBoxState(bool stepOnly) {
         snapshot->DrawRect(215, 265, 585, 355, WhitePixel());  // the text area
       }
       g_MessagePhase = OverlayPhaseShown;
+      g_ShownMessageId = g_MessageId;
       BuildMessageBox();
       SetMessageBoxText(g_MessageId);
       break;
@@ -216,7 +222,8 @@ void RunMessageBoxState(bool stepOnly) {
       break;
     case OverlayPhaseClose:
       g_MessageBoxLayer->ClearAll();
-      g_MessageId = 0;
+      if (g_MessageId == g_ShownMessageId) g_MessageId = 0;
+      g_ShownMessageId = 0;
       g_MessagePhase = OverlayPhaseNone;
       g_OverlayState = OverlayNone;
       surfaces.Free();

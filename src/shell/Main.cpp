@@ -7,8 +7,10 @@
 #include <cpuid.h>
 #endif
 
+#include "db/DbSideFiles.h"
 #include "platform/KitClock.h"
 #include "platform/KitFatal.h"
+#include "platform/KitFiles.h"
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "platform/KitSurface.h"
@@ -21,6 +23,7 @@
 #include "news/Desk.h"
 #include "setup/MainMenu.h"
 #include "setup/OptionsScreen.h"
+#include "setup/SaveFiles.h"
 #include "setup/SetupScreens.h"
 #include "squad/SquadScreens.h"
 #include "shell/CdMusic.h"
@@ -98,6 +101,12 @@ void ShowStartupError(int kind) {
       "Impossibile creare la finestra principale!",           // StartupErrorWindow
   };
   if (kind >= StartupErrorDisplay && kind <= StartupErrorWindow) KitFatalError(kTexts[kind]);
+  // In UTF-8, as the folder's name is.
+  if (kind == StartupErrorFolderInUse)
+    KitFatalError("Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " + KitUserDir() +
+                  ": chiudila prima di avviarne una nuova.");
+  if (kind == StartupErrorFolderUnusable)
+    KitFatalError("Impossibile usare la cartella " + KitUserDir() + "!");
 }
 
 void InitShell() {
@@ -150,6 +159,22 @@ bool CreateMainWindow() {
 }
 
 bool StartUp() {
+  // A second game on the same user folder would copy a new working copy over
+  // the running game's.
+  switch (KitLockUserDir()) {
+    case KitUserDirLock::Held:
+      break;
+    case KitUserDirLock::InUse:
+      ShowStartupError(StartupErrorFolderInUse);
+      return false;
+    case KitUserDirLock::Unusable:
+      ShowStartupError(StartupErrorFolderUnusable);
+      return false;
+  }
+  // What a run killed part-way left: SQLite would replay a stale journal into
+  // the fresh working copy, and a half-written save's temporary stays for ever.
+  DbRemoveWorkingCopyLeftovers();
+  KitRemoveStaleTemporaries(SavesFolder());
   if (!CreateMainWindow()) return false;
   g_Screen->Back()->Fill(0);
   g_Screen->Flip();

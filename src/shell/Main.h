@@ -4,7 +4,13 @@
 #include "platform/KitEvents.h"
 
 // Kinds of ShowStartupError.
-enum StartupErrorKind { StartupErrorDisplay = 0, StartupErrorInput = 1, StartupErrorWindow = 2 };
+enum StartupErrorKind {
+  StartupErrorDisplay = 0,
+  StartupErrorInput = 1,
+  StartupErrorWindow = 2,
+  StartupErrorFolderInUse = 3,    // another game runs on the user folder
+  StartupErrorFolderUnusable = 4  // the user folder's lock file cannot be made
+};
 
 // Frames start at least this many milliseconds apart.
 constexpr uint32_t kFrameMs = 33;
@@ -14,7 +20,9 @@ int WinMain();
 // Window, display, input and the shell's objects; false (after the start-up error) on failure.
 bool CreateMainWindow();
 void InitShell();
-// Everything before the message loop: CreateMainWindow, the splash, the intro movie.
+// Everything before the message loop: the user folder's lock (a second game on
+// the same folder ends here, before it touches any file), the leftovers of an
+// earlier run removed, CreateMainWindow, the splash, the intro movie.
 // False when start-up failed, or when the window was closed during the splash
 // (the objects are gone then, and WinMain ends with status 0).
 bool StartUp();
@@ -31,7 +39,8 @@ void FadeOutAndClose();
 void WindowProc(const KitEvent& event);
 // Releases the run-time objects when the window goes.
 void ShutDown();
-// Ends the program with the start-up error text of the kind; other kinds show nothing.
+// Ends the program with the start-up error text of the kind (the folder kinds
+// name the user folder); other kinds show nothing.
 void ShowStartupError(int kind);
 // The processor's CPUID feature bits (function 1, EDX); 0 where there is no CPUID.
 int CpuFeatureBits();

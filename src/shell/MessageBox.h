@@ -3,7 +3,7 @@
 // The modal message box (layer 5). Callers set g_MessageCallback, then g_MessageId;
 // the frame driver freezes the screen, builds the box and closes it when one of
 // its buttons asks. One box at a time: a message requested while a box is shown
-// is dropped when that box closes.
+// (by its OK action) opens once that box has closed.
 
 // Widget ids of the box in the message-box layer.
 constexpr int kMessageBoxOkButton = 1;

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "common/WorldInvariants.h"
+#include "db/WorldInvariants.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "drive/DriveTurnCommands.h"
@@ -68,9 +68,10 @@ bool DriveNextSeason(const DriveLine& line, std::string* error) {
     if (!DrivePlayOneTurn(error)) return false;
     if (g_CurrentDate != lastDate) {
       // The days behind are settled whole (a manager's game waits on its
-      // day's other games until the next advance). The rollover empties the
-      // season's tables: the standings are checked as they fill.
-      const std::string broken = BrokenStandings(g_DbConnection.db);
+      // day's other games until the next advance): the rules a saved game
+      // must keep to be loaded hold now (the standings among them, checked
+      // as they fill before the rollover empties them).
+      const std::string broken = FirstBrokenRuleOfAnyDate(g_DbConnection.db);
       if (!broken.empty()) {
         *error = Today() + ": " + broken;
         return false;

@@ -1,13 +1,16 @@
 // The world's rules, one function each, in the order they are checked.
 
-#include "common/WorldInvariants.h"
+#include "db/WorldInvariants.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "common/MasterCheckQuery.h"
 #include "db/Competitions.h"
+#include "db/GameDates.h"
+#include "db/TextRows.h"
 
 namespace {
 
@@ -30,6 +33,18 @@ std::string Integrity(sqlite3* db) {
   if (!failure.empty()) return "integrity: " + failure;
   if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0] == "ok") return "";
   return "integrity: " + (rows.empty() || rows[0].empty() ? std::string("no answer") : rows[0][0]);
+}
+
+// The date the game shows and counts from: a number of a year the game can write.
+std::string GameDate(sqlite3* db) {
+  char first[32];
+  char last[32];
+  std::snprintf(first, sizeof first, "%.1f", DateSerialFromParts(1, 1, 1900));
+  std::snprintf(last, sizeof last, "%.1f", DateSerialFromParts(31, 12, 9998));
+  return FirstRow(db, "date: the game date is not one of the years 1900 to 9998",
+                  std::string("SELECT quote(DataOggi) FROM Salvataggio WHERE typeof(DataOggi) NOT IN "
+                              "('integer','real') OR DataOggi NOT BETWEEN ") +
+                      first + " AND " + last + " ORDER BY rowid");
 }
 
 std::string Divisions(sqlite3* db) {
@@ -254,18 +269,55 @@ std::string Money(sqlite3* db) {
   return "";
 }
 
+// The next key of a table with AUTOINCREMENT follows its counter: past 32
+// bits the game's ids no longer hold it, at the top SQLite refuses the row.
+std::string Counters(sqlite3* db) {
+  std::string failure;
+  const Rows any = SelectTextRows(db, "SELECT 1 FROM sqlite_master WHERE name='sqlite_sequence'", &failure);
+  if (!failure.empty()) return "query: " + failure;
+  if (any.empty()) return "";
+  return FirstRow(db, "counter: a key counter passes 32 bits (table, counter)",
+                  "SELECT name, seq FROM sqlite_sequence WHERE typeof(seq)<>'integer' OR seq NOT BETWEEN "
+                  "-2147483648 AND 2147483647 ORDER BY rowid");
+}
+
 }  // namespace
 
-std::string BrokenStandings(sqlite3* db) { return Standings(db); }
-
-std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason) {
-  for (auto check : {Integrity, Divisions, Squads, Players, References, Standings}) {
+std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
+  for (auto check : {GameDate, Divisions, Squads, Players, References, Standings, Money, Counters}) {
     std::string broken = check(db);
     if (!broken.empty()) return broken;
   }
-  if (finishedSeason > 0) {
-    std::string broken = Honours(db, finishedSeason);
-    if (!broken.empty()) return broken;
+  return "";
+}
+
+std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
+  // Immutable: SQLite reads the file alone, takes no lock and writes nothing
+  // beside it, whatever lies there.
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
   }
-  return Money(db);
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  std::string broken;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+    broken = "file: cannot open \"" + path + "\": " + (db != nullptr ? sqlite3_errmsg(db) : "no memory");
+  else
+    broken = FirstBrokenRuleOfAnyDate(db);
+  sqlite3_close(db);
+  return broken;
+}
+
+std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason) {
+  std::string broken = Integrity(db);
+  if (broken.empty()) broken = FirstBrokenRuleOfAnyDate(db);
+  if (broken.empty() && finishedSeason > 0) broken = Honours(db, finishedSeason);
+  return broken;
 }

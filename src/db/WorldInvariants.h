@@ -1,0 +1,28 @@
+#pragma once
+// The rules a game world must keep, checked with SQL on a game database: the
+// load of a saved game runs those that hold at any date on the file before it
+// replaces the running game; the soak of the headless driver runs them all
+// after every 1 July rollover.
+
+#include <sqlite3.h>
+
+#include <string>
+
+// The squad bounds the transfer checks, releases and retirements keep.
+constexpr int kWorldMinSquad = 7;
+constexpr int kWorldMaxSquad = 14;
+
+// The first broken rule, as "name: what is wrong", or an empty text when every
+// rule holds. `finishedSeason` is the first year of the season whose titles
+// must all be in the honours (0: none is checked). The rules, in this order:
+// integrity, the rules of any date below, honours.
+std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
+// The rules that hold between any two turns, in this order: the game date
+// (a date of the years 1900 to 9998), divisions, squads, players, references,
+// standings, money (every whole number within 32 bits), counters (every
+// AUTOINCREMENT counter within 32 bits).
+std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
+// The same on a database file (a plain file: a named pipe would hold the
+// open), read as it stands: a journal or WAL beside it is neither read nor
+// touched, and nothing is written beside it.
+std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path);

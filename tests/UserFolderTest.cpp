@@ -1,0 +1,165 @@
+// The user folder at start-up, through the real program headless: one game
+// per folder (a second one is refused before it touches a file), and what a
+// run killed part-way left there removed before the working copy is made.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "DriveRunner.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A driver that reads its script from a pipe: it holds its user folder until
+// the pipe closes or it is killed.
+class HeldGame {
+ public:
+  explicit HeldGame(const fs::path& dir) {
+    int ends[2];
+    if (::pipe(ends) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[1]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (dir / "held-out.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string data = "TARVOLA_DATA=" TARVOLA_TEST_DATA_DIR;
+    const std::string xdg = "XDG_DATA_HOME=" + (dir / "user").string();
+    const char* env[] = {data.c_str(), xdg.c_str(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                         nullptr};
+    char* argv[] = {const_cast<char*>(TARVOLA_DRIVE_PATH), const_cast<char*>("-"), nullptr};
+    if (posix_spawn(&pid_, TARVOLA_DRIVE_PATH, &actions, nullptr, argv, const_cast<char**>(env)) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[0]);
+    script_ = ::fdopen(ends[1], "w");
+  }
+  ~HeldGame() {
+    if (script_) std::fclose(script_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  // Sends script lines and waits until the driver has printed `until`.
+  void Run(const std::string& lines, const fs::path& out, const std::string& until) {
+    std::fputs(lines.c_str(), script_);
+    std::fflush(script_);
+    for (int i = 0; i < 6000 && DriveReadFile(out).find(until) == std::string::npos; ++i) ::usleep(10000);
+  }
+  // The exit status after the script ends (or -1 after a signal).
+  int Finish(int signal = 0) {
+    if (signal != 0) ::kill(pid_, signal);
+    std::fclose(script_);
+    script_ = nullptr;
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool Started() const { return pid_ > 0 && script_ != nullptr; }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* script_ = nullptr;
+};
+
+TEST(UserFolder, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
+  const fs::path dir = DriveScratchDir();
+  const fs::path working = dir / "user" / "tarvola" / "tmp.rvk";
+  const std::string started =
+      "frames 2\nkey x\nsettle\nsql UPDATE Squadre SET Nome='Prima' WHERE Id=1\nscreen\n";
+  struct Case {
+    const char* what;
+    int signal;  // how the first game ends: 0 quits, else killed
+  };
+  for (const Case c : {Case{"quit", 0}, Case{"killed", SIGKILL}}) {
+    SCOPED_TRACE(c.what);
+    HeldGame first(dir);
+    ASSERT_TRUE(first.Started());
+    first.Run(started, dir / "held-out.txt", "50\n");
+    const std::string before = DriveReadFile(working);
+    ASSERT_FALSE(before.empty());
+
+    const DriveResult second = RunDrive("frames 2\nkey x\nsettle\nquit\n", {}, dir);
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_NE(second.err.find("Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " +
+                              (dir / "user" / "tarvola").string()),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(DriveReadFile(working), before) << "the first game's working copy was touched";
+
+    EXPECT_EQ(first.Finish(c.signal), c.signal == 0 ? 0 : -1);
+    // The system let the lock go with the first game, however it ended.
+    const DriveResult third = RunDrive("frames 2\nkey x\nsettle\nscreen\nquit\n", {}, dir);
+    EXPECT_EQ(third.exitCode, 0) << third.err;
+    EXPECT_EQ(third.out, "50\n");
+  }
+}
+
+// A hot journal of another database with the working copy's name: SQLite
+// would replay its pages into the fresh copy.
+void WriteForeignJournal(const fs::path& dir, const fs::path& journal) {
+  const fs::path other = dir / "altra.rvk";
+  fs::copy_file(fs::path(TARVOLA_TEST_DATA_DIR) / "001.rvk", other);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  // A cache of a few pages spills the changes into the file, the old pages into the journal.
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN; DELETE FROM Giocatori; DELETE FROM Squadre",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(other.string() + "-journal", journal);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_GT(fs::file_size(journal), 0u);
+}
+
+TEST(UserFolder, StartUpRemovesWhatAKilledRunLeft) {
+  const fs::path dir = DriveScratchDir();
+  const fs::path user = dir / "user" / "tarvola";
+  fs::create_directories(user / "Saves");
+  WriteForeignJournal(dir, user / "tmp.rvk-journal");
+  for (const char* side : {"tmp.rvk-wal", "tmp.rvk-shm"}) std::ofstream(user / side) << "resto";
+  // The temporaries of a process that has ended, and one of a process that runs (this one).
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getpid());
+  const fs::path left[] = {user / ("tmp.rvk.tmp" + dead), user / "Saves" / ("Partita.sav.tmp" + dead),
+                           user / "Saves" / ("Partita.dat.tmp" + dead),
+                           user / "Saves" / ("Schema.all.tmp" + dead)};
+  for (const fs::path& file : left) std::ofstream(file) << "mezzo salvataggio";
+  const fs::path kept[] = {user / "Saves" / ("Viva.sav.tmp" + alive), user / "Saves" / "Partita.tmp"};
+  for (const fs::path& file : kept) std::ofstream(file) << "in scrittura";
+
+  const DriveResult run =
+      RunDrive("frames 2\nkey x\nsettle\nscreen\nsql SELECT count(*)>0 FROM Giocatori\nquit\n", {}, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "50\n1\n");
+  for (const char* side : {"tmp.rvk-journal", "tmp.rvk-wal", "tmp.rvk-shm"})
+    EXPECT_FALSE(fs::exists(user / side)) << side;
+  for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+  // The working copy is the master's, whole.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((user / "tmp.rvk").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+}
+
+}  // namespace
