@@ -180,6 +180,20 @@ TEST_F(DraftTest, ComputerClubsBalanceTheirRolesAndTheUnchosenGoFree) {
   EXPECT_EQ(Int("SELECT count(*) FROM Giocatori WHERE IdSquadra=0"), pool - 12 * kGreekClubs);
 }
 
+TEST_F(DraftTest, DraftedSquadsWearDistinctNumbersAndNoneIsZero) {
+  ConfirmClubs({71});
+  GameSrand(2);
+  StartDraftInCalendarOrder(false);
+  RunUntil(DraftStepOver);
+  const std::string clashes =
+      "SELECT count(*) FROM (SELECT g.IdSquadra FROM Giocatori g JOIN Squadre s ON s.Id=g.IdSquadra WHERE "
+      "s.IdCampionato=3 AND s.Girone=1 AND g.Scelto<>0 GROUP BY g.IdSquadra, g.Numero HAVING count(*)>1 OR "
+      "g.Numero=0)";
+  ASSERT_GT(Int(clashes), 0);  // free agents come numbered 0, and clubs' numbers meet
+  FinishDraftRows();
+  EXPECT_EQ(Int(clashes), 0);
+}
+
 TEST_F(DraftTest, AClubWithNoFittingPlayerTakesTheBestOneLeft) {
   ConfirmClubs({71});
   StartDraftInCalendarOrder(false);

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessShell.h"
 #include "MarketTestWorld.h"
 #include "db/RecordsMarket.h"
 #include "market/ScoutingScreen.h"
+#include "shell/gui/CheckBox.h"
+#include "shell/gui/Label.h"
+#include "shell/gui/ValueBars.h"
 
 namespace {
 
@@ -62,6 +66,48 @@ TEST_F(ScoutingScreenTest, SortColumns) {
   EXPECT_EQ(Players(ScoutListQuery(kScout, 1, kManagerClub, "", 0)), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Players(ScoutListQuery(kScout, 1, kManagerClub, "", 1)), (std::vector<int>{2, 1, 3}));
   EXPECT_EQ(Players(ScoutListQuery(kScout, 1, kManagerClub, "", 2)), (std::vector<int>{2, 3, 1}));
+}
+
+// The screen itself, built headless for a club with two scouts.
+class ScoutingScreenBuildTest : public ScoutingScreenTest, protected HeadlessShell {
+ protected:
+  static constexpr int kFirstTabBox = 5;  // tabs 1..4 are check boxes 5..8
+  static constexpr int kNameCaption = 5;
+  static constexpr int kRatingCaption = 6;
+
+  void SetUp() override {
+    ScoutingScreenTest::SetUp();
+    OpenShell();
+    g_ManagerTeam[1] = kManagerClub;
+    g_DisplayMode = DisplayModeGame;
+  }
+  void TearDown() override {
+    g_ScreenLayer->ClearAll();
+    CloseShell();
+    ScoutingScreenTest::TearDown();
+  }
+  static void ShowTab(int tab) { g_ScreenLayer->FindCheckBox(kFirstTabBox + tab - 1)->callback(); }
+  static const ValueBars& RatingBar() { return *g_ScreenLayer->FindValueBars(1); }
+  static bool CaptionShown(int id) { return g_ScreenLayer->FindLabel(id)->visible; }
+};
+
+TEST_F(ScoutingScreenBuildTest, TheBarShowsTheScoutsRatingAndTheFavouritesHaveNoCaptions) {
+  DbExecute(
+      "INSERT INTO Staff(IdStaff,Nome,Cognome,Squadra,Ruolo,Valutazione) VALUES"
+      "(71,'Aldo','Neri',?,8,60),(72,'Bruno','Verdi',?,9,77)",
+      kManagerClub, kManagerClub);
+  BuildScoutingScreen();
+  // The bar is 50 pixels for the ratings 50 to 100.
+  EXPECT_EQ(RatingBar().BarLength(0), 10);
+  ShowTab(2);
+  EXPECT_EQ(RatingBar().BarLength(0), 27);
+  EXPECT_TRUE(RatingBar().visible);
+  EXPECT_TRUE(CaptionShown(kNameCaption));
+  EXPECT_TRUE(CaptionShown(kRatingCaption));
+  ShowTab(4);
+  EXPECT_FALSE(RatingBar().visible);
+  EXPECT_FALSE(CaptionShown(kNameCaption));
+  EXPECT_FALSE(CaptionShown(kRatingCaption));
 }
 
 }  // namespace

@@ -107,6 +107,29 @@ TEST_F(SetupScreensTest, ManagersKeepTheirReputationsOnlyWithoutJobOffers) {
   EXPECT_EQ(Text("SELECT group_concat(RepNAZ || '/' || RepEURO, ' ') FROM Utenti"), "60/60 60/60");
 }
 
+TEST_F(SetupScreensTest, ATypedNameIsStoredBeforeTheNextClick) {
+  BuildManagersScreen();
+  // The screen's input pass without time passing: no timed store happens.
+  const auto pass = [](int x, int y, bool left, int typed) {
+    MouseState mouse;
+    mouse.x = x;
+    mouse.y = y;
+    mouse.buttons = left ? 1 : 0;
+    g_ScreenLayer->HandleInput(nullptr, mouse, typed, 0);
+  };
+  const auto typeInto = [&](int fieldY, const std::string& text) {
+    pass(600, fieldY, true, 0);
+    pass(600, fieldY, false, 0);
+    for (unsigned char c : text) pass(600, fieldY, false, c);
+  };
+  typeInto(170, "Luca");
+  typeInto(195, "Bianchi");
+  // Clicked away at once, into the other field.
+  pass(600, 170, true, 0);
+  EXPECT_EQ(Text("SELECT Nome || ' ' || Cognome FROM Utenti"), "Luca Bianchi");
+  EXPECT_STREQ(g_ScreenLayer->FindListBox(kManagersList)->cells[0][1], "Luca Bianchi");
+}
+
 TEST_F(SetupScreensTest, TheSaveScreenAsksBeforeReplacingAndForgetsADeletedLastRow) {
   g_NumManagers = 1;
   ASSERT_EQ(SaveGameFiles(SavesFolder(), "Alfa"), 0);
@@ -243,6 +266,24 @@ TEST_F(SetupScreensTest, TheFriendliesCalendarMarksBookedDaysAndShowsThePickedOn
   g_EuroPanelTeam = 239;
   StoreFriendlyOpponent();
   EXPECT_FALSE(g_ScreenLayer->FindImage(1)->visible);
+}
+
+TEST_F(SetupScreensTest, AFriendlyAgainstAnotherManagersClubIsInBothLists) {
+  g_NumManagers = 2;
+  g_ManagerTeam[1] = 3;
+  g_ManagerTeam[2] = 7;
+  // Manager 1 at home to manager 2's club on 10 August.
+  ASSERT_EQ(AddFriendlyRow(1, 7, DateSerialFromParts(10, 8, 2002), true), 0);
+  BuildFriendliesScreen();
+  g_ScreenLayer->FindListBox(kManagersList)->selectedRow = 1;
+  SelectFriendlyManager();
+  // Manager 2's list: the same game, his club away; the day is taken.
+  EXPECT_EQ(g_ScreenLayer->FindLabel(1)->text, Text("SELECT Nome FROM Squadre WHERE Id=3"));
+  EXPECT_EQ(g_ScreenLayer->FindLabel(2)->text, Text("SELECT Nome FROM Squadre WHERE Id=7"));
+  EXPECT_FALSE(g_ScreenLayer->FindButton(10)->enabled);
+  EXPECT_TRUE(g_ScreenLayer->FindIconStrip(3)->iconVisible[0]);
+  // Only manager 1, who booked it, may delete it.
+  EXPECT_FALSE(g_ScreenLayer->FindButton(34)->enabled);
 }
 
 }  // namespace

@@ -190,8 +190,8 @@ TEST(ConcludedTransfers, BlocksOfLines) {
   }
 }
 
-// A club of the third level (Girone 3, below Serie A2) and a foreign club
-// both read with their own division, never "(A3)".
+// A club of the third level (Girone 3, below Serie A2) reads "(A3)", as in
+// the player search; a foreign club reads with its own division.
 TEST(ConcludedTransfers, ClubDivisions) {
   ConcludedDeal deal;
   deal.lastUpdate = DateSerialFromParts(14, 10, 2002);
@@ -206,7 +206,7 @@ TEST(ConcludedTransfers, ClubDivisions) {
   double previous = -1;
   AppendDealLines(deal, &previous, &lines);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].sender, "Aurora (B)");
+  EXPECT_EQ(lines[0].sender, "Aurora (A3)");
   EXPECT_EQ(lines[0].receiver, "Borea (A1)");
   EXPECT_STREQ(DivisionName(DivisionA2), "A2");
 }

@@ -226,6 +226,31 @@ TEST_F(TransferCompletionTest, AManagerSellsThroughTheDesk) {
   EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), kBudget + 300000);
 }
 
+TEST_F(TransferCompletionTest, PlayersWhoJoinAClubWearANumberNoTeamMateWears) {
+  AddSquad(kForeignClub, 3000, 10);
+  AddSquad(4, 4000, 10);
+  DbExecute("UPDATE Giocatori SET Numero=4+IdGiocatore%1000");  // 4..13 in each club
+  DbExecute("UPDATE Giocatori SET Numero=30 WHERE IdGiocatore=4001");
+  AddPlayer(5000, 0, 1, 50);  // a free agent, numbered 0
+  // Club 3 takes 4000 (his 4 is worn there), 4001 (his 30 is free) and 5000.
+  const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferOfficial);
+  for (int player : {4000, 4001, 5000})
+    AddTalk({.negotiation = id,
+             .player = player,
+             .club = kForeignClub,
+             .currentClub = player == 5000 ? 0 : 4,
+             .progress = 100,
+             .salary = 50000,
+             .years = 2});
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  MoveTransferredPlayers(row);
+  EXPECT_EQ(One("SELECT group_concat(Numero, ' ') FROM (SELECT Numero FROM Giocatori WHERE IdGiocatore IN "
+                "(4000,4001,5000) ORDER BY IdGiocatore)"),
+            "14 30 15");
+  EXPECT_EQ(Int("SELECT count(DISTINCT Numero) FROM Giocatori WHERE IdSquadra=3"), 13);
+}
+
 TEST_F(TransferCompletionTest, AManagerCancelsAtTheDesk) {
   AddSquad(kManagerClub, 1000, 10);
   for (int progress : {TransferAgreed, TransferAuthorised}) {

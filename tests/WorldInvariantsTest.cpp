@@ -65,6 +65,12 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
       {"UPDATE Giocatori SET IdSquadra=9999 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori WHERE "
        "IdSquadra=0)",
        "player: in no club"},
+      {"UPDATE Giocatori SET Numero=99 WHERE IdGiocatore IN (SELECT IdGiocatore FROM Giocatori WHERE "
+       "IdSquadra=1 LIMIT 2)",
+       "player: a club's number worn twice"},
+      {"UPDATE Giocatori SET Numero=0 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori WHERE "
+       "IdSquadra=1)",
+       "player: a club's number worn twice or 0"},
       {"INSERT INTO StatoGiocatori(IdGiocatore) VALUES (999999)", "reference: StatoGiocatori.IdGiocatore"},
       {"INSERT INTO Trattative(Id,Mittente,Destinatario,RIC1) VALUES (7,1,2,999999)",
        "reference: Trattative.RIC1"},

@@ -78,10 +78,14 @@ std::string Players(sqlite3* db) {
                                 "SELECT IdGiocatore, count(*) FROM Giocatori GROUP BY IdGiocatore HAVING "
                                 "count(*)>1 ORDER BY IdGiocatore");
   if (!broken.empty()) return broken;
-  return FirstRow(
-      db, "player: in no club and not free (player, club)",
-      "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra NOT "
-      "IN (SELECT Id FROM Squadre) ORDER BY IdGiocatore");
+  broken =
+      FirstRow(db, "player: in no club and not free (player, club)",
+               "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra "
+               "NOT IN (SELECT Id FROM Squadre) ORDER BY IdGiocatore");
+  if (!broken.empty()) return broken;
+  return FirstRow(db, "player: a club's number worn twice or 0 (club, number, players)",
+                  "SELECT IdSquadra, Numero, count(*) FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra, "
+                  "Numero HAVING count(*)>1 OR Numero=0 ORDER BY IdSquadra, Numero");
 }
 
 // A column that names a row of another table: every non-zero value must find it.

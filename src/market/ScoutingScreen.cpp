@@ -62,6 +62,8 @@ constexpr int kStartLabel = 1;
 constexpr int kStateLabel = 2;
 constexpr int kScoutNameLabel = 3;
 constexpr int kEmptyLabel = 4;
+constexpr int kNameCaption = 5;
+constexpr int kRatingCaption = 6;
 constexpr int kSearchButton = 1;
 constexpr int kRecallButton = 2;
 constexpr int kRemoveFavouriteButton = 3;
@@ -146,9 +148,13 @@ void ShowScoutPart(int tab) {
   const ScreenScout& scout = g_ScreenScouts[scoutTab ? tab : 0];
   SetLabel(kScoutNameLabel, scoutTab ? std::string(scout.Nome) + " " + scout.Cognome : std::string(),
            scoutTab);
+  // The favourites have no scout to name or rate: no captions either.
+  SetLabel(kNameCaption, "Nome:", scoutTab);
+  SetLabel(kRatingCaption, "Giudizio:", scoutTab);
   if (ValueBars* bars = g_ScreenLayer->FindValueBars(kRatingBars)) {
     bars->visible = scoutTab;
-    bars->values[0] = std::max(scout.Valutazione - 50, 0) + bars->minimum;
+    // The bar counts from its minimum: a rating of 50 draws nothing.
+    bars->values[0] = std::clamp(scout.Valutazione - bars->minimum, 0, bars->maximum - bars->minimum);
   }
   if (ImageWidget* image = g_ScreenLayer->FindImage(kFavouritesImage)) image->visible = !scoutTab;
   ShowButton(kRemoveFavouriteButton, !scoutTab, true);
@@ -436,6 +442,8 @@ void BuildScoutingScreen() {
   Label* empty = AddLabel(360, 345, "Nessun giocatore", g_FontHead);
   empty->SetAlignment(LabelAlignCentre);
   empty->visible = false;
+  AddLabel(560, 196, "Nome:", g_FontGood);
+  AddLabel(560, 245, "Giudizio:", g_FontGood);
 
   AddButton("Graphics/Btn/Ricerca.rvk", 210, 468, "Fai iniziare la ricerca impostata all'osservatore",
             OnStartScoutSearch);

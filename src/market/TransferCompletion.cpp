@@ -21,6 +21,7 @@
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "squad/DealSquads.h"
+#include "squad/SquadNumbers.h"
 
 std::vector<DealBudget> g_DealBudgets;
 double g_DealBudgetsDate = 0;
@@ -324,7 +325,8 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
       talks.Delete();  // the player is gone: nobody to sign
       continue;
     }
-    (players.Idsquadra == row.Mittente ? sender : receiver).out += int64_t(players.Stipendio);
+    const int formerClub = players.Idsquadra;
+    (formerClub == row.Mittente ? sender : receiver).out += int64_t(players.Stipendio);
     // A contract always runs into a season still to come, even when the
     // talk settled on no years at all.
     const int years = std::max(talks.Anni, 1);
@@ -337,6 +339,7 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
     players.SetField("Status", talks.Status);
     players.SetField("OldStatus", talks.Status);
     players.Update();
+    if (talks.IDSquadra != formerClub) NumberNewcomer(talks.IDSquadra, talks.IdGiocatore);
     players.RefreshRow();
     (players.Idsquadra == row.Mittente ? sender : receiver).in += int64_t(players.Stipendio);
     talks.Delete();

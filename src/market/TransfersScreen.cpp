@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "db/Competitions.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
@@ -46,8 +45,8 @@ std::string ColumnText(const std::string& text) { return text.substr(0, kLineSiz
 
 std::string ClubText(const std::string& name, int division) {
   char text[64];
-  // A club of the third level reads "(B)", not "(A3)".
-  std::snprintf(text, sizeof text, "%s (%s)", name.c_str(), DivisionName(division));
+  // The third level reads "(A3)", as the player search writes it.
+  std::snprintf(text, sizeof text, "%s (A%i)", name.c_str(), division);
   return ColumnText(text);
 }
 

@@ -9,6 +9,7 @@
 #include "db/RecordsPlayers.h"
 #include "setup/DraftSequence.h"
 #include "shell/MessageIds.h"
+#include "squad/SquadNumbers.h"
 
 int g_DraftTeamCount = 0;
 int g_DraftRound = 1;
@@ -215,5 +216,12 @@ void FinishDraftRows() {
       "WHERE "
       "IdCampionato=? AND Girone=?)",
       g_DraftLeague, g_DraftGroup);
+  // The drafted squads come from everywhere: no number twice, none 0.
+  SquadreRow5b club;
+  for (club.Open("SELECT Id,Nome,IdCampionato,IdCalendario,Girone FROM Squadre WHERE IdCampionato=? AND "
+                 "Girone=?",
+                 g_DraftLeague, g_DraftGroup);
+       !club.Eof(); club.MoveNext())
+    NumberSquad(club.Id);
   FindNextDraft();
 }

@@ -71,16 +71,13 @@ std::string ClubName(int club, int* league) {
   return row.Nome;
 }
 
+// Every day the manager's club plays is marked, whoever booked the game.
 void MarkFriendlyDays() {
   for (int d = 1; d <= kDaysInAugust; ++d) g_ScreenLayer->FindButton(kFirstDayButton + d - 1)->enabled = true;
   IconStrip* markers = g_ScreenLayer->FindIconStrip(kDayMarkers);
   for (int j = 0; j < kMaxFriendlies; ++j) markers->iconVisible[j] = false;
-  char sql[200];
-  std::snprintf(sql, sizeof sql,
-                "SELECT IdAmichevole,Avversario,Data,Casa,IdUtente FROM Amichevoli Where IdUtente=%i",
-                g_FriendlyManager);
   AmichevoliRow5 row;
-  row.Open(sql);
+  row.Open(ClubFriendliesQuery(g_FriendlyManager));
   for (int j = 0; !row.Eof() && j < kMaxFriendlies; row.MoveNext(), ++j) {
     char text[16];
     DateToText(text, row.Data);
@@ -93,14 +90,11 @@ void MarkFriendlyDays() {
   }
 }
 
+// The friendlies the manager's club plays: his own, and those another
+// manager booked against it (only the one who booked a game deletes it).
 void ShowManagerFriendlies(int slot) {
-  char sql[200];
-  std::snprintf(
-      sql, sizeof sql,
-      "SELECT IdAmichevole,Avversario,Data,Casa,IdUtente FROM Amichevoli Where IdUtente=%i ORDER BY Data",
-      slot);
   AmichevoliRow5 row;
-  row.Open(sql);
+  row.Open(ClubFriendliesQuery(slot));
   g_FriendlyCount = 0;
   IconStrip* flags = g_ScreenLayer->FindIconStrip(kHomeFlags);
   for (int k = 0; k < kMaxFriendlies; ++k) {
@@ -115,18 +109,20 @@ void ShowManagerFriendlies(int slot) {
       remove->enabled = false;
       continue;
     }
-    int ownLeague = 0, opponentLeague = 0;
+    // Casa is stored as a Yes/No column.
+    const FriendlySide side = FriendlyFor(slot, row.IdUtente, row.Avversario, row.Casa != 0);
+    int ownLeague = 0, otherLeague = 0;
     const std::string own = ClubName(g_ManagerTeam[slot], &ownLeague);
-    const std::string opponent = ClubName(row.Avversario, &opponentLeague);
-    const bool atHome = row.Casa != 0;  // stored as a Yes/No column
-    home->text = atHome ? own : opponent;
-    away->text = atHome ? opponent : own;
-    const int league = atHome ? ownLeague : opponentLeague;
+    const std::string other = ClubName(side.otherClub, &otherLeague);
+    home->text = side.atHome ? own : other;
+    away->text = side.atHome ? other : own;
+    const int league = side.atHome ? ownLeague : otherLeague;
     flags->iconFrame[k] = league;
     // A club of no league has no flag to show.
     flags->iconVisible[k] = league >= 1 && league <= 6;
-    g_FriendlyRowIds[k + 1] = row.IdAmichevole;
-    remove->enabled = true;
+    const bool booked = row.IdUtente == slot;
+    g_FriendlyRowIds[k + 1] = booked ? row.IdAmichevole : -1;
+    remove->enabled = booked;
     ++g_FriendlyCount;
     row.MoveNext();
   }

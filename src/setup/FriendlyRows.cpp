@@ -60,8 +60,10 @@ int AddFriendlyRow(int slot, int opponent, double date, bool home) {
         day.c_str(), opponentSlot);
     if (AnyRow(sql)) return MsgOpponentBusy;
   }
+  // A club plays five friendlies at most, however many it booked itself.
+  if (opponentSlot > 0 && ClubFriendlyCount(opponentSlot) >= kMaxFriendlies) return MsgOpponentBusy;
+  if (ClubFriendlyCount(slot) >= kMaxFriendlies) return 0;
   const int count = FriendlyCount(slot);
-  if (count >= kMaxFriendlies) return 0;
   std::snprintf(sql, sizeof sql, kFriendliesOf, slot);
   AmichevoliRow5 row;
   row.Open(sql);
@@ -87,4 +89,25 @@ int FriendlyCount(int slot) {
   AmichevoliRow5 row;
   row.Open(sql);
   return row.RecordCount();
+}
+
+std::string ClubFriendliesQuery(int slot) {
+  char sql[200];
+  std::snprintf(sql, sizeof sql,
+                "SELECT IdAmichevole,Avversario,Data,Casa,IdUtente FROM Amichevoli Where IdUtente=%i OR "
+                "Avversario=%i ORDER BY Data",
+                slot, g_ManagerTeam[slot]);
+  return sql;
+}
+
+int ClubFriendlyCount(int slot) {
+  AmichevoliRow5 row;
+  row.Open(ClubFriendliesQuery(slot));
+  return row.RecordCount();
+}
+
+FriendlySide FriendlyFor(int slot, int bookedBy, int opponent, bool home) {
+  if (bookedBy == slot) return {opponent, home};
+  // Booked by the manager whose club this one plays: the sides turn round.
+  return {bookedBy >= 1 && bookedBy <= kMaxManagers ? g_ManagerTeam[bookedBy] : 0, !home};
 }

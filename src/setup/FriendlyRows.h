@@ -3,6 +3,8 @@
 // up to five per manager, in August 2002, on a day free for both clubs.
 // The screen and the headless driver share these functions.
 
+#include <string>
+
 constexpr int kMaxFriendlies = 5;
 constexpr int kNoOpponent = -1;
 
@@ -13,5 +15,19 @@ constexpr int kNoOpponent = -1;
 int AddFriendlyRow(int slot, int opponent, double date, bool home);
 // Deletes the slot's friendly with that number and renumbers the later ones.
 void DeleteFriendlyRow(int slot, int friendly);
-// The slot's friendlies.
+// The friendlies the slot booked (numbered 1..count).
 int FriendlyCount(int slot);
+// The friendlies the slot's club plays: those he booked and those another
+// manager booked against his club.
+int ClubFriendlyCount(int slot);
+// The query text of the friendlies the slot's club plays, by date.
+std::string ClubFriendliesQuery(int slot);
+
+// A friendly seen from the side of the slot's club: the club he plays and
+// whether he plays at home. `bookedBy`, `opponent` and `home` are the row's
+// IdUtente, Avversario and Casa.
+struct FriendlySide {
+  int otherClub;
+  bool atHome;
+};
+FriendlySide FriendlyFor(int slot, int bookedBy, int opponent, bool home);

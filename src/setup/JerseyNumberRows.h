@@ -2,7 +2,9 @@
 // The jersey numbers of a squad (Giocatori.Numero) as the new game's number
 // screen gives them: 4 to 23, none worn twice.
 
-constexpr int kFirstJerseyNumber = 4;
+#include "squad/SquadNumbers.h"
+
+constexpr int kFirstJerseyNumber = kFirstSquadNumber;
 constexpr int kLastJerseyNumber = 23;
 constexpr int kJerseyNumbers = kLastJerseyNumber - kFirstJerseyNumber + 1;
 

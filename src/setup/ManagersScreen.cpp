@@ -1,6 +1,7 @@
 // Screen 1: one to four managers and the game's options. The editor is
-// stored into the manager's Utenti row every 300 ms, so the rows always hold
-// what the screen shows; Avanti writes the options and goes to the team choice.
+// stored into the manager's Utenti row every 300 ms and at every character
+// typed into a name, so the rows always hold what the screen shows; Avanti
+// writes the options and goes to the team choice.
 
 #include "setup/ManagersScreen.h"
 
@@ -86,6 +87,8 @@ TextField* AddTextField(Place at, int limit) {
   auto* field = new TextField;
   field->Load(g_Screen, "Graphics/GUI/TextBlu.rvk", at.x, at.y, 150, 20, g_FontGood);
   field->lengthLimit = limit;
+  // A name is stored as it is typed: whatever the player clicks next sees it.
+  field->changed = RefreshManagerList;
   g_ScreenLayer->AddTextField(field);
   return field;
 }

@@ -9,6 +9,7 @@
 #include "db/QueryText.h"
 #include "db/Records.h"
 #include "season/SeasonGlobals.h"
+#include "setup/FriendlyRows.h"
 #include "setup/SetupGlobals.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
@@ -201,14 +202,9 @@ bool ShowNextRound(const GameWidgets& w, int slot, int club, double today) {
   return true;
 }
 
-bool ShowNextFriendly(const GameWidgets& w, int slot, int club, double today) {
-  char sql[200];
-  std::snprintf(sql, sizeof sql,
-                "SELECT IdAmichevole,Avversario,Data,Casa,IdUtente FROM Amichevoli Where IdUtente=%i OR "
-                "Avversario=%i ORDER BY Data",
-                slot, club);
+bool ShowNextFriendly(const GameWidgets& w, int slot, double today) {
   AmichevoliRow5c friendly;
-  friendly.Open(sql);
+  friendly.Open(ClubFriendliesQuery(slot));
   if (friendly.Eof()) return false;
   ShowFrame(w, slot);
   ShowLogo(w, "HAmichevole");
@@ -216,14 +212,8 @@ bool ShowNextFriendly(const GameWidgets& w, int slot, int club, double today) {
   DateToLongText(longDate, friendly.Data);
   SetDateText(w, std::string(longDate) + ", amichevole");
   ShowFixtureLine(w, friendly.Data == today);
-  // Arranged by this manager: the other club is the opponent. Otherwise the
-  // manager is the opponent of the club of the manager who arranged it.
-  const bool arrangedHere = friendly.IdUtente == slot;
-  const int arranger = friendly.IdUtente;
-  const int other = arrangedHere ? friendly.Avversario
-                                 : (arranger >= 1 && arranger <= kMaxManagers ? g_ManagerTeam[arranger] : 0);
-  const bool managerAtHome = arrangedHere ? friendly.Casa != 0 : friendly.Casa == 0;
-  w.fixture->text = FixtureText(slot, managerAtHome, other);
+  const FriendlySide side = FriendlyFor(slot, friendly.IdUtente, friendly.Avversario, friendly.Casa != 0);
+  w.fixture->text = FixtureText(slot, side.atHome, side.otherClub);
   return true;
 }
 
@@ -235,7 +225,7 @@ void RefreshAppointment(int slot) {
     return;
   }
   const int club = g_ManagerTeam[slot];
-  if (ShowNextRound(w, slot, club, g_CurrentDate) || ShowNextFriendly(w, slot, club, g_CurrentDate)) return;
+  if (ShowNextRound(w, slot, club, g_CurrentDate) || ShowNextFriendly(w, slot, g_CurrentDate)) return;
   ShowNothingPlanned(w, slot, "Nessun impegno in agenda.");
 }
 

@@ -126,7 +126,9 @@ bool GuiContainer::HandleKeyboard(int lastChar, unsigned generation) {
     m_TextFields.SetCurrent(nullptr);
     focused->callback();
   } else {
+    const std::string before = focused->text;
     focused->HandleKey(lastChar);
+    if (focused->text != before) focused->changed();
   }
   return m_Generation == generation;
 }

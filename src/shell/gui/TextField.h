@@ -13,11 +13,13 @@ constexpr int kTextFieldLength = 50;
 constexpr uint32_t kCaretBlinkMs = 500;
 
 // The one-line text input. Its layer moves the keyboard focus (click release,
-// Tab) and calls the callback on Enter; other characters go to HandleKey.
-// Callers read the typed text directly.
+// Tab) and calls the callback on Enter; other characters go to HandleKey, and
+// when one changed the text the layer calls `changed`. Callers read the typed
+// text directly.
 class TextField : public Widget {
  public:
   WidgetCallback callback = NoAction;  // Enter typed while focused
+  WidgetCallback changed = NoAction;   // a typed character changed the text
   bool enabled = true;
   bool visible = true;
   bool armed = false;  // a press started inside the field

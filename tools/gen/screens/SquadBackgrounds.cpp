@@ -92,8 +92,6 @@ const std::vector<Layout>& Layouts() {
         {395, 214, "Ruolo:", 11, false},
         {225, 236, "Inizio:", 11, false},
         {395, 236, "Stato:", 11, false},
-        {560, 207, "Nome:", 11, false},
-        {560, 256, "Giudizio:", 11, false},
         {560, 298, "Filtro abilit\xC3\xA0:", 11, false},
         {560, 342, "Minimo:", 11, false},
         {560, 372, "Et\xC3\xA0:", 11, false},

@@ -139,7 +139,7 @@ bool WriteCupLogo(const std::string& path) {
   CanvasFillRect(&c, 15, 40, 22, 5, gold);
   CanvasFillRect(&c, 11, 45, 30, 11, Rgb{60, 40, 20});
   CanvasFillRect(&c, 11, 45, 30, 1, gold);
-  CanvasTextCentred(&c, 26, 54, "CUP", style::kTitleFont, 8, gold);
+  CanvasTextCentred(&c, 26, 54, "COPPA", style::kTitleFont, 7, gold);
   CanvasFillCircle(&c, 20.0f, 9.0f, 3.0f, Rgb{255, 236, 160}, 0.8f);
   return WriteScrambledPicture(c, path);
 }
