@@ -35,6 +35,10 @@ TEST_F(ContractEvaluatorTest, RequestsFollowAgeStrengthAndCharacter) {
       // b = 56: 110,146, 3 % off at the second meeting; a sixth man at a club
       // ten points stronger; two years when flexible.
       {"veteran", 60, 50, 80, 34, kManagerClub, 3, 110000, 2, false},
+      // b = 66 and 64: 250,466 and 214,748, +3 % and +2 % for a rigid player;
+      // a rigid player asks for one season, never none.
+      {"rigid", 70, 50, 55, 25, kManagerClub, 2, 260000, 1, false},
+      {"very rigid", 70, 40, 30, 25, kManagerClub, 2, 220000, 1, false},
   };
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Giocatori");

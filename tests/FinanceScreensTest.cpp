@@ -1,6 +1,7 @@
 // The finance screens' fill functions on a small world with two seasons of
 // accounts: what each screen shows, and where.
 #include <string>
+#include <vector>
 
 #include "FinanceTestWorld.h"
 #include "HeadlessShell.h"
@@ -115,9 +116,10 @@ TEST_F(FinanceScreens, TrendsCompareAMonthWithTheOneBefore) {
   EXPECT_EQ(LabelText(4), "Gen. 2003");
   EXPECT_EQ(Cell(TrendsListIncome, 0, 0), "33.000");
   EXPECT_EQ(Cell(TrendsListIncome, 0, 1), "44.000");
-  EXPECT_EQ(Cell(TrendsListIncome, 4, 1), kEuro + "44.009");  // every income column
-  EXPECT_EQ(Cell(TrendsListExpense, 0, 1), "8.000");
-  EXPECT_EQ(Cell(TrendsListExpense, 2, 1), "");
+  EXPECT_EQ(Cell(TrendsListIncome, 3, 1), "9");  // the sponsor
+  EXPECT_EQ(Cell(TrendsListIncome, kTrendsTotalRow, 1), kEuro + "44.009");
+  EXPECT_EQ(Cell(TrendsListExpense, 2, 1), "8.000");
+  EXPECT_EQ(Cell(TrendsListExpense, 6, 1), "");
 
   struct Case {
     int month;
@@ -134,8 +136,49 @@ TEST_F(FinanceScreens, TrendsCompareAMonthWithTheOneBefore) {
     ChooseMonth(c.month);
     EXPECT_EQ(Cell(TrendsListIncome, 0, 0), c.column1) << c.month;
     EXPECT_EQ(Cell(TrendsListIncome, 0, 1), c.column2) << c.month;
-    EXPECT_EQ(Cell(TrendsListExpense, 4, 1), std::string(c.column2) == "n.d." ? "n.d." : kEuro + "0")
+    EXPECT_EQ(Cell(TrendsListExpense, kTrendsTotalRow, 1),
+              std::string(c.column2) == "n.d." ? "n.d." : kEuro + "0")
         << c.month;
+  }
+}
+
+TEST_F(FinanceScreens, TrendsListEveryItemTheTotalsCountSoTheRowsAddUpToThem) {
+  // A month with every money column booked, each with its own amount.
+  DbExecute(
+      "UPDATE Finanze SET INBigliettiCamp=1000,INBigliettiCoppa=2000,INAbbonamenti=300000,INSponsor=40000,"
+      "INDirittiTV=500000,INMerchandising=6000,INMercato=70000,INAltro=800,OUTStipendiGioc=900000,"
+      "OUTStipendiStaff=100000,OUTSpeseImpianto=11000,OUTMercato=120000,OUTPubblicita=13000,OUTAltro=1400 "
+      "WHERE IdSquadra=1 AND Mese=8 AND Anno=2002");
+  SetDate(10, 8, 2002);
+  BuildFinanceTrendsScreen();
+  const auto amount = [](const std::string& text) {
+    std::string digits;
+    for (char ch : text)
+      if (ch == '-' || (ch >= '0' && ch <= '9')) digits += ch;
+    return std::stoll(digits);
+  };
+  struct Case {
+    int list;
+    std::vector<long long> rows;  // the items in row order
+    long long total;
+  };
+  const Case cases[] = {
+      {TrendsListIncome, {1000, 2000, 300000, 40000, 500000, 6000, 70000, 800}, 919800},
+      {TrendsListExpense, {900000, 100000, 11000, 120000, 13000, 1400}, 1145400},
+  };
+  for (const Case& c : cases) {
+    long long sum = 0;
+    for (int row = 0; row < kTrendsTotalRow; ++row) {
+      const std::string cell = Cell(c.list, row, 1);
+      if (row >= int(c.rows.size())) {
+        EXPECT_EQ(cell, "") << c.list << " " << row;
+        continue;
+      }
+      EXPECT_EQ(amount(cell), c.rows[row]) << c.list << " " << row;
+      sum += amount(cell);
+    }
+    EXPECT_EQ(sum, c.total) << c.list;
+    EXPECT_EQ(amount(Cell(c.list, kTrendsTotalRow, 1)), c.total) << c.list;
   }
 }
 

@@ -192,6 +192,48 @@ TEST_F(TransferCompletionTest, AManagersRenewalBecomesOfficialAtOnceAndRunsIntoN
   EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
 }
 
+TEST_F(TransferCompletionTest, ARenewalAddsItsSeasonsToTheContractAndANewClubCountsFromThisSeason) {
+  // Signed in September 2002: a renewal runs on from the contract's end, a
+  // contract with another club from this season.
+  struct Case {
+    const char* name;
+    int club;         // the club that signs him; his own is the manager's
+    int contractEnd;  // the year his contract ends on 1 July
+    int years;        // agreed in the talk
+    int newContractEnd;
+  };
+  const Case cases[] = {
+      {"renewal of one season in his last year", kManagerClub, 2003, 1, 2004},
+      {"renewal of three seasons in his last year", kManagerClub, 2003, 3, 2006},
+      {"renewal of one season of a longer contract", kManagerClub, 2005, 1, 2006},
+      {"renewal of three seasons of a longer contract", kManagerClub, 2005, 3, 2008},
+      {"one season with a new club", kForeignClub, 2005, 1, 2003},
+      {"three seasons with a new club", kForeignClub, 2005, 3, 2005},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Giocatori");
+    AddSquad(kManagerClub, 1000, 10);
+    AddSquad(kForeignClub, 3000, 10);
+    DbExecute("UPDATE Giocatori SET FineContratto=? WHERE IdGiocatore=1000",
+              DateSerialFromParts(1, 7, c.contractEnd));
+    const int id = AddDeal(c.club, kManagerClub, 1000, 0, 0, TransferCompleted);
+    AddTalk({.negotiation = id,
+             .player = 1000,
+             .club = c.club,
+             .currentClub = kManagerClub,
+             .progress = 100,
+             .salary = 120000,
+             .years = c.years});
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    MoveTransferredPlayers(row);
+    EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=1000"), c.club) << c.name;
+    EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori WHERE IdGiocatore=1000"),
+              DateSerialFromParts(1, 7, c.newContractEnd))
+        << c.name;
+  }
+}
+
 TEST_F(TransferCompletionTest, AManagerSellsThroughTheDesk) {
   // Club 3 buys 1000 from the manager for 300,000.
   AddSquad(kManagerClub, 1000, 10);

@@ -1,6 +1,5 @@
 // Screen 801: the club's incomes and expenses for the season so far and for
 // the current month, the season balance and the highest wages on offer.
-#include <cstdio>
 
 #include "db/QueryText.h"
 #include "db/RecordsFinance.h"
@@ -31,60 +30,27 @@ constexpr LabelPlace kMonthLabels[2] = {{413, 167}, {693, 167}};
 constexpr LabelPlace kWageLabels[5] = {{445, 445}, {445, 465}, {445, 485}, {645, 445}, {645, 465}};
 constexpr LabelPlace kBalanceLabel = {445, 400};
 
-// The items each list shows, in row order; INPremi is not shown.
-constexpr int kIncomeItems = 8;
-constexpr int kExpenseItems = 6;
-
-void IncomeItems(const FinanzeRow23& row, int (&items)[kIncomeItems]) {
-  const int values[kIncomeItems] = {row.INBigliettiCamp, row.INBigliettiCoppa, row.INAbbonamenti,
-                                    row.INSponsor,       row.INDirittiTV,      row.INMerchandising,
-                                    row.INMercato,       row.INAltro};
-  for (int i = 0; i < kIncomeItems; ++i) items[i] = values[i];
-}
-
-void ExpenseItems(const FinanzeRow23& row, int (&items)[kExpenseItems]) {
-  const int values[kExpenseItems] = {row.OUTStipendiGioc, row.OUTStipendiStaff, row.OUTSpeseImpianto,
-                                     row.OUTMercato,      row.OUTPubblicita,    row.OUTAltro};
-  for (int i = 0; i < kExpenseItems; ++i) items[i] = values[i];
-}
-
-void SetCell(ListBox* list, int row, int column, const std::string& text) {
-  std::snprintf(list->cells[row][column], kListBoxCellSize, "%s", text.c_str());
-}
-
 // One column of both lists from a row: the items, the totals and the result
 // under the list it belongs to.
 void FillColumn(ListBox* income, ListBox* expense, int column, const FinanzeRow23& row) {
-  int in[kIncomeItems];
-  int out[kExpenseItems];
-  IncomeItems(row, in);
-  ExpenseItems(row, out);
-  double inTotal = 0;
-  double outTotal = 0;
-  for (int i = 0; i < kIncomeItems; ++i) {
-    SetCell(income, i, column, AmountText(in[i], false));
-    inTotal += in[i];
-  }
-  for (int i = 0; i < kExpenseItems; ++i) {
-    SetCell(expense, i, column, AmountText(out[i], false));
-    outTotal += out[i];
-  }
-  SetCell(income, kBalanceTotalRow, column, AmountText(inTotal, true));
-  SetCell(expense, kBalanceTotalRow, column, AmountText(outTotal, true));
+  const double inTotal = FillListedItems(income, column, row, kListedIncomeItems);
+  const double outTotal = FillListedItems(expense, column, row, kListedExpenseItems);
+  SetListCell(income, kBalanceTotalRow, column, AmountText(inTotal, true));
+  SetListCell(expense, kBalanceTotalRow, column, AmountText(outTotal, true));
   // The result stands under the list it belongs to; the other list's "Utile"
   // or "Perdita" reads a dash, so that no caption stands without a figure.
   const double result = inTotal - outTotal;
-  SetCell(income, kBalanceResultRow, column, result >= 0 ? AmountText(result, true) : kNoResult);
-  SetCell(expense, kBalanceResultRow, column, result < 0 ? AmountText(result, true) : kNoResult);
+  SetListCell(income, kBalanceResultRow, column, result >= 0 ? AmountText(result, true) : kNoResult);
+  SetListCell(expense, kBalanceResultRow, column, result < 0 ? AmountText(result, true) : kNoResult);
 }
 
 // A period without its row: every figure "n.d.", the results too.
 void FillColumnNotAvailable(ListBox* income, ListBox* expense, int column) {
-  for (int i = 0; i < kIncomeItems; ++i) SetCell(income, i, column, kNotAvailable);
-  for (int i = 0; i < kExpenseItems; ++i) SetCell(expense, i, column, kNotAvailable);
+  for (int i = 0; i < kListedIncomeCount; ++i) SetListCell(income, i, column, kNotAvailable);
+  for (int i = 0; i < kListedExpenseCount; ++i) SetListCell(expense, i, column, kNotAvailable);
   for (ListBox* list : {income, expense}) {
-    SetCell(list, kBalanceTotalRow, column, kNotAvailable);
-    SetCell(list, kBalanceResultRow, column, kNotAvailable);
+    SetListCell(list, kBalanceTotalRow, column, kNotAvailable);
+    SetListCell(list, kBalanceResultRow, column, kNotAvailable);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The items of a club's accounts, in the order of their Finanze columns.
 
+#include <iterator>
+
 #include "db/RecordsFinance.h"
 
 enum FinanceItem {
@@ -24,6 +26,20 @@ enum FinanceItem {
 
 constexpr int kFinanceItemCount = 16;
 constexpr int kFinanceMoneyItemCount = 15;  // items 0..14 are money
+
+// The rows of the finance screens' income and expense lists, in order: every
+// income but the prizes, which nothing books, and every cost. A list's total
+// is the sum of its rows.
+constexpr FinanceItem kListedIncomeItems[] = {
+    FinanceItemLeagueTickets, FinanceItemCupTickets,    FinanceItemSeasonTickets,  FinanceItemSponsor,
+    FinanceItemTvRights,      FinanceItemMerchandising, FinanceItemTransferIncome, FinanceItemOtherIncome,
+};
+constexpr FinanceItem kListedExpenseItems[] = {
+    FinanceItemPlayerWages,      FinanceItemStaffWages,  FinanceItemArenaCosts,
+    FinanceItemTransferSpending, FinanceItemAdvertising, FinanceItemOtherCosts,
+};
+constexpr int kListedIncomeCount = int(std::size(kListedIncomeItems));
+constexpr int kListedExpenseCount = int(std::size(kListedExpenseItems));
 
 // The item's Finanze column.
 const char* FinanceItemColumn(FinanceItem item);

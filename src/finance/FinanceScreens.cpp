@@ -1,5 +1,7 @@
 #include "finance/FinanceScreens.h"
 
+#include <cstdio>
+
 #include "db/QueryText.h"
 #include "finance/FinanceScreenParts.h"
 #include "setup/SetupGlobals.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr int kAmountRowWidth = 160;
-constexpr int kAmountRowHeight = 20;
 constexpr int kAmountColumnX[2] = {75, 155};
 
 }  // namespace
@@ -38,9 +39,9 @@ std::string AmountText(double amount, bool currency) {
   return text;
 }
 
-ListBox* AddAmountList(int x, int y, int rows) {
+ListBox* AddAmountList(int x, int y, int rows, int rowHeight) {
   auto* list = new ListBox;
-  list->Load(g_Screen, "", x, y, kAmountRowWidth, kAmountRowHeight, g_FontGood);
+  list->Load(g_Screen, "", x, y, kAmountRowWidth, rowHeight, g_FontGood);
   list->SetTextOffset(0, 0);
   for (int column : kAmountColumnX) list->AddColumn(column, TextAlignRight);
   for (int row = 0; row < rows; ++row) list->AddCell(-1, "");
@@ -48,4 +49,19 @@ ListBox* AddAmountList(int x, int y, int rows) {
   list->enabled = false;
   g_ScreenLayer->AddListBox(list);
   return list;
+}
+
+void SetListCell(ListBox* list, int row, int column, const std::string& text) {
+  std::snprintf(list->cells[row][column], kListBoxCellSize, "%s", text.c_str());
+}
+
+double FillListedItems(ListBox* list, int column, const FinanzeRow23& row,
+                       std::span<const FinanceItem> items) {
+  double total = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const int amount = FinanceItemValue(row, items[i]);
+    SetListCell(list, int(i), column, AmountText(amount, false));
+    total += amount;
+  }
+  return total;
 }

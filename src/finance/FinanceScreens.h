@@ -30,6 +30,9 @@ enum TrendsWidget {
   TrendsComboMonth = 2,
   TrendsChart = 1,
 };
+// The totals' row of the two trends lists (0-based): the income items fill
+// the rows above it, the fewer expense items leave the last ones empty.
+constexpr int kTrendsTotalRow = 8;
 void BuildFinanceTrendsScreen();
 // Fills the two lists and labels 1-4 for the month chosen in combo box 2.
 void CompareMonths();

@@ -5,6 +5,7 @@
 
 #include "db/QueryText.h"
 #include "db/RecordsFinance.h"
+#include "finance/FinanceItem.h"
 #include "finance/FinanceMonths.h"
 #include "finance/FinanceScreenParts.h"
 #include "finance/FinanceScreens.h"
@@ -20,12 +21,21 @@
 
 namespace {
 
-constexpr int kTrendsListRows = 5;
-constexpr int kTotalRow = 4;
-constexpr int kListY = 213;
+// Every item a total counts has its row, so the rows are closer than on the
+// other finance screens and the month choice and the chart move to make room.
+static_assert(kTrendsTotalRow == kListedIncomeCount);
+constexpr int kTrendsListRows = kTrendsTotalRow + 1;
+constexpr int kListY = 200;
+constexpr int kListRowHeight = 15;
 constexpr int kIncomeListX = 292;
 constexpr int kExpenseListX = 572;
-constexpr int kMonthLabelY = 187;
+constexpr int kMonthLabelY = 180;
+constexpr int kMonthComboX = 250;
+constexpr int kMonthComboY = 160;
+constexpr int kSeriesComboX = 300;
+constexpr int kSeriesComboY = 354;
+constexpr int kChartX = 203;
+constexpr int kChartY = 376;
 // Labels 1 and 3 the previous month, 2 and 4 the chosen one.
 constexpr int kMonthLabelX[4] = {333, 413, 613, 693};
 
@@ -53,30 +63,21 @@ constexpr char kMatchRowsSql[] =
 // The calendar year of a month of the running season.
 int SeasonMonthYear(int month) { return month >= 7 ? g_SeasonYear : g_SeasonYear + 1; }
 
-void SetCell(ListBox* list, int row, int column, const std::string& text) {
-  std::snprintf(list->cells[row][column], kListBoxCellSize, "%s", text.c_str());
-}
-
+// One month's column of both lists: every item its total counts, the
+// expense list's spare rows empty, and the totals on one line.
 void FillMonthColumn(ListBox* income, ListBox* expense, int column, const FinanzeRow23& row) {
-  const int shownIncome[4] = {row.INBigliettiCamp, row.INBigliettiCoppa, row.INMerchandising, row.INAltro};
-  const int shownExpense[2] = {row.OUTSpeseImpianto, row.OUTAltro};
-  for (int i = 0; i < 4; ++i) SetCell(income, i, column, AmountText(shownIncome[i], false));
-  for (int i = 0; i < 2; ++i) SetCell(expense, i, column, AmountText(shownExpense[i], false));
-  SetCell(expense, 2, column, "");
-  SetCell(expense, 3, column, "");
-  const double incomeTotal = double(row.INBigliettiCamp) + row.INBigliettiCoppa + row.INAbbonamenti +
-                             row.INSponsor + row.INDirittiTV + row.INMerchandising + row.INPremi +
-                             row.INMercato + row.INAltro;
-  const double expenseTotal = double(row.OUTStipendiGioc) + row.OUTStipendiStaff + row.OUTSpeseImpianto +
-                              row.OUTMercato + row.OUTPubblicita + row.OUTAltro;
-  SetCell(income, kTotalRow, column, AmountText(incomeTotal, true));
-  SetCell(expense, kTotalRow, column, AmountText(expenseTotal, true));
+  const double incomeTotal = FillListedItems(income, column, row, kListedIncomeItems);
+  const double expenseTotal = FillListedItems(expense, column, row, kListedExpenseItems);
+  for (int i = kListedExpenseCount; i < kTrendsTotalRow; ++i) SetListCell(expense, i, column, "");
+  SetListCell(income, kTrendsTotalRow, column, AmountText(incomeTotal, true));
+  SetListCell(expense, kTrendsTotalRow, column, AmountText(expenseTotal, true));
 }
 
 void FillMonthColumnNotAvailable(ListBox* income, ListBox* expense, int column) {
-  for (int i = 0; i < kTrendsListRows; ++i) {
-    SetCell(income, i, column, kNotAvailable);
-    SetCell(expense, i, column, kNotAvailable);
+  for (int i = 0; i <= kTrendsTotalRow; ++i) {
+    SetListCell(income, i, column, kNotAvailable);
+    // The expense list's spare rows have no caption: they stay empty.
+    SetListCell(expense, i, column, i < kListedExpenseCount || i == kTrendsTotalRow ? kNotAvailable : "");
   }
 }
 
@@ -135,25 +136,25 @@ void BuildFinanceTrendsScreen() {
   GameDateParts today;
   today.SplitCurrentDate();
   const int month = today.Month;
-  AddAmountList(kIncomeListX, kListY, kTrendsListRows);
-  AddAmountList(kExpenseListX, kListY, kTrendsListRows);
+  AddAmountList(kIncomeListX, kListY, kTrendsListRows, kListRowHeight);
+  AddAmountList(kExpenseListX, kListY, kTrendsListRows, kListRowHeight);
   for (int x : kMonthLabelX) {
     auto* label = new Label;
     label->Init(x, kMonthLabelY, "", g_FontGood);
     label->SetAlignment(LabelAlignCentre);
     g_ScreenLayer->AddLabel(label);
   }
-  ComboBox* chart = AddCombo("Graphics/GUI/ComboBlu100x5.rvk", 300, 347, 86);
+  ComboBox* chart = AddCombo("Graphics/GUI/ComboBlu100x5.rvk", kSeriesComboX, kSeriesComboY, 86);
   for (int i = SeriesTicketsMonthly; i <= SeriesArenaCosts; ++i) chart->AddItem(kSeriesNames[i], i);
   chart->selectedIndex = SeriesTicketsMonthly;
   chart->callback = FillFinanceChart;
-  ComboBox* months = AddCombo("Graphics/GUI/ComboBlu100x12.rvk", 250, 167, 205);
+  ComboBox* months = AddCombo("Graphics/GUI/ComboBlu100x12.rvk", kMonthComboX, kMonthComboY, 205);
   for (int m = 1; m <= 12; ++m) months->AddItem(FinanceMonthName(m).c_str(), m);
   months->selectedIndex = month >= 1 && month <= 12 ? month - 1 : 0;
   months->callback = CompareMonths;
 
   auto* graph = new LineChart;
-  graph->Load(g_Screen, "Graphics/Sfondi/SfGraph802.rvk", 203, 370, g_FontArial8);
+  graph->Load(g_Screen, "Graphics/Sfondi/SfGraph802.rvk", kChartX, kChartY, g_FontArial8);
   graph->SetMargins(40, 15, 15, 25);
   graph->axisColour = ChartColour{255, 255, 255};
   graph->AddSeriesColour(255, 0, 0);

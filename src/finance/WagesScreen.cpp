@@ -1,6 +1,5 @@
 // Screen 806: the manager's players with their contracts, and the season
 // budget already committed and still available.
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -53,10 +52,6 @@ constexpr int kFlagFrames = 65;
 constexpr int kLabelX = 480;
 constexpr int kLabelTops[3] = {446, 466, 486};
 
-void SetCell(ListBox* list, int row, int column, const std::string& text) {
-  std::snprintf(list->cells[row][column], kListBoxCellSize, "%s", text.c_str());
-}
-
 std::string DateText(double serial) {
   char text[16];
   DateToText(text, serial);
@@ -105,15 +100,15 @@ void FillWagesScreen() {
     // A jobless manager's list stays empty: club 0 holds the free players.
     for (; club > 0 && !players.Eof() && row < kWagesRows; players.MoveNext(), ++row) {
       const int role = players.Ruolo >= 1 && players.Ruolo <= 5 ? players.Ruolo : 0;
-      SetCell(list, row, CellName, std::string(players.Nome) + " " + players.Cognome);
-      SetCell(list, row, CellRole, kRoleTexts[role]);
-      SetCell(list, row, CellAge, std::to_string(AgeInYears(players.Nascita)));
-      SetCell(list, row, CellWage, AmountText(players.Stipendio, true));
-      SetCell(list, row, CellContractEnd, DateText(players.FineContratto));
-      SetCell(list, row, CellEscape, players.NBAEscape ? "S\xEC" : "No");
-      SetCell(list, row, CellReleaseCost,
-              AmountText(ContractReleaseCost(players.Stipendio, players.FineContratto), true));
-      SetCell(list, row, kWagesIdCell, std::to_string(players.IdGiocatore));
+      SetListCell(list, row, CellName, std::string(players.Nome) + " " + players.Cognome);
+      SetListCell(list, row, CellRole, kRoleTexts[role]);
+      SetListCell(list, row, CellAge, std::to_string(AgeInYears(players.Nascita)));
+      SetListCell(list, row, CellWage, AmountText(players.Stipendio, true));
+      SetListCell(list, row, CellContractEnd, DateText(players.FineContratto));
+      SetListCell(list, row, CellEscape, players.NBAEscape ? "S\xEC" : "No");
+      SetListCell(list, row, CellReleaseCost,
+                  AmountText(ContractReleaseCost(players.Stipendio, players.FineContratto), true));
+      SetListCell(list, row, kWagesIdCell, std::to_string(players.IdGiocatore));
       flags->iconFrame[row] = players.Nazione;
       flags->iconVisible[row] = true;
     }

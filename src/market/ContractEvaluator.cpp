@@ -118,7 +118,8 @@ void ContractEvaluator::ComputePlayerRequests() {
   if (a > 32) {
     RequestedYears = p.Flessibilita > 75 ? 2 : 1;
   } else {
-    RequestedYears = (p.Flessibilita - 50) / 10;
+    // A rigid player wants a short contract, never none at all.
+    RequestedYears = std::max((p.Flessibilita - 50) / 10, 1);
   }
   const bool star = (p.Generale >= 85 && p.Ambizione > 70) || (p.Generale >= 80 && p.Ambizione > 80);
   RequestedClause = star && a < 30;

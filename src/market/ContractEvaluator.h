@@ -75,7 +75,7 @@ class ContractEvaluator {
   bool OfferClause = false;  // the offer includes the escape clause
   int RequestedStatus = 0;   // 0 before the requests are worked out
   int RequestedSalary = 0;
-  int RequestedYears = 0;
+  int RequestedYears = 0;  // at least 1 once computed
   bool RequestedClause = false;
   bool ComparisonMode = false;  // the player weighs this offer against another negotiation
   int ReplyKind = 0;            // the reply of the last meeting step

@@ -286,6 +286,21 @@ void SettleManagerClub(int club, int slot, const int in[3], const int out[3], bo
   }
 }
 
+double NewContractEnd(const TrattativeContrattiRow12b& talk, double currentEnd) {
+  // A contract always runs into a season still to come, even when the talk
+  // settled on no years at all.
+  const int years = std::max(talk.Anni, 1);
+  int endYear = g_SeasonYear;
+  if (talk.IDSquadra == talk.IdSquadraAttuale) {
+    // A renewal adds its seasons to the contract he already has; one that
+    // ran out before this season counts from this season, as a new one.
+    int day = 0, month = 0, year = 0;
+    DateSerialToParts(currentEnd, &day, &month, &year);
+    endYear = std::max(year, g_SeasonYear);
+  }
+  return DateSerialFromParts(1, 7, endYear + years);
+}
+
 }  // namespace
 
 void MoveTransferredPlayers(TrattativeRow24b& row) {
@@ -327,13 +342,11 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
     }
     const int formerClub = players.Idsquadra;
     (formerClub == row.Mittente ? sender : receiver).out += int64_t(players.Stipendio);
-    // A contract always runs into a season still to come, even when the
-    // talk settled on no years at all.
-    const int years = std::max(talks.Anni, 1);
+    const double contractEnd = NewContractEnd(talks, players.FineContratto);
     players.SetField("IdSquadra", talks.IDSquadra);
     players.SetField("Stipendio", talks.Stipendio);
     players.SetField("InizioContratto", g_CurrentDate);
-    players.SetField("FineContratto", DateSerialFromParts(1, 7, g_SeasonYear + years));
+    players.SetField("FineContratto", contractEnd);
     players.SetField("NBAEscape", talks.Clausola);
     players.SetField("Futuro", 0);
     players.SetField("Status", talks.Status);

@@ -29,12 +29,16 @@ void Heading(Canvas* c, int x, int baseline, const std::string& text, int alignm
 // A faint line under a row, across a list.
 void RowRule(Canvas* c, int x, int y, int width) { CanvasFillRect(c, x, y, width, 1, kPanelEdge, 0.35f); }
 
+// The captions of the balance's and the trends' lists, in the lists' row order.
+const char* const kIncomes[] = {"Biglietti campionato", "Biglietti coppe", "Abbonamenti", "Sponsor",
+                                "Diritti TV",           "Merchandising",   "Mercato",     "Altre entrate"};
+const char* const kExpenses[] = {"Stipendi giocatori", "Stipendi staff", "Spese impianto", "Mercato",
+                                 "Pubblicit\xC3\xA0",  "Altre uscite"};
+constexpr int kIncomeCount = 8;
+constexpr int kExpenseCount = 6;
+
 // Balance: season and month side by side, incomes left, expenses right.
 void DrawBalance(Canvas* c) {
-  const char* const incomes[] = {"Biglietti campionato", "Biglietti coppe", "Abbonamenti", "Sponsor",
-                                 "Diritti TV",           "Merchandising",   "Mercato",     "Altre entrate"};
-  const char* const expenses[] = {"Stipendi giocatori", "Stipendi staff", "Spese impianto", "Mercato",
-                                  "Pubblicit\xC3\xA0",  "Altre uscite"};
   constexpr int kTop = 193;
   constexpr int kRow = 20;
   DrawPanel(c, 184, 156, 272, 242);
@@ -45,9 +49,10 @@ void DrawBalance(Canvas* c) {
     const int panelLeft = side == 0 ? 186 : 464;
     const int panelWidth = side == 0 ? 268 : 318;
     Heading(c, listX + 40, 178, "Stagione", 2);
-    const int items = side == 0 ? 8 : 6;
+    const int items = side == 0 ? kIncomeCount : kExpenseCount;
     for (int i = 0; i < items; ++i)
-      Caption(c, captionX, kTop + i * kRow + 11, side == 0 ? incomes[i] : expenses[i], listX - captionX + 2);
+      Caption(c, captionX, kTop + i * kRow + 11, side == 0 ? kIncomes[i] : kExpenses[i],
+              listX - captionX + 2);
     CanvasFillRect(c, panelLeft + 4, kTop + 8 * kRow - 2, panelWidth - 8, 1, kOrange, 0.8f);
     for (int i = 0; i < 8; ++i) RowRule(c, panelLeft + 4, kTop + (i + 1) * kRow - 3, panelWidth - 8);
     Heading(c, captionX, kTop + 8 * kRow + 11, "Totale", 0, kIvory);
@@ -65,32 +70,30 @@ void DrawBalance(Canvas* c) {
   }
 }
 
-// Trends: the chosen month against the previous one, and the chart.
+// Trends: the chosen month against the previous one, every item its totals
+// count on a row of its own, and the chart.
 void DrawTrends(Canvas* c) {
-  const char* const incomes[] = {"Biglietti campionato", "Biglietti coppe", "Merchandising", "Altre entrate",
-                                 "Totale entrate"};
-  const char* const expenses[] = {"Spese impianto", "Altre uscite", "", "", "Totale uscite"};
-  constexpr int kTop = 213;
-  constexpr int kRow = 20;
-  DrawPanel(c, 184, 156, 600, 168);
-  Heading(c, 192, 180, "Mese", 0, kIvory);
+  constexpr int kTop = 200;
+  constexpr int kRow = 15;
+  constexpr int kTotalRow = 8;
+  DrawPanel(c, 184, 150, 600, 190);
+  Heading(c, 192, 173, "Mese", 0, kIvory);
   for (int side = 0; side < 2; ++side) {
+    const char* const* items = side == 0 ? kIncomes : kExpenses;
+    const int count = side == 0 ? kIncomeCount : kExpenseCount;
     const int listX = side == 0 ? 292 : 572;
     const int captionX = side == 0 ? 192 : 470;
-    for (int i = 0; i < 5; ++i) {
-      const char* text = side == 0 ? incomes[i] : expenses[i];
-      if (i == 4) {
-        Heading(c, captionX, kTop + i * kRow + 11, text, 0, kIvory);
-      } else if (*text) {
-        Caption(c, captionX, kTop + i * kRow + 11, text, listX - captionX + 2);
-      }
-      if (i < 4) RowRule(c, captionX - 4, kTop + (i + 1) * kRow - 3, listX + 160 - captionX + 6);
-    }
-    CanvasFillRect(c, captionX - 4, kTop + 4 * kRow - 3, listX + 160 - captionX + 6, 1, kOrange, 0.8f);
+    const int ruleWidth = listX + 160 - captionX + 6;
+    for (int i = 0; i < count; ++i)
+      Caption(c, captionX, kTop + i * kRow + 11, items[i], listX - captionX + 2);
+    for (int i = 0; i < kTotalRow - 1; ++i) RowRule(c, captionX - 4, kTop + (i + 1) * kRow - 2, ruleWidth);
+    CanvasFillRect(c, captionX - 4, kTop + kTotalRow * kRow - 2, ruleWidth, 1, kOrange, 0.8f);
+    Heading(c, captionX, kTop + kTotalRow * kRow + 11, side == 0 ? "Totale entrate" : "Totale uscite", 0,
+            kIvory);
   }
-  CanvasFillRect(c, 458, 190, 1, 124, kPanelEdge, 0.5f);
-  DrawPanel(c, 184, 334, 600, 184);
-  Heading(c, 210, 360, "Grafico", 0, kIvory);
+  CanvasFillRect(c, 458, 178, 1, 156, kPanelEdge, 0.5f);
+  DrawPanel(c, 184, 346, 600, 172);
+  Heading(c, 210, 367, "Grafico", 0, kIvory);
 }
 
 // Ticket office: one panel per sector, the takings beside them.
@@ -142,14 +145,16 @@ void DrawWages(Canvas* c) {
   for (int i = 0; i < 3; ++i) Caption(c, 300, 446 + i * 20 + 13, budget[i], 90);
 }
 
-// The chart's own panel, 580 x 145.
+// The chart's own panel, 580 x 138.
 Canvas ChartPanel() {
-  Canvas c = MakeCanvas(580, 145, kPanel);
-  CanvasGradientRect(&c, 0, 0, 580, 145, Rgb{18, 36, 70}, Rgb{10, 22, 46});
-  CanvasFillRect(&c, 0, 0, 580, 1, kPanelEdge);
-  CanvasFillRect(&c, 0, 144, 580, 1, kPanelEdge);
-  CanvasFillRect(&c, 0, 0, 1, 145, kPanelEdge);
-  CanvasFillRect(&c, 579, 0, 1, 145, kPanelEdge);
+  constexpr int kWidth = 580;
+  constexpr int kHeight = 138;
+  Canvas c = MakeCanvas(kWidth, kHeight, kPanel);
+  CanvasGradientRect(&c, 0, 0, kWidth, kHeight, Rgb{18, 36, 70}, Rgb{10, 22, 46});
+  CanvasFillRect(&c, 0, 0, kWidth, 1, kPanelEdge);
+  CanvasFillRect(&c, 0, kHeight - 1, kWidth, 1, kPanelEdge);
+  CanvasFillRect(&c, 0, 0, 1, kHeight, kPanelEdge);
+  CanvasFillRect(&c, kWidth - 1, 0, 1, kHeight, kPanelEdge);
   return c;
 }
 
