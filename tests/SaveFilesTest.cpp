@@ -234,6 +234,38 @@ TEST_F(SaveFilesTest, ALoadBringsBackTheSavedDateManagersAndClubs) {
   EXPECT_EQ(Int("SELECT NUtenti FROM Salvataggio"), 3);
 }
 
+// Saves a player makes in the normal run of a game, which the load's rule
+// check must take as they are.
+TEST_F(SaveFilesTest, SavesOfANormalGameLoad) {
+  struct Variant {
+    const char* what;
+    const char* sql;
+  };
+  const Variant variants[] = {
+      // Saved at the desk after his own game: its score is written, while the
+      // round that settles the standings runs at the next advance.
+      {"a manager's game recorded before its round is settled",
+       "DELETE FROM CalIta; DELETE FROM ClaIta;"
+       "INSERT INTO ClaIta (NSquadra, Girone, Fase) VALUES (3, 1, 1), (20, 1, 1);"
+       "INSERT INTO CalIta (Ngiornata, Casa, Fuori, PtCasa, PtFuori, Girone, Fase) "
+       "VALUES (1, 3, 20, 81, 74, 1, 1)"},
+      // Saved by an earlier version, whose newcomers kept their numbers.
+      {"two team-mates wearing one number and a player without one",
+       "UPDATE Giocatori SET Numero=7 WHERE IdSquadra=3;"
+       "UPDATE Giocatori SET Numero=0 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori "
+       "WHERE IdSquadra=20)"},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.what);
+    MakeGame({3, 20}, DateSerialFromParts(14, 9, 2002));
+    ASSERT_EQ(SaveGameFiles(saves_.string(), "Normale"), 0);
+    RunSql(saves_ / "Normale.sav", v.sql);
+    MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+    EXPECT_EQ(LoadGameFiles(saves_.string(), "Normale"), 0);
+    EXPECT_EQ(g_NumManagers, 2);
+  }
+}
+
 TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
   MakeGame({3, 20}, DateSerialFromParts(14, 9, 2002));
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);

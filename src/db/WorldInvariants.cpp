@@ -78,11 +78,14 @@ std::string Players(sqlite3* db) {
                                 "SELECT IdGiocatore, count(*) FROM Giocatori GROUP BY IdGiocatore HAVING "
                                 "count(*)>1 ORDER BY IdGiocatore");
   if (!broken.empty()) return broken;
-  broken =
-      FirstRow(db, "player: in no club and not free (player, club)",
-               "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra "
-               "NOT IN (SELECT Id FROM Squadre) ORDER BY IdGiocatore");
-  if (!broken.empty()) return broken;
+  return FirstRow(db, "player: in no club and not free (player, club)",
+                  "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra "
+                  "NOT IN (SELECT Id FROM Squadre) ORDER BY IdGiocatore");
+}
+
+// Games saved before every newcomer was given a free number hold clashes and
+// zeros: a load must take them, so this rule is not one of any date.
+std::string Numbers(sqlite3* db) {
   return FirstRow(db, "player: a club's number worn twice or 0 (club, number, players)",
                   "SELECT IdSquadra, Numero, count(*) FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra, "
                   "Numero HAVING count(*)>1 OR Numero=0 ORDER BY IdSquadra, Numero");
@@ -288,11 +291,18 @@ std::string Counters(sqlite3* db) {
 }  // namespace
 
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
-  for (auto check : {GameDate, Divisions, Squads, Players, References, Standings, Money, Counters}) {
+  for (auto check : {GameDate, Divisions, Squads, Players, References, Money, Counters}) {
     std::string broken = check(db);
     if (!broken.empty()) return broken;
   }
   return "";
+}
+
+std::string FirstBrokenRuleOfSettledDays(sqlite3* db) {
+  std::string broken = FirstBrokenRuleOfAnyDate(db);
+  if (broken.empty()) broken = Standings(db);
+  if (broken.empty()) broken = Numbers(db);
+  return broken;
 }
 
 std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
@@ -321,7 +331,7 @@ std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
 
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason) {
   std::string broken = Integrity(db);
-  if (broken.empty()) broken = FirstBrokenRuleOfAnyDate(db);
+  if (broken.empty()) broken = FirstBrokenRuleOfSettledDays(db);
   if (broken.empty() && finishedSeason > 0) broken = Honours(db, finishedSeason);
   return broken;
 }

@@ -15,13 +15,18 @@ constexpr int kWorldMaxSquad = 14;
 // The first broken rule, as "name: what is wrong", or an empty text when every
 // rule holds. `finishedSeason` is the first year of the season whose titles
 // must all be in the honours (0: none is checked). The rules, in this order:
-// integrity, the rules of any date below, honours.
+// integrity, the rules of settled days below, honours.
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
-// The rules that hold between any two turns, in this order: the game date
-// (a date of the years 1900 to 9998), divisions, squads, players, references,
-// standings, money (every whole number within 32 bits), counters (every
-// AUTOINCREMENT counter within 32 bits).
+// The rules that hold between any two turns, so in every saved game, in this
+// order: the game date (a date of the years 1900 to 9998), divisions, squads,
+// players, references, money (every whole number within 32 bits), counters
+// (every AUTOINCREMENT counter within 32 bits).
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
+// Those, then the rules that hold once the date has moved on: standings equal
+// to the results played (a manager's game is recorded before the rest of its
+// day, whose round settles the standings at the next advance) and jersey
+// numbers (no two players of a club share one, none is 0).
+std::string FirstBrokenRuleOfSettledDays(sqlite3* db);
 // The same on a database file (a plain file: a named pipe would hold the
 // open), read as it stands: a journal or WAL beside it is neither read nor
 // touched, and nothing is written beside it.

@@ -69,9 +69,9 @@ bool DriveNextSeason(const DriveLine& line, std::string* error) {
     if (g_CurrentDate != lastDate) {
       // The days behind are settled whole (a manager's game waits on its
       // day's other games until the next advance): the rules a saved game
-      // must keep to be loaded hold now (the standings among them, checked
-      // as they fill before the rollover empties them).
-      const std::string broken = FirstBrokenRuleOfAnyDate(g_DbConnection.db);
+      // must keep to be loaded hold now, and so do the standings (checked as
+      // they fill, before the rollover empties them) and the jersey numbers.
+      const std::string broken = FirstBrokenRuleOfSettledDays(g_DbConnection.db);
       if (!broken.empty()) {
         *error = Today() + ": " + broken;
         return false;
