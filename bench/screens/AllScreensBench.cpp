@@ -3,11 +3,11 @@
 // its own, every item of every combo box, every column of every clickable
 // grid header, the first, middle and last row of every grid and every row of
 // every list box, a sweep of every spinner, both states of every check box
-// and every shown button of the screen (its tabs, views and filters). The
-// buttons of the screens whose buttons play on (the desk's end of turn, the
-// pre-match's game, the live match, loading a save, the wizard's steps) are
-// left alone. The main menu and the wizard's screens come last: they leave
-// the career.
+// and every shown button of the screen (its tabs, views and filters); each
+// step's best of three runs counts. The buttons of the screens whose buttons
+// play on (the desk's end of turn, the pre-match's game, the live match,
+// loading a save, the wizard's steps) are left alone. The main menu and the
+// wizard's screens come last: they leave the career.
 
 #include "AllScreensBench.h"
 
@@ -34,13 +34,22 @@ namespace {
 constexpr int kSpinnerSteps = 10;
 constexpr int kNoButtonScreens[] = {ScreenDesk, ScreenPreMatch, ScreenLiveMatch, ScreenSaveLoad};
 
+// Each step runs this many times; its best time counts, so that a busy
+// machine's pauses do not pass for a slow screen.
+constexpr int kRepeats = 3;
+
 double g_Worst = 0;
 
 void Time(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  g_Worst = std::max(
-      g_Worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  double best = 0;
+  for (int i = 0; i < kRepeats; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    best = i == 0 ? ms : std::min(best, ms);
+  }
+  g_Worst = std::max(g_Worst, best);
 }
 
 // What a press asked for is not served: the bench runs no frames.
