@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "DriveRunner.h"
@@ -35,6 +36,8 @@ struct LongList {
   const char* newest;  // its text
   int lastColumn;      // a column row 1999 fills
 };
+
+void PrintTo(const LongList& list, std::ostream* out) { *out << list.name; }
 
 class LongListsDrive : public testing::TestWithParam<LongList> {};
 
