@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -111,7 +110,7 @@ void Honours() {
 
 }  // namespace
 
-void PrintLeagueScreenTimes() {
+void LeagueScreenTimes(std::map<int, double>* worst) {
   // The screens read the manager's league and division: a Serie A1 club of Italy.
   const int savedTeam = g_ManagerTeam[1];
   g_ManagerTeam[1] = First("SELECT Id FROM Squadre WHERE IdCampionato=1 AND Girone=1 ORDER BY Id LIMIT 1");
@@ -121,15 +120,15 @@ void PrintLeagueScreenTimes() {
   KitSurface* savedBackground = g_Background;
   background.Create(g_Screen, 800, 600);
   g_Background = &background;
-  const std::pair<const char*, void (*)()> screens[] = {{"screen_201_ms", Calendar},
-                                                        {"screen_202_ms", Standings},
-                                                        {"screen_203_ms", Cups},
-                                                        {"screen_204_ms", Events},
-                                                        {"screen_205_ms", Honours}};
-  for (const auto& [name, run] : screens) {
+  const std::pair<int, void (*)()> screens[] = {{ScreenCalendar, Calendar},
+                                                {ScreenStandings, Standings},
+                                                {ScreenEuropeanCups, Cups},
+                                                {ScreenEventsCalendar, Events},
+                                                {ScreenRollOfHonour, Honours}};
+  for (const auto& [id, run] : screens) {
     g_Worst = 0;
     run();
-    std::printf("%s: %.2f\n", name, g_Worst);
+    (*worst)[id] = std::max((*worst)[id], g_Worst);
   }
   g_ScreenLayer->ClearAll();
   g_Background = savedBackground;

@@ -1,5 +1,6 @@
 #pragma once
+#include <map>
 
-// Prints screen_201_ms ... screen_205_ms: the worst build or refresh of each
-// league screen on the open database, in milliseconds.
-void PrintLeagueScreenTimes();
+// The worst build or refresh of each league screen (201 to 205) on the open
+// database, in milliseconds, raised into *worst by screen id.
+void LeagueScreenTimes(std::map<int, double>* worst);

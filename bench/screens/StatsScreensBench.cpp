@@ -10,12 +10,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/DbConnection.h"
 #include "info/StatsScreens.h"
 #include "setup/SetupGlobals.h"
 #include "shell/Layers.h"
+#include "shell/ShellGlobals.h"
 #include "shell/gui/ComboBox.h"
 #include "shell/gui/Grid.h"
 #include "shell/gui/ListBox.h"
@@ -110,15 +112,16 @@ void PrintPlan(const char* name, const std::string& sql) {
 
 }  // namespace
 
-void PrintStatsScreenTimes() {
+void StatsScreenTimes(std::map<int, double>* worst) {
   const int club = g_ManagerTeam[g_CurrentManager];
   g_ManagerLeague[g_CurrentManager] =
       First("SELECT IdCampionato FROM Squadre WHERE Id=" + std::to_string(club));
   g_ManagerGroup[g_CurrentManager] = First("SELECT Girone FROM Squadre WHERE Id=" + std::to_string(club));
-  std::printf("screen_301_ms: %.2f\n", PlayerStats());
-  std::printf("screen_302_ms: %.2f\n", TeamStats());
-  std::printf("screen_303_ms: %.2f\n", Top50());
-  std::printf("screen_304_ms: %.2f\n", StatsChart());
+  const std::pair<int, double (*)()> screens[] = {{ScreenPlayerStats, PlayerStats},
+                                                  {ScreenTeamStats, TeamStats},
+                                                  {ScreenTop50, Top50},
+                                                  {ScreenStatsChart, StatsChart}};
+  for (const auto& [id, run] : screens) (*worst)[id] = std::max((*worst)[id], run());
   const std::string top50 =
       "SELECT TOP 50 ST.Punti, ST.Partite, G.Nome, G.Cognome, G.Ruolo, G.Nazione, G.IdGiocatore, SQ.Nome AS "
       "NomeSQ FROM %s ST, Giocatori G, Squadre SQ WHERE ST.Ngioc = G.IdGiocatore AND G.IdSquadra = SQ.Id";

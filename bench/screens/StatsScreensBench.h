@@ -1,5 +1,8 @@
 #pragma once
-// Prints screen_301_ms to screen_304_ms, the worst build or refresh of each
-// statistics screen for the current manager's club and season, and the top
-// 50's query plans. Needs the fonts, the layers and an open database.
-void PrintStatsScreenTimes();
+#include <map>
+
+// The worst build or refresh of each statistics screen (301 to 304) for the
+// current manager's club and season, raised into *worst by screen id, and
+// prints the top 50's query plans. Needs the fonts, the layers and an open
+// database.
+void StatsScreenTimes(std::map<int, double>* worst);

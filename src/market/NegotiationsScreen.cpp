@@ -125,10 +125,15 @@ void FillNegotiationsGrid() {
   if (!grid) return;
   const int chosen = ChosenNegotiation();
   const int mine = ManagerClub();
-  g_NegotiationsRow.Open(std::string(kNegotiationColumns) + "WHERE  Mittente = " + std::to_string(mine) +
-                         " OR  Destinatario = " + std::to_string(mine) + " ORDER BY Progresso");
+  const std::string club =
+      "(Mittente = " + std::to_string(mine) + " OR  Destinatario = " + std::to_string(mine) + ")";
+  // Completed deals are kept season after season: a long career lists the
+  // newest negotiations the grid holds.
+  g_NegotiationsRow.Open(std::string(kNegotiationColumns) + "WHERE " + club +
+                         " AND ID IN (SELECT ID FROM Trattative WHERE " + club + " ORDER BY ID DESC LIMIT " +
+                         std::to_string(kGridMaxRows) + ") ORDER BY Progresso");
   int rows = 0;
-  for (; !g_NegotiationsRow.Eof() && rows < kGridMaxRows; g_NegotiationsRow.MoveNext(), ++rows) {
+  for (; !g_NegotiationsRow.Eof(); g_NegotiationsRow.MoveNext(), ++rows) {
     const bool sent = g_NegotiationsRow.Mittente == mine;
     std::string other;
     int otherLeague = 0;

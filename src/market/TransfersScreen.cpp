@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/GameDates.h"
@@ -97,16 +98,30 @@ void FillTransfersGrid(int month) {
       period + " ORDER BY Trattative.LastUpdate, Trattative.Id");
   if (Label* empty = g_ScreenLayer->FindLabel(kEmptyLabel)) empty->visible = deals.Eof();
   std::vector<DealLine> lines;
+  std::vector<std::pair<size_t, double>> starts;  // each deal's first line and date
   double previousDate = -1;
   for (; !deals.Eof(); deals.MoveNext()) {
     ConcludedDeal deal;
     DealOfRow(deals, &deal);
+    starts.emplace_back(lines.size(), deal.lastUpdate);
     AppendDealLines(deal, &previousDate, &lines);
   }
-  // A period with more lines than the grid holds shows its first 2000.
-  const int rows = std::min<int>(static_cast<int>(lines.size()), kGridMaxRows);
+  // A period with more lines than the grid holds shows its newest deals, each
+  // whole, the oldest of them with its date.
+  size_t oldest = 0;
+  for (const auto& [start, date] : starts) {
+    if (lines.size() - start > static_cast<size_t>(kGridMaxRows)) continue;
+    oldest = start;
+    if (oldest > 0 && lines[oldest].date.empty()) {
+      char text[16];
+      DateToText(text, date);
+      lines[oldest].date = text;
+    }
+    break;
+  }
+  const int rows = static_cast<int>(lines.size() - oldest);
   for (int i = 0; i < rows; ++i) {
-    const DealLine& l = lines[i];
+    const DealLine& l = lines[oldest + i];
     std::snprintf(grid->Cell(i, kDateCell), kGridCellSize, "%s", l.date.c_str());
     std::snprintf(grid->Cell(i, kSenderCell), kGridCellSize, "%s", l.sender.c_str());
     std::snprintf(grid->Cell(i, kReceiverCell), kGridCellSize, "%s", l.receiver.c_str());

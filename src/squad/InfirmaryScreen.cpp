@@ -82,16 +82,22 @@ void FillInjuryList() {
   const ComboBox* state = g_ScreenLayer->FindComboBox(kStateBox);
   const int stateIndex = state ? std::clamp(state->selectedIndex, 0, 2) : 0;
   const int sort = std::clamp(grid->selectedHeaderColumn, 0, 3);
+  const std::string listed =
+      "FROM Infortuni,Infermeria,Giocatori,Squadre WHERE Infortuni.IdInfortunio=Infermeria.IdInfortunio AND "
+      "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Giocatori.IdSquadra=Squadre.Id AND "
+      "Infermeria.IdInfermeria<>0 " +
+      ScopeCondition() + kStateConditions[stateIndex];
+  // The injuries are never purged: a long career lists only its newest ones
+  // the grid holds, in the order the player chose.
   const std::string sql =
       "SELECT Infermeria.IdInfortunio,Infermeria.IdGiocatore,Infermeria.IdInfermeria,Infermeria.DataInizio,"
       "Infermeria.DataFine,Infermeria.FormaFisica,Infermeria.Archiviato,Infermeria.DataPrevisione,"
       "Infortuni.Gravita,Infortuni.Descrizione,Infortuni.Durata,Infortuni.Operazione,Infortuni.InPartita,"
       "Infortuni.IdLogo, "
-      "Giocatori.Nome,Giocatori.Cognome,Giocatori.Nazione,Squadre.Nome,Squadre.IdCampionato "
-      "FROM Infortuni,Infermeria,Giocatori,Squadre WHERE Infortuni.IdInfortunio=Infermeria.IdInfortunio AND "
-      "Infermeria.IdGiocatore=Giocatori.IdGiocatore AND Giocatori.IdSquadra=Squadre.Id AND "
-      "Infermeria.IdInfermeria<>0 " +
-      ScopeCondition() + kStateConditions[stateIndex] + " ORDER BY " + kSortOrders[sort];
+      "Giocatori.Nome,Giocatori.Cognome,Giocatori.Nazione,Squadre.Nome,Squadre.IdCampionato " +
+      listed + " AND Infermeria.rowid IN (SELECT Infermeria.rowid " + listed +
+      " ORDER BY Infermeria.DataInizio DESC, Infermeria.rowid DESC LIMIT " + std::to_string(kGridMaxRows) +
+      ") ORDER BY " + kSortOrders[sort];
   g_InfirmaryRow.Open(sql);
   Label* empty = g_ScreenLayer->FindLabel(kEmptyLabel);
   int rows = 0;

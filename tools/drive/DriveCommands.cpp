@@ -19,6 +19,7 @@
 #include "drive/DriveScreenCommands.h"
 #include "drive/DriveSeasonCommands.h"
 #include "drive/DriveRandomInput.h"
+#include "drive/DriveScreenWalk.h"
 #include "drive/DriveSoakCommands.h"
 #include "drive/DriveSql.h"
 #include "drive/DriveTurnCommands.h"
@@ -244,6 +245,7 @@ const DriveCommand kDriveCommands[] = {
     {"savefuzz", DriveSaveFuzz},
     // The random-input soak (DriveRandomInput.cpp).
     {"randominput", DriveRandomInput},
+    {"walkscreens", DriveWalkScreens},
 };
 const int kDriveCommandCount = static_cast<int>(std::size(kDriveCommands));
 

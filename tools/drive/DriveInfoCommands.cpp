@@ -55,13 +55,16 @@ bool DrivePick(const DriveLine& line, std::string* error) {
     return false;
   }
   const int id = v[1] > 0 && v[1] <= 100000 ? static_cast<int>(v[1]) : 0;
-  ComboBox* box = id ? layer->FindComboBox(id) : nullptr;
-  if (!box) {
+  if (!id || !layer->FindComboBox(id)) {
     *error = "layer " + std::to_string(v[0]) + " has no combo box " + std::to_string(v[1]);
     return false;
   }
-  const int item = static_cast<int>(v[2]);
-  if (!box->visible || !box->enabled) {
+  return DrivePickItem(layer, id, v[2] > 100000 ? 100000 : static_cast<int>(v[2]), error);
+}
+
+bool DrivePickItem(GuiContainer* layer, int id, int item, std::string* error) {
+  ComboBox* box = layer->FindComboBox(id);
+  if (!box || !box->visible || !box->enabled) {
     *error = "combo box " + std::to_string(id) + " is hidden or disabled";
     return false;
   }

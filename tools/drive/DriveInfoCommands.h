@@ -15,3 +15,8 @@
 bool DriveInfo(const DriveLine& line, std::string* error);
 bool DriveButton(const DriveLine& line, std::string* error);
 bool DrivePick(const DriveLine& line, std::string* error);
+
+class GuiContainer;
+// `pick`'s clicks on item ITEM of combo box ID of the layer; false, with
+// *error, when the box is hidden or disabled or the item is not chosen.
+bool DrivePickItem(GuiContainer* layer, int id, int item, std::string* error);

@@ -7,12 +7,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/CareerSetup.h"
 #include "db/DbConnection.h"
 #include "drive/Drive.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveScreenWalk.h"
 #include "drive/DriveTurnCommands.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
@@ -34,6 +36,8 @@ constexpr int kCareerClubs = 24;
 // Days one autoplay step moves the game on, at most.
 constexpr int kMaxAutoplayStepDays = 10;
 constexpr int kMaxTurnsOnOneDay = 40;
+// The form that keeps the career it finds: never back to the main menu.
+constexpr std::string_view kStaySuffix = " stay";
 
 // What a player can type: Backspace, Tab, Enter, the printable ASCII, a few
 // accented letters and the euro sign (Windows-1252 codes).
@@ -214,22 +218,30 @@ void RunInput(Soak& soak) {
 
 bool DriveRandomInput(const DriveLine& line, std::string* error) {
   long long v[2];
-  if (!DriveParseInts(line.args, 2, v) || v[0] < 1 || v[0] > kMaxInputs || v[1] < 0 || v[1] > 0xFFFFFFFFll) {
-    *error = "expects INPUTS (1 to 10000000) and SEED (0 to 4294967295)";
+  std::string args = line.args;
+  const bool stay = args.size() > kStaySuffix.size() && args.ends_with(kStaySuffix);
+  if (stay) args.resize(args.size() - kStaySuffix.size());
+  if (!DriveParseInts(args, 2, v) || v[0] < 1 || v[0] > kMaxInputs || v[1] < 0 || v[1] > 0xFFFFFFFFll) {
+    *error = "expects INPUTS (1 to 10000000) and SEED (0 to 4294967295), then optionally stay";
     return false;
   }
   Soak soak;
   soak.random.seed(static_cast<uint32_t>(v[1]));
-  for (int id = 1; id <= kHighestScreenId; ++id)
+  for (int id = stay ? ScreenDesk : 1; id <= kHighestScreenId; ++id)
     if (IsScreenId(id)) soak.screenIds.push_back(id);
   if (!Settle(error)) return false;
   for (long long input = 1; input <= v[0]; ++input) {
     // The player never quits: back on the main menu he starts a new career.
     if (g_CurrentScreen == ScreenMainMenu && g_OverlayState == OverlayNone && g_RequestedScreen == 0) {
+      if (stay) {
+        *error = "the career was left before input " + std::to_string(input);
+        return false;
+      }
       if (!StartCareer(soak, error)) return false;
     }
     std::cout << "# input " << input << " on " << Where() << std::endl;
     RunInput(soak);
+    if (stay) DriveStayInCareer();
     // Most inputs wait for the screen to come to rest; the others land on whatever moves.
     if (soak.Below(4) != 0 || g_CurrentScreen == ScreenMainMenu || g_RequestedScreen == ScreenMainMenu) {
       if (!Settle(error)) {
