@@ -172,6 +172,39 @@ TEST_F(MatchScreensTest, DefenceComboListsManToManFirstAndAZoneHidesTheMarking) 
   EXPECT_FALSE(ButtonOf(9)->visible);
 }
 
+TEST_F(MatchScreensTest, EachSidesDefenceLabelShowsItsOwnChoice) {
+  struct Case {
+    const char* what;
+    int sides;
+    const char* home;  // nullptr: the computer's draw, whatever it is
+  };
+  const Case cases[] = {
+      {"the manager plays away", SidesTeam1Manager, nullptr},
+      {"two managers", SidesBothManagers, "Marcature a uomo"},
+  };
+  for (const Case& c : cases) {
+    StartMatch(1, 2, c.sides);
+    g_MatchTacticsTeam = 1;
+    g_MatchTeamManager[1] = 1;
+    Build(BuildMatchTacticsScreen);
+    ComboBox* combo = m_Layer.FindComboBox(1);
+    ASSERT_STREQ(combo->items[2].text, "Zona 2-3") << c.what;
+    combo->selectedIndex = 2;
+    ChooseDefence();
+    Build(BuildLiveMatchScreen);
+    EXPECT_EQ(m_Layer.FindLabel(LiveLabelAwayDefence)->text, "Zona 2-3") << c.what;
+    EXPECT_EQ(m_Layer.FindLabel(LiveLabelHomeDefence)->text, g_DefenceName[0]) << c.what;
+    if (c.home != nullptr) {
+      EXPECT_EQ(m_Layer.FindLabel(LiveLabelHomeDefence)->text, c.home) << c.what;
+    }
+    for (int draw = 0; draw < 20; ++draw) RefreshDefences(0);  // the computer changes its mind
+    EXPECT_EQ(m_Layer.FindLabel(LiveLabelAwayDefence)->text, "Zona 2-3") << c.what;
+    EXPECT_EQ(g_Defence[1][0], DefenceZone23) << c.what;
+    ResetLiveMatch();
+  }
+  g_MatchTeamManager[1] = 0;
+}
+
 TEST(MatchTactics, AssignMarkerKeepsAPermutation) {
   g_MatchTacticsTeam = 0;
   for (int k = 0; k < kOnCourt; ++k) g_Matchup[1][k] = k;

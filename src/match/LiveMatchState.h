@@ -135,6 +135,7 @@ extern int g_PlayWeights[kMatchTeams][10];
 extern int g_PlayTable[kMatchTeams][kOnCourt][3];  // Schemi.Id, weight, training level
 extern int g_CurrentPlay;
 extern int g_Defence[kMatchTeams][2];  // DefenceType, parameter
+// Each side's defence as the live screen names it, whoever chose it.
 extern char g_DefenceName[kMatchTeams][30];
 
 // --- Clock, score and flow ---
