@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,14 +199,24 @@ TEST_F(LiveMatchTest, TheOpeningPossessionIsTeam0sFifteenSecondsWithoutSteal) {
   EXPECT_EQ(g_PossessionCountdown, g_PossessionLength);
 }
 
-TEST_F(LiveMatchTest, PeriodEnds) {
-  // The scoreboard of the header bar, as the match display builds it.
-  GuiContainer header;
-  for (int k = 0; k < 10; ++k) header.AddLabel(new Label);
-  g_HeaderLayer = &header;
-  const int displayMode = g_DisplayMode;
-  g_DisplayMode = DisplayModeMatch;
+// The scoreboard of the header bar, as the match display builds it.
+struct MatchHeader {
+  GuiContainer layer;
+  int displayMode = g_DisplayMode;
+  MatchHeader() {
+    for (int k = 0; k < 10; ++k) layer.AddLabel(new Label);
+    g_HeaderLayer = &layer;
+    g_DisplayMode = DisplayModeMatch;
+  }
+  ~MatchHeader() {
+    g_HeaderLayer = nullptr;
+    g_DisplayMode = displayMode;
+  }
+  std::string Caption() { return layer.FindLabel(HeaderLabelQuarter)->text; }
+};
 
+TEST_F(LiveMatchTest, PeriodEnds) {
+  MatchHeader header;
   struct Case {
     const char* what;
     int clockBefore, endBefore, home, away;
@@ -232,13 +243,56 @@ TEST_F(LiveMatchTest, PeriodEnds) {
     EXPECT_EQ(g_MatchEndTime, c.endAfter) << c.what;
     EXPECT_EQ(LiveMatchOver(), c.over) << c.what;
     EXPECT_FALSE(MatchTimerRunning()) << c.what;
-    EXPECT_EQ(header.FindLabel(HeaderLabelQuarter)->text, c.caption) << c.what;
+    EXPECT_EQ(header.Caption(), c.caption) << c.what;
     EXPECT_EQ(g_PossessionCountdown, 50) << c.what << ": the tick stops at the period's end";
     ResetLiveMatch();
   }
-  EXPECT_EQ(header.FindLabel(HeaderLabelHomeFouls)->text, "Falli: 0");
-  g_HeaderLayer = nullptr;
-  g_DisplayMode = displayMode;
+  EXPECT_EQ(header.layer.FindLabel(HeaderLabelHomeFouls)->text, "Falli: 0");
+}
+
+// The injury's second is played out: its minute and its period's end.
+TEST_F(LiveMatchTest, AnInjuryOnAPeriodsLastSecondStillEndsThePeriod) {
+  MatchHeader header;
+  struct Case {
+    const char* what;
+    int clockBefore, endBefore, home, away;
+    int endAfter;
+    bool over;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"the first quarter", 599, 2400, 10, 12, 2400, false, "2' quarto"},
+      {"the third quarter", 1799, 2400, 50, 52, 2400, false, "4' quarto"},
+      {"the game", 2399, 2400, 70, 68, 2400, true, "Fine gara"},
+      {"a level game", 2399, 2400, 70, 70, 2700, false, "Overtime"},
+      {"an overtime", 2699, 2700, 75, 73, 2700, true, "Fine gara"},
+  };
+  for (const Case& c : cases) {
+    StartMatch(1, 2);
+    g_MatchClock = c.clockBefore;
+    g_MatchEndTime = c.endBefore;
+    g_MatchScore[0] = c.home;
+    g_MatchScore[1] = c.away;
+    g_PossessionCountdown = 50;
+    SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 800 != 0 && d[1] % 3000 == 0; });
+    StartMatchTimer();
+    LiveMatchTick();
+    ASSERT_TRUE(g_InjuryDone) << c.what;
+    const std::vector<int> codes = LogCodes();
+    ASSERT_FALSE(codes.empty()) << c.what;
+    EXPECT_EQ(codes.front(), EventInjury) << c.what;
+    EXPECT_EQ(g_MatchClock, c.clockBefore + 1) << c.what;
+    EXPECT_EQ(g_MatchEndTime, c.endAfter) << c.what;
+    EXPECT_EQ(LiveMatchOver(), c.over) << c.what;
+    EXPECT_EQ(header.Caption(), c.caption) << c.what;
+    EXPECT_FALSE(MatchTimerRunning()) << c.what;
+    EXPECT_EQ(g_PossessionCountdown, 50) << c.what << ": no play after the injury";
+    SumTeamMatchStats();
+    for (int t = 0; t < kMatchTeams; ++t)
+      EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], kOnCourt) << c.what << ": the minute of team " << t;
+    ResetLiveMatch();
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+  }
 }
 
 TEST(LiveMatchView, ScoreboardDigits) {
@@ -452,18 +506,44 @@ TEST_F(LiveMatchTest, CommentaryPanelShowsFiveRowsAndScrolls) {
   StopMatchTimer();
 }
 
-// Team 0 played as the computer plays team 1, every stop resumed.
-void PlayToTheEnd() {
-  for (int ticks = 0; !LiveMatchOver() && ticks < 20000; ++ticks) {
-    for (int k = 0; k < kOnCourt; ++k) {
-      if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
-    }
-    if (!MatchTimerRunning()) {
-      StartMatchTimer();
-      ComputeOnCourtModifiers();
-    }
+// Team 0 played as the computer plays team 1, every stop resumed, up to
+// the end or to the given second.
+void ResumePlay() {
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
+  }
+  if (!MatchTimerRunning()) {
+    StartMatchTimer();
+    ComputeOnCourtModifiers();
+  }
+}
+
+void PlayToTheEnd(int until = 20000) {
+  for (int ticks = 0; !LiveMatchOver() && g_MatchClock < until && ticks < 20000; ++ticks) {
+    ResumePlay();
     LiveMatchTick();
   }
+}
+
+TEST_F(LiveMatchTest, AnInjuryOnTheLastSecondEndsTheGameWithFortyMinutesForAStarter) {
+  GameSrand(21);
+  StartMatch(1, 2);
+  g_InjuryDone = true;
+  PlayToTheEnd(kRegulationEnd - 1);
+  ASSERT_EQ(g_MatchClock, kRegulationEnd - 1);
+  if (g_MatchScore[0] == g_MatchScore[1]) ++g_MatchScore[0];  // a level score would go to overtime
+  g_InjuryDone = false;
+  ResumePlay();
+  SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 800 != 0 && d[1] % 3000 == 0; });
+  LiveMatchTick();
+  EXPECT_TRUE(g_InjuryDone);
+  EXPECT_EQ(g_MatchClock, kRegulationEnd);
+  ASSERT_TRUE(LiveMatchOver());
+  SumTeamMatchStats();
+  int longest = 0;
+  for (const MatchStatRow& s : g_MatchStats[0]) longest = std::max(longest, s[BoxMin]);
+  EXPECT_EQ(longest, 40) << "the manager's side makes no change of its own";
+  for (int t = 0; t < kMatchTeams; ++t) EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], 5 * 40) << "team " << t;
 }
 
 TEST_F(LiveMatchTest, WholeMatchesAddUp) {
