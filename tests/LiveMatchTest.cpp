@@ -366,11 +366,13 @@ TEST(MatchCommentary, PhrasingsIconsAndTime) {
       {EventInjury, 9, "Si \xE8 infortunato %s"},
       {EventThreePlusFreeThrowMade, 0, "Bomba e libero realizzato per %s"},
       {EventTimeout, 9, "TimeOut chiesto da %s"},
+      {EventFouledOut, 2, "Quinto fallo di %s, deve lasciare il campo"},
+      {EventInjuredOut, 7, "%s \xE8 infortunato, deve lasciare il campo"},
   };
   for (const Case& c : cases) EXPECT_STREQ(CommentaryPhrasing(c.code, c.m), c.text) << c.code << " m " << c.m;
 
-  const int frames[kCommentaryEvents] = {1, 2,  3,  3,  2,  3,  3,  3,  4,  4,  5,  6,  7, 8,
-                                         9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+  const int frames[kCommentaryEvents] = {1,  2,  3,  3,  2,  3,  3,  3,  4,  4,  5,  6,  7,  8, 9,
+                                         10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 14, 1};
   for (int code = 0; code < kCommentaryEvents; ++code)
     EXPECT_EQ(CommentaryIconFrame(code), frames[code]) << code;
   EXPECT_EQ(MatchTimeText(545), "09:05");
@@ -432,7 +434,7 @@ TEST_F(LiveMatchTest, AKnockTakesAManagersPlayerOffAndTellsHisManager) {
             (std::vector<std::string>{"1", "2", "200", "C" + victim + " ha avuto un infortunio.", victim}));
   EXPECT_EQ(g_RosterCount[0], 9);
   EXPECT_EQ(AllOnCourtAvailable(0), 0) << "he still leaves the match";
-  EXPECT_EQ(LogCodes(), (std::vector<int>{EventInjury})) << "the manager makes the change";
+  EXPECT_EQ(LogCodes(), (std::vector<int>{EventInjury, EventInjuredOut})) << "the manager makes the change";
 }
 
 TEST_F(LiveMatchTest, TheComputerReplacesItsInjuredPlayerAtOnce) {

@@ -41,6 +41,7 @@ constexpr int kMatchMinutes = 100;  // minutes kept by the score-by-minute table
 constexpr int kFullEnergy = 1000;
 constexpr int kRegulationEnd = 2400;
 constexpr int kOvertimeLength = 300;
+constexpr int kFoulOut = 5;  // personal fouls that send a player off
 
 // A player's ratings as the engine reads them (Giocatori, copied at set-up).
 enum MatchRatingColumn {
