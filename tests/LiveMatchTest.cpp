@@ -215,57 +215,28 @@ struct MatchHeader {
   std::string Caption() { return layer.FindLabel(HeaderLabelQuarter)->text; }
 };
 
+// A period ends on its last second, also when an injury stops the play of
+// that second: the minute counts for the ten on court.
 TEST_F(LiveMatchTest, PeriodEnds) {
   MatchHeader header;
   struct Case {
     const char* what;
     int clockBefore, endBefore, home, away;
+    bool injury;
     int endAfter;
     bool over;
     const char* caption;
   };
   const Case cases[] = {
-      {"a tie at 2400 adds an overtime", 2399, 2400, 70, 70, 2700, false, "Overtime"},
-      {"another tie, another", 2699, 2700, 75, 75, 3000, false, "Overtime"},
-      {"different scores end it", 2399, 2400, 70, 68, 2400, true, "Fine gara"},
-      {"the first quarter", 599, 2400, 10, 12, 2400, false, "2' quarto"},
-  };
-  for (const Case& c : cases) {
-    StartMatch(4, 2);
-    g_MatchClock = c.clockBefore;
-    g_MatchEndTime = c.endBefore;
-    g_MatchScore[0] = c.home;
-    g_MatchScore[1] = c.away;
-    g_TeamFouls[0] = 3;
-    g_PossessionCountdown = 50;
-    StartMatchTimer();
-    LiveMatchTick();
-    EXPECT_EQ(g_MatchEndTime, c.endAfter) << c.what;
-    EXPECT_EQ(LiveMatchOver(), c.over) << c.what;
-    EXPECT_FALSE(MatchTimerRunning()) << c.what;
-    EXPECT_EQ(header.Caption(), c.caption) << c.what;
-    EXPECT_EQ(g_PossessionCountdown, 50) << c.what << ": the tick stops at the period's end";
-    ResetLiveMatch();
-  }
-  EXPECT_EQ(header.layer.FindLabel(HeaderLabelHomeFouls)->text, "Falli: 0");
-}
-
-// The injury's second is played out: its minute and its period's end.
-TEST_F(LiveMatchTest, AnInjuryOnAPeriodsLastSecondStillEndsThePeriod) {
-  MatchHeader header;
-  struct Case {
-    const char* what;
-    int clockBefore, endBefore, home, away;
-    int endAfter;
-    bool over;
-    const char* caption;
-  };
-  const Case cases[] = {
-      {"the first quarter", 599, 2400, 10, 12, 2400, false, "2' quarto"},
-      {"the third quarter", 1799, 2400, 50, 52, 2400, false, "4' quarto"},
-      {"the game", 2399, 2400, 70, 68, 2400, true, "Fine gara"},
-      {"a level game", 2399, 2400, 70, 70, 2700, false, "Overtime"},
-      {"an overtime", 2699, 2700, 75, 73, 2700, true, "Fine gara"},
+      {"a tie at 2400 adds an overtime", 2399, 2400, 70, 70, false, 2700, false, "Overtime"},
+      {"another tie, another", 2699, 2700, 75, 75, false, 3000, false, "Overtime"},
+      {"different scores end it", 2399, 2400, 70, 68, false, 2400, true, "Fine gara"},
+      {"the first quarter", 599, 2400, 10, 12, false, 2400, false, "2' quarto"},
+      {"an injury ends the first quarter", 599, 2400, 10, 12, true, 2400, false, "2' quarto"},
+      {"an injury ends the third quarter", 1799, 2400, 50, 52, true, 2400, false, "4' quarto"},
+      {"an injury ends the game", 2399, 2400, 70, 68, true, 2400, true, "Fine gara"},
+      {"an injury at a level end: overtime", 2399, 2400, 70, 70, true, 2700, false, "Overtime"},
+      {"an injury ends an overtime", 2699, 2700, 75, 73, true, 2700, true, "Fine gara"},
   };
   for (const Case& c : cases) {
     StartMatch(1, 2);
@@ -273,26 +244,27 @@ TEST_F(LiveMatchTest, AnInjuryOnAPeriodsLastSecondStillEndsThePeriod) {
     g_MatchEndTime = c.endBefore;
     g_MatchScore[0] = c.home;
     g_MatchScore[1] = c.away;
+    g_TeamFouls[0] = 3;
     g_PossessionCountdown = 50;
+    g_InjuryDone = !c.injury;
     SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 800 != 0 && d[1] % 3000 == 0; });
     StartMatchTimer();
     LiveMatchTick();
-    ASSERT_TRUE(g_InjuryDone) << c.what;
-    const std::vector<int> codes = LogCodes();
-    ASSERT_FALSE(codes.empty()) << c.what;
-    EXPECT_EQ(codes.front(), EventInjury) << c.what;
     EXPECT_EQ(g_MatchClock, c.clockBefore + 1) << c.what;
     EXPECT_EQ(g_MatchEndTime, c.endAfter) << c.what;
     EXPECT_EQ(LiveMatchOver(), c.over) << c.what;
-    EXPECT_EQ(header.Caption(), c.caption) << c.what;
     EXPECT_FALSE(MatchTimerRunning()) << c.what;
-    EXPECT_EQ(g_PossessionCountdown, 50) << c.what << ": no play after the injury";
+    EXPECT_EQ(header.Caption(), c.caption) << c.what;
+    EXPECT_EQ(g_PossessionCountdown, 50) << c.what << ": the tick stops at the period's end";
+    const std::vector<int> codes = LogCodes();
+    EXPECT_EQ(!codes.empty() && codes.front() == EventInjury, c.injury) << c.what;
     SumTeamMatchStats();
     for (int t = 0; t < kMatchTeams; ++t)
       EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], kOnCourt) << c.what << ": the minute of team " << t;
     ResetLiveMatch();
     DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
   }
+  EXPECT_EQ(header.layer.FindLabel(HeaderLabelHomeFouls)->text, "Falli: 0");
 }
 
 TEST(LiveMatchView, ScoreboardDigits) {
