@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,47 +199,72 @@ TEST_F(LiveMatchTest, TheOpeningPossessionIsTeam0sFifteenSecondsWithoutSteal) {
   EXPECT_EQ(g_PossessionCountdown, g_PossessionLength);
 }
 
-TEST_F(LiveMatchTest, PeriodEnds) {
-  // The scoreboard of the header bar, as the match display builds it.
-  GuiContainer header;
-  for (int k = 0; k < 10; ++k) header.AddLabel(new Label);
-  g_HeaderLayer = &header;
-  const int displayMode = g_DisplayMode;
-  g_DisplayMode = DisplayModeMatch;
+// The scoreboard of the header bar, as the match display builds it.
+struct MatchHeader {
+  GuiContainer layer;
+  int displayMode = g_DisplayMode;
+  MatchHeader() {
+    for (int k = 0; k < 10; ++k) layer.AddLabel(new Label);
+    g_HeaderLayer = &layer;
+    g_DisplayMode = DisplayModeMatch;
+  }
+  ~MatchHeader() {
+    g_HeaderLayer = nullptr;
+    g_DisplayMode = displayMode;
+  }
+  std::string Caption() { return layer.FindLabel(HeaderLabelQuarter)->text; }
+};
 
+// A period ends on its last second, also when an injury stops the play of
+// that second: the minute counts for the ten on court.
+TEST_F(LiveMatchTest, PeriodEnds) {
+  MatchHeader header;
   struct Case {
     const char* what;
     int clockBefore, endBefore, home, away;
+    bool injury;
     int endAfter;
     bool over;
     const char* caption;
   };
   const Case cases[] = {
-      {"a tie at 2400 adds an overtime", 2399, 2400, 70, 70, 2700, false, "Overtime"},
-      {"another tie, another", 2699, 2700, 75, 75, 3000, false, "Overtime"},
-      {"different scores end it", 2399, 2400, 70, 68, 2400, true, "Fine gara"},
-      {"the first quarter", 599, 2400, 10, 12, 2400, false, "2' quarto"},
+      {"a tie at 2400 adds an overtime", 2399, 2400, 70, 70, false, 2700, false, "Overtime"},
+      {"another tie, another", 2699, 2700, 75, 75, false, 3000, false, "Overtime"},
+      {"different scores end it", 2399, 2400, 70, 68, false, 2400, true, "Fine gara"},
+      {"the first quarter", 599, 2400, 10, 12, false, 2400, false, "2' quarto"},
+      {"an injury ends the first quarter", 599, 2400, 10, 12, true, 2400, false, "2' quarto"},
+      {"an injury ends the third quarter", 1799, 2400, 50, 52, true, 2400, false, "4' quarto"},
+      {"an injury ends the game", 2399, 2400, 70, 68, true, 2400, true, "Fine gara"},
+      {"an injury at a level end: overtime", 2399, 2400, 70, 70, true, 2700, false, "Overtime"},
+      {"an injury ends an overtime", 2699, 2700, 75, 73, true, 2700, true, "Fine gara"},
   };
   for (const Case& c : cases) {
-    StartMatch(4, 2);
+    StartMatch(1, 2);
     g_MatchClock = c.clockBefore;
     g_MatchEndTime = c.endBefore;
     g_MatchScore[0] = c.home;
     g_MatchScore[1] = c.away;
     g_TeamFouls[0] = 3;
     g_PossessionCountdown = 50;
+    g_InjuryDone = !c.injury;
+    SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 800 != 0 && d[1] % 3000 == 0; });
     StartMatchTimer();
     LiveMatchTick();
+    EXPECT_EQ(g_MatchClock, c.clockBefore + 1) << c.what;
     EXPECT_EQ(g_MatchEndTime, c.endAfter) << c.what;
     EXPECT_EQ(LiveMatchOver(), c.over) << c.what;
     EXPECT_FALSE(MatchTimerRunning()) << c.what;
-    EXPECT_EQ(header.FindLabel(HeaderLabelQuarter)->text, c.caption) << c.what;
+    EXPECT_EQ(header.Caption(), c.caption) << c.what;
     EXPECT_EQ(g_PossessionCountdown, 50) << c.what << ": the tick stops at the period's end";
+    const std::vector<int> codes = LogCodes();
+    EXPECT_EQ(!codes.empty() && codes.front() == EventInjury, c.injury) << c.what;
+    SumTeamMatchStats();
+    for (int t = 0; t < kMatchTeams; ++t)
+      EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], kOnCourt) << c.what << ": the minute of team " << t;
     ResetLiveMatch();
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
   }
-  EXPECT_EQ(header.FindLabel(HeaderLabelHomeFouls)->text, "Falli: 0");
-  g_HeaderLayer = nullptr;
-  g_DisplayMode = displayMode;
+  EXPECT_EQ(header.layer.FindLabel(HeaderLabelHomeFouls)->text, "Falli: 0");
 }
 
 TEST(LiveMatchView, ScoreboardDigits) {
@@ -312,11 +338,13 @@ TEST(MatchCommentary, PhrasingsIconsAndTime) {
       {EventInjury, 9, "Si \xE8 infortunato %s"},
       {EventThreePlusFreeThrowMade, 0, "Bomba e libero realizzato per %s"},
       {EventTimeout, 9, "TimeOut chiesto da %s"},
+      {EventFouledOut, 2, "Quinto fallo di %s, deve lasciare il campo"},
+      {EventInjuredOut, 7, "%s \xE8 infortunato, deve lasciare il campo"},
   };
   for (const Case& c : cases) EXPECT_STREQ(CommentaryPhrasing(c.code, c.m), c.text) << c.code << " m " << c.m;
 
-  const int frames[kCommentaryEvents] = {1, 2,  3,  3,  2,  3,  3,  3,  4,  4,  5,  6,  7, 8,
-                                         9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+  const int frames[kCommentaryEvents] = {1,  2,  3,  3,  2,  3,  3,  3,  4,  4,  5,  6,  7,  8, 9,
+                                         10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 14, 1};
   for (int code = 0; code < kCommentaryEvents; ++code)
     EXPECT_EQ(CommentaryIconFrame(code), frames[code]) << code;
   EXPECT_EQ(MatchTimeText(545), "09:05");
@@ -378,7 +406,7 @@ TEST_F(LiveMatchTest, AKnockTakesAManagersPlayerOffAndTellsHisManager) {
             (std::vector<std::string>{"1", "2", "200", "C" + victim + " ha avuto un infortunio.", victim}));
   EXPECT_EQ(g_RosterCount[0], 9);
   EXPECT_EQ(AllOnCourtAvailable(0), 0) << "he still leaves the match";
-  EXPECT_EQ(LogCodes(), (std::vector<int>{EventInjury})) << "the manager makes the change";
+  EXPECT_EQ(LogCodes(), (std::vector<int>{EventInjury, EventInjuredOut})) << "the manager makes the change";
 }
 
 TEST_F(LiveMatchTest, TheComputerReplacesItsInjuredPlayerAtOnce) {
@@ -452,18 +480,44 @@ TEST_F(LiveMatchTest, CommentaryPanelShowsFiveRowsAndScrolls) {
   StopMatchTimer();
 }
 
-// Team 0 played as the computer plays team 1, every stop resumed.
-void PlayToTheEnd() {
-  for (int ticks = 0; !LiveMatchOver() && ticks < 20000; ++ticks) {
-    for (int k = 0; k < kOnCourt; ++k) {
-      if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
-    }
-    if (!MatchTimerRunning()) {
-      StartMatchTimer();
-      ComputeOnCourtModifiers();
-    }
+// Team 0 played as the computer plays team 1, every stop resumed, up to
+// the end or to the given second.
+void ResumePlay() {
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
+  }
+  if (!MatchTimerRunning()) {
+    StartMatchTimer();
+    ComputeOnCourtModifiers();
+  }
+}
+
+void PlayToTheEnd(int until = 20000) {
+  for (int ticks = 0; !LiveMatchOver() && g_MatchClock < until && ticks < 20000; ++ticks) {
+    ResumePlay();
     LiveMatchTick();
   }
+}
+
+TEST_F(LiveMatchTest, AnInjuryOnTheLastSecondEndsTheGameWithFortyMinutesForAStarter) {
+  GameSrand(21);
+  StartMatch(1, 2);
+  g_InjuryDone = true;
+  PlayToTheEnd(kRegulationEnd - 1);
+  ASSERT_EQ(g_MatchClock, kRegulationEnd - 1);
+  if (g_MatchScore[0] == g_MatchScore[1]) ++g_MatchScore[0];  // a level score would go to overtime
+  g_InjuryDone = false;
+  ResumePlay();
+  SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 800 != 0 && d[1] % 3000 == 0; });
+  LiveMatchTick();
+  EXPECT_TRUE(g_InjuryDone);
+  EXPECT_EQ(g_MatchClock, kRegulationEnd);
+  ASSERT_TRUE(LiveMatchOver());
+  SumTeamMatchStats();
+  int longest = 0;
+  for (const MatchStatRow& s : g_MatchStats[0]) longest = std::max(longest, s[BoxMin]);
+  EXPECT_EQ(longest, 40) << "the manager's side makes no change of its own";
+  for (int t = 0; t < kMatchTeams; ++t) EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], 5 * 40) << "team " << t;
 }
 
 TEST_F(LiveMatchTest, WholeMatchesAddUp) {

@@ -93,10 +93,14 @@ class MatchCardTest : public DbTestDatabase {
 
   std::string LabelText(int id) { return m_Layer.FindLabel(id)->text; }
 
-  static int Int(const std::string& sql) {
+  static std::vector<std::vector<std::string>> Rows(const std::string& sql) {
     std::vector<std::string> names;
     std::vector<std::vector<std::string>> rows;
     DbSelectAsText(sql, &names, &rows);
+    return rows;
+  }
+  static int Int(const std::string& sql) {
+    const auto rows = Rows(sql);
     return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0 : std::stoi(rows[0][0]);
   }
 
@@ -157,18 +161,40 @@ TEST_F(MatchCardTest, ATieGivesTheAwayClubsBestPlayerAndTheDigitsFollowTheScore)
   EXPECT_STREQ(m_Layer.FindListBox(1)->cells[0][0], "C21 N.");
 }
 
-TEST_F(MatchCardTest, AFriendlyShowsItsKeptScoreAndNoLeaders) {
+// A friendly's leaders come from the box score it left; the manager's home
+// friendly books its gate money as a league game does.
+TEST_F(MatchCardTest, AFriendlyShowsItsKeptScoreLeadersAndTakings) {
   Pending(1, 99, 0, 1, 2);
   g_LastMatchScore[0] = 105;
   g_LastMatchScore[1] = 98;
+  struct Line {
+    int side, row, id, punti, rd, ro, val;
+  };
+  for (const Line& l : {Line{0, 0, 11, 20, 3, 2, 25}, Line{0, 1, 12, 22, 1, 0, 10},
+                        Line{1, 0, 21, 30, 9, 1, 31}, Line{1, 3, 22, 30, 12, 0, 5}}) {
+    SimStatRow& s = g_LastMatchPlayerStats[l.side][l.row];
+    s[kSimPlayerIdColumn] = l.id;
+    s[BoxPunti] = l.punti;
+    s[BoxRD] = l.rd;
+    s[BoxRO] = l.ro;
+    s[BoxVal] = l.val;
+  }
   ShowCardAfterLive();
   EXPECT_EQ(LabelText(5), "Aquile - Lupi 105 - 98");
-  for (int id : {6, 7, 8, 10}) EXPECT_EQ(LabelText(id), "Non disponibile") << id;
+  EXPECT_EQ(LabelText(6), "C12 N. - C21 N. 22 - 30") << "a tie: the first line";
+  EXPECT_EQ(LabelText(7), "C11 N. - C22 N. 5 - 12");
+  EXPECT_EQ(LabelText(8), "N11 C11") << "the winner's best";
   EXPECT_EQ(LabelText(9), "3.000");
+  const auto booked = Rows("SELECT Spettatori,Competizione,Avversario FROM DatiPartite WHERE IdSquadra=1");
+  ASSERT_EQ(booked.size(), 1u);
+  EXPECT_EQ(booked[0], (std::vector<std::string>{"3000", "0", "2"}));
+  EXPECT_NE(LabelText(10), "Non disponibile");
   const IconStrip* digits = m_Layer.FindIconStrip(1);
   EXPECT_EQ(std::vector<int>(digits->iconFrame.begin(), digits->iconFrame.begin() + 6),
             (std::vector<int>{2, 1, 6, 1, 10, 9}));
   g_LastMatchScore[0] = g_LastMatchScore[1] = 0;
+  for (auto& side : g_LastMatchPlayerStats)
+    for (SimStatRow& row : side) row = {};
 }
 
 TEST_F(MatchCardTest, ALiveGameBetweenTwoManagersDropsBothRows) {

@@ -142,6 +142,48 @@ TEST_F(MatchScreensTest, BenchPanelSlidesAndSubstitutes) {
   EXPECT_FALSE(bench->visible);
 }
 
+// A manager's player sent off stops the match: the commentary says who and
+// why, and Gioca opens the bench with him selected until he is replaced.
+TEST_F(MatchScreensTest, AFouledOutPlayerStopsTheMatchUntilHeIsReplaced) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  Build(BuildLiveMatchScreen);
+  for (int k = 0; k < kOnCourt; ++k) {
+    g_MatchRatings[0][g_OnCourt[0][k]][RatingFalli] = 3000;  // a foul at every roll
+    g_MatchStats[0][g_OnCourt[0][k]][BoxFalliF] = 4;
+  }
+  ToggleMatchPause();
+  ASSERT_TRUE(MatchTimerRunning());
+  SeedWhere(3, [](const std::vector<int>& d) { return d[2] % 40 >= 20; });
+  EXPECT_EQ(ResolveFoul(1, ShotTwo, 0), FoulSideBall);
+  EXPECT_FALSE(MatchTimerRunning());
+  int slot = -1;
+  for (int k = 0; k < kOnCourt; ++k)
+    if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) slot = k;
+  ASSERT_GE(slot, 0);
+  const std::string leaving = g_MatchPlayerNames[0][g_OnCourt[0][slot]][1];
+  const std::string said = "Quinto fallo di " + leaving + ", deve lasciare il campo";
+  EXPECT_EQ(m_Layer.FindLabel(LiveLabelFirstText + 1)->text, said) << "under the foul itself";
+
+  m_Layer.FindListBox(LiveListHomeCourt)->selectedRow = -1;
+  m_Layer.FindListBox(LiveListAwayCourt)->selectedRow = 3;
+  ToggleMatchPause();
+  EXPECT_FALSE(MatchTimerRunning()) << "no play with him on court";
+  EXPECT_EQ(Rows("SELECT Evento FROM Log ORDER BY Id DESC")[0][0], said) << "said again";
+  EXPECT_TRUE(m_Layer.FindTimer(LiveTimerBenchSlide)->running) << "the bench opens";
+  for (int step = 0; step < 11; ++step) SlideBenchPanel();
+  EXPECT_EQ(g_BenchPanelY, kBenchPanelOpenY);
+  EXPECT_TRUE(ButtonOf(LiveButtonHomeSubstitute)->visible);
+  EXPECT_EQ(m_Layer.FindListBox(LiveListHomeCourt)->selectedRow, slot);
+  EXPECT_EQ(m_Layer.FindListBox(LiveListAwayCourt)->selectedRow, -1);
+
+  m_Layer.FindListBox(LiveListBench)->selectedRow = 0;
+  SubstituteFromBench(0);
+  CloseBenchPanel();
+  for (int step = 0; step < 11; ++step) SlideBenchPanel();
+  ToggleMatchPause();
+  EXPECT_TRUE(MatchTimerRunning()) << "replaced: play goes on";
+}
+
 TEST_F(MatchScreensTest, DefenceComboListsManToManFirstAndAZoneHidesTheMarking) {
   StartMatch(1, 2, SidesTeam0Manager);
   g_MatchTacticsTeam = 0;
@@ -170,6 +212,39 @@ TEST_F(MatchScreensTest, DefenceComboListsManToManFirstAndAZoneHidesTheMarking) 
   EXPECT_EQ(g_Defence[0][1], 2500);
   EXPECT_STREQ(g_DefenceName[0], "Zona 3-2");
   EXPECT_FALSE(ButtonOf(9)->visible);
+}
+
+TEST_F(MatchScreensTest, EachSidesDefenceLabelShowsItsOwnChoice) {
+  struct Case {
+    const char* what;
+    int sides;
+    const char* home;  // nullptr: the computer's draw, whatever it is
+  };
+  const Case cases[] = {
+      {"the manager plays away", SidesTeam1Manager, nullptr},
+      {"two managers", SidesBothManagers, "Marcature a uomo"},
+  };
+  for (const Case& c : cases) {
+    StartMatch(1, 2, c.sides);
+    g_MatchTacticsTeam = 1;
+    g_MatchTeamManager[1] = 1;
+    Build(BuildMatchTacticsScreen);
+    ComboBox* combo = m_Layer.FindComboBox(1);
+    ASSERT_STREQ(combo->items[2].text, "Zona 2-3") << c.what;
+    combo->selectedIndex = 2;
+    ChooseDefence();
+    Build(BuildLiveMatchScreen);
+    EXPECT_EQ(m_Layer.FindLabel(LiveLabelAwayDefence)->text, "Zona 2-3") << c.what;
+    EXPECT_EQ(m_Layer.FindLabel(LiveLabelHomeDefence)->text, g_DefenceName[0]) << c.what;
+    if (c.home != nullptr) {
+      EXPECT_EQ(m_Layer.FindLabel(LiveLabelHomeDefence)->text, c.home) << c.what;
+    }
+    for (int draw = 0; draw < 20; ++draw) RefreshDefences(0);  // the computer changes its mind
+    EXPECT_EQ(m_Layer.FindLabel(LiveLabelAwayDefence)->text, "Zona 2-3") << c.what;
+    EXPECT_EQ(g_Defence[1][0], DefenceZone23) << c.what;
+    ResetLiveMatch();
+  }
+  g_MatchTeamManager[1] = 0;
 }
 
 TEST(MatchTactics, AssignMarkerKeepsAPermutation) {

@@ -162,20 +162,15 @@ void ChooseComputerDefence() {
     if (r >= choice.below) continue;
     g_Defence[team][0] = choice.type;
     g_Defence[team][1] = kComputerDefenceParameter;
-    std::strncpy(g_DefenceName[1], choice.name, sizeof g_DefenceName[1] - 1);
+    std::strncpy(g_DefenceName[team], choice.name, sizeof g_DefenceName[team] - 1);
     return;
   }
 }
 
 void RefreshDefences(int mode) {
   if (mode == 0 && g_MatchSides != SidesBothManagers) ChooseComputerDefence();
-  if (g_MatchSides == SidesTeam0Manager) {
-    ShowDefenceNames(g_DefenceName[0], g_DefenceName[1]);
-  } else if (g_MatchSides == SidesTeam1Manager) {
-    ShowDefenceNames(g_DefenceName[1], g_DefenceName[0]);
-  } else {
-    ShowDefenceNames(g_DefenceName[0], g_DefenceName[0]);
-  }
+  // Each side's name is kept in its own slot, whoever chose it.
+  ShowDefenceNames(g_DefenceName[0], g_DefenceName[1]);
 }
 
 void RequestTimeoutTeam0() { RequestTimeout(0); }

@@ -54,7 +54,8 @@ bool WaitForSubstitution() {
 bool EndOfPeriod() {
   const int clock = g_MatchClock;
   const bool quarter = clock == kQuarterLength || clock == 2 * kQuarterLength || clock == 3 * kQuarterLength;
-  const bool last = clock == kRegulationEnd || clock == g_MatchEndTime;
+  // At or past the end: a clock that ran on beyond it still ends the match.
+  const bool last = clock >= g_MatchEndTime;
   if (!quarter && !last) return false;
   StopMatchTimer();
   PlayPeriodBuzzer();
@@ -231,7 +232,7 @@ void ConsiderComputerTimeout() {
 
 }  // namespace
 
-bool LiveMatchOver() { return g_MatchClock == g_MatchEndTime; }
+bool LiveMatchOver() { return g_MatchClock >= g_MatchEndTime; }
 
 void LiveMatchTick() {
   if (SimDraw(kDefenceChangeRange) == 0) RefreshDefences(0);
@@ -254,12 +255,14 @@ void LiveMatchTick() {
     bonus[1 - trailing] = -kCatchUpBonus;
   }
 
-  if (!g_InjuryDone && SimDraw(kInjuryRange) == 0) {
+  // An injury stops the play of this second, but the second still counts:
+  // its minute for the ten on court and the end of its period.
+  const bool injury = !g_InjuryDone && SimDraw(kInjuryRange) == 0;
+  if (injury) {
     ApplyInMatchInjury();
     StopMatchTimer();
     EnableManagersSubstitutions();
     g_InjuryDone = true;
-    return;
   }
 
   ShowClock(g_MatchClock);
@@ -268,7 +271,7 @@ void LiveMatchTick() {
       for (int k = 0; k < kOnCourt; ++k) Stats(t, k)[BoxMin] += 1;
     }
   }
-  if (EndOfPeriod()) return;
+  if (EndOfPeriod() || injury) return;
   if (g_MatchClock % kDrainEvery == 0) DrainEnergy();
   for (int& countdown : g_TimeoutCountdown) {
     if (countdown > 0) --countdown;

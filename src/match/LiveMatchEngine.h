@@ -15,7 +15,7 @@ enum FoulResult {
 
 // The match timer's callback: one game second.
 void LiveMatchTick();
-// True once the match has ended (its clock stands at the end time).
+// True once the match has ended (its clock has reached the end time).
 bool LiveMatchOver();
 
 // 1 when all five on court of the team may play, else 0.

@@ -39,5 +39,9 @@ void ApplyInMatchInjury() {
     SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(club), g_MatchPlayerNames[team][row][1]);
   }
   PostCommentary(EventInjury, team, slot);
-  if (team == ComputerTeam()) MakeAiSubstitution(g_MatchSides, slot);
+  if (team == ComputerTeam()) {
+    MakeAiSubstitution(g_MatchSides, slot);
+  } else {
+    AnnounceMustLeave(team, slot);
+  }
 }

@@ -15,7 +15,6 @@ constexpr int kFoulKindRange = 40;
 constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while the team fouls are few
 constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
-constexpr int kFoulOut = 5;
 constexpr int kFullEnergyDivisor = 200;
 constexpr int kBlockRange = 120;
 
@@ -157,6 +156,7 @@ int ResolveFoul(int team, int kind, int slot) {
     --g_RosterCount[defence];
     if (IsManagerTeam(defence)) {
       EnableManagersSubstitutions();
+      AnnounceMustLeave(defence, fouler);
     } else {
       MakeAiSubstitution(g_MatchSides, fouler);
     }

@@ -318,6 +318,25 @@ void ClearListSelection(int id) {
   if (ListBox* list = Layer()->FindListBox(id)) list->selectedRow = -1;
 }
 
+// Play cannot go on while a manager's side has on court a player who may
+// play no more: the commentary says who must leave and why, his line is
+// selected and the bench panel opens for the change. False when nobody waits.
+bool CallForSubstitution() {
+  for (int team = 0; team < kMatchTeams; ++team) {
+    if (!IsManagerTeam(team)) continue;
+    for (int slot = 0; slot < kOnCourt; ++slot) {
+      if (g_MatchRatings[team][g_OnCourt[team][slot]][RatingAvailable] == 1) continue;
+      AnnounceMustLeave(team, slot);
+      ClearListSelection(LiveListHomeCourt + 1 - team);
+      Layer()->FindListBox(LiveListHomeCourt + team)->selectedRow = slot;
+      ShowSelectedPlayer(team, slot);
+      OpenBench(team);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void RegisterMatchScreens() {
@@ -371,6 +390,7 @@ void BuildLiveMatchScreen() {
 
 void ToggleMatchPause() {
   if (!MatchTimerRunning()) {
+    if (CallForSubstitution()) return;
     StartMatchTimer();
     ComputeOnCourtModifiers();
     if (Button* b = FindButton(LiveButtonHomeSubs)) b->enabled = false;

@@ -41,6 +41,7 @@ constexpr int kMatchMinutes = 100;  // minutes kept by the score-by-minute table
 constexpr int kFullEnergy = 1000;
 constexpr int kRegulationEnd = 2400;
 constexpr int kOvertimeLength = 300;
+constexpr int kFoulOut = 5;  // personal fouls that send a player off
 
 // A player's ratings as the engine reads them (Giocatori, copied at set-up).
 enum MatchRatingColumn {
@@ -135,6 +136,7 @@ extern int g_PlayWeights[kMatchTeams][10];
 extern int g_PlayTable[kMatchTeams][kOnCourt][3];  // Schemi.Id, weight, training level
 extern int g_CurrentPlay;
 extern int g_Defence[kMatchTeams][2];  // DefenceType, parameter
+// Each side's defence as the live screen names it, whoever chose it.
 extern char g_DefenceName[kMatchTeams][30];
 
 // --- Clock, score and flow ---

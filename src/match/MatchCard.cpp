@@ -67,15 +67,51 @@ std::string BothClubs() {
          " OR Story.IdSq=" + std::to_string(g_PreMatchFixture.fuori) + ")";
 }
 
-// Each club's first row of the two-club query: the lower id comes first,
-// the other club's first row is found by moving on until its id shows.
+// The figures the card names each club's best player by.
+enum class Figure { Points, Rebounds, Rating };
+
 struct Leaders {
-  std::string name[2];
+  std::string name[2];      // "Cognome N."
+  std::string fullName[2];  // "Nome Cognome"
   int value[2] = {0, 0};
 };
 
-template <class Value>
-Leaders ReadLeaders(const char* order, Value value) {
+void SetLeader(Leaders* leaders, int side, const char* name, const char* surname, int value) {
+  leaders->name[side] = ShortName(surname, name);
+  leaders->fullName[side] = std::string(name) + " " + surname;
+  leaders->value[side] = value;
+}
+
+int StoryFigure(const StoryGiocatoriRow25& r, Figure figure) {
+  switch (figure) {
+    case Figure::Points:
+      return r.Punti;
+    case Figure::Rebounds:
+      return r.RD + r.RO;
+    case Figure::Rating:
+      break;
+  }
+  return r.Val;
+}
+
+int FriendlyFigure(const SimStatRow& r, Figure figure) {
+  switch (figure) {
+    case Figure::Points:
+      return r[BoxPunti];
+    case Figure::Rebounds:
+      return r[BoxRD] + r[BoxRO];
+    case Figure::Rating:
+      break;
+  }
+  return r[BoxVal];
+}
+
+// Each club's first row of the two-club query: the lower id comes first,
+// the other club's first row is found by moving on until its id shows.
+Leaders ReadLeaders(Figure figure) {
+  const char* order = figure == Figure::Points     ? "Story.IdSq, Story.Punti DESC"
+                      : figure == Figure::Rebounds ? "Story.IdSq, Story.RD+Story.RO DESC"
+                                                   : "Story.IdSq, Story.Val DESC";
   Leaders leaders;
   StoryGiocatoriRow25 rows;
   rows.Open(StoryQuery(BothClubs().c_str(), order));
@@ -84,11 +120,35 @@ Leaders ReadLeaders(const char* order, Value value) {
     const int side = rows.IdSq == g_PreMatchFixture.casa ? 0 : 1;
     if (seen[side]) continue;
     seen[side] = true;
-    leaders.name[side] = ShortName(rows.Cognome, rows.Nome);
-    leaders.value[side] = value(rows);
+    SetLeader(&leaders, side, rows.Nome, rows.Cognome, StoryFigure(rows, figure));
   }
   return leaders;
 }
+
+bool OpenPlayer(GiocatoriRow7& player, int id) {
+  player.Open(
+      "SELECT IdGiocatore,Nome,Cognome,Ruolo,Numero,Generale,Nazione FROM Giocatori WHERE IdGiocatore=?", id);
+  return !player.Eof();
+}
+
+// A friendly keeps no rows of its own: its leaders come from the box score
+// it left, each side's first line with the highest figure.
+Leaders FriendlyLeaders(Figure figure) {
+  Leaders leaders;
+  for (int side = 0; side < 2; ++side) {
+    const SimStatRow* best = nullptr;
+    for (const SimStatRow& line : g_LastMatchPlayerStats[side]) {
+      if (line[kSimPlayerIdColumn] == 0) continue;
+      if (best == nullptr || FriendlyFigure(line, figure) > FriendlyFigure(*best, figure)) best = &line;
+    }
+    GiocatoriRow7 player;
+    if (best != nullptr && OpenPlayer(player, (*best)[kSimPlayerIdColumn]))
+      SetLeader(&leaders, side, player.Nome, player.Cognome, FriendlyFigure(*best, figure));
+  }
+  return leaders;
+}
+
+Leaders CardLeaders(Figure figure) { return IsFriendly() ? FriendlyLeaders(figure) : ReadLeaders(figure); }
 
 int ClubScore(int club) {
   StorySQRow20 row;
@@ -157,26 +217,19 @@ void ShowDigits(int home, int away) {
 }
 
 void ShowBestPlayers(int home, int away) {
-  char text[200];
-  const Leaders scorers =
-      ReadLeaders("Story.IdSq, Story.Punti DESC", [](const StoryGiocatoriRow25& r) { return r.Punti; });
-  std::snprintf(text, sizeof text, "%s - %s %i - %i", scorers.name[0].c_str(), scorers.name[1].c_str(),
-                scorers.value[0], scorers.value[1]);
-  SetLabel(CardLabelScorers, text);
-  const Leaders rebounders = ReadLeaders("Story.IdSq, Story.RD+Story.RO DESC",
-                                         [](const StoryGiocatoriRow25& r) { return r.RD + r.RO; });
-  std::snprintf(text, sizeof text, "%s - %s %i - %i", rebounders.name[0].c_str(), rebounders.name[1].c_str(),
-                rebounders.value[0], rebounders.value[1]);
-  SetLabel(CardLabelRebounders, text);
-  // The winner's best player; a tie gives the away club's.
-  const int winner = home > away ? g_PreMatchFixture.casa : g_PreMatchFixture.fuori;
-  StoryGiocatoriRow25 best;
-  best.Open(StoryQuery(("Story.IdSq=" + std::to_string(winner)).c_str(), "Story.IdSq, Story.Val DESC"));
-  if (!best.Eof()) {
-    std::snprintf(text, sizeof text, "%s %s", static_cast<const char*>(best.Nome),
-                  static_cast<const char*>(best.Cognome));
-    SetLabel(CardLabelBest, text);
+  const int labels[2] = {CardLabelScorers, CardLabelRebounders};
+  const Figure figures[2] = {Figure::Points, Figure::Rebounds};
+  for (int k = 0; k < 2; ++k) {
+    const Leaders leaders = CardLeaders(figures[k]);
+    char text[200];
+    std::snprintf(text, sizeof text, "%s - %s %i - %i", leaders.name[0].c_str(), leaders.name[1].c_str(),
+                  leaders.value[0], leaders.value[1]);
+    SetLabel(labels[k], text);
   }
+  // The winner's best player; a tie gives the away club's.
+  const Leaders best = CardLeaders(Figure::Rating);
+  const int winner = home > away ? 0 : 1;
+  if (!best.fullName[winner].empty()) SetLabel(CardLabelBest, best.fullName[winner]);
 }
 
 void ClearRow(ListBox* list, IconStrip* flags, int row) {
@@ -229,10 +282,7 @@ void FillFriendlyBoxScore(ListBox* list, IconStrip* flags, int side) {
     const SimStatRow& line = g_LastMatchPlayerStats[side][row];
     ClearRow(list, flags, row);
     GiocatoriRow7 player;
-    player.Open(
-        "SELECT IdGiocatore,Nome,Cognome,Ruolo,Numero,Generale,Nazione FROM Giocatori WHERE IdGiocatore=?",
-        line[kSimPlayerIdColumn]);
-    if (player.Eof()) continue;
+    if (!OpenPlayer(player, line[kSimPlayerIdColumn])) continue;
     std::snprintf(list->cells[row][0], kListBoxCellSize, "%s",
                   ShortName(player.Cognome, player.Nome).c_str());
     std::snprintf(list->cells[row][1], kListBoxCellSize, "%s", RoleWord(player.Ruolo));
@@ -279,12 +329,12 @@ void ShowMatchCard() {
   std::snprintf(text, sizeof text, "%s - %s %i - %i", g_PreMatchLineups[0].club, g_PreMatchLineups[1].club,
                 home, away);
   SetLabel(CardLabelResult, text);
-  if (!IsFriendly()) ShowBestPlayers(home, away);
+  ShowBestPlayers(home, away);
   ShowDigits(home, away);
   const int spectators = EstimateAttendance(f.casa);
   FormatThousands(text, spectators, false);
   SetLabel(CardLabelSpectators, text);
-  if (!IsFriendly() && UserSlotOfTeam(f.casa) > 0) {
+  if (UserSlotOfTeam(f.casa) > 0) {
     DbTransaction transaction;
     FormatThousands(
         text,

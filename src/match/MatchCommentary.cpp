@@ -53,6 +53,8 @@ constexpr Phrasings kPhrasings[kCommentaryEvents] = {
     {1, {"TimeOut chiesto da %s"}},
     {1, {"Bomba e 0/1 ai liberi di %s"}},
     {1, {"Bomba e libero realizzato per %s"}},
+    {1, {"Quinto fallo di %s, deve lasciare il campo"}},
+    {1, {"%s \xE8 infortunato, deve lasciare il campo"}},
 };
 
 // What a scoring event adds to the side's counters of the play running.
@@ -66,7 +68,8 @@ constexpr CounterChange kCounterChanges[kCommentaryEvents] = {
     {3, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0}, {3, 0, 1, 0, 0, 1, 1}, {4, 1, 1, 0, 0, 1, 1},
+    {0, 0, 0, 0, 0, 0, 0}, {3, 0, 1, 0, 0, 1, 1}, {4, 1, 1, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0},
 };
 
 void ApplyCounters(int code, int team) {
@@ -140,7 +143,10 @@ const char* CommentaryPhrasing(int code, int m) {
 int CommentaryIconFrame(int code) {
   switch (code) {
     case EventInjury:
+    case EventInjuredOut:
       return 1;
+    case EventFouledOut:
+      return CommentaryIconFrame(EventFoul);
     case EventFreeThrows0Of2:
     case EventFreeThrows0Of3:
       return 2;
@@ -187,6 +193,11 @@ void PostCommentary(int code, int team, int slot) {
   g_MatchLogRecord.Update();
   g_MatchLogRecord.RefreshRow();
   RefreshCommentaryPanel();
+}
+
+void AnnounceMustLeave(int team, int slot) {
+  const bool fouledOut = g_MatchStats[team][g_OnCourt[team][slot]][BoxFalliF] >= kFoulOut;
+  PostCommentary(fouledOut ? EventFouledOut : EventInjuredOut, team, slot);
 }
 
 void RefreshCommentaryPanel() {

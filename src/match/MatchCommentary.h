@@ -33,8 +33,11 @@ enum CommentaryEvent {
   EventTimeout = 24,
   EventThreePlusFreeThrowMissed = 25,
   EventThreePlusFreeThrowMade = 26,
+  // A manager's player who may play no more and waits for his change.
+  EventFouledOut = 27,
+  EventInjuredOut = 28,
 };
-constexpr int kCommentaryEvents = 27;
+constexpr int kCommentaryEvents = 29;
 
 // The panel shows the rows whose Id is above this (oldest on top).
 extern int g_CommentaryTopId;
@@ -44,6 +47,9 @@ extern int g_CommentaryTopId;
 // score and the game time of the moment, the per-play counters of a scoring
 // event, and the panel.
 void PostCommentary(int code, int team, int slot);
+// Says why the player in the team's on-court slot must leave the court:
+// five fouls, else his injury.
+void AnnounceMustLeave(int team, int slot);
 // Shows the five newest rows; reads nothing when the panel is not on screen.
 void RefreshCommentaryPanel();
 // The scroll buttons: 1 one row older, 2 one row newer.

@@ -15,6 +15,8 @@ constexpr int kBenchPanelClosedY = 601;
 constexpr int kBenchPanelOpenY = 392;
 
 void BuildLiveMatchScreen();
+// Gioca / Pausa: starts or stops the match; while a manager's side must
+// first replace a player it opens that side's bench instead.
 void ToggleMatchPause();
 void LeaveLiveMatch();
 void OpenBenchTeam0();

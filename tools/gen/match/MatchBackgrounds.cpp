@@ -123,7 +123,7 @@ Canvas Tactics() {
                 {35, 521, "Ritmo", false},
                 {360, 444, "Giocatore", false},
                 {478, 444, "Tiro", true},
-                {535, 444, "Liberi", true},
+                {535, 444, "Penetrazioni", true},
                 {600, 444, "Da 2", true},
                 {665, 444, "Da 3", true},
                 {730, 444, "Totale", true}});
