@@ -18,7 +18,7 @@ constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with t
 constexpr int kFoulOut = 5;
 constexpr int kFullEnergyDivisor = 200;
 constexpr int kBlockRange = 120;
-constexpr int kAssistShortfall = 10;  // a basket is assisted with the passers' average Ass less this, in %
+constexpr int kAssistShortfall = 16;  // a basket is assisted with the passers' average Ass less this, in %
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
 MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnCourt[team][slot]]; }
