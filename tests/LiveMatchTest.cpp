@@ -10,6 +10,7 @@
 #include "LiveMatchTestWorld.h"
 #include "match/LiveMatchEngine.h"
 #include "match/MatchCommentary.h"
+#include "match/RecordLiveMatch.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
@@ -520,6 +521,24 @@ TEST_F(LiveMatchTest, AnInjuryOnTheLastSecondEndsTheGameWithFortyMinutesForAStar
   for (int t = 0; t < kMatchTeams; ++t) EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], 5 * 40) << "team " << t;
 }
 
+TEST_F(LiveMatchTest, ABasketIsAssistedByATeammateWhoPasses) {
+  StartMatch(1, 2);
+  const MatchStatRow before = g_MatchStats[0][g_OnCourt[0][3]];
+  // The shooter's own passing counts for nothing.
+  SetOnCourt(0, RatingAss, {99, 0, 0, 0, 0});
+  for (int k = 0; k < 50; ++k) CreditAssist(0, 0);
+  for (int k = 0; k < kOnCourt; ++k) EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][k]][BoxAss], 0) << "slot " << k;
+  // Only slot 3 passes: 99 / 4 - 16, a chance of 8 in 100.
+  SetOnCourt(0, RatingAss, {0, 0, 0, 99, 0});
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 8; });
+  CreditAssist(0, 0);
+  EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 0);
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 7; });
+  CreditAssist(0, 0);
+  EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 1);
+  EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxVal], before[BoxVal] + 1);
+}
+
 TEST_F(LiveMatchTest, WholeMatchesAddUp) {
   std::vector<std::vector<std::string>> firstLog;
   for (int run = 0; run < 2; ++run) {
@@ -544,7 +563,9 @@ TEST_F(LiveMatchTest, WholeMatchesAddUp) {
       for (const PlayCounterRow& play : g_PlayCounters[t]) counted += play[CounterPoints];
       EXPECT_EQ(counted, g_MatchScore[t]) << "team " << t;
       EXPECT_EQ(g_MatchTeamTotals[t][BoxMin], kOnCourt * g_MatchEndTime / 60) << "team " << t;
-      EXPECT_EQ(g_MatchTeamTotals[t][BoxAss], 0) << "no step counts an assist";
+      EXPECT_GT(g_MatchTeamTotals[t][BoxAss], 0) << "team " << t;
+      EXPECT_LE(g_MatchTeamTotals[t][BoxAss], g_MatchTeamTotals[t][BoxT2F] + g_MatchTeamTotals[t][BoxT3F])
+          << "team " << t << ": at most one assist a basket";
     }
 
     // A field goal's row shows the score before the basket, free throws after.
@@ -566,6 +587,27 @@ TEST_F(LiveMatchTest, WholeMatchesAddUp) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM Log"), 0);
     DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
   }
+}
+
+TEST_F(LiveMatchTest, AssistsGoIntoTheSeasonRow) {
+  GameSrand(21);
+  StartMatch(1, 2);
+  PlayToTheEnd();
+  ASSERT_TRUE(LiveMatchOver());
+  SumTeamMatchStats();
+  g_MatchCompetition = 1;
+  RecordLiveMatch(1, 2, 1, 1, 1);
+  int assists = 0;
+  for (int t = 0; t < kMatchTeams; ++t) {
+    for (int i = 0; i < kMatchRosterRows; ++i) {
+      const MatchStatRow& s = g_MatchStats[t][i];
+      const std::string where = " FROM StatCampionato WHERE NGioc=" + std::to_string(s[0]);
+      EXPECT_EQ(Int("SELECT Ass" + where), s[BoxAss]) << "team " << t << " row " << i;
+      EXPECT_EQ(Int("SELECT Val" + where), s[BoxVal]) << "team " << t << " row " << i;
+      assists += s[BoxAss];
+    }
+  }
+  EXPECT_GT(assists, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,32 @@ std::vector<std::vector<std::string>> Select(const std::string& sql) {
 }
 
 double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; }
+
+// Who played how long: the sides' minutes, their five most used players'
+// minutes, and the players on court for the whole game among those who played.
+struct Rotation {
+  long sides = 0;
+  double minutes = 0;
+  double topFive = 0;
+  long played = 0;
+  long wholeGame = 0;
+
+  void Add() {
+    const int gameMinutes = g_MatchEndTime / 60;
+    for (int t = 0; t < kMatchTeams; ++t) {
+      int minutes[kMatchRosterRows];
+      for (int i = 0; i < kMatchRosterRows; ++i) {
+        minutes[i] = g_MatchStats[t][i][BoxMin];
+        this->minutes += minutes[i];
+        if (minutes[i] > 0) ++played;
+        if (minutes[i] >= gameMinutes) ++wholeGame;
+      }
+      std::sort(minutes, minutes + kMatchRosterRows, [](int a, int b) { return a > b; });
+      for (int i = 0; i < kOnCourt; ++i) topFive += minutes[i] / double(kOnCourt);
+      ++sides;
+    }
+  }
+};
 
 // Team 0's call-up: what the computer would field, its ten best healthy players.
 void CallUpStandIn(int club) {
@@ -150,6 +177,7 @@ int main(int argc, char** argv) {
   long logRows = 0;
   long overtimes = 0;
   long unfinished = 0;
+  Rotation rotation;
   double totals[kMatchStatColumns] = {};
   std::chrono::steady_clock::duration busy{};
   const int n = int(clubs.size());
@@ -166,6 +194,7 @@ int main(int argc, char** argv) {
       const auto start = std::chrono::steady_clock::now();
       if (!PlayMatch()) ++unfinished;
       SumTeamMatchStats();
+      rotation.Add();
       logRows += g_MatchLogRecord.RecordCount();
       overtimes += (g_MatchEndTime - kRegulationEnd) / kOvertimeLength;
       for (int t = 0; t < kMatchTeams; ++t) {
@@ -191,10 +220,14 @@ int main(int argc, char** argv) {
   std::printf("ft_pct: %.2f\n", 100 * Ratio(totals[BoxTLF], totals[BoxTLT]));
   std::printf("rebounds: %.2f\n", Ratio(totals[BoxRD] + totals[BoxRO], teamGames));
   std::printf("assists: %.2f\n", Ratio(totals[BoxAss], teamGames));
+  std::printf("assisted_pct: %.2f\n", 100 * Ratio(totals[BoxAss], totals[BoxT2F] + totals[BoxT3F]));
   std::printf("turnovers: %.2f\n", Ratio(totals[BoxPer], teamGames));
   std::printf("steals: %.2f\n", Ratio(totals[BoxRec], teamGames));
   std::printf("blocks: %.2f\n", Ratio(totals[BoxST], teamGames));
   std::printf("fouls: %.2f\n", Ratio(totals[BoxFalliF], teamGames));
+  std::printf("minutes_per_side: %.2f\n", Ratio(rotation.minutes, rotation.sides));
+  std::printf("starter_minutes: %.2f\n", Ratio(rotation.topFive, rotation.sides));
+  std::printf("full_game_pct: %.2f\n", 100 * Ratio(rotation.wholeGame, rotation.played));
 
   DbCloseConnection();
   if (!keep.empty() && !DbCopyDatabaseFile(working, keep)) {

@@ -124,6 +124,7 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
     shooter[BoxPunti] += shot.points;
     shooter[BoxVal] += shot.points;
     g_MatchScore[team] += shot.points;
+    CreditAssist(team, slot);
     if (kind == ShotThree) {
       g_PointSplits[team][SplitThrees] += 3;
     } else if (kind == ShotPenetration || roll < kPaintRoll) {

@@ -33,6 +33,9 @@ int ResolveFoul(int team, int kind, int slot);
 void ApplyShotModifiers(int& roll, int slot, int team);
 // True when the defending team blocks the shot.
 bool RollBlock(int defendingTeam);
+// A basket of the shooter in the slot may be assisted: the chance and the
+// passer among the other four on court follow their Ass ratings.
+void CreditAssist(int team, int shooterSlot);
 
 // How well the player in the team's roster row suits the role, from his
 // loaded ratings (his own role: 100).

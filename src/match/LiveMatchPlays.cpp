@@ -17,6 +17,7 @@ constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, si
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
 constexpr int kFullEnergyDivisor = 200;
 constexpr int kBlockRange = 120;
+constexpr int kAssistShortfall = 16;  // a basket is assisted with the passers' average Ass less this, in %
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
 MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnCourt[team][slot]]; }
@@ -144,6 +145,7 @@ int ResolveFoul(int team, int kind, int slot) {
       shooter[BoxVal] += points;
       g_MatchScore[team] += points;
       ShowScore();
+      CreditAssist(team, slot);
       result = ShootFreeThrows(team, slot, 1, true, kind);
     } else {
       result = ShootFreeThrows(team, slot, kind == ShotThree ? 3 : 2, false, kind);
@@ -190,4 +192,22 @@ bool RollBlock(int defendingTeam) {
     b += OnCourtRating(defendingTeam, k)[RatingST] - 50 + g_OnCourtModifier[defendingTeam][k];
   }
   return SimDraw(kBlockRange) < b / 5;
+}
+
+void CreditAssist(int team, int shooterSlot) {
+  int passing = 0;
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (k != shooterSlot) passing += OnCourtRating(team, k)[RatingAss];
+  }
+  if (SimDraw(100) >= passing / (kOnCourt - 1) - kAssistShortfall) return;
+  int r = SimDraw(passing);
+  int passer = -1;
+  for (int k = 0; k < kOnCourt && r >= 0; ++k) {
+    if (k == shooterSlot) continue;
+    passer = k;
+    r -= OnCourtRating(team, k)[RatingAss];
+  }
+  MatchStatRow& stats = OnCourtStats(team, passer);
+  stats[BoxAss] += 1;
+  stats[BoxVal] += 1;
 }

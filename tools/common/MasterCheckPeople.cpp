@@ -52,6 +52,16 @@ void CheckSquads(MasterCheckContext& check) {
       "IdSquadra>0 GROUP BY Ruolo)");
   check.Expect(!roles.empty() && AsReal(roles[0][1]) - AsReal(roles[0][0]) <= kRoleRatingSpread,
                "the roles' average ratings lie more than " + std::to_string(kRoleRatingSpread) + " apart");
+  // What the live match reads: a side blocks a few shots a game, makes
+  // 70-78 % of its free throws, and its guards shoot better from three than
+  // from two.
+  check.Expect(check.Number("SELECT AVG(ST) FROM Giocatori WHERE IdSquadra>0") <= 61,
+               "the blocking ratings average above 61");
+  const long long freeThrows = check.Number("SELECT AVG(TL) FROM Giocatori WHERE IdSquadra>0");
+  check.Expect(freeThrows >= 70 && freeThrows <= 76, "the free-throw ratings average outside 70..76");
+  check.Expect(check.Number("SELECT COUNT(*) FROM (SELECT Ruolo FROM Giocatori WHERE IdSquadra>0 AND Ruolo<=2 "
+                            "GROUP BY Ruolo HAVING AVG(T3)<=AVG(T2))") == 0,
+               "the guards shoot no better from three than from two");
   auto pool = check.Rows("SELECT COUNT(*), COUNT(DISTINCT Ruolo) FROM Giocatori WHERE IdSquadra=0");
   check.Expect(!pool.empty() && AsNumber(pool[0][0]) >= 100 && AsNumber(pool[0][1]) == 5,
                "the free-agent pool is smaller than 100 players or lacks a role");
@@ -72,10 +82,10 @@ void CheckPlayers(MasterCheckContext& check) {
     check.Expect(role >= 1 && role <= 5, who + ": Ruolo " + r[1]);
     bool skillsOk = true;
     for (int k = 2; k <= 15; ++k) {
-      const int top = k == 14 ? 99 : 89;  // stamina (Fatica) stands above the other skills
+      const int top = k == 14 ? 95 : 89;  // stamina (Fatica) stands above the other skills, short of tireless
       skillsOk = skillsOk && AsNumber(r[k]) >= 51 && AsNumber(r[k]) <= top;
     }
-    check.Expect(skillsOk, who + ": a skill outside 51..89 (Fatica 51..99)");
+    check.Expect(skillsOk, who + ": a skill outside 51..89 (Fatica 51..95)");
     WorldSkills s{int(AsNumber(r[2])),  int(AsNumber(r[3])),  int(AsNumber(r[4])),  int(AsNumber(r[5])),
                   int(AsNumber(r[6])),  int(AsNumber(r[7])),  int(AsNumber(r[8])),  int(AsNumber(r[9])),
                   int(AsNumber(r[10])), int(AsNumber(r[11])), int(AsNumber(r[12])), int(AsNumber(r[13]))};

@@ -18,9 +18,11 @@ constexpr int kStaffRoles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int kStarterMinutes[5] = {34, 32, 30, 29, 27};
 constexpr int kBenchMinutes[9] = {16, 12, 9, 7, 4, 2, 2, 1, 1};
 
-// How far stamina (Fatica) stands above a player's level, besides his role's offset.
-constexpr int kStaminaLift = 20;
-constexpr int kStaminaCap = 99;
+// How far stamina (Fatica) stands above a player's level, besides his role's
+// offset. The live match drains (100 - Fatica) / 5 energy every ten seconds:
+// at 96 or more a player would never tire, so the best stamina stays below.
+constexpr int kStaminaLift = 18;
+constexpr int kStaminaCap = 95;
 
 int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 
@@ -31,11 +33,13 @@ int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 // The match formulas take 50 as a neutral rating. Rebounding sits well below
 // the level (a side then collects 35-40 boards a game, the big men most of
 // them), free-throw shooting above it (70-75 % made), and the fouling habit
-// high enough for 20-25 fouls a game, more for the big men. What the
-// rebounding takes from a big man's overall rating his defence, blocks and
-// free throws give back, so a centre rates like a guard of the same level.
-// Enough power forwards shoot threes to keep a side's attempts from the arc
-// when its big men take many of the minutes.
+// high enough for 20-25 fouls a game, more for the big men. Blocking sits
+// near the level (a side blocks a few shots a game in the live match), and the
+// shooters' three-point touch above their two-point one. What the rebounding
+// and the blocks take from a big man's overall rating his defence, steals,
+// ball care and free throws give back, so a centre rates like a guard of the
+// same level. Enough power forwards shoot threes to keep a side's attempts
+// from the arc when its big men take many of the minutes.
 struct RoleProfile {
   int tl, t2, t3, ro, rd, rec, ass, per, fatica, st, cdif, coff, vel;
   int falli[2];
@@ -43,11 +47,11 @@ struct RoleProfile {
   int height[2];
 };
 constexpr RoleProfile kProfiles[5] = {
-    {8, -4, -9, -24, -22, 4, 8, 4, 2, -8, 3, 4, 8, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
-    {8, -2, -6, -22, -20, 3, 2, 2, 2, -6, 3, 4, 6, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
-    {6, -1, -10, -19, -17, 3, 0, 2, 1, -1, 7, 3, 5, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
-    {6, -1, -14, -15, -12, 2, -4, 2, 0, 9, 11, -1, 3, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
-    {5, -1, -22, -13, -9, 1, -6, 3, -1, 13, 12, -3, 1, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
+    {6, -7, -6, -24, -22, 4, 8, 4, 2, -16, 3, 4, 11, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
+    {6, -5, -3, -22, -20, 3, 2, 2, 2, -14, 3, 4, 9, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
+    {4, -3, -7, -19, -17, 5, 0, 2, 1, -12, 7, 3, 9, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
+    {4, -1, -14, -15, -12, 10, -4, 10, 0, -6, 11, -1, 4, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
+    {3, -1, -22, -13, -9, 13, -6, 16, -1, -3, 12, -3, 4, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
 };
 
 struct PeopleMaker {
