@@ -26,7 +26,8 @@ class BoardReviewWorld : public CareerWorld {
   }
 };
 
-// The board's value moves by the delta and the transfer term only (0 here).
+// The board's value moves by the delta and the transfer term only (0 here);
+// the fans' and the players' by the delta and a little chance.
 TEST_F(BoardReviewWorld, DeltaFromResultsAgainstTheObjective) {
   struct Case {
     const char* what;
@@ -40,8 +41,9 @@ TEST_F(BoardReviewWorld, DeltaFromResultsAgainstTheObjective) {
       {"in the play-offs, round 4 reached", 2, 0, 4, 2, 75, 10},
       {"Italian series won in round 3", 2, 1, 3, 2, 75, 10},
       {"Spanish series won in round 3", 4, 1, 3, 2, 75, 5},
-      {"qualified from the regular season", 2, 1, -1, 3, 75, 3},
-      {"eliminated short of an ambitious objective", 2, -1, 2, 1, 75, 18},
+      {"qualified from the regular season, a level short", 2, 1, -1, 3, 75, -3},
+      {"eliminated short of an ambitious objective", 2, -1, 2, 1, 75, -18},
+      {"title objective, out in the second round", 2, -1, 3, 1, 75, -12},
       {"eliminated where expected", 2, -1, 2, 4, 75, 0},
       {"eliminated in the regular season", 2, -1, -3, 1, 75, 0},
   };
@@ -58,6 +60,9 @@ TEST_F(BoardReviewWorld, DeltaFromResultsAgainstTheObjective) {
     const int fans = Int("SELECT FiduciaTIF FROM Squadre WHERE Id=" + std::to_string(c.club));
     EXPECT_GE(fans, 80 + c.delta - 2);
     EXPECT_LE(fans, 80 + c.delta + 2);
+    const int players = Int("SELECT FiduciaGIOC FROM Squadre WHERE Id=" + std::to_string(c.club));
+    EXPECT_GE(players, 80 + c.delta - 1);
+    EXPECT_LE(players, 80 + c.delta + 1);
   }
 }
 

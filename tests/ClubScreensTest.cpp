@@ -114,6 +114,19 @@ TEST_F(ClubScreensTest, ConfidenceBarsAndPercentages) {
   EXPECT_EQ(LabelText(kConfidenceFansValueLabel), "72%");
 }
 
+// A sacked manager is nobody's coach: club 0, which holds the free players,
+// is not his, and its values are not shown.
+TEST_F(ClubScreensTest, ConfidenceOfAManagerWithoutAClubIsNotAvailable) {
+  Manage(0, "", 0);
+  DbExecute("UPDATE Squadre SET FiduciaDIR=75, FiduciaGIOC=75, FiduciaTIF=75 WHERE Id=0");
+  Rebuild(BuildConfidenceScreen);
+  EXPECT_EQ(g_ScreenLayer->FindValueBars(kConfidenceBars), nullptr);
+  for (int id : {kConfidenceBoardValueLabel, kConfidencePlayersValueLabel, kConfidenceFansValueLabel})
+    EXPECT_EQ(LabelText(id), "n.d.") << id;
+  for (int id : {kConfidenceBoardTextLabel, kConfidencePlayersTextLabel, kConfidenceFansTextLabel})
+    EXPECT_EQ(g_ScreenLayer->FindLabel(id), nullptr) << id;
+}
+
 TEST_F(ClubScreensTest, StaffPlacesByRole) {
   Manage(3, "Squadra", 1);
   DbExecute("DELETE FROM Staff WHERE Squadra=3");

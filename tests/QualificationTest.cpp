@@ -47,20 +47,22 @@ TEST_F(QualificationWorld, ALeagueSeasonEndsWithTheFirstEightInAndOnlyTheLastOut
   EXPECT_EQ(Flags("Qualificata", 1, 14), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, -1}));
 }
 
-TEST_F(QualificationWorld, AFlagClinchedEarlyStays) {
+TEST_F(QualificationWorld, AnEarlyFlagTheFinalRankingDoesNotConfirmIsWithdrawn) {
   CoppaEuropaFirstPhase();
   // Four rounds left (8 points): clubs 1 (28) and 2 (26) are beyond the 7th's
   // 16 + 8; club 5 (20) is not; nobody is below the 6th's 18 - 8.
   CloseGroupPhase(10, 13, 1, 0);
   EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=1"), 1);
   EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=5"), 0);
-  // On a later day club 1 ends sixth of its group, not the best sixth: the flag stays.
+  // On a later day club 1 ends sixth of its group, not the best sixth: it is out.
   DbExecute("UPDATE ClaEuro SET Punti=17 WHERE NSquadra=1");
   g_CurrentDate += 4;
   CloseGroupPhase(14, 13, 1, 0);
-  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=1"), 1);
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=1"), -1);
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=2"), 1) << "a flag the ranking confirms stays";
   EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=6"), 1) << "club 6 moved up to fifth";
   EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=22"), -1) << "a sixth, not the best";
+  EXPECT_EQ(Int("SELECT count(*) FROM Squadre WHERE QualificataEU=1"), 16) << "the second phase's entrants";
 }
 
 TEST_F(QualificationWorld, AManagersSerieA1TitleReachesEveryHonourList) {

@@ -345,9 +345,9 @@ TEST_F(SeasonEndTest, BothEuropeanCupsFillWith24ClubsAndTheirGroups) {
             (std::vector<int>{101, 102, 103, 104}));
   EXPECT_EQ(Ints("SELECT Id FROM Squadre WHERE Coppe=14 AND IdCampionato=1 ORDER BY Id"),
             (std::vector<int>{105, 106, 107, 108}));
-  // Coppa Europa's objective by eights of ascending rating; Super Lega's 1.
+  // Coppa Europa's objective by eights of descending rating; Super Lega's 1.
   const std::vector<int> objectives =
-      Ints("SELECT ObiettivoEU FROM Squadre WHERE Coppe=13 ORDER BY Generale, Id");
+      Ints("SELECT ObiettivoEU FROM Squadre WHERE Coppe=13 ORDER BY Generale DESC, Id");
   ASSERT_EQ(objectives.size(), 24u);
   for (int k = 0; k < 24; ++k) EXPECT_EQ(objectives[k], 1 + k / 8) << k;
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Squadre WHERE Coppe=14 AND ObiettivoEU<>1"), 0);
@@ -356,6 +356,24 @@ TEST_F(SeasonEndTest, BothEuropeanCupsFillWith24ClubsAndTheirGroups) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM ClaSupro"), 24);
   EXPECT_GT(Int("SELECT COUNT(*) FROM CalEuro"), 0);
   EXPECT_GT(Int("SELECT COUNT(*) FROM CalSupro"), 0);
+}
+
+// The European objective news is keyed on the league objective: a strong
+// club is told "semifinali" (1), a weak one no more than the first phase.
+TEST_F(SeasonEndTest, TheEuropeanObjectiveIsTheOneTheManagersNewsAnnounces) {
+  AddEuropeanWorld(20, 80);
+  DbExecute("UPDATE Squadre SET Generale=55 WHERE Id=104");  // fourth, and the weakest of Serie A1
+  g_NumManagers = 2;
+  g_ManagerTeam[1] = 101;
+  g_ManagerTeam[2] = 104;
+  EvaluateSeasonClubs();
+  ASSERT_EQ(ClubValue(101, "Coppe"), 13);
+  ASSERT_EQ(ClubValue(104, "Coppe"), 13);
+  const char* news = "SELECT Sottogruppo FROM News WHERE Gruppo=6 AND Sezione=13 AND Utente=";
+  EXPECT_EQ(Int(std::string(news) + "1"), 1);
+  EXPECT_EQ(ClubValue(101, "ObiettivoEU"), 1);
+  EXPECT_GE(Int(std::string(news) + "2"), 3);
+  EXPECT_EQ(ClubValue(104, "ObiettivoEU"), 3);
 }
 
 TEST_F(SeasonEndTest, TheForeignDrawCountsNoClubTwiceAndEndsWhenNoneIsLeft) {

@@ -52,12 +52,13 @@ int AchievedObjective(int league, int level) {
   }
 }
 
-// The move earned by reaching an objective level t against the objective o.
+// The move earned by reaching an objective level t against the objective o;
+// a level short of the objective costs a little, it never earns.
 int LevelDelta(int objective, int achieved, int ambition, bool deepRun) {
   const int e = objective - achieved;
   if (e > 0) return e * (ambition / 15);
   if (e == 0) return deepRun ? 2 * (ambition / 15) : ambition / 15;
-  return 3;
+  return -3;
 }
 
 bool IsToday(double date) { return static_cast<int64_t>(date) == static_cast<int64_t>(g_CurrentDate); }
@@ -80,8 +81,9 @@ int LeagueDelta(SquadreStaffRow26& club) {
   } else if (q == 1) {
     level = r >= 0 ? r + 1 : 2;
   } else if (q == -1 && r >= 0) {
+    // Knocked out short of the objective: the further short, the more it costs.
     const int b = AchievedObjective(club.IdCampionato, r);
-    return o < b ? (b - o) * (a / 12) : 0;
+    return o < b ? -(b - o) * (a / 12) : 0;
   }
   if (level == 0) return 0;
   return LevelDelta(o, AchievedObjective(club.IdCampionato, level), a, level >= 4);

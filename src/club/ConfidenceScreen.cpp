@@ -1,6 +1,6 @@
 // Screen 603: how much the board, the players and the fans trust the manager,
 // as a bar, a percentage and a sentence each. The screen only reads.
-#include <cstdio>
+#include <string>
 
 #include "club/ClubScreens.h"
 #include "db/RecordsClubs.h"
@@ -22,6 +22,7 @@ constexpr int kValueOffsetY = 3;
 constexpr int kTextX = 272;
 constexpr int kTextOffsetY = 30;
 constexpr int kTextWidth = 460;
+constexpr char kNotAvailable[] = "n.d.";
 
 struct Step {
   int from;  // the lowest value of the step
@@ -117,29 +118,35 @@ const char* ConfidenceSentence(int scale, int value) {
 }
 
 void BuildConfidenceScreen() {
-  SquadreRow3g club;
-  club.Open("SELECT FiduciaDIR, FiduciaGIOC, FiduciaTIF FROM Squadre WHERE Id=?",
-            g_ManagerTeam[g_CurrentManager]);
+  const int team = g_ManagerTeam[g_CurrentManager];
+  // A manager without a club has nobody to trust him: club 0 holds the free
+  // players, not a board.
+  const bool hasClub = team > 0;
   int values[3] = {0, 0, 0};
-  if (!club.Eof()) {
-    values[ConfidenceBoard] = club.FiduciaDIR;
-    values[ConfidencePlayers] = club.FiduciaGIOC;
-    values[ConfidenceFans] = club.FiduciaTIF;
+  if (hasClub) {
+    SquadreRow3g club;
+    club.Open("SELECT FiduciaDIR, FiduciaGIOC, FiduciaTIF FROM Squadre WHERE Id=?", team);
+    if (!club.Eof()) {
+      values[ConfidenceBoard] = club.FiduciaDIR;
+      values[ConfidencePlayers] = club.FiduciaGIOC;
+      values[ConfidenceFans] = club.FiduciaTIF;
+    }
   }
-  club.Close();
 
-  auto* bars = new ValueBars;
-  bars->Load(g_Screen, "Graphics/GUI/Progress_Grad.rvk", kBarWidth, kBarHeight, 0, 100);
-  for (int i = 0; i < 3; ++i) bars->AddBar(kBarX, kRowY[i], true, values[i]);
-  g_ScreenLayer->AddValueBars(bars);
+  if (hasClub) {
+    auto* bars = new ValueBars;
+    bars->Load(g_Screen, "Graphics/GUI/Progress_Grad.rvk", kBarWidth, kBarHeight, 0, 100);
+    for (int i = 0; i < 3; ++i) bars->AddBar(kBarX, kRowY[i], true, values[i]);
+    g_ScreenLayer->AddValueBars(bars);
+  }
 
   for (int i = 0; i < 3; ++i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%i%%", values[i]);
+    const std::string text = hasClub ? std::to_string(values[i]) + "%" : kNotAvailable;
     auto* label = new Label;
     label->Init(3 * values[i] + 280, kRowY[i] + kValueOffsetY, text, g_FontHead);
     g_ScreenLayer->AddLabel(label);
   }
+  if (!hasClub) return;
   for (int i = 0; i < 3; ++i) {
     auto* label = new Label;
     label->Init(kTextX, kRowY[i] + kTextOffsetY, ConfidenceSentence(i, values[i]), g_FontGood);

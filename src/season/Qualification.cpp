@@ -68,6 +68,16 @@ bool WonFinal(const SquadreRow14& club, int competition) {
   }
 }
 
+// A sixth of Coppa Europa's first phase that clinched its place before the
+// last round but is not the best sixth has its place withdrawn, so that it is
+// then marked out like the other sixths.
+void WithdrawEarlyQualification(int team) {
+  if (DbExecute(SeasonSql("UPDATE Squadre SET QualificataEU=0 WHERE Id=%d AND QualificataEU=1", team)) == 0)
+    return;
+  const auto cached = g_QualificationCache.clubs.find(team);
+  if (cached != g_QualificationCache.clubs.end()) cached->second.european = 0;
+}
+
 struct GroupFigures {
   int clubs;     // n
   int firstOut;  // Q: the first place that does not go on
@@ -89,6 +99,7 @@ void DecideFinalPlaces(int competition, int phase, int group, bool league, const
     if (sixthApart && place == kCoppaEuropaSixth) {
       if (bestSixth == 0) bestSixth = PickBestSixthPlaced();
       value = clubs[place - 1] == bestSixth ? 1 : -1;
+      if (value == -1) WithdrawEarlyQualification(clubs[place - 1]);
     }
     SetQualification(competition, clubs[place - 1], value);
   }

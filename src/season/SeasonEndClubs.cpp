@@ -34,7 +34,7 @@ constexpr int kHighestRating = 100;
 constexpr int kChampionRatingCap = 90;
 constexpr int kBelowSerieA2 = 3;  // Girone of a club of the level below Serie A2
 constexpr int kLeagues = 6;
-constexpr int kEuropeanObjectiveBand = 8;  // Coppa Europa's objective grows every eight clubs
+constexpr int kEuropeanObjectiveBand = 8;  // eight Coppa Europa clubs to each objective, strongest first
 constexpr const char* kLeagueClubs = " WHERE IdCampionato IN(1,2,3,4,5,6)";
 
 SeasonOutcome OutcomeOf(const SquadreRow14& club) {
@@ -270,7 +270,9 @@ void DrawForeignEntrants(int count13, int count14) {
 void EnterCompetition(int competition, const std::vector<int>& domestic) {
   SquadreRow15 clubs;
   BaseQueryText(kClubsBase);
-  clubs.Open(AppendQueryText("%s WHERE Coppe=%d OR Id IN (%s) ORDER BY Generale", competition,
+  // Strongest first: the eight strongest Coppa Europa clubs are asked for the
+  // most, as their managers' news tells them.
+  clubs.Open(AppendQueryText("%s WHERE Coppe=%d OR Id IN (%s) ORDER BY Generale DESC, Id", competition,
                              IdList(domestic).c_str()));
   for (int n = 0; !clubs.Eof(); clubs.MoveNext(), ++n) {
     if (clubs.Coppe != competition) clubs.SetField("Coppe", competition);

@@ -184,8 +184,9 @@ void AssignCups(World* world, WorldRandom& random) {
     if (c.cup != 0) c.reachedEu = 1;
   }
   std::sort(coppaEuropa.begin(), coppaEuropa.end(), [](const WorldClub* a, const WorldClub* b) {
-    return a->generale != b->generale ? a->generale < b->generale : a->id < b->id;
+    return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
   });
+  // The eight strongest are asked for the most (objective 1), the eight weakest for the least.
   for (size_t i = 0; i < coppaEuropa.size(); ++i) coppaEuropa[i]->objectiveEu = int(i) / 8 + 1;
 }
 
