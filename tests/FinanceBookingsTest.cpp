@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FinanceTestWorld.h"
+#include "finance/FinanceLedger.h"
 #include "finance/FinanceReports.h"
 #include "finance/Merchandising.h"
 #include "finance/RunningCosts.h"
@@ -244,6 +245,17 @@ TEST_F(FinanceBookings, ADeficitBelowAMillionStartsTheLetters) {
   EXPECT_EQ(Line("SELECT Utente, Sottogruppo, IdAssociato FROM News"), "1\t3\t6");
   EXPECT_EQ(Yearly(6, "Bilancio"), -1000001);  // a warning only
   EXPECT_EQ(Value("SELECT Bilancio FROM Finanze WHERE IdSquadra=4 AND Anno=2001"), -5000000);
+}
+
+TEST_F(FinanceBookings, AClubThatOverspendsOnTheMarketGetsTheLetters) {
+  SetDate(12, 6, 2003);
+  DbExecute("UPDATE Finanze SET Bilancio=500000 WHERE IdSquadra=6");
+  BookTransferMoney(true, true, 6, 400000);    // a player sold
+  BookTransferMoney(false, true, 6, 2000000);  // two bought
+  EXPECT_EQ(Yearly(6, "Bilancio"), -1100000);
+  SendBoardFinanceLetters();
+  EXPECT_EQ(Yearly(6, "Comunicazioni"), BoardLetterStepWarned);
+  EXPECT_EQ(Line("SELECT Sottogruppo, IdAssociato FROM News"), "3\t6");
 }
 
 TEST_F(FinanceBookings, TheSequenceGoesOnAtAMillionAndEndsSilentlyAbove) {

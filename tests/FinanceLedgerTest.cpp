@@ -20,33 +20,34 @@ TEST(FinanceMoney, ClampsToTheColumnRange) {
   EXPECT_EQ(ClampMoney(-1234), -1234);
 }
 
-TEST_F(FinanceLedger, AFeeToAManagersClubRaisesTheMonthsBalanceButNotTheSeasons) {
+TEST_F(FinanceLedger, AFeeToAManagersClubRaisesTheMonthsBalanceAndTheSeasons) {
   AddYearlyRow(1, 2002, 3000000);
   AddMonthRow(1, 7, 2002);
   AddYearlyRow(3, 2002, 1000000);
   AddMonthRow(3, 7, 2002);
   BookTransferMoney(true, true, 1, 500000);
   EXPECT_EQ(Line("SELECT INMercato, OUTMercato, Bilancio FROM Finanze WHERE IdSquadra=1 AND Mese=0"),
-            "500000\t0\t3000000");
+            "500000\t0\t3500000");
   EXPECT_EQ(Line("SELECT INMercato, Bilancio FROM Finanze WHERE IdSquadra=1 AND Mese=7"), "500000\t500000");
   // The other manager's rows are untouched.
   EXPECT_EQ(Value("SELECT count(*) FROM Finanze WHERE IdSquadra=3 AND (INMercato<>0 OR Bilancio<>1000000 "
                   "AND Mese=0)"),
             0);
 
-  // Spending goes to OUTMercato and lowers the month's balance.
+  // Spending goes to OUTMercato and lowers both balances: the month's
+  // result is the season's change.
   BookTransferMoney(false, true, 1, 200000);
-  EXPECT_EQ(Line("SELECT OUTMercato, Bilancio FROM Finanze WHERE IdSquadra=1 AND Mese=0"), "200000\t3000000");
+  EXPECT_EQ(Line("SELECT OUTMercato, Bilancio FROM Finanze WHERE IdSquadra=1 AND Mese=0"), "200000\t3300000");
   EXPECT_EQ(Line("SELECT OUTMercato, Bilancio FROM Finanze WHERE IdSquadra=1 AND Mese=7"), "200000\t300000");
 }
 
-TEST_F(FinanceLedger, AComputerClubsTransferMoneyTouchesOnlyItsYearlyItem) {
+TEST_F(FinanceLedger, AComputerClubsTransferMoneyTouchesOnlyItsYearlyRow) {
   AddYearlyRow(2, 2002, 800000);
   AddMonthRow(1, 7, 2002);
   BookTransferMoney(false, true, 2, 250000);
   BookTransferMoney(false, false, 2, 1000);  // advertising
   EXPECT_EQ(Line("SELECT OUTMercato, OUTPubblicita, INMercato, Bilancio FROM Finanze WHERE IdSquadra=2"),
-            "250000\t1000\t0\t800000");
+            "250000\t1000\t0\t549000");
   EXPECT_EQ(Value("SELECT count(*) FROM Finanze WHERE Mese>0 AND (OUTMercato<>0 OR Bilancio<>0)"), 0);
   // A club without a yearly row books nothing.
   const std::string before = Accounts();

@@ -59,7 +59,7 @@ TEST(FinanceScreensDrive,
   script += "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("\n100\n801\nAgosto\n802\nLug. 2002\nAgo. 2002\n803\n11-08-2002\n\u20ac 6.000\n805\n"
+  EXPECT_NE(run.out.find("\n100\n801\nAgosto\n802\nLug. 2002\nAgo. 2002\n803\n10-08-2002\n\u20ac 6.000\n805\n"
                          "Luglio\n806\n\u20ac "),
             std::string::npos)
       << run.out;

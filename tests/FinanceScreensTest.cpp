@@ -78,7 +78,7 @@ TEST_F(FinanceScreens, BalanceShowsTheRunningSeasonAndMonthWithTheLossUnderTheEx
   EXPECT_EQ(Cell(BalanceListExpense, kBalanceTotalRow, 0), kEuro + "1.200.000");
   EXPECT_EQ(Cell(BalanceListIncome, kBalanceResultRow, 0), "-");
   EXPECT_EQ(Cell(BalanceListExpense, kBalanceResultRow, 0), kEuro + "-200.000");
-  // The season's Bilancio, which leaves the transfer money out, as it stands.
+  // The season's Bilancio as the row holds it.
   EXPECT_EQ(LabelText(BalanceLabelBalance), kEuro + "-5");
   // July 2003, not July 2002.
   EXPECT_EQ(Cell(BalanceListIncome, 0, 1), "1.000.000");

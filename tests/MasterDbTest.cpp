@@ -178,6 +178,7 @@ TEST_F(MasterFiles, CheckCatchesFaults) {
       "INSERT INTO News (Utente) VALUES (1)",
       "UPDATE Giocatori SET Minuti=Minuti+20 WHERE IdSquadra=9 AND Titolare=1",
       "UPDATE Squadre SET Articoli=3 WHERE Id=(SELECT MIN(Id) FROM Squadre WHERE Articoli=1)",
+      "UPDATE Giocatori SET Stipendio=Stipendio/3 WHERE Generale BETWEEN 70 AND 79",
   };
   for (const char* fault : faults) {
     std::string path = (dir_ / "fault.rvk").string();

@@ -261,10 +261,13 @@ TEST_F(TransferCompletionTest, AManagerSellsThroughTheDesk) {
   AdvanceTransferNegotiations();
   EXPECT_EQ(Progress(id), TransferCompleted);
   EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=1000"), kForeignClub);
-  // The money, once each way; the manager's budget gains it too.
+  // The money, once each way, into both seasons' balances; the manager's
+  // budget gains it too.
   EXPECT_EQ(Int("SELECT INMercato FROM Finanze WHERE IdSquadra=1"), 300000);
   EXPECT_EQ(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=3"), 300000);
   EXPECT_EQ(Int("SELECT INMercato+OUTMercato FROM Finanze WHERE IdSquadra NOT IN (1,3)"), 0);
+  EXPECT_EQ(Int("SELECT Bilancio FROM Finanze WHERE IdSquadra=1"), 300000);
+  EXPECT_EQ(Int("SELECT Bilancio FROM Finanze WHERE IdSquadra=3"), -300000);
   EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), kBudget + 300000);
 }
 

@@ -259,9 +259,10 @@ void BookTransferMoney(bool income, bool transfer, int team, int64_t amount) {
   const FinanceItem item = !transfer ? FinanceItemAdvertising
                            : income  ? FinanceItemTransferIncome
                                      : FinanceItemTransferSpending;
-  // The season's balance does not take transfer money; the month's does.
+  // The season's balance takes transfer money as the month's does, so the
+  // month rows add up to the season and its result to the balance's change.
   FinanceRowChanges changes;
-  changes.AddToItem(item, amount);
+  changes.Book(item, amount);
   changes.Save(yearly);
   const int slot = UserSlotOfTeam(team);
   if (slot <= 0) return;

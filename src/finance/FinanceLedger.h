@@ -90,9 +90,9 @@ void OpenFinancePeriodRows(bool monthRows, int slot);
 // month row is skipped. Item 15 (a count) is never booked here.
 void AddToManagersMonthlyRows(FinanceItem item, const ManagerAmounts& amounts);
 // Transfer money of one club: into INMercato (income) or OUTMercato of the
-// yearly row, or OUTPubblicita without the transfer flag. The season's
-// Bilancio is left as it is; a manager's month row takes the amount, its
-// Bilancio too. A club without a yearly row books nothing.
+// yearly row, or OUTPubblicita without the transfer flag, and into the
+// season's Bilancio; a manager's month row takes the amount, its Bilancio
+// too. A club without a yearly row books nothing.
 void BookTransferMoney(bool income, bool transfer, int team, int64_t amount);
 // BudgetDisp of the yearly row of the slot's club: + |income| - |cost|,
 // rounded; it may go below 0. Nothing without a yearly row.

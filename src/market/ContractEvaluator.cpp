@@ -12,7 +12,7 @@
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
-#include "finance/RoundMoney.h"
+#include "market/ContractMoney.h"
 #include "market/ContractTalks.h"
 #include "market/TransferMachine.h"
 #include "market/TransferTalks.h"
@@ -93,27 +93,7 @@ void ContractEvaluator::ComputePlayerRequests() {
   const int a = YearsOfAge(p.Nascita);  // not Age: whole years of 365 days
   RequestedStatus = RequestedStatusFor(a, ClubRecord.Generale - p.Generale, p.Ambizione);
 
-  int b = p.Generale + (p.Ambizione - 70) / 5;
-  if (b > 100) {
-    b = 95;
-  } else if (b < 50) {
-    b = 55;
-  }
-  RequestedSalary = int(std::pow(double(b), 5) * 0.0002);
-
-  const int64_t m = Talk->Incontri;
-  int64_t s = RequestedSalary;
-  if (p.Flessibilita > 80) {
-    s -= (m * (p.Ambizione / 10) * s) / 100;
-  } else if (p.Flessibilita > 70) {
-    s -= (m * (p.Ambizione / 15) * s) / 100;
-  }
-  // Meetings beyond the third (a pop-up meeting may add them) can wear the
-  // request down to nothing, never below.
-  s = std::max<int64_t>(s, 0);
-  if (p.Flessibilita < 65) s += (s * (p.Ambizione / 15)) / 100;
-  if (a < 23 && s > 200000) s -= ((23 - a) * s * 6) / 100;
-  RequestedSalary = RoundMoney(ClampToInt(s));
+  RequestedSalary = ContractSalaryRequest(p.Generale, p.Ambizione, p.Flessibilita, a, Talk->Incontri);
 
   if (a > 32) {
     RequestedYears = p.Flessibilita > 75 ? 2 : 1;
@@ -201,11 +181,8 @@ void ContractEvaluator::ComputeClubOffer() {
 
 int ContractEvaluator::ScoreOffer() {
   const GiocatoriRow21& p = PlayerRecord;
-  const int64_t requested = RequestedSalary;
   int objection = 0;
-  const int64_t x = std::max<int64_t>(0, ((80 - p.Ambizione) * requested) / 200);
-  const int64_t y = std::max<int64_t>(0, ((p.Flessibilita - 70) * requested) / 200);
-  const int minimum = RoundMoney(ClampToInt(requested - y - x));
+  const int minimum = ContractMinimumSalary(RequestedSalary, p.Ambizione, p.Flessibilita);
   if (OfferSalary < minimum) objection = ContractObjectionSalary;
   // A request worn down to nothing leaves no minimum to measure by: the
   // salary then counts for nothing.

@@ -4,13 +4,20 @@
 #include "common/MasterCheckQuery.h"
 #include "common/MasterWorld.h"
 #include "db/Schema.h"
+#include "market/ContractMoney.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace {
 
 // How far apart the average ratings of the club players of two roles may lie.
 constexpr int kRoleRatingSpread = 4;
+// The median club player of each band of ratings (60s, 70s, 80 and more)
+// asks this many times his wage, at least and at most, in a contract talk.
+constexpr double kLeastRequestRatio = 0.7;
+constexpr double kMostRequestRatio = 1.4;
 
 // The characters the game's fonts draw: printable ASCII, the euro sign and
 // the accented small letters.
@@ -110,6 +117,30 @@ void CheckPlayers(MasterCheckContext& check) {
   check.Expect(stars > 0 && overpaid == 0, "wages do not follow the ratings");
 }
 
+// Wages on the contract talks' scale: a club player asks about what he earns.
+void CheckWages(MasterCheckContext& check) {
+  auto rows = check.Rows(
+      "SELECT Generale, Ambizione, Flessibilita, Nascita, Stipendio FROM Giocatori WHERE IdSquadra>0 AND "
+      "Generale>=60 AND Stipendio>0");
+  std::vector<double> ratios[3];
+  for (const auto& r : rows) {
+    const int generale = int(AsNumber(r[0]));
+    const int request = ContractSalaryRequest(generale, int(AsNumber(r[1])), int(AsNumber(r[2])),
+                                              WorldAgeAtStart(AsReal(r[3])), 0);
+    ratios[std::min((generale - 60) / 10, 2)].push_back(request / AsReal(r[4]));
+  }
+  for (int band = 0; band < 3; ++band) {
+    std::vector<double>& v = ratios[band];
+    if (v.empty()) continue;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    const double median = v[v.size() / 2];
+    char text[120];
+    std::snprintf(text, sizeof text, "club players rated %d%s ask %.2f times their wage (median)", 60 + 10 * band,
+                  band == 2 ? " and more" : "s", median);
+    check.Expect(median >= kLeastRequestRatio && median <= kMostRequestRatio, text);
+  }
+}
+
 void CheckStaff(MasterCheckContext& check) {
   auto rows = check.Rows(
       "SELECT S.Id, (SELECT COUNT(*) FROM Staff T WHERE T.Squadra=S.Id), "
@@ -178,6 +209,7 @@ void CheckTexts(MasterCheckContext& check) {
 void CheckMasterPeople(MasterCheckContext& check) {
   CheckSquads(check);
   CheckPlayers(check);
+  CheckWages(check);
   CheckStaff(check);
   CheckTexts(check);
 }

@@ -120,7 +120,10 @@ void FillClubFigures(WorldClub& club, WorldRandom& random) {
   }
   club.capacity = club.capacity / 50 * 50;
   club.founded = WorldDaySerial(random.Range(1905, 1985), random.Range(1, 12), random.Range(1, 28));
-  club.financialGrade = Clamp(10 - (g - 50) / 5 + random.Range(-1, 1), 1, 10);
+  // The grade sets the first season's balance: a club can live on it while
+  // it pays its players what they would ask for, and how well off a club of
+  // a given strength is differs a good deal from one to the next.
+  club.financialGrade = Clamp(8 - (g - 50) / 5 + random.Range(-3, 3), 1, 10);
   club.fans = random.Range(70, 80);
   club.players = random.Range(70, 80);
   club.board = random.Range(70, 80);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+#include "market/ContractMoney.h"
+
 namespace {
 
 constexpr int kFreeAgents = 240;
@@ -23,6 +25,11 @@ constexpr int kBenchMinutes[9] = {16, 12, 9, 7, 4, 2, 2, 1, 1};
 // at 96 or more a player would never tire, so the best stamina stays below.
 constexpr int kStaminaLift = 18;
 constexpr int kStaminaCap = 95;
+
+// Players' loyalty (Fedelta) is drawn from this range.
+constexpr int kLeastLoyalty = 50;
+constexpr int kLoyaltySpan = 45;
+constexpr int kLeastWage = 10000;
 
 int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 
@@ -126,22 +133,20 @@ struct PeopleMaker {
     p.condition = random.Range(60, 95);
     p.ambition = random.Range(50, 95);
     p.flexibility = random.Range(50, 95);
-    p.loyalty = random.Range(50, 95);
+    p.loyalty = random.Range(kLeastLoyalty, kLeastLoyalty + kLoyaltySpan);
     p.character = random.Range(50, 95);
     p.expected = Clamp(p.generale + p.potential / 4, 50, 99);
     return p;
   }
 
-  // Wages per season follow the rating, scaled by how rich the club's league is.
-  int Wage(int generale, const WorldClub& club) {
-    static const int kLeaguePercent[6] = {120, 120, 100, 100, 90, 90};
-    int percent = club.league >= 1 && club.league <= 6 ? kLeaguePercent[club.league - 1] : 80;
-    if (club.division == 2) percent = percent * 6 / 10;
-    if (club.division == 3) percent = percent * 4 / 10;
-    if (club.id == 0) percent = 60;
-    int g = std::max(generale - 40, 5);
-    long wage = long(g) * g * 150 * percent / 100;
-    return int(std::max(10000L, wage / 1000 * 1000));
+  // A player's yearly wage lies between the least he would take in a
+  // contract talk and what he asks for in one: the more loyal he is, the
+  // nearer the least. So the market prices every player as he is paid.
+  static int Wage(const WorldPlayer& p) {
+    const int request = ContractSalaryRequest(p.generale, p.ambition, p.flexibility, WorldAgeAtStart(p.birth), 0);
+    const int least = ContractMinimumSalary(request, p.ambition, p.flexibility);
+    const long wage = request - long(request - least) * (p.loyalty - kLeastLoyalty) / kLoyaltySpan;
+    return std::max(kLeastWage, int(wage / 1000 * 1000));
   }
 
   // The club's five starters (one per role, as the automatic line-up picks
@@ -194,7 +199,7 @@ struct PeopleMaker {
       int nation = NationFor(club.nation, club.league <= 6 ? 70 : 75);
       WorldPlayer p = MakePlayer(club.id, roles[i], level + rank + random.Range(-3, 3), nation);
       p.number = numbers[i];
-      p.wage = Wage(p.generale, club);
+      p.wage = Wage(p);
       world->players.push_back(p);
     }
     for (size_t i = first; i < world->players.size(); ++i) squad.push_back(&world->players[i]);
@@ -254,13 +259,12 @@ void BuildPeople(const WorldLists& lists, WorldRandom& random, World* world) {
   for (const WorldClub& club : world->clubs) {
     if (club.id > 0) maker.MakeSquad(club);
   }
-  const WorldClub& none = world->clubs[0];
   for (int i = 0; i < kFreeAgents; ++i) {
     int role = i % 5 + 1;
     int nation = random.Below(100) < 50 ? random.Range(1, 6) : random.Range(7, int(lists.nations.size()));
     WorldPlayer p = maker.MakePlayer(0, role, random.Range(56, 72), nation);
     p.number = 0;
-    p.wage = maker.Wage(p.generale, none);
+    p.wage = PeopleMaker::Wage(p);
     p.contractStart = kWorldStartDate;
     p.minutes = 10;
     p.status = 6;
