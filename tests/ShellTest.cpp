@@ -6,6 +6,7 @@
 #include "platform/KitClock.h"
 #include "platform/KitEvents.h"
 #include "platform/KitFatal.h"
+#include "platform/KitFiles.h"
 #include "platform/KitInput.h"
 #include "platform/KitScreen.h"
 #include "shell/Main.h"

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../BenchHandsOffTurn.h"
 #include "../BenchWorkingCopy.h"
 
 #include "common/CareerSetup.h"
@@ -28,13 +29,10 @@
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "platform/KitClock.h"
-#include "season/DayLoop.h"
-#include "season/ManagerFixtures.h"
 #include "season/NewCareer.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
-#include "squad/Training.h"
 
 namespace {
 
@@ -62,15 +60,6 @@ long long PlayedMatches() {
     total += Count(std::string("SELECT count(*) FROM ") + table + " WHERE PtCasa>0");
   }
   return total;
-}
-
-// The manager's games of the day, unwatched, as the pre-match screen's
-// simulate path plays them.
-int PlayManagersGames() {
-  int played = 0;
-  for (int slot = 1; slot <= g_NumManagers; ++slot)
-    while (PlayManagerFixture(slot, 0) == 1) ++played;
-  return played;
 }
 
 }  // namespace
@@ -103,17 +92,12 @@ int main(int argc, char** argv) {
     // The calendars go with the rollover: the games are counted in the last week before it.
     const long long playedSoFar = end - g_CurrentDate <= kMaxDaysPerAdvance ? PlayedMatches() : matches;
     DbTransaction transaction;
-    DbExecute("UPDATE News SET Letta = TRUE WHERE NOT Letta");
-    const int result = AdvanceDays();
+    managerFixtures += PlayHandsOffTurn().managerGames;
     ++advances;
     if (g_SeasonYear != seasonYear) {
       rolloverSeconds = Seconds(Clock::now() - turn);
       matches = playedSoFar;
     }
-    if (result == AdvanceManagerGame || result == AdvanceManagerNotice)
-      managerFixtures += PlayManagersGames();
-    const int days = static_cast<int>(std::floor(g_CurrentDate) - g_TrainingFromDate);
-    if (days != 0) ApplyTraining(days);
   }
   const double seconds = Seconds(Clock::now() - start);
   DbCloseConnection();

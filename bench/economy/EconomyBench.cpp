@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "../BenchHandsOffTurn.h"
 #include "../BenchWorkingCopy.h"
 
 #include "common/CareerSetup.h"
@@ -45,13 +46,10 @@
 #include "finance/FinanceSetup.h"
 #include "market/ContractMoney.h"
 #include "platform/KitClock.h"
-#include "season/DayLoop.h"
-#include "season/ManagerFixtures.h"
 #include "season/NewCareer.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
-#include "squad/Training.h"
 
 namespace {
 
@@ -159,13 +157,6 @@ std::map<int, std::pair<int, double>> Contracts() {
   return contracts;
 }
 
-int PlayManagersGames() {
-  int played = 0;
-  for (int slot = 1; slot <= g_NumManagers; ++slot)
-    while (PlayManagerFixture(slot, 0) == 1) ++played;
-  return played;
-}
-
 // Three seasons of the career: the movers' lines and the balances'.
 bool PlaySeasons() {
   std::string problem;
@@ -186,11 +177,7 @@ bool PlaySeasons() {
     const int seasonYear = g_SeasonYear;
     {
       DbTransaction transaction;
-      DbExecute("UPDATE News SET Letta = TRUE WHERE NOT Letta");
-      const int result = AdvanceDays();
-      if (result == AdvanceManagerGame || result == AdvanceManagerNotice) PlayManagersGames();
-      const int days = static_cast<int>(std::floor(g_CurrentDate) - g_TrainingFromDate);
-      if (days != 0) ApplyTraining(days);
+      PlayHandsOffTurn();
     }
     auto after = Contracts();
     for (const auto& [player, now] : after) {
