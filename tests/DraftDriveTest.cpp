@@ -102,12 +102,13 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
   script += "click 654 114\nsettle\noverlay\n";
   script += "click 540 560\nsettle\nscreen\n";
   script += Shot(dir, "4-draft.png");
-  script += Draft({{11, 1}}, (dir / "4b-pool.png").string(), (dir / "4c-refused.png").string());
+  script +=
+      Draft({{10, 6}, {11, 1}, {12, 2}}, (dir / "4b-pool.png").string(), (dir / "4c-refused.png").string());
   script += Shot(dir, "4d-drafted.png");
   script += "click 540 560\nsettle\nscreen\nlabel 1 29\n";  // Serie A2: 14 clubs
   script += Shot(dir, "3c-order-a2.png");
   script += "click 540 560\nsettle\nscreen\n";
-  script += Draft({{11, 4}, {12, 1}}, "", (dir / "4e-refused-a2.png").string());
+  script += Draft({{7, 1}}, "", (dir / "4e-refused-a2.png").string());
   script += Shot(dir, "4f-drafted-a2.png");
   script += "click 540 560\nsettle\nscreen\n";  // the jersey numbers
   script +=
@@ -135,6 +136,7 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
   script += "state\n";
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
+  // Each refusal prints its message's layer: nine in Serie A1, one in Serie A2.
   const std::vector<std::string> expected = {"2",
                                              "3",
                                              "Campionato italiano - Serie A1",
@@ -142,13 +144,17 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
                                              "0",
                                              "4",
                                              "2",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
                                              "3",
                                              "Campionato italiano - Serie A2",
                                              "4",
-                                             "2",
-                                             "2",
-                                             "2",
-                                             "2",
                                              "2",
                                              "5",
                                              "1\t12",

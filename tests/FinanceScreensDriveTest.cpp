@@ -59,8 +59,12 @@ TEST(FinanceScreensDrive,
   script += "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("\n100\n801\nAgosto\n802\nLug. 2002\nAgo. 2002\n803\n10-08-2002\n\u20ac 6.000\n805\n"
-                         "Luglio\n806\n\u20ac "),
+  // The home match is booked on the day autoplay stopped at, its last state line.
+  const size_t lastState = run.out.rfind("date ", run.out.find("\n100\n801\n"));
+  ASSERT_NE(lastState, std::string::npos) << run.out;
+  const std::string today = run.out.substr(lastState + 5, 10);
+  EXPECT_NE(run.out.find("\n100\n801\nAgosto\n802\nLug. 2002\nAgo. 2002\n803\n" + today +
+                         "\n\u20ac 6.000\n805\nLuglio\n806\n\u20ac "),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("\n75\t30\t20\n"), std::string::npos) << run.out;

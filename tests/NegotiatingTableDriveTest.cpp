@@ -79,14 +79,14 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "6",
           "Libertas Roccamora",
           "Polisportiva Castelvento",
-          "Grazie per averci ricevuto, Manager 1. Vorremmo portare Valerio Ferri alla Libertas Roccamora: "
-          "la nostra proposta \xC3\xA8 \xE2\x82\xAC 50.000.",
-          "Capisco le sue richieste, signor 1. Ecco la nostra nuova offerta per Valerio Ferri: "
-          "\xE2\x82\xAC 140.000. Di pi\xC3\xB9 non possiamo fare.",
+          "Buongiorno, signor 1. Sono Leonardo Russo della Libertas Roccamora. Siamo molto interessati a "
+          "Valerio Ferri e offriamo \xE2\x82\xAC 50.000. Cosa ne pensa?",
+          "Abbiamo rivisto la nostra proposta: per Valerio Ferri siamo pronti a offrirvi \xE2\x82\xAC "
+          "120.000. Mi sembra un passo importante verso di voi.",
           "Benissimo, signor 1: affare fatto! Ora resta da trovare l'accordo sul contratto con Valerio "
           "Ferri.",
           "0",
-          "50\t140000",  // the revised money is the deal's
+          "50\t120000",  // the revised money is the deal's
           "1",
           "-1",
       },
@@ -114,54 +114,56 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
   const auto dir = DriveScratchDir();
   const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
   const std::string toMarket = "click 25 275\nsettle\n";
-  ExpectRun(toMarket + "click 90 306\nsettle\nclick 300 215\nkey Barb\nclick 471 214\n" +
-                "cell 1 1 0 0\ncell 1 1 0 2\n"
-                // The first result in the header's ticker, his card, its Offri.
-                "click 300 262\nframes 20\nclick 736 568\nsettle\noverlay\nclick 654 148\nsettle\noverlay\n"
-                "label 6 1\nlabel 6 2\n" +
-                shot("bid.png") + "click 400 326\nsettle\noverlay\n" +
-                "sql SELECT Mittente, Destinatario, RIC1, Progresso FROM Trattative\n" + toMarket +
-                "click 90 218\nsettle\nclick 300 187\nlabel 1 7\n" + shot("501.png") +
-                // The club waits for a meeting proposal: Proponi incontro.
-                "sql UPDATE Trattative SET Progresso=3, LastUpdate=#10/15/2002#\n"
-                "click 300 187\nclick 260 494\nsql SELECT Progresso FROM Trattative\nlabel 1 7\n"
-                "sql UPDATE Trattative SET ProxUpdate=#10/16/2002#\nsql DELETE FROM News WHERE Utente=1\n" +
-                kDesk + "endturn\n" +
-                "sql SELECT IdForm, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
-                "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdForm=4)\n" +
-                kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
-                // One step more money on the spinner, then Offri.
-                "click 365 283\nclick 514 473\nlabel 6 3\n"
-                "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
-                shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
-            {
-                "Barbier S\xC3\xA9"
-                "bastien",
-                "Guneyli Spor",
-                "3",  // the card
-                "6",  // the club face, once the card has closed
-                "Polisportiva Castelvento",
-                "Guneyli Spor",
-                "0",
-                "1\t109\t1415\t1",
-                "Il Guneyli Spor sta valutando l'offerta della Polisportiva Castelvento.",
-                "2",
-                "La Polisportiva Castelvento e il Guneyli Spor si incontreranno nei prossimi giorni per "
-                "continuare la trattativa.",
-                "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
-                "4\t0",
-                "6",
-                "Polisportiva Castelvento",
-                "Guneyli Spor",
-                "Piacere, Eren Bulut. Veniamo al dunque: lei vuole S\xC3\xA9"
-                "bastien Barbier. Ci dica a quali condizioni.",
-                "Ci serve tempo per riflettere, signor 1. Quando sar\xC3\xA0 pronto a rivederci, ci faccia "
-                "sapere: il Guneyli Spor la aspetta.",
-                "3\t10000",  // the meeting ends: the club waits for another proposal
-                "0",
-                "-1",
-            },
-            dir);
+  ExpectRun(
+      toMarket + "click 90 306\nsettle\nclick 300 215\nkey Barb\nclick 471 214\n" +
+          "cell 1 1 0 0\ncell 1 1 0 2\n"
+          // The first result in the header's ticker, his card, its Offri.
+          "click 300 262\nframes 20\nclick 736 568\nsettle\noverlay\nclick 654 148\nsettle\noverlay\n"
+          "label 6 1\nlabel 6 2\n" +
+          shot("bid.png") + "click 400 326\nsettle\noverlay\n" +
+          "sql SELECT Mittente, Destinatario, RIC1, Progresso FROM Trattative\n" + toMarket +
+          "click 90 218\nsettle\nclick 300 187\nlabel 1 7\n" + shot("501.png") +
+          // The club waits for a meeting proposal: Proponi incontro.
+          "sql UPDATE Trattative SET Progresso=3, LastUpdate=#10/15/2002#\n"
+          "click 300 187\nclick 260 494\nsql SELECT Progresso FROM Trattative\nlabel 1 7\n"
+          "sql UPDATE Trattative SET ProxUpdate=#10/16/2002#\nsql DELETE FROM News WHERE Utente=1\n" +
+          kDesk + "endturn\n" +
+          "sql SELECT IdForm, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdForm=4)\n" +
+          kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
+          // A player worth more than the raised money (rated 65): one step more money on
+          // the spinner, then Offri.
+          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=2157\n"
+          "click 365 283\nclick 514 473\nlabel 6 3\n"
+          "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
+          shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
+      {
+          "Barbier Fabien",
+          "Olympique Rochebelle",
+          "3",  // the card
+          "6",  // the club face, once the card has closed
+          "Polisportiva Castelvento",
+          "Olympique Rochebelle",
+          "0",
+          "1\t166\t2157\t1",
+          "L'Olympique Rochebelle sta valutando l'offerta della Polisportiva Castelvento.",
+          "2",
+          "La Polisportiva Castelvento e l'Olympique Rochebelle si incontreranno nei prossimi giorni per "
+          "continuare la trattativa.",
+          "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
+          "4\t0",
+          "6",
+          "Polisportiva Castelvento",
+          "Olympique Rochebelle",
+          "Buongiorno, Manager 1. Sono Mathieu Joly dell'Olympique Rochebelle. So che \xC3\xA8 interessato "
+          "a Fabien Barbier: ascoltiamo volentieri la sua proposta.",
+          "Per oggi credo sia meglio fermarci qui. Le propongo di rivederci nei prossimi giorni per "
+          "riparlare di Fabien Barbier.",
+          "2\t10000",  // the meeting ends without an agreement: the clubs will meet again
+          "0",
+          "-1",
+      },
+      dir);
   for (const char* name : {"bid.png", "501.png", "meeting2.png", "meeting2end.png"})
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
@@ -187,9 +189,10 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "3\t3072\t903\t0",
           "6",
-          "Onur Sari",
-          "Il problema \xC3\xA8 lo stipendio: Sari chiede 230.000 Euro e con 0 Euro non possiamo firmare.",
-          "Peccato, credevo ci fossero i margini per un accordo. Buona fortuna.",
+          "Petros Apostolou",
+          "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
+          "250.000 Euro.",
+          "Prendiamo atto della sua decisione. Petros Apostolou guarder\xC3\xA0 altrove.",
           "0",
           "93",
           "-1",

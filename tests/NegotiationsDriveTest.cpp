@@ -154,14 +154,13 @@ TEST(NegotiationsDrive, PlayerSearchBySurname) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> expected = {
       "505",
-      "Barbier S\xC3\xA9"
-      "bastien",
-      " AP ",
-      "Guneyli Spor",
+      "Barbier Fabien",  // the first found, his role, club and division
+      " G ",
+      "Olympique Rochebelle",
       "A1",
-      "14",  // the first of 14 by surname
+      "9",  // the first of 9 by surname
       " C ",
-      "2",
+      "1",  // a single centre among them
   };
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
@@ -198,16 +197,16 @@ TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
   const std::vector<std::string> expected = {
       "6",
       "Polisportiva Castelvento",
-      "Onur Sari",
+      "Petros Apostolou",
       "Panchinaro",
-      "\xE2\x82\xAC 230.000",
-      "1",
+      "\xE2\x82\xAC 250.000",
+      "2",
       "No",
       "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-      "230.000 "
+      "250.000 "
       "Euro.",
       "2\t0\t1\t0\t2",  // the offer's terms, the talk still open
-      "Prendiamo atto della sua decisione. Onur Sari guarder\xC3\xA0 altrove.",
+      "Prendiamo atto della sua decisione. Petros Apostolou guarder\xC3\xA0 altrove.",
       "0",   // closed
       "93",  // withdrawn
   };

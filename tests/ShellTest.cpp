@@ -81,12 +81,15 @@ TEST(ShellTest, StartUpErrorsShowTheirTexts) {
   KitSetFatalHandler(ThrowFatal);
   struct Case {
     int kind;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {
       {StartupErrorDisplay, "Impossibile settare una modalit\xE0 video adeguata!"},
       {StartupErrorInput, "Impossibile gestire le periferiche di Input!"},
       {StartupErrorWindow, "Impossibile creare la finestra principale!"},
+      {StartupErrorFolderInUse, "Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " + KitUserDir() +
+                                    ": chiudila prima di avviarne una nuova."},
+      {StartupErrorFolderUnusable, "Impossibile usare la cartella " + KitUserDir() + "!"},
   };
   for (const Case& c : cases) {
     try {
@@ -96,7 +99,7 @@ TEST(ShellTest, StartUpErrorsShowTheirTexts) {
       EXPECT_EQ(std::string(e.what()), c.text);
     }
   }
-  EXPECT_NO_THROW(ShowStartupError(3));
+  EXPECT_NO_THROW(ShowStartupError(StartupErrorFolderUnusable + 1));
   EXPECT_NO_THROW(ShowStartupError(-1));
   KitSetFatalHandler(nullptr);
 }
