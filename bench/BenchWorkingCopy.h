@@ -28,3 +28,21 @@ inline std::filesystem::path OpenBenchWorkingCopy(const std::string& tool, const
   DbOpenWorkingDatabase();
   return dir;
 }
+
+// The arguments of a bench tool that takes a database and `--keep FILE` (the
+// database kept at the end): false after printing the usage.
+inline bool ReadBenchArguments(int argc, char** argv, const std::string& tool, std::string* master,
+                               std::string* keep) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--keep" && i + 1 < argc) {
+      *keep = argv[++i];
+    } else if (master->empty() && arg.rfind("--", 0) != 0) {
+      *master = arg;
+    } else {
+      std::fprintf(stderr, "usage: %s [master database] [--keep FILE]\n", tool.c_str());
+      return false;
+    }
+  }
+  return true;
+}

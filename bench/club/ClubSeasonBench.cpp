@@ -93,17 +93,7 @@ long long MeetingsToday() {
 int main(int argc, char** argv) {
   std::string master;
   std::string keep;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--keep" && i + 1 < argc) {
-      keep = argv[++i];
-    } else if (master.empty() && arg.rfind("--", 0) != 0) {
-      master = arg;
-    } else {
-      std::fprintf(stderr, "usage: bench_club_season [master database] [--keep FILE]\n");
-      return 1;
-    }
-  }
+  if (!ReadBenchArguments(argc, argv, "bench_club_season", &master, &keep)) return 1;
   const std::filesystem::path dir = OpenBenchWorkingCopy("bench_club_season", "club", master);
   if (dir.empty()) return 1;
   const std::string working = (dir / "tmp.rvk").string();

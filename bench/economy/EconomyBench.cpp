@@ -206,17 +206,7 @@ bool PlaySeasons() {
 int main(int argc, char** argv) {
   std::string master;
   std::string keep;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--keep" && i + 1 < argc) {
-      keep = argv[++i];
-    } else if (master.empty() && arg.rfind("--", 0) != 0) {
-      master = arg;
-    } else {
-      std::fprintf(stderr, "usage: bench_economy [master database] [--keep FILE]\n");
-      return 2;
-    }
-  }
+  if (!ReadBenchArguments(argc, argv, "bench_economy", &master, &keep)) return 2;
   KitUseVirtualClock(0, kVirtualClockSeconds);
   GameSrand(kVirtualClockSeconds);
   std::filesystem::path dir = OpenBenchWorkingCopy("bench_economy", "economy-master", master);
