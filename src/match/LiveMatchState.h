@@ -78,7 +78,11 @@ enum MatchRatingColumn {
 };
 constexpr int kMatchRatingColumns = 30;
 constexpr int kRatingT2Offset = 25;
-constexpr int kRatingT3Offset = 45;
+// The three-point shot test: against the same ratings as the quick
+// simulation's R(200) < T3 + 10, this gives the live match the same share of
+// threes made (about 35 %); a larger offset left the live shooters some six
+// points below every other match of the season.
+constexpr int kRatingT3Offset = 39;
 using MatchRatingRow = std::array<int32_t, kMatchRatingColumns>;
 
 // The live box score: the player id in column 0, the statistics in columns
