@@ -107,6 +107,30 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1"), 7);
 }
 
+TEST_F(RetirementsTest, AComputerClubKeepsTheNewcomerInTheVeteransPlace) {
+  AddSquad(1, 8, 1, DateSerialFromParts(1, 1, 1966), 60);
+  DbExecute("UPDATE Giocatori SET Numero=4+IdGiocatore%10 WHERE IdSquadra=1");
+  g_SeasonYear = 2003;
+  bool retired = false;
+  for (unsigned seed = 1; seed < 100 && !retired; ++seed) {
+    GameSrand(seed);
+    RetireAndReplacePlayers();
+    retired = Retired(1);
+  }
+  ASSERT_TRUE(retired);
+  const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
+  EXPECT_EQ(Int("SELECT IdSquadra" + row), 1);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1"), 8);
+  EXPECT_EQ(Int("SELECT InizioContratto" + row), int(g_CurrentDate));
+  const int end = Int("SELECT FineContratto" + row);
+  EXPECT_TRUE(end == int(DateSerialFromParts(1, 7, 2004)) || end == int(DateSerialFromParts(1, 7, 2005)) ||
+              end == int(DateSerialFromParts(1, 7, 2006)))
+      << end;
+  EXPECT_GT(Int("SELECT Stipendio" + row), 0);
+  // His number is his own within the squad.
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1 AND Numero=(SELECT Numero" + row + ")"), 1);
+}
+
 TEST_F(RetirementsTest, AFreeAgentRetiresAgainstTheWholePool) {
   // The pool holds the candidate and 7 others: he may go.
   AddSquad(0, 8, 1, DateSerialFromParts(1, 1, 1966), 60);
