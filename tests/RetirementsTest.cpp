@@ -43,6 +43,15 @@ class RetirementsTest : public CompetitionWorld {
     return Int("SELECT COUNT(*) FROM Giocatori WHERE Descrizione='RITIRATO' AND IdGiocatore=" +
                std::to_string(id)) == 1;
   }
+  // Seeds 1, 2, ... below `seeds`, one retirement pass each, until the player retires.
+  static bool RetiresWithinSeeds(int id, unsigned seeds) {
+    for (unsigned seed = 1; seed < seeds; ++seed) {
+      GameSrand(seed);
+      RetireAndReplacePlayers();
+      if (Retired(id)) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(RetirementsTest, OnlyOldWeakPlayersOfFullSquadsRetire) {
@@ -75,13 +84,7 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   g_ManagerTeam[1] = 1;
   DbExecute("INSERT INTO StatoGiocatori (IdGiocatore,Utente) VALUES (1,1)");
   DbExecute("INSERT INTO AllPers (IdGiocatore,Utente) VALUES (1,1)");
-  unsigned seed = 1;
-  for (; seed < 100; ++seed) {
-    GameSrand(seed);
-    RetireAndReplacePlayers();
-    if (Retired(1)) break;
-  }
-  ASSERT_TRUE(Retired(1));
+  ASSERT_TRUE(RetiresWithinSeeds(1, 100));
   const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
   EXPECT_EQ(Int("SELECT Ruolo" + row), 3);
   EXPECT_EQ(Int("SELECT IdSquadra" + row), 0);
@@ -107,16 +110,28 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1"), 7);
 }
 
+TEST_F(RetirementsTest, AComputerClubKeepsTheNewcomerInTheVeteransPlace) {
+  AddSquad(1, 8, 1, DateSerialFromParts(1, 1, 1966), 60);
+  DbExecute("UPDATE Giocatori SET Numero=4+IdGiocatore%10 WHERE IdSquadra=1");
+  g_SeasonYear = 2003;
+  ASSERT_TRUE(RetiresWithinSeeds(1, 100));
+  const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
+  EXPECT_EQ(Int("SELECT IdSquadra" + row), 1);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1"), 8);
+  EXPECT_EQ(Int("SELECT InizioContratto" + row), int(g_CurrentDate));
+  const int end = Int("SELECT FineContratto" + row);
+  EXPECT_TRUE(end == int(DateSerialFromParts(1, 7, 2004)) || end == int(DateSerialFromParts(1, 7, 2005)) ||
+              end == int(DateSerialFromParts(1, 7, 2006)))
+      << end;
+  EXPECT_GT(Int("SELECT Stipendio" + row), 0);
+  // His number is his own within the squad.
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1 AND Numero=(SELECT Numero" + row + ")"), 1);
+}
+
 TEST_F(RetirementsTest, AFreeAgentRetiresAgainstTheWholePool) {
   // The pool holds the candidate and 7 others: he may go.
   AddSquad(0, 8, 1, DateSerialFromParts(1, 1, 1966), 60);
-  bool retired = false;
-  for (unsigned seed = 1; seed < 40 && !retired; ++seed) {
-    GameSrand(seed);
-    RetireAndReplacePlayers();
-    retired = Retired(1);
-  }
-  EXPECT_TRUE(retired);
+  EXPECT_TRUE(RetiresWithinSeeds(1, 40));
 }
 
 }  // namespace

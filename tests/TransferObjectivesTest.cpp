@@ -240,4 +240,40 @@ TEST_F(TransferObjectivesTest, AContestedNextCandidateIsApproachedWhateverTheDra
   }
 }
 
+TEST_F(TransferObjectivesTest, AnObjectiveThatApproachesNobodyLooksAgainLater) {
+  AddPlayer(503, 3, 1, 70, 2);
+  struct Case {
+    const char* name;
+    int third;      // Giocatore3
+    double review;  // the ProxUpdate expected after a refusal and a failed draw
+  };
+  const Case cases[] = {
+      {"a candidate left", 503, g_CurrentDate + 14},
+      {"none left", 0, g_CurrentDate},
+  };
+  for (const Case& c : cases) {
+    // A seed whose draw passes the refusal's 60 % over.
+    unsigned seed = 1;
+    while (UpcomingDraws(seed, 1)[0] % 100 + 1 <= 60) ++seed;
+    DbExecute("DELETE FROM Obiettivi");
+    DbExecute("DELETE FROM Trattative");
+    const int id = AddObjective(501, 502, c.third, 0, 0, 2, g_CurrentDate);
+    AddNegotiation(2, 4, 502, 5, id, 2);
+    GameSrand(seed);
+    PursueTransferObjectives();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative WHERE RIC1=503"), 0) << c.name;
+    EXPECT_EQ(Real("SELECT ProxUpdate FROM Obiettivi"), c.review) << c.name;
+  }
+}
+
+TEST_F(TransferObjectivesTest, ACandidateWhoJoinedTheClubIsPassedOver) {
+  AddPlayer(502, 2, 1, 70, 2);  // already club 2's
+  AddPlayer(503, 3, 1, 70, 2);
+  const int id = AddObjective(502, 503, 0, 0, 0, 0, g_CurrentDate);
+  PursueTransferObjectives();
+  EXPECT_EQ(One("SELECT RIC1||','||Priorita FROM Trattative WHERE IdObiettivo=" + std::to_string(id)),
+            "503,2");
+  EXPECT_EQ(Int("SELECT Avanzamento FROM Obiettivi"), 2);
+}
+
 }  // namespace

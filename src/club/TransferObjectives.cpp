@@ -28,6 +28,7 @@ constexpr int kAchieved = 100;     // Obiettivi.Avanzamento of an objective fulf
 constexpr int kRecentMoveDays = 90;
 constexpr int kLongInjuryDays = 28;
 constexpr int kRumourFirstApproach = 1;
+constexpr int kRetryDays = 14;  // an objective that let its turn pass looks again this much later
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 
@@ -195,12 +196,15 @@ void CloseObjective(TrattativeRow24b& negotiations, int priority) {
   }
 }
 
-// Approaches the candidate of slot k: the club's offer for him, and the negotiation.
-void Approach(ObiettiviRow12& objective, TransferEvaluator& evaluator, int k, int player) {
+// Approaches the candidate of slot k: the club's offer for him, and the
+// negotiation. False when no negotiation could be opened (he has joined the
+// club meanwhile, or agreed terms elsewhere).
+bool Approach(ObiettiviRow12& objective, TransferEvaluator& evaluator, int k, int player) {
   objective.SetField("Avanzamento", k);
   evaluator.Offer.RIC1 = player;
   evaluator.BuildOffer(objective.IdSquadra);
-  OpenTransferNegotiation(objective.IdSquadra, evaluator.Offer, objective.Id, k, objective.EvScatenante);
+  return OpenTransferNegotiation(objective.IdSquadra, evaluator.Offer, objective.Id, k,
+                                 objective.EvScatenante) != 0;
 }
 
 void PursueObjective(ObiettiviRow12& objective, TransferEvaluator& evaluator) {
@@ -223,17 +227,31 @@ void PursueObjective(ObiettiviRow12& objective, TransferEvaluator& evaluator) {
   const int progress = objective.Avanzamento;
   const int r = GameRand() % 100 + 1;
   const int threshold = 100 - 98 * tally.active - 90 * tally.slow - 40 * tally.refused;
+  bool opened = false;
+  int last = progress;  // the last slot approached
   if (r <= threshold) {
-    for (int k = progress + 1; k <= kSlots; ++k) {
+    // A candidate no negotiation can be opened for is passed over for the next.
+    for (int k = progress + 1; k <= kSlots && !opened; ++k) {
       if (candidates[k] == 0) continue;
-      Approach(objective, evaluator, k, std::abs(candidates[k]));
-      if (k == 1) NewsTransferRumour().Post(kRumourFirstApproach, objective);
-      break;
+      last = k;
+      opened = Approach(objective, evaluator, k, std::abs(candidates[k]));
+      if (opened && k == 1) NewsTransferRumour().Post(kRumourFirstApproach, objective);
     }
   } else {
     // A contested candidate is approached whatever the other talks.
     const int k = progress + 1;
-    if (k >= 1 && k <= kSlots && candidates[k] < 0) Approach(objective, evaluator, k, -candidates[k]);
+    if (k >= 1 && k <= kSlots && candidates[k] < 0) {
+      last = k;
+      opened = Approach(objective, evaluator, k, -candidates[k]);
+    }
+  }
+  bool candidateLeft = false;
+  for (int k = last + 1; k <= kSlots; ++k) candidateLeft = candidateLeft || candidates[k] != 0;
+  if (!opened && candidateLeft && tally.active == 0 && tally.slow == 0) {
+    // With no talk of the objective open nothing would bring it up again,
+    // and the club would give up the role for the season with candidates
+    // still on its list: it looks at them again later.
+    objective.SetField("ProxUpdate", g_CurrentDate + kRetryDays);
   }
   objective.Update();
 }

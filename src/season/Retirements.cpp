@@ -11,10 +11,12 @@
 #include "db/QueryText.h"
 #include "db/RecordsPlayerSheets.h"
 #include "db/RecordsPlayers.h"
+#include "market/ContractMoney.h"
 #include "season/SeasonGlobals.h"
 #include "season/SeasonSql.h"
 #include "shell/GameRandom.h"
 #include "squad/RoleRatings.h"
+#include "squad/SquadNumbers.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ constexpr int kNations = 6;
 constexpr double kNewPlayerOldestDays = 7100;
 constexpr int kNewPlayerAgeSpread = 1000;
 constexpr const char* kRetiredMark = "RITIRATO";
+constexpr int kLongestYouthContract = 3;  // seasons
 
 constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                          "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
@@ -108,6 +111,22 @@ void ReplacePlayer(GiocatoriRow55& p) {
   p.SetField("Descrizione", kRetiredMark);
   p.Update();
   p.RefreshRow();
+  if (formerClub > 0 && UserSlotOfTeam(formerClub) < 1) {
+    // A computer club promotes the newcomer from its youth team into the
+    // place the veteran left, on the least salary he accepts: otherwise every
+    // retirement would shrink the squad while the free agents pile up unsigned.
+    const int request =
+        ContractSalaryRequest(p.Generale, p.Ambizione, p.Flessibilita, AgeInYears(p.Nascita), 0);
+    p.SetField("IdSquadra", formerClub);
+    p.SetField("InizioContratto", g_CurrentDate);
+    p.SetField("FineContratto",
+               DateSerialFromParts(1, 7, g_SeasonYear + 1 + GameRand() % kLongestYouthContract));
+    p.SetField("Stipendio", ContractMinimumSalary(request, p.Ambizione, p.Flessibilita) / 1000 * 1000);
+    p.Update();
+    NumberNewcomer(formerClub, p.IdGiocatore);
+    p.RefreshRow();
+    return;
+  }
   // He leaves a manager's club as a released player does: his condition and
   // individual training rows go with him.
   if (UserSlotOfTeam(formerClub) > 0) {

@@ -4,5 +4,6 @@
 
 // Every player older than 35 x 365 days, rated below 72, whose club (or the
 // free-agent pool) keeps at least 7 others, retires with a 45 % chance; his
-// row becomes a new free-agent teenager of the same role and id.
+// row becomes a new teenager of the same role and id: a computer club keeps
+// him under contract in the veteran's place, anyone else lets him go free.
 void RetireAndReplacePlayers();
