@@ -283,7 +283,7 @@ void BuildMatchTacticsScreen() {
   list->AddColumn(24, LabelAlignLeft);
   list->AddColumn(158, LabelAlignRight);
   for (int i = 0; i < kSetPlays; ++i) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%i.", i + 1);
     list->AddCell(-1, "");
     list->AddCell(0, number);

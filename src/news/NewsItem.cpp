@@ -143,7 +143,7 @@ void NewsItem::WriteRows() {
     rows.SetField("Sbloccata", Sbloccata);
     rows.SetField("Idform", Idform[slot]);
     rows.SetField("IdAssociato", IdAssociato);
-    char column[16];
+    char column[24];
     for (int k = 1; k <= 6; ++k) {
       std::snprintf(column, sizeof column, "IdGiocatore%d", k);
       rows.SetField(column, IdGiocatore[k]);

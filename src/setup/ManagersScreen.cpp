@@ -175,7 +175,7 @@ void BuildManagerList() {
   list->AddColumn(0, 0);
   list->AddColumn(15, 0);
   for (int k = 1; k <= kMaxManagers; ++k) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%i.", k);
     list->AddCell(-1, nullptr);
     list->AddCell(0, number);

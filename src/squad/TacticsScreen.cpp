@@ -315,7 +315,7 @@ void BuildTacticsScreen() {
   list->AddColumn(0, 0);
   list->AddColumn(20, 0);
   for (int r = 0; r < kListRows; ++r) {
-    char position[8];
+    char position[16];
     std::snprintf(position, sizeof position, "%i.", r + 1);
     list->AddCell(-1, "");
     list->AddCell(0, position);
