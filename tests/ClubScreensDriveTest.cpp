@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,13 +20,6 @@ constexpr char kCareer[] =
 constexpr char kManagementMenu[] = "click 25 375\nsettle\n";
 std::string MenuItem(int item) {
   return std::string(kManagementMenu) + "click 90 " + std::to_string(218 + 22 * item) + "\nsettle\nscreen\n";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
 }
 
 TEST(ClubScreensDrive, StaffHonoursConfidenceProfileAndResignation) {
@@ -101,7 +93,7 @@ TEST(ClubScreensDrive, StaffHonoursConfidenceProfileAndResignation) {
       "15",
       "15",
   };
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
   for (const char* name : {"601.png", "602a.png", "602b.png", "603.png", "604.png", "604b.png"})

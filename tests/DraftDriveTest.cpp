@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,13 +78,6 @@ std::string Draft(const std::map<int, int>& lastRow, const std::string& poolShot
     shot = shot || rows.size() > 1;
   }
   return s + "frames 20\n";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
@@ -166,7 +158,7 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
                                              "8",
                                              "100",
                                              "date 01-07-2002 season 2002 manager 1 result 0 screen 100"};
-  EXPECT_EQ(Lines(run.out), expected) << run.out;
+  EXPECT_EQ(DriveLines(run.out), expected) << run.out;
   for (const char* shot :
        {"1-managers.png", "2-clubs.png", "3-order.png", "3b-card.png", "4-draft.png", "4b-pool.png",
         "4c-refused.png", "4d-drafted.png", "3c-order-a2.png", "4e-refused-a2.png", "4f-drafted-a2.png",

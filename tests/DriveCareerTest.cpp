@@ -3,20 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriveRunner.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 // Slot 1 at club 3 (league 1), as new-game step 2 will write him: his Utenti
 // row, his own Staff row as the club's head coach in place of the computer
@@ -49,7 +41,7 @@ TEST(DriveCareer, BoardSacksItsManagerInJanuary) {
       "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 7u) << run.out;
   EXPECT_EQ(lines[0], "15-01-2003");
   EXPECT_EQ(lines[1], "0") << "he has lost his club";
@@ -84,7 +76,7 @@ TEST(DriveCareer, ManagerResignsAppliesAndTakesTheJobOffered) {
       "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 11u) << run.out;
   EXPECT_EQ(lines[0], "0");
   EXPECT_EQ(lines[1], "3") << "a free coach";

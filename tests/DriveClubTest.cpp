@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,13 +10,6 @@
 #include "db/GameDates.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 std::string Serial(int day, int month, int year) {
   return std::to_string(static_cast<long long>(DateSerialFromParts(day, month, year)));
@@ -38,7 +30,8 @@ TEST(DriveClub, TheFirstMeetingsSetObjectivesThatArePursued) {
                              "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"16-07-2002", "1\t1", "1", "0", "1", "17-07-2002"}));
+  EXPECT_EQ(DriveLines(run.out),
+            (std::vector<std::string>{"16-07-2002", "1\t1", "1", "0", "1", "17-07-2002"}));
 }
 
 TEST(DriveClub, TheWindowClosesOnTheThirtyFirstOfMarch) {
@@ -55,7 +48,7 @@ TEST(DriveClub, TheWindowClosesOnTheThirtyFirstOfMarch) {
       "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Lines(run.out),
+  EXPECT_EQ(DriveLines(run.out),
             (std::vector<std::string>{"31-07-2002", "01-04-2003", "0", "0", "1001\t" + Serial(24, 3, 2003),
                                       "1002\t" + Serial(31, 3, 2003)}));
 }
@@ -78,7 +71,8 @@ TEST(DriveClub, ByTheFirstOfJulyEveryExpiringContractIsSettled) {
                              "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"01-07-2003", "0", "0", "1", Serial(30, 6, 2003)}));
+  EXPECT_EQ(DriveLines(run.out),
+            (std::vector<std::string>{"01-07-2003", "0", "0", "1", Serial(30, 6, 2003)}));
 }
 
 TEST(DriveClub, BadArguments) {

@@ -5,20 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriveRunner.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 TEST(DriveLiveMatch, AWatchedLeagueGameIsRecordedWithTheScoreShown) {
   const std::string script =
@@ -54,7 +46,7 @@ TEST(DriveLiveMatch, AWatchedLeagueGameIsRecordedWithTheScoreShown) {
       "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 10u) << run.out;
   EXPECT_EQ(lines[0], "Polisportiva Castelvento") << "the header's names replace the placeholders";
   EXPECT_EQ(lines[1], "Libertas Roccamora");
@@ -118,7 +110,7 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
       "screen\n";
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 12u) << run.out;
   EXPECT_EQ(lines[0], "1000");
   EXPECT_EQ(lines[1], "1100");

@@ -28,6 +28,18 @@ inline std::filesystem::path DriveScratchDir() {
   return dir;
 }
 
+// The driver's output, a line each.
+inline std::vector<std::string> DriveLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// To the main menu, then a new career on club 1, moved on to mid-October 2002.
+inline constexpr char kDriveOctoberCareer[] =
+    "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n";
+
 inline std::string DriveReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream content;

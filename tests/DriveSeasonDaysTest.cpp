@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,18 +10,11 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
 TEST(DriveSeasonDays, TheFirstWeeksOfASeasonLeaveTheManagersGamesWaiting) {
   const DriveResult first =
       RunDrive("sql SELECT min(Id) FROM Squadre WHERE IdCampionato=1 AND Girone=1\nquit\n");
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  const std::string club = Lines(first.out).at(0);
+  const std::string club = DriveLines(first.out).at(0);
   const std::string script =
       "seed 7\nmanagers " + club + "\ntakeover " + club + " 1\ntoday 03-08-2002\n" +
       "matchdays 1\n"
@@ -43,7 +35,7 @@ TEST(DriveSeasonDays, TheFirstWeeksOfASeasonLeaveTheManagersGamesWaiting) {
       "sql SELECT count(*) FROM AllPers WHERE Utente=1\nquit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 7u) << run.out;
   EXPECT_EQ(lines[0], "20\t0\t0")
       << "the scheduling day writes the phase-one starts of twelve divisions, six cups and two European cups";

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
 TEST(DriveSeason, ASeasonRankedByResultsGivesThePlayOffPairs) {
   std::string script = "seed 3\nphase 1 1 1\n";
   // Every game goes to the club with the higher id.
@@ -34,7 +27,7 @@ TEST(DriveSeason, ASeasonRankedByResultsGivesThePlayOffPairs) {
   script += "phase 1 2 1\nquit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 1u + 2u + 18u + 1u + 12u + 1u + 1u) << run.out;
   EXPECT_EQ(lines[0], "1");  // the calendar was built
   EXPECT_EQ(lines[1], "1");  // the ranking

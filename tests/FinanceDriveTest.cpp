@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,6 @@ namespace {
 
 // The run up to the main menu, which makes a fresh working copy.
 constexpr char kToMenu[] = "frames 2\nkey x\nsettle\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 TEST(FinanceDrive, ANewCareersAccountsThenARoundsGatesAndAManagersHomeMatch) {
   const DriveResult run =
@@ -50,7 +42,7 @@ TEST(FinanceDrive, ANewCareersAccountsThenARoundsGatesAndAManagersHomeMatch) {
                "Avversario FROM DatiPartite WHERE Giornata=1\n"
                "quit\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   const std::vector<std::string> expected = {
       "01-07-2002",
       "",  // the clubs' count, checked below

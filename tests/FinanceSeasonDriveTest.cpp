@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,6 @@
 namespace {
 
 constexpr char kToMenu[] = "frames 2\nkey x\nsettle\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 // Each month-row item summed over the season less the yearly item, by club:
 // all zero when every booking of a manager's club reached his month rows.
@@ -63,7 +55,7 @@ TEST(FinanceSeasonDrive, ASeasonFillsTheAccountsAndEachManagersReports) {
       "FROM News WHERE Gruppo=7 AND TipoNews=2 GROUP BY Utente ORDER BY Utente\n"
       "quit\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 13u) << run.out;
   EXPECT_EQ(lines[0], "30-06-2003");
   EXPECT_EQ(lines[1], "1\t12\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1");

@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr char kCareer[] =
-    "frames 2\nkey x\nsettle\n"
-    "seed 5\n"
-    "newcareer 1\n"
-    "today 15-10-2002\n";
-
 // Three rows for each player of a club, dated back from the newest; the SQL
 // text gives a row's number k (1 the newest) as N.
 std::string ThreePerPlayer(const std::string& insert, const std::string& columns) {
@@ -44,9 +38,9 @@ class LongListsDrive : public testing::TestWithParam<LongList> {};
 TEST_P(LongListsDrive, ShowsTheNewestRowsUpToTheGridsCapacity) {
   const LongList& list = GetParam();
   const DriveResult run =
-      RunDrive(std::string(kCareer) + list.fill + list.open + "cell 1 1 " + std::to_string(list.row) + " " +
-               std::to_string(list.column) + "\ncell 1 1 1999 " + std::to_string(list.lastColumn) +
-               "\ncell 1 1 2000 0\nquit\n");
+      RunDrive(std::string(kDriveOctoberCareer) + list.fill + list.open + "cell 1 1 " +
+               std::to_string(list.row) + " " + std::to_string(list.column) + "\ncell 1 1 1999 " +
+               std::to_string(list.lastColumn) + "\ncell 1 1 2000 0\nquit\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const size_t firstEnd = run.out.find('\n');
   ASSERT_NE(firstEnd, std::string::npos) << run.out;

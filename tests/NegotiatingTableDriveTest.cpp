@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kCareer =
-    "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n"
+// No talk left of those the new career opened.
+constexpr const char* kNoTalks =
     "sql DELETE FROM Trattative\nsql DELETE FROM TrattativeContratti\nsql DELETE FROM News WHERE Utente=1\n";
 // The desk built again, so that its inbox shows the messages as they stand.
 constexpr const char* kDesk = "goto 501\nsettle\ngoto 100\nsettle\n";
@@ -31,18 +30,11 @@ constexpr const char* kBidReceived =
     "Sottogruppo, Sezione, Sbloccata) VALUES ('Offerta', 1, #10/15/2002#, 0, 1, 1, 'Offerta ricevuta', 904, "
     "101, 1, 1, 0)\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 void ExpectRun(const std::string& script, const std::vector<std::string>& expected,
                const std::filesystem::path& dir) {
-  const DriveResult run = RunDrive(std::string(kCareer) + script + "quit\n", {}, dir);
+  const DriveResult run = RunDrive(std::string(kDriveOctoberCareer) + kNoTalks + script + "quit\n", {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
 }

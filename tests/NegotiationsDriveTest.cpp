@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,8 @@
 
 namespace {
 
-constexpr char kCareer[] =
-    "frames 2\nkey x\nsettle\n"
-    "seed 5\n"
-    "newcareer 1\n"
-    "today 15-10-2002\n"
+// The new career's talks cleared, and the test's own written in their place.
+constexpr char kTalks[] =
     "sql DELETE FROM Trattative\n"
     "sql DELETE FROM TrattativeContratti\n"
     // 901: club 1 asks club 2 for its first player, offering its own first
@@ -37,17 +33,10 @@ constexpr char kCareer[] =
     "IdSquadra=1), "
     "1, #10/13/2002#, #10/13/2002#, #10/20/2002#)\n";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST(NegotiationsDrive, MeetingsAndCancelOnTheNegotiationsScreen) {
   const auto dir = DriveScratchDir();
   const DriveResult run =
-      RunDrive(std::string(kCareer) +
+      RunDrive(std::string(kDriveOctoberCareer) + kTalks +
                    "click 25 275\nsettle\nclick 90 218\nsettle\nscreen\n"
                    // The grid by state: 902 evaluating, then 901 waiting for a meeting.
                    "cell 1 1 0 0\ncell 1 1 0 1\ncell 1 1 0 2\ncell 1 1 0 4\ncell 1 1 1 3\ncell 1 1 1 4\n"
@@ -99,7 +88,7 @@ TEST(NegotiationsDrive, MeetingsAndCancelOnTheNegotiationsScreen) {
       "La Polisportiva Castelvento ha abbandonato in extremis la trattativa.",
       "FALLITA",
   };
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
   EXPECT_TRUE(std::filesystem::exists(dir / "501.png"));
@@ -127,7 +116,7 @@ TEST(NegotiationsDrive, ScoutSearchAndRecall) {
       "16-10-2002", "Attiva", "1\t1\t1",  // the manager's league, playmakers, from tomorrow
       "-----",      "-----",  "0",        // recalled
   };
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
   EXPECT_TRUE(std::filesystem::exists(dir / "502.png"));
@@ -162,7 +151,7 @@ TEST(NegotiationsDrive, PlayerSearchBySurname) {
       " C ",
       "1",  // a single centre among them
   };
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
   EXPECT_TRUE(std::filesystem::exists(dir / "505.png"));
@@ -210,7 +199,7 @@ TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
       "0",   // closed
       "93",  // withdrawn
   };
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
   EXPECT_TRUE(std::filesystem::exists(dir / "contract.png"));

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,13 +31,6 @@ constexpr char kTwoManagers[] =
 
 std::string Shot(const fs::path& dir, const std::string& name) {
   return "frames 2\nshot " + (dir / name).string() + "\n";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
@@ -86,7 +78,7 @@ TEST(NewCareerDrive, FromTheMenuToTheDeskThenSavedAndLoadedBack) {
   script += Shot(dir, "8-loaded.png");
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> out = Lines(run.out);
+  const std::vector<std::string> out = DriveLines(run.out);
   const std::vector<std::string> expected = {"2",
                                              "5",
                                              "6",

@@ -4,20 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriveRunner.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
 
 std::string Repeat(const std::string& line, int times) {
   std::string text;
@@ -52,7 +44,7 @@ TEST(OptionsScreenDrive, RadiosDiscButtonsAndMusicOff) {
                                              "Traccia n. 07 / 08 - Oil Slick",
                                              "06:54",
                                              "Traccia n. 07 / 08 - Oil Slick"};
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
   EXPECT_TRUE(std::filesystem::exists(dir / "702.png"));

@@ -32,13 +32,6 @@ constexpr int kMenuButtonStep = 50;
 
 bool IsIn(int id, const int* first, const int* last) { return std::find(first, last, id) != last; }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
 std::vector<int> BuiltScreens() {
   const DriveResult run = RunDrive("screens\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -115,7 +108,7 @@ TEST(ScreenPicturesDrive, EveryScreenHasItsPicturesAndIsNotBlank) {
   const DriveResult run = RunDrive(TourScript(ids, shots), {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   std::set<int> visited;
   size_t i = 0;
   for (; i < lines.size() && lines[i] != "missing"; ++i) {

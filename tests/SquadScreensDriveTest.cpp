@@ -4,20 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriveRunner.h"
 
 namespace {
-
-// To the main menu, then a new career on club 1, moved on to mid-October 2002.
-constexpr char kCareer[] =
-    "frames 2\nkey x\nsettle\n"
-    "seed 5\n"
-    "newcareer 1\n"
-    "today 15-10-2002\n";
 
 // Toolbar clicks: the menu buttons, and the items of the menu shown.
 constexpr char kSquadMenu[] = "click 25 225\nsettle\n";
@@ -26,16 +18,9 @@ std::string MenuItem(int item) {
   return "click 90 " + std::to_string(218 + 22 * item) + "\nsettle\nscreen\n";
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
 void ExpectLines(const DriveResult& run, const std::vector<std::string>& expected) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
 }
@@ -50,7 +35,7 @@ TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
   const std::string plan =
       "sql SELECT Giorno, Es1 FROM Allenamenti WHERE Utente=1 AND Es1<>0 ORDER BY Giorno\n";
   const DriveResult run = RunDrive(
-      std::string(kCareer) + "sql UPDATE Giocatori SET Titolare=0, Scelto=0 WHERE IdSquadra=1\n" +
+      std::string(kDriveOctoberCareer) + "sql UPDATE Giocatori SET Titolare=0, Scelto=0 WHERE IdSquadra=1\n" +
           // 401: row 1 called up as PM and released, row 2 becomes the PM,
           // row 3 (selected) goes to reserve place 6.
           kSquadMenu + MenuItem(0) +
@@ -122,7 +107,7 @@ TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
 TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
   const std::filesystem::path dir = DriveScratchDir();
   const DriveResult run = RunDrive(
-      std::string(kCareer) +
+      std::string(kDriveOctoberCareer) +
           "sql INSERT INTO Obiettivi_Allenatori (IdSquadra, Tipo, ProxUpdate) VALUES (3, 1, #11/25/2002#)\n"
           "sql INSERT INTO Trattative (Mittente, Destinatario, RIC1, OFFSoldi, Progresso, LastUpdate) VALUES "
           "(2, 3, 30, 250000, 100, #10/12/2002#)\n" +

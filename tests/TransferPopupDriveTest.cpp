@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,20 +10,12 @@
 
 namespace {
 
-constexpr const char* kCareer = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n";
 constexpr const char* kTwoManagers = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1 2\ntoday 15-10-2002\n";
 constexpr const char* kBidReceived =
     "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
     "DataInizio, LastUpdate, ProxUpdate) VALUES (904, 2, 1, 1, 3072, 50000, 1, #10/12/2002#, #10/12/2002#, "
     "#10/12/2002#)\npopup 0 1 904\nsettle\nclick 404 338\nsettle\noverlay\n"
     "sql SELECT Progresso FROM Trattative WHERE Id = 904\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 struct FaceCase {
   const char* name;
@@ -38,14 +29,14 @@ TEST(TransferPopupDrive, BidAndRefusal) {
   const FaceCase cases[] = {
       // Player 14 of Libertas Roccamora preselected; Offri sends the bid.
       {"bid",
-       kCareer,
+       kDriveOctoberCareer,
        "popup 0 0 14\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nshot " + (dir / "bid.png").string() +
            "\nclick 400 326\nsettle\noverlay\n"
            "sql SELECT Mittente, Destinatario, RIC1, RIC2, OFFSoldi FROM Trattative WHERE Mittente = 1\n",
        {"6", "Polisportiva Castelvento", "Libertas Roccamora", "0", "1\t2\t14\t0\t0"}},
       // A bid received refused for too little money: no date left.
       {"refusal",
-       kCareer,
+       kDriveOctoberCareer,
        "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
        "DataInizio, LastUpdate, ProxUpdate) VALUES (904, 2, 1, 1, 3072, 50000, 1, #10/12/2002#, "
        "#10/12/2002#, "
@@ -57,7 +48,7 @@ TEST(TransferPopupDrive, BidAndRefusal) {
       // A player the club already asks for is left out, even the one of the
       // request: with nobody asked for, Offri stays disabled and sends nothing.
       {"already requested",
-       kCareer,
+       kDriveOctoberCareer,
        "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC2, Progresso, DataInizio, "
        "LastUpdate, ProxUpdate) VALUES (905, 1, 2, 1, 14, 8, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
        "popup 0 0 14\nsettle\nbutton 6 2\nclick 400 326\nsettle\noverlay\n"
@@ -66,25 +57,25 @@ TEST(TransferPopupDrive, BidAndRefusal) {
       // Money alone buys nobody: the bid waits for a player, then goes out
       // with him moved up to the first slot.
       {"money only",
-       kCareer,
+       kDriveOctoberCareer,
        "popup 0 0 14\nsettle\npick 6 6 0\nbutton 6 2\nclick 365 283\nclick 400 326\nsettle\noverlay\n"
        "sql SELECT COUNT(*) FROM Trattative WHERE Mittente = 1\npick 6 5 2\nbutton 6 2\nclick 400 326\n"
        "settle\noverlay\nsql SELECT RIC1 > 0, RIC2, OFFSoldi FROM Trattative WHERE Mittente = 1\n",
        {"1 0", "6", "0", "1 1", "0", "1\t0\t10000"}},
       // A meeting whose negotiation is gone shows only the close button.
       {"negotiation gone",
-       kCareer,
+       kDriveOctoberCareer,
        "popup 0 2 999\nsettle\noverlay\nbutton 6 1\nbutton 6 3\nclick 654 114\nsettle\noverlay\n",
        {"6", "1 1", "0 1", "0"}},
       // Proposing a meeting sets one; a bid from another manager's club
       // has no such button and stays open.
-      {"meeting proposed", kCareer, kBidReceived, {"0", "2"}},
+      {"meeting proposed", kDriveOctoberCareer, kBidReceived, {"0", "2"}},
       {"another manager's bid", kTwoManagers, kBidReceived, {"6", "1"}},
   };
   for (const FaceCase& c : cases) {
     const DriveResult run = RunDrive(std::string(c.career) + c.script + "quit\n", {}, dir);
     ASSERT_EQ(run.exitCode, 0) << c.name << run.err;
-    EXPECT_EQ(Lines(run.out), c.expected) << c.name << "\n" << run.out;
+    EXPECT_EQ(DriveLines(run.out), c.expected) << c.name << "\n" << run.out;
   }
   EXPECT_TRUE(std::filesystem::exists(dir / "bid.png"));
   EXPECT_TRUE(std::filesystem::exists(dir / "received.png"));
