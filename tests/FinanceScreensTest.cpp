@@ -334,8 +334,10 @@ TEST_F(WagesScreen, ListsTwelvePlayersByRoleAndWageWithTheBudget) {
     EXPECT_EQ(Cell(WagesListPlayers, row, 0), "");
     EXPECT_FALSE(flags->iconVisible[row]);
   }
+  // Committed is the wage bill (1,845,000), even where the board holds the
+  // available money above Budget less the wages.
   EXPECT_EQ(LabelText(WagesLabelBudget), kEuro + "1.000.000");
-  EXPECT_EQ(LabelText(WagesLabelCommitted), kEuro + "300.000");
+  EXPECT_EQ(LabelText(WagesLabelCommitted), kEuro + "1.845.000");
   EXPECT_EQ(LabelText(WagesLabelAvailable), kEuro + "700.000");
 }
 

@@ -47,21 +47,30 @@ TEST_F(QualificationWorld, ALeagueSeasonEndsWithTheFirstEightInAndOnlyTheLastOut
   EXPECT_EQ(Flags("Qualificata", 1, 14), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, -1}));
 }
 
-TEST_F(QualificationWorld, AnEarlyFlagTheFinalRankingDoesNotConfirmIsWithdrawn) {
+TEST_F(QualificationWorld, ACoppaEuropaPlaceIsClinchedEarlyOnlyWhenItCanNoLongerBeLost) {
   CoppaEuropaFirstPhase();
-  // Four rounds left (8 points): clubs 1 (28) and 2 (26) are beyond the 7th's
-  // 16 + 8; club 5 (20) is not; nobody is below the 6th's 18 - 8.
-  CloseGroupPhase(10, 13, 1, 0);
-  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=1"), 1);
-  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=5"), 0);
-  // On a later day club 1 ends sixth of its group, not the best sixth: it is out.
-  DbExecute("UPDATE ClaEuro SET Punti=17 WHERE NSquadra=1");
-  g_CurrentDate += 4;
+  DbExecute("UPDATE ClaEuro SET Punti=14 WHERE NSquadra=7");
+  // One round left (2 points), group 1 at 28 26 24 22 20 18 14 14: the sixth
+  // is beyond the seventh's reach but may not be the best sixth, so only the
+  // clubs beyond the sixth's 18 + 2 go on now; 7 and 8 cannot reach 18.
+  CloseGroupPhase(13, 13, 1, 0);
+  EXPECT_EQ(Flags("QualificataEU", 1, 8), (std::vector<int>{1, 1, 1, 1, 0, 0, -1, -1}));
+  EXPECT_EQ(Int("SELECT count(*) FROM Squadre WHERE ProxUpdateEuro>0 AND Id<=8"), 6);
+  // Club 6 ends sixth, not the best sixth: it is told once, that it is out.
+  g_CurrentDate += 1;
   CloseGroupPhase(14, 13, 1, 0);
-  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=1"), -1);
-  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=2"), 1) << "a flag the ranking confirms stays";
+  EXPECT_EQ(Flags("QualificataEU", 1, 8), (std::vector<int>{1, 1, 1, 1, 1, -1, -1, -1}));
+  EXPECT_EQ(Int("SELECT count(*) FROM Squadre WHERE QualificataEU=1"), 16) << "the second phase's entrants";
+}
+
+TEST_F(QualificationWorld, AnEarlyPlaceOfAnEarlierSaveTheFinalRankingDoesNotConfirmIsWithdrawn) {
+  CoppaEuropaFirstPhase();
+  // A game saved by an earlier version: club 2 clinched against the seventh.
+  DbExecute("UPDATE Squadre SET QualificataEU=1 WHERE Id=2");
+  DbExecute("UPDATE ClaEuro SET Punti=17 WHERE NSquadra=2");
+  CloseGroupPhase(14, 13, 1, 0);
+  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=2"), -1) << "sixth, not the best sixth";
   EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=6"), 1) << "club 6 moved up to fifth";
-  EXPECT_EQ(Int("SELECT QualificataEU FROM Squadre WHERE Id=22"), -1) << "a sixth, not the best";
   EXPECT_EQ(Int("SELECT count(*) FROM Squadre WHERE QualificataEU=1"), 16) << "the second phase's entrants";
 }
 

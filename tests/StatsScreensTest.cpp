@@ -303,6 +303,34 @@ TEST_F(StatsScreensTest, Top50ShootingAndSeasons) {
   EXPECT_EQ(TheGrid()->rowCount, 0);
 }
 
+TEST_F(StatsScreensTest, Top50RanksEachSeasonUnderTheClubItWasPlayedFor) {
+  // A player of an Italian Serie A1 club who played 2002/03 in Spain's Serie A1.
+  const auto italian = Rows(
+      "SELECT G.IdGiocatore, SQ.Id FROM Giocatori G, Squadre SQ WHERE G.IdSquadra=SQ.Id AND "
+      "SQ.IdCampionato=1 AND SQ.Girone=1 ORDER BY G.IdGiocatore LIMIT 1");
+  const auto spanish =
+      Rows("SELECT Id, Nome FROM Squadre WHERE IdCampionato=2 AND Girone=1 ORDER BY Id LIMIT 1");
+  ASSERT_EQ(italian.size(), 1u);
+  ASSERT_EQ(spanish.size(), 1u);
+  const int player = std::stoi(italian[0][0]);
+  DbExecute("UPDATE Squadre SET Nome='Polisportiva Castelvetro di Modena' WHERE Id=?",
+            std::stoi(italian[0][1]));
+  DbExecute("UPDATE Squadre SET Nome='Club Lucena' WHERE Id=?", std::stoi(spanish[0][0]));
+  AddStat("StatCampionato", {player, std::stoi(spanish[0][0]), 2, 30, 0, 0, 0, 2002});
+  AddStat("StatCampionato", {player, std::stoi(italian[0][1]), 2, 20, 0, 0, 0, 2003});
+  Build(BuildTop50Screen);
+  ASSERT_EQ(TheGrid()->rowCount, 1) << "the Spanish season is not Italy's";
+  EXPECT_EQ(Cell(0, 3), "20");
+  // The long name gives way to the season.
+  EXPECT_EQ(Cell(0, 2), "Polisportiva Cas. 03/04");
+  Combo(Top50CompetitionCombo)->selectedIndex = 1;
+  Top50CompetitionChanged();
+  ASSERT_EQ(TheGrid()->rowCount, 1);
+  EXPECT_EQ(Cell(0, 2), "Club Lucena 02/03");
+  EXPECT_EQ(Cell(0, 3), "30");
+  EXPECT_EQ(Cell(0, kStatsIdColumn), std::to_string(player));
+}
+
 TEST_F(StatsScreensTest, Top50SeriesBoxFollowsTheCompetition) {
   Build(BuildTop50Screen);
   ComboBox* series = Combo(Top50SeriesCombo);

@@ -30,10 +30,22 @@ constexpr int kBudgetNewsNothing = 9;
 
 // A club's wage bill and the figures of its people.
 struct ClubPayroll {
-  int64_t wages = 0;    // yearly: players and every staff member
-  int64_t highest = 0;  // the highest player wage
-  int capacity = 0;     // the president's economic capacity; 0 without one
+  int64_t wages = 0;          // yearly: players and every staff member
+  int64_t highest = 0;        // the highest player wage
+  int capacity = 0;           // the president's economic capacity; 0 without one
+  double managerSince = 0.0;  // the day its manager took it over; 0 without one
 };
+
+// Players and staff of the clubs of the list, each in order of club id.
+void OpenPayrolls(const std::string& clubs, GiocatoriRow21& players, StaffSquadreRow33& staff) {
+  BaseQueryText(5);
+  players.Open(AppendQueryText(
+      "%s WHERE Giocatori.Idsquadra>0 AND Giocatori.Idsquadra IN (%s) ORDER BY Giocatori.Idsquadra",
+      clubs.c_str()));
+  BaseQueryText(4);
+  staff.Open(AppendQueryText("%s WHERE Staff.Squadra>0 AND Staff.Squadra IN (%s) ORDER BY Staff.Squadra",
+                             clubs.c_str()));
+}
 
 ClubPayroll ReadPayroll(int club, GiocatoriRow21& players, StaffSquadreRow33& staff) {
   ClubPayroll pay;
@@ -47,6 +59,7 @@ ClubPayroll ReadPayroll(int club, GiocatoriRow21& players, StaffSquadreRow33& st
   SeekClubRow(staff, club, [](const StaffSquadreRow33& s) { return s.Squadra; });
   for (; !staff.Eof() && staff.Squadra == club; staff.MoveNext()) {
     pay.wages += staff.Stipendio;  // the president and the manager's own row included
+    if (staff.IDStaff < 0) pay.managerSince = staff.InizioContratto;
     if (staff.Ruolo == kPresidentRole && !president) {
       pay.capacity = staff.CapEconomiche;
       president = true;
@@ -55,13 +68,15 @@ ClubPayroll ReadPayroll(int club, GiocatoriRow21& players, StaffSquadreRow33& st
   return pay;
 }
 
+// The part of a yearly wage bill paid from the day given to the season's end.
+int64_t WagesToSeasonEnd(int64_t yearly, double from, int seasonYear) {
+  const int64_t daysLeft = static_cast<int64_t>(DateSerialFromParts(1, 7, seasonYear + 1) - std::trunc(from));
+  return daysLeft * yearly / 365;
+}
+
 // Budget and BudgetDisp of one yearly row, then the news.
 void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seasonYear) {
-  if (toSeasonEnd) {
-    const int64_t daysLeft =
-        static_cast<int64_t>(DateSerialFromParts(1, 7, seasonYear + 1) - std::trunc(g_CurrentDate));
-    pay.wages = daysLeft * pay.wages / 365;
-  }
+  if (toSeasonEnd) pay.wages = WagesToSeasonEnd(pay.wages, g_CurrentDate, seasonYear);
   int64_t budget = int64_t{yearly.Bilancio} * (pay.capacity + kCapacityBonus) / 100;
   int64_t available = budget - pay.wages;
   if (available < pay.highest) {
@@ -72,7 +87,8 @@ void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seas
   SetMoneyField(yearly, "BudgetDisp", RoundMoney(ClampMoney(available)));
   yearly.Update();
   yearly.RefreshRow();
-  NewsFinanceReport().Post(available > 0 ? kBudgetNewsAvailable : kBudgetNewsNothing, yearly, nullptr);
+  NewsFinanceReport().PostBudget(available > 0 ? kBudgetNewsAvailable : kBudgetNewsNothing, yearly,
+                                 ClampMoney(pay.wages));
 }
 
 }  // namespace
@@ -87,13 +103,7 @@ void ComputeSeasonBudget(int team) {
   FinanzeRow23 yearly;
   GiocatoriRow21 players;
   StaffSquadreRow33 staff;
-  BaseQueryText(5);
-  players.Open(AppendQueryText(
-      "%s WHERE Giocatori.Idsquadra>0 AND Giocatori.Idsquadra IN (%s) ORDER BY Giocatori.Idsquadra",
-      clubs.c_str()));
-  BaseQueryText(4);
-  staff.Open(AppendQueryText("%s WHERE Staff.Squadra>0 AND Staff.Squadra IN (%s) ORDER BY Staff.Squadra",
-                             clubs.c_str()));
+  OpenPayrolls(clubs, players, staff);
   BaseQueryText(20);
   yearly.Open(
       AppendQueryText("%s WHERE Anno=%d AND Mese=0 AND IdSquadra>0 AND IdSquadra IN (%s) ORDER BY "
@@ -103,6 +113,19 @@ void ComputeSeasonBudget(int team) {
     const ClubPayroll pay = ReadPayroll(yearly.IdSquadra, players, staff);
     SetBudget(yearly, pay, team != 0, today.SeasonYear);
   }
+}
+
+int CommittedWages(int team) {
+  if (team <= 0) return 0;
+  GiocatoriRow21 players;
+  StaffSquadreRow33 staff;
+  OpenPayrolls(std::to_string(team), players, staff);
+  const ClubPayroll pay = ReadPayroll(team, players, staff);
+  // A budget set when the manager took the club over during the season
+  // counted the wages from that day on.
+  if (std::trunc(pay.managerSince) > DateSerialFromParts(1, 7, g_SeasonYear))
+    return ClampMoney(WagesToSeasonEnd(pay.wages, pay.managerSince, g_SeasonYear));
+  return ClampMoney(pay.wages);
 }
 
 int MaxWageOffer(int team, int level) {

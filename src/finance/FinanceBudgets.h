@@ -20,6 +20,10 @@ enum WageLevel {
 // club id: that club alone, its wages counted only to the end of the season
 // (a manager taking over during the season).
 void ComputeSeasonBudget(int team);
+// The wage bill the club's season budget counts, as committed: the players'
+// and staff's yearly wages, or, when its manager took it over during the
+// season, their wages from that day to the season's end.
+int CommittedWages(int team);
 // The highest yearly wage the club may offer for a role level 1..6: a share
 // of BudgetDisp (at most 1,500,000); 0 for another level or without a
 // yearly row. A negative BudgetDisp gives a negative limit.

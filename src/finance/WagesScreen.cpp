@@ -1,5 +1,5 @@
 // Screen 806: the manager's players with their contracts, and the season
-// budget already committed and still available.
+// budget, the wages it has committed and the money still available.
 #include <cstdlib>
 #include <string>
 
@@ -122,7 +122,9 @@ void FillWagesScreen() {
   const bool found = club > 0 && OpenYearlyRow(season, club, g_SeasonYear);
   const std::string texts[3] = {
       found ? AmountText(season.Budget, true) : kNotAvailable,
-      found ? AmountText(double(season.Budget) - season.BudgetDisp, true) : kNotAvailable,
+      // The wage bill the budget counts: once the board holds the available
+      // money up at the highest wage, Budget - BudgetDisp no longer is.
+      found ? AmountText(CommittedWages(club), true) : kNotAvailable,
       found ? AmountText(season.BudgetDisp, true) : kNotAvailable,
   };
   for (int id = WagesLabelBudget; id <= WagesLabelAvailable; ++id) {

@@ -1,5 +1,6 @@
 // Screen 303: the best 50 players of a competition in one of twelve
-// statistics; every stored season's rows are ranked, each by itself.
+// statistics; every stored season's rows are ranked, each by itself, under
+// the club it was played for and with its season beside the club.
 
 #include <cstdio>
 #include <string>
@@ -10,12 +11,14 @@
 #include "setup/SetupGlobals.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
+#include "shell/gui/BitmapFont.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/ComboBox.h"
 #include "shell/gui/Fonts.h"
 #include "shell/gui/Grid.h"
 #include "shell/gui/ImageWidget.h"
 #include "shell/gui/Label.h"
+#include "shell/gui/ListDrawing.h"
 
 int g_Top50Statistic = 0;
 
@@ -24,6 +27,9 @@ namespace {
 enum Align { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
 constexpr int kFirstCup = 6;  // ComboBox 1: items 6 and 7 are the European cups
 constexpr int kNationalCupSeries = 2;
+constexpr int kClubColumn = 2;
+constexpr int kClubColumnWidth = 130;
+constexpr int kClubTextWidth = kClubColumnWidth - 8;  // the grid's margins of a left-aligned cell
 
 struct Top50Stat {
   const char* picture;
@@ -138,8 +144,8 @@ std::string Top50Query(int competition, int series, const Top50Stat& stat) {
   std::snprintf(tail, sizeof tail, " AND %s %s", stat.condition, stat.order);
   char sql[900];
   const char* head =
-      "SELECT TOP 50 %s, G.Nome, G.Cognome, G.Ruolo, G.Nazione, G.IdGiocatore, SQ.Nome AS NomeSQ FROM %s "
-      "ST, Giocatori G, Squadre SQ WHERE ST.Ngioc = G.IdGiocatore AND G.IdSquadra = SQ.Id";
+      "SELECT TOP 50 %s, G.Nome, G.Cognome, G.Ruolo, G.Nazione, G.IdGiocatore, SQ.Nome AS NomeSQ, ST.Anno "
+      "FROM %s ST, Giocatori G, Squadre SQ WHERE ST.Ngioc = G.IdGiocatore AND ST.IdSq = SQ.Id";
   char select[400];
   if (competition >= kFirstCup) {
     std::snprintf(select, sizeof select, head, stat.columns,
@@ -157,11 +163,20 @@ std::string Top50Query(int competition, int series, const Top50Stat& stat) {
   return sql;
 }
 
-void FillTop50Row(Grid* grid, int row, const StatGiocatoriSquadreRow8& p, bool shooting) {
+// The club the row was played for and its season ("Pallacanestro Cardellino
+// 03/04"), the name shortened so that the season always shows.
+std::string ClubSeasonText(const char* club, int anno) {
+  char season[16];
+  std::snprintf(season, sizeof season, " %02d/%02d", anno % 100, (anno + 1) % 100);
+  const int room = kClubTextWidth - (g_FontArial8 ? g_FontArial8->TextWidth(season) : 0);
+  return FitTextToWidth(g_FontArial8, club, room) + season;
+}
+
+void FillTop50Row(Grid* grid, int row, const StatGiocatoriSquadreRow9& p, bool shooting) {
   FormatShortName(grid->Cell(row, 0), p.Cognome, p.Nome);
   if (const char* role = PlayerRoleText(p.Ruolo))
     std::snprintf(grid->Cell(row, 1), kGridCellSize, "%s", role);
-  std::snprintf(grid->Cell(row, 2), kGridCellSize, "%s", p.NomeSQ);
+  std::snprintf(grid->Cell(row, kClubColumn), kGridCellSize, "%s", ClubSeasonText(p.NomeSQ, p.Anno).c_str());
   std::snprintf(grid->Cell(row, 3), kGridCellSize, "%i", p.Valore1);
   if (shooting) {
     std::snprintf(grid->Cell(row, 4), kGridCellSize, "%i", p.Valore2);
@@ -181,7 +196,7 @@ void BuildTop50Screen() {
   Grid* grid = AddStatsGrid("Graphics/SfGrid/SfGrid303.rvk", 205, 205, 420, 305);
   grid->AddColumn(130, AlignLeft, "Giocatore");
   grid->AddColumn(40, AlignCentre, "Ruolo");
-  grid->AddColumn(130, AlignLeft, "Squadra");
+  grid->AddColumn(kClubColumnWidth, AlignLeft, "Squadra");
   grid->AddColumn(40, AlignRight, "Punti");
   grid->AddColumn(40, AlignRight, "Gioc.");
   grid->AddColumn(40, AlignRight, "Min.");
@@ -250,7 +265,7 @@ void RefreshTop50() {
   if (k < kFirstCup) name->text += kSeriesTexts[s];
   if (ImageWidget* flag = g_ScreenLayer->FindImage(Top50FlagImage)) flag->frame = kCompetitions[k].flag;
 
-  StatGiocatoriSquadreRow8 p;
+  StatGiocatoriSquadreRow9 p;
   p.Open(Top50Query(k, s, stat));
   int row = 0;
   for (; !p.Eof() && row < kTop50Rows; p.MoveNext(), ++row) FillTop50Row(grid, row, p, stat.shooting);

@@ -95,6 +95,11 @@ void NewsFinanceReport::Post(int kind, FinanzeRow23& accounts, StaffSquadreRow33
   NewsItem::Post();
 }
 
+void NewsFinanceReport::PostBudget(int kind, FinanzeRow23& accounts, long long committedWages) {
+  wagesText_ = MoneyText(static_cast<double>(committedWages));
+  Post(kind, accounts, nullptr);
+}
+
 long long NewsFinanceReport::SeasonResult() const {
   const FinanzeRow23& f = *accounts_;
   const long long incomes = 0LL + f.INBigliettiCamp + f.INBigliettiCoppa + f.INAbbonamenti + f.INSponsor +
@@ -166,5 +171,6 @@ std::string NewsFinanceReport::ResolvePlaceholder(const std::string& token) {
   if (token == "[SOMMA]") return amountText_;
   if (token == "[BUDGET]") return budgetText_;
   if (token == "[BUDGETDISP]") return availableText_;
+  if (token == "[STIPENDI]") return wagesText_;
   return token;
 }

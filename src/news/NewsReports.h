@@ -43,6 +43,9 @@ class NewsFinanceReport final : public NewsItem {
   // `president` is the club's president for the board letters (kinds 3 to
   // 7), or null.
   void Post(int kind, FinanzeRow23& accounts, StaffSquadreRow33* president);
+  // The season budget (kinds 8 and 9), with the wage bill it counts as
+  // committed.
+  void PostBudget(int kind, FinanzeRow23& accounts, long long committedWages);
 
  protected:
   void LoadData() override;
@@ -61,5 +64,6 @@ class NewsFinanceReport final : public NewsItem {
   std::string amountText_;
   std::string budgetText_;
   std::string availableText_;
+  std::string wagesText_;
   std::string periodText_;
 };

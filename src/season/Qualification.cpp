@@ -68,9 +68,10 @@ bool WonFinal(const SquadreRow14& club, int competition) {
   }
 }
 
-// A sixth of Coppa Europa's first phase that clinched its place before the
-// last round but is not the best sixth has its place withdrawn, so that it is
-// then marked out like the other sixths.
+// A place is no longer clinched early by a club that can still end sixth,
+// but a game saved by an earlier version during Coppa Europa's first phase
+// may hold one: a sixth with such a place that is not the best sixth has it
+// withdrawn, so that it is then marked out like the other sixths.
 void WithdrawEarlyQualification(int team) {
   if (DbExecute(SeasonSql("UPDATE Squadre SET QualificataEU=0 WHERE Id=%d AND QualificataEU=1", team)) == 0)
     return;
@@ -79,10 +80,11 @@ void WithdrawEarlyQualification(int team) {
 }
 
 struct GroupFigures {
-  int clubs;     // n
-  int firstOut;  // Q: the first place that does not go on
-  int outFrom;   // L: the places after it are out
-  int rounds;    // R
+  int clubs;      // n
+  int firstOut;   // Q: the first place that does not go on
+  int firstOpen;  // the first place not sure to go on: Q, or Coppa Europa's sixth
+  int outFrom;    // L: the places after it are out
+  int rounds;     // R
 };
 
 void DecideFinalPlaces(int competition, int phase, int group, bool league, const GroupFigures& f,
@@ -113,8 +115,9 @@ struct StandingRow {
   int points;
 };
 
-// Before the last round: a club beyond the reach of the club placed Q goes
-// on, one that can no longer reach the club placed L is out.
+// Before the last round: a club beyond the reach of the club in the first
+// place not sure to go on goes on, one that can no longer reach the club
+// placed L is out.
 void DecideClinched(int matchday, int competition, int phase, int group, bool league, const GroupFigures& f) {
   const std::string table = StandingsTable(competition);
   ClaRow7 rows;
@@ -134,8 +137,8 @@ void DecideClinched(int matchday, int competition, int phase, int group, bool le
     if (rows.Girone == group) standings.push_back({rows.Nsquadra, rows.Punti});
   }
   const int count = static_cast<int>(standings.size());
-  if (f.firstOut < 1 || f.outFrom < 1 || f.firstOut > count || f.outFrom > count) return;
-  const int pointsQ = standings[f.firstOut - 1].points;
+  if (f.firstOpen < 1 || f.outFrom < 1 || f.firstOpen > count || f.outFrom > count) return;
+  const int pointsQ = standings[f.firstOpen - 1].points;
   const int pointsL = standings[f.outFrom - 1].points;
   const int left = (f.rounds - matchday) * kPointsForWin;
   for (const StandingRow& s : standings) {
@@ -159,6 +162,10 @@ void CloseGroupPhase(int matchday, int competition, int phase, int girone) {
   GroupFigures f;
   f.clubs = CompetitionFormat(FormatTeams, competition, phase, firstGroup);
   f.firstOut = CompetitionFormat(FormatBracketFigure, competition, phase, firstGroup);
+  // A sixth of Coppa Europa's first phase goes on only as the best sixth of
+  // the three groups, known when the phase ends: a place is clinched early
+  // only beyond the sixth's reach, so that it is never taken back.
+  f.firstOpen = competition == 13 && phase == 1 ? kCoppaEuropaSixth : f.firstOut;
   f.outFrom = league ? f.clubs - 1 : f.firstOut - 1;
   f.rounds = 2 * f.clubs - 2;
   int bestSixth = 0;

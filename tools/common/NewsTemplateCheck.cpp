@@ -96,9 +96,10 @@ const std::map<int, KindInfo>& Kinds() {
                                        TeamTokens("D", true),
                                        {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]"}})};
     k[6] = {"NewsSeasonObjective", Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]"}})};
-    k[7] = {"NewsFinanceReport",
-            Tokens({TeamTokens("S", true),
-                    {"[Pnome]", "[Pcognome]", "[DATA]", "[SOMMA]", "[BUDGET]", "[BUDGETDISP]"}})};
+    k[7] = {
+        "NewsFinanceReport",
+        Tokens({TeamTokens("S", true),
+                {"[Pnome]", "[Pcognome]", "[DATA]", "[SOMMA]", "[BUDGET]", "[BUDGETDISP]", "[STIPENDI]"}})};
     k[8] = {"NewsPlayerContract", Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]", "[DATASCAD]"}})};
     k[9] = {"NewsCompetitionDraw",
             Tokens({TeamTokens("S", true), TeamTokens("A", true), {"[COMP]", "[AVVERSARI]"}})};
