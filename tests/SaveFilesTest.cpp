@@ -73,8 +73,8 @@ constexpr char kFirstPlayer[] = " WHERE IdGiocatore=(SELECT min(IdGiocatore) FRO
 
 // A matchday of Serie A1 of Italy in the season's calendar.
 std::string MatchdaySql(int matchday, double date) {
-  return "INSERT INTO Impegni (Giornata, Data, Competizione, Fase, Girone) VALUES (" + std::to_string(matchday) +
-         ", " + std::to_string(date) + ", 1, 1, 1);";
+  return "INSERT INTO Impegni (Giornata, Data, Competizione, Fase, Girone) VALUES (" +
+         std::to_string(matchday) + ", " + std::to_string(date) + ", 1, 1, 1);";
 }
 
 // A field of the card as written: the text, a zero, zero padding to 100 bytes.
@@ -266,7 +266,8 @@ TEST_F(SaveFilesTest, SavesOfANormalGameLoad) {
        "INSERT INTO CalIta (Ngiornata, Casa, Fuori, PtCasa, PtFuori, Girone, Fase) "
        "VALUES (1, 3, 20, 81, 74, 1, 1), (1, 4, 5, 0, 0, 1, 1), (2, 20, 3, 0, 0, 1, 1);"
        "INSERT INTO Impegni (Giornata, Data, Competizione, Fase, Girone) "
-       "SELECT 1, DataOggi, 1, 1, 1 FROM Salvataggio UNION ALL SELECT 2, DataOggi+7, 1, 1, 1 FROM Salvataggio"},
+       "SELECT 1, DataOggi, 1, 1, 1 FROM Salvataggio UNION ALL SELECT 2, DataOggi+7, 1, 1, 1 FROM "
+       "Salvataggio"},
       // Saved by an earlier version, whose newcomers kept their numbers.
       {"two team-mates wearing one number and a player without one",
        "UPDATE Giocatori SET Numero=7 WHERE IdSquadra=3;"
@@ -349,15 +350,24 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
       {"the season year -1", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=-1"); }},
       {"the season year 2147483647",
        [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=2147483647"); }},
-      {"the season year 9999", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=9999"); }},
-      {"the next season's year", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=2003"); }},
+      {"the season year 9999",
+       [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=9999"); }},
+      {"the next season's year",
+       [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=2003"); }},
       {"a player's nationality of 2147483647",
-       [](const fs::path& p) { RunSql(p, std::string("UPDATE Giocatori SET Nazione=2147483647") + kFirstPlayer); }},
+       [](const fs::path& p) {
+         RunSql(p, std::string("UPDATE Giocatori SET Nazione=2147483647") + kFirstPlayer);
+       }},
       {"a player's rating of 2147483647",
-       [](const fs::path& p) { RunSql(p, std::string("UPDATE Giocatori SET Generale=2147483647") + kFirstPlayer); }},
-      {"a skill of 96", [](const fs::path& p) { RunSql(p, std::string("UPDATE Giocatori SET Fatica=96") + kFirstPlayer); }},
+       [](const fs::path& p) {
+         RunSql(p, std::string("UPDATE Giocatori SET Generale=2147483647") + kFirstPlayer);
+       }},
+      {"a skill of 96",
+       [](const fs::path& p) { RunSql(p, std::string("UPDATE Giocatori SET Fatica=96") + kFirstPlayer); }},
       {"a birth date of 1e300",
-       [](const fs::path& p) { RunSql(p, std::string("UPDATE Giocatori SET Nascita=1e300") + kFirstPlayer); }},
+       [](const fs::path& p) {
+         RunSql(p, std::string("UPDATE Giocatori SET Nascita=1e300") + kFirstPlayer);
+       }},
       // Club 20 plays in Serie A2.
       {"a standings row of a club outside the phase",
        [](const fs::path& p) {
@@ -373,8 +383,10 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
       {"the remaining matchdays moved to tomorrow",
        [](const fs::path& p) {
          RunSql(p,
-                "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 1, 1), (2, 4, 3, 1, 1);" +
-                    MatchdaySql(1, DateSerialFromParts(15, 9, 2002)) + MatchdaySql(2, DateSerialFromParts(15, 9, 2002)));
+                "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 1, 1), (2, 4, 3, "
+                "1, 1);" +
+                    MatchdaySql(1, DateSerialFromParts(15, 9, 2002)) +
+                    MatchdaySql(2, DateSerialFromParts(15, 9, 2002)));
        }},
       {"a save past the largest a career makes",
        [](const fs::path& p) { fs::resize_file(p, kLargestSave + 1); }},

@@ -143,9 +143,10 @@ TEST(UserFolder, StartUpRemovesWhatAKilledRunLeft) {
                            user / "Saves" / ("Schema.all.tmp" + dead)};
   for (const fs::path& file : left) std::ofstream(file) << "mezzo salvataggio";
   // The game's own of a process that runs (this one), and files of the player's whose names look alike.
-  const fs::path kept[] = {user / "Saves" / ("Viva.sav.tmp" + alive), user / "Saves" / "Partita.tmp",
-                           user / ("appunti.txt.tmp" + dead),       user / "Saves" / ("Foto.png.tmp" + dead),
-                           user / "Saves" / ("x-y.sav.tmp" + dead), user / "Saves" / ("Partita.SAV.tmp" + dead)};
+  const fs::path kept[] = {
+      user / "Saves" / ("Viva.sav.tmp" + alive), user / "Saves" / "Partita.tmp",
+      user / ("appunti.txt.tmp" + dead),         user / "Saves" / ("Foto.png.tmp" + dead),
+      user / "Saves" / ("x-y.sav.tmp" + dead),   user / "Saves" / ("Partita.SAV.tmp" + dead)};
   for (const fs::path& file : kept) std::ofstream(file) << "in scrittura";
 
   const DriveResult run =
@@ -176,12 +177,16 @@ TEST(UserFolder, TheFolderFollowsTheVariablesElseThePasswordDatabasesHome) {
     const char* home;
     std::string folder;
   } cases[] = {
-      {"/dati", "/casa", "/dati/tarvola"},      {"/dati", nullptr, "/dati/tarvola"},
-      {"", "/casa", "/casa/.local/share/tarvola"}, {nullptr, "/casa", "/casa/.local/share/tarvola"},
-      {nullptr, nullptr, fromPasswd},            {"", "", fromPasswd},
+      {"/dati", "/casa", "/dati/tarvola"},
+      {"/dati", nullptr, "/dati/tarvola"},
+      {"", "/casa", "/casa/.local/share/tarvola"},
+      {nullptr, "/casa", "/casa/.local/share/tarvola"},
+      {nullptr, nullptr, fromPasswd},
+      {"", "", fromPasswd},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(KitUserDirPath(c.xdg, c.home), c.folder) << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
+    EXPECT_EQ(KitUserDirPath(c.xdg, c.home), c.folder)
+        << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
 }
 
 }  // namespace

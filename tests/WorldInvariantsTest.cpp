@@ -44,11 +44,12 @@ TEST_F(WorldInvariantsTest, TheMasterKeepsEveryRule) { EXPECT_EQ(FirstBrokenInva
 // failure, never the rows before it.
 TEST_F(WorldInvariantsTest, AQueryThatFailsPartWayIsAFailure) {
   std::string failure;
-  const auto rows = SelectTextRows(db_,
-                                   "SELECT CASE WHEN IdGiocatore>(SELECT min(IdGiocatore)+1 FROM Giocatori) THEN "
-                                   "abs(IdGiocatore*0-9223372036854775807-1) ELSE IdGiocatore END FROM Giocatori "
-                                   "ORDER BY IdGiocatore",
-                                   &failure);
+  const auto rows =
+      SelectTextRows(db_,
+                     "SELECT CASE WHEN IdGiocatore>(SELECT min(IdGiocatore)+1 FROM Giocatori) THEN "
+                     "abs(IdGiocatore*0-9223372036854775807-1) ELSE IdGiocatore END FROM Giocatori "
+                     "ORDER BY IdGiocatore",
+                     &failure);
   EXPECT_TRUE(rows.empty());
   EXPECT_NE(failure.find("integer overflow"), std::string::npos) << failure;
 }
@@ -109,7 +110,8 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
        "INSERT INTO Impegni(Giornata,Data,Competizione,Fase,Girone) VALUES (1,30000,1,1,1)",
        "calendar: competition 1 has a matchday played out of its day"},
       {"INSERT INTO CalIta(Ngiornata,Casa,Fuori,PtCasa,PtFuori,Girone,Fase) VALUES (1,1,2,80,70,1,1);"
-       "INSERT INTO ClaIta(NSquadra,Punti,PF,PS,Girone,Fase,Giocate) VALUES (1,2,80,70,1,1,1),(2,0,70,80,1,1,1);"
+       "INSERT INTO ClaIta(NSquadra,Punti,PF,PS,Girone,Fase,Giocate) VALUES "
+       "(1,2,80,70,1,1,1),(2,0,70,80,1,1,1);"
        "INSERT INTO Impegni(Giornata,Data,Competizione,Fase,Girone) VALUES (1,40000,1,1,1)",
        "calendar: competition 1 has a matchday played out of its day"},
       {"INSERT INTO Impegni(Giornata,Data,Competizione,Fase,Girone) VALUES (1,40000,13,1,0),(2,40000,13,1,0)",

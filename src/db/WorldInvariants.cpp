@@ -55,8 +55,9 @@ std::string GameDate(sqlite3* db) {
 std::string SeasonYear(sqlite3* db) {
   return FirstRow(db, "season: the season year is not the game date's season (year, date)",
                   "SELECT AnnoStagione, DataOggi FROM Salvataggio WHERE typeof(AnnoStagione)<>'integer' OR "
-                  "AnnoStagione<>CAST(strftime('%Y'," + kSerialToJulian + ") AS INTEGER)-(CAST(strftime('%m'," +
-                      kSerialToJulian + ") AS INTEGER)<7) ORDER BY rowid");
+                  "AnnoStagione<>CAST(strftime('%Y'," +
+                      kSerialToJulian + ") AS INTEGER)-(CAST(strftime('%m'," + kSerialToJulian +
+                      ") AS INTEGER)<7) ORDER BY rowid");
 }
 
 std::string Divisions(sqlite3* db) {
@@ -234,14 +235,17 @@ std::string StandingsClubs(sqlite3* db) {
     // A league ranks its regular season, the calendar's phase 1.
     const std::string phase = t.league ? "1" : "S.Fase";
     std::string broken = FirstRow(
-        db, std::string("standings: ") + t.standings + " ranks a club outside its phase and group (club, group, phase)",
-        std::string("SELECT S.NSquadra, S.Girone, S.Fase FROM ") + t.standings + " S WHERE NOT EXISTS (SELECT 1 FROM " +
-            t.calendar + " C WHERE C.Fase=" + phase +
+        db,
+        std::string("standings: ") + t.standings +
+            " ranks a club outside its phase and group (club, group, phase)",
+        std::string("SELECT S.NSquadra, S.Girone, S.Fase FROM ") + t.standings +
+            " S WHERE NOT EXISTS (SELECT 1 FROM " + t.calendar + " C WHERE C.Fase=" + phase +
             " AND C.Girone=S.Girone AND (C.Casa=S.NSquadra OR C.Fuori=S.NSquadra)) ORDER BY S.rowid");
     if (broken.empty())
-      broken = FirstRow(db, std::string("standings: ") + t.standings + " ranks a club twice in a phase (club, phase, rows)",
-                        std::string("SELECT NSquadra, Fase, count(*) FROM ") + t.standings +
-                            " GROUP BY NSquadra, Fase HAVING count(*)>1 ORDER BY NSquadra, Fase");
+      broken = FirstRow(
+          db, std::string("standings: ") + t.standings + " ranks a club twice in a phase (club, phase, rows)",
+          std::string("SELECT NSquadra, Fase, count(*) FROM ") + t.standings +
+              " GROUP BY NSquadra, Fase HAVING count(*)>1 ORDER BY NSquadra, Fase");
     if (!broken.empty()) return broken;
   }
   return "";
@@ -257,25 +261,28 @@ std::string Calendar(sqlite3* db) {
     char table[16];
     CompetitionTableName(TableCalendar, table, competition);
     // The games of a matchday as the day loop picks them: a league's by its division.
-    const std::string games = std::string("SELECT 1 FROM ") + table + " C WHERE C.Ngiornata=I.Giornata AND C.Fase=I.Fase" +
+    const std::string games = std::string("SELECT 1 FROM ") + table +
+                              " C WHERE C.Ngiornata=I.Giornata AND C.Fase=I.Fase" +
                               (competition <= CompetitionLeagueFrance ? " AND C.Girone=I.Girone" : "");
-    const std::string broken = FirstRow(
-        db,
-        "calendar: competition " + std::to_string(competition) +
-            " has a matchday played out of its day (phase, group, matchday, date, today)",
-        "SELECT I.Fase, I.Girone, I.Giornata, I.Data, D.DataOggi FROM Impegni I, Salvataggio D WHERE I.Competizione=" +
-            std::to_string(competition) + " AND I.Giornata>0 AND ((I.Data<D.DataOggi AND EXISTS (" + games +
-            " AND C.PtCasa+C.PtFuori=0)) OR (I.Data>D.DataOggi AND EXISTS (" + games +
-            " AND C.PtCasa+C.PtFuori>0))) ORDER BY I.rowid");
+    const std::string broken =
+        FirstRow(db,
+                 "calendar: competition " + std::to_string(competition) +
+                     " has a matchday played out of its day (phase, group, matchday, date, today)",
+                 "SELECT I.Fase, I.Girone, I.Giornata, I.Data, D.DataOggi FROM Impegni I, Salvataggio D "
+                 "WHERE I.Competizione=" +
+                     std::to_string(competition) + " AND I.Giornata>0 AND ((I.Data<D.DataOggi AND EXISTS (" +
+                     games + " AND C.PtCasa+C.PtFuori=0)) OR (I.Data>D.DataOggi AND EXISTS (" + games +
+                     " AND C.PtCasa+C.PtFuori>0))) ORDER BY I.rowid");
     if (!broken.empty()) return broken;
   }
-  return FirstRow(db,
-                  "calendar: a matchday is not later than the one before it (competition, phase, group, matchday, "
-                  "date, matchday before, its date)",
-                  "SELECT A.Competizione, A.Fase, A.Girone, A.Giornata, A.Data, B.Giornata, B.Data FROM Impegni A, "
-                  "Impegni B WHERE A.Giornata>0 AND B.Giornata>0 AND A.Competizione=B.Competizione AND "
-                  "A.Fase=B.Fase AND A.Girone=B.Girone AND A.Giornata>B.Giornata AND A.Data<=B.Data ORDER BY "
-                  "A.rowid, B.rowid");
+  return FirstRow(
+      db,
+      "calendar: a matchday is not later than the one before it (competition, phase, group, matchday, "
+      "date, matchday before, its date)",
+      "SELECT A.Competizione, A.Fase, A.Girone, A.Giornata, A.Data, B.Giornata, B.Data FROM Impegni A, "
+      "Impegni B WHERE A.Giornata>0 AND B.Giornata>0 AND A.Competizione=B.Competizione AND "
+      "A.Fase=B.Fase AND A.Girone=B.Girone AND A.Giornata>B.Giornata AND A.Data<=B.Data ORDER BY "
+      "A.rowid, B.rowid");
 }
 
 const char* const kHonourColumns[] = {
@@ -356,18 +363,21 @@ const ColumnRange kRanges[] = {
     // A league club's league; a foreign club of the European cups has its nation.
     {"Squadre", "IdCampionato", CompetitionLeagueItaly, kNations, "Id>0"},
     {"Squadre", "Girone", DivisionA1, DivisionThirdLevel, "Id>0"},
+    // "No club", whose row a manager without a club reads as his club's.
+    {"Squadre", "IdCampionato", 0, 0, "Id=0"},
+    {"Squadre", "Girone", 0, 0, "Id=0"},
 };
 
 std::string Ranges(sqlite3* db) {
   for (const ColumnRange& r : kRanges) {
-    const std::string broken = FirstRow(
-        db,
-        std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) + ".." +
-            std::to_string(r.highest) + " (row, value)",
-        std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE (typeof(" + r.column +
-            ")<>'integer' OR " + r.column + " NOT BETWEEN " + std::to_string(r.lowest) + " AND " +
-            std::to_string(r.highest) + ")" + (*r.rows ? std::string(" AND ") + r.rows : std::string()) +
-            " ORDER BY rowid");
+    const std::string broken =
+        FirstRow(db,
+                 std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) +
+                     ".." + std::to_string(r.highest) + " (row, value)",
+                 std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE (typeof(" +
+                     r.column + ")<>'integer' OR " + r.column + " NOT BETWEEN " + std::to_string(r.lowest) +
+                     " AND " + std::to_string(r.highest) + ")" +
+                     (*r.rows ? std::string(" AND ") + r.rows : std::string()) + " ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   return "";
@@ -392,18 +402,20 @@ std::string Money(sqlite3* db) {
     for (const auto& column : columns) {
       if (column.size() < 3) continue;
       const std::string name = "\"" + column[1] + "\"";
-      if (column[2] == "INTEGER") integers += (integers.empty() ? "" : " OR ") + name + " NOT BETWEEN -2147483648 AND 2147483647";
+      if (column[2] == "INTEGER")
+        integers += (integers.empty() ? "" : " OR ") + name + " NOT BETWEEN -2147483648 AND 2147483647";
       if (column[2] == "REAL")
-        dates += (dates.empty() ? "" : " OR ") + std::string("typeof(") + name + ") NOT IN ('integer','real') OR " +
-                 name + " NOT BETWEEN 0 AND " + lastDay;
+        dates += (dates.empty() ? "" : " OR ") + std::string("typeof(") + name +
+                 ") NOT IN ('integer','real') OR " + name + " NOT BETWEEN 0 AND " + lastDay;
     }
     std::string broken;
     if (!integers.empty())
       broken = FirstRow(db, "money: a value of " + table[0] + " passes 32 bits (row)",
                         "SELECT rowid FROM \"" + table[0] + "\" WHERE " + integers + " ORDER BY rowid");
     if (broken.empty() && !dates.empty())
-      broken = FirstRow(db, "date: a date of " + table[0] + " is neither 0 nor a day of the years 1900 to 9998 (row)",
-                        "SELECT rowid FROM \"" + table[0] + "\" WHERE " + dates + " ORDER BY rowid");
+      broken = FirstRow(
+          db, "date: a date of " + table[0] + " is neither 0 nor a day of the years 1900 to 9998 (row)",
+          "SELECT rowid FROM \"" + table[0] + "\" WHERE " + dates + " ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   return "";

@@ -61,7 +61,9 @@ std::string FieldAt(const std::string& bytes, int index) {
 }
 
 // A number field read as the game writes it; any text past the range reads as out of it.
-long NumberAt(const std::string& bytes, int index) { return std::strtol(FieldAt(bytes, index).c_str(), nullptr, 10); }
+long NumberAt(const std::string& bytes, int index) {
+  return std::strtol(FieldAt(bytes, index).c_str(), nullptr, 10);
+}
 
 void WriteSaveRow() {
   SalvataggioRow6 row;

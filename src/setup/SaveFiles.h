@@ -16,7 +16,7 @@ constexpr int kSaveCardField = 100;  // bytes per card field
 // How much of a card is read: a card of four managers has 1,800 bytes.
 constexpr std::size_t kSaveCardReadLimit = 4096;
 // A save larger than this is refused before it is copied: a career of ten
-// seasons saves about 11 MB, and the file grows by about 1 MB a season.
+// seasons saves about 11 MB, so no career comes near it.
 constexpr std::uintmax_t kLargestSave = 256u << 20;
 
 // Saves/ of the user folder (tests and tools may point it elsewhere),
