@@ -69,6 +69,14 @@ void MakeWal(const fs::path& save, const fs::path& walCopy, const fs::path& inWa
   for (const char* side : {"-wal", "-shm"}) fs::remove(db.string() + side);
 }
 
+constexpr char kFirstPlayer[] = " WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori)";
+
+// A matchday of Serie A1 of Italy in the season's calendar.
+std::string MatchdaySql(int matchday, double date) {
+  return "INSERT INTO Impegni (Giornata, Data, Competizione, Fase, Girone) VALUES (" +
+         std::to_string(matchday) + ", " + std::to_string(date) + ", 1, 1, 1);";
+}
+
 // A field of the card as written: the text, a zero, zero padding to 100 bytes.
 std::string Field(const std::string& text) {
   std::string field(kSaveCardField, '\0');
@@ -135,9 +143,17 @@ TEST_F(SaveFilesTest, TheCardHoldsOneHundredBytesAField) {
   EXPECT_EQ(card.league[2], 0);
   EXPECT_EQ(card.group[3], 2);
   EXPECT_EQ(card.clubName[4], "Orsi");
-  // Cards that cannot be read back.
-  const std::string bad[] = {four.substr(0, 1799), Field("0") + four.substr(100),
-                             Field("5") + four.substr(100), Field("x") + four.substr(100), std::string()};
+  // Cards that cannot be read back: too short, a manager count, a league or a division out of range.
+  const std::string head = one.substr(0, 400);
+  const std::string bad[] = {four.substr(0, 1799),
+                             Field("0") + four.substr(100),
+                             Field("5") + four.substr(100),
+                             Field("x") + four.substr(100),
+                             std::string(),
+                             head + Field("2147483647") + Field("1"),
+                             head + Field("-1") + Field("1"),
+                             head + Field("66") + Field("1"),
+                             head + Field("1") + Field("99999999999999999999")};
   for (const std::string& bytes : bad) EXPECT_FALSE(ReadSaveCard(bytes, &card)) << bytes.size();
 }
 
@@ -175,8 +191,8 @@ TEST_F(SaveFilesTest, TheListShowsValidSaveNamesInNameOrder) {
     names.push_back(e.name);
     EXPECT_EQ(e.timeText.size(), 24u) << e.timeText;
   }
-  // The extension is matched without regard to case, as the game's file names are.
-  EXPECT_EQ(names, (std::vector<std::string>{"_1", "A", "b", "c d", "C_e", std::string(50, 'm'), "Zeta"}));
+  // Only what the load opens: "Zeta.SAV" is not "Zeta.sav".
+  EXPECT_EQ(names, (std::vector<std::string>{"_1", "A", "b", "c d", "C_e", std::string(50, 'm')}));
   EXPECT_TRUE(ListSaveFiles((saves_ / "nessuna").string()).empty());
 }
 
@@ -246,9 +262,12 @@ TEST_F(SaveFilesTest, SavesOfANormalGameLoad) {
       // round that settles the standings runs at the next advance.
       {"a manager's game recorded before its round is settled",
        "DELETE FROM CalIta; DELETE FROM ClaIta;"
-       "INSERT INTO ClaIta (NSquadra, Girone, Fase) VALUES (3, 1, 1), (20, 1, 1);"
+       "INSERT INTO ClaIta (NSquadra, Girone, Fase) VALUES (3, 1, 1), (20, 1, 1), (4, 1, 1), (5, 1, 1);"
        "INSERT INTO CalIta (Ngiornata, Casa, Fuori, PtCasa, PtFuori, Girone, Fase) "
-       "VALUES (1, 3, 20, 81, 74, 1, 1)"},
+       "VALUES (1, 3, 20, 81, 74, 1, 1), (1, 4, 5, 0, 0, 1, 1), (2, 20, 3, 0, 0, 1, 1);"
+       "INSERT INTO Impegni (Giornata, Data, Competizione, Fase, Girone) "
+       "SELECT 1, DataOggi, 1, 1, 1 FROM Salvataggio UNION ALL SELECT 2, DataOggi+7, 1, 1, 1 FROM "
+       "Salvataggio"},
       // Saved by an earlier version, whose newcomers kept their numbers.
       {"two team-mates wearing one number and a player without one",
        "UPDATE Giocatori SET Numero=7 WHERE IdSquadra=3;"
@@ -328,6 +347,49 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
                 "DELETE FROM sqlite_sequence WHERE name='News';"
                 "INSERT INTO sqlite_sequence(name,seq) VALUES('News',9223372036854775807)");
        }},
+      {"the season year -1", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=-1"); }},
+      {"the season year 2147483647",
+       [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=2147483647"); }},
+      {"the season year 9999",
+       [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=9999"); }},
+      {"the next season's year",
+       [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=2003"); }},
+      {"a player's nationality of 2147483647",
+       [](const fs::path& p) {
+         RunSql(p, std::string("UPDATE Giocatori SET Nazione=2147483647") + kFirstPlayer);
+       }},
+      {"a player's rating of 2147483647",
+       [](const fs::path& p) {
+         RunSql(p, std::string("UPDATE Giocatori SET Generale=2147483647") + kFirstPlayer);
+       }},
+      {"a skill of 96",
+       [](const fs::path& p) { RunSql(p, std::string("UPDATE Giocatori SET Fatica=96") + kFirstPlayer); }},
+      {"a birth date of 1e300",
+       [](const fs::path& p) {
+         RunSql(p, std::string("UPDATE Giocatori SET Nascita=1e300") + kFirstPlayer);
+       }},
+      // Club 20 plays in Serie A2.
+      {"a standings row of a club outside the phase",
+       [](const fs::path& p) {
+         RunSql(p,
+                "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 1, 1);"
+                "INSERT INTO ClaIta (NSquadra, Girone, Fase) VALUES (3, 1, 1), (4, 1, 1), (20, 1, 1)");
+       }},
+      {"a calendar ten years back",
+       [](const fs::path& p) {
+         RunSql(p, "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 1, 1);" +
+                       MatchdaySql(1, DateSerialFromParts(15, 9, 1992)));
+       }},
+      {"the remaining matchdays moved to tomorrow",
+       [](const fs::path& p) {
+         RunSql(p,
+                "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 1, 1), (2, 4, 3, "
+                "1, 1);" +
+                    MatchdaySql(1, DateSerialFromParts(15, 9, 2002)) +
+                    MatchdaySql(2, DateSerialFromParts(15, 9, 2002)));
+       }},
+      {"a save past the largest a career makes",
+       [](const fs::path& p) { fs::resize_file(p, kLargestSave + 1); }},
   };
   // The running game: another date, one manager, a mark in the working copy.
   MakeGame({7}, DateSerialFromParts(2, 2, 2003));

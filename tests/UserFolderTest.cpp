@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "DriveRunner.h"
+#include "platform/KitFiles.h"
 
 extern char** environ;
 
@@ -130,7 +132,7 @@ TEST(UserFolder, StartUpRemovesWhatAKilledRunLeft) {
   fs::create_directories(user / "Saves");
   WriteForeignJournal(dir, user / "tmp.rvk-journal");
   for (const char* side : {"tmp.rvk-wal", "tmp.rvk-shm"}) std::ofstream(user / side) << "resto";
-  // The temporaries of a process that has ended, and one of a process that runs (this one).
+  // The game's temporaries of a process that has ended.
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ::waitpid(gone, nullptr, 0);
@@ -140,7 +142,11 @@ TEST(UserFolder, StartUpRemovesWhatAKilledRunLeft) {
                            user / "Saves" / ("Partita.dat.tmp" + dead),
                            user / "Saves" / ("Schema.all.tmp" + dead)};
   for (const fs::path& file : left) std::ofstream(file) << "mezzo salvataggio";
-  const fs::path kept[] = {user / "Saves" / ("Viva.sav.tmp" + alive), user / "Saves" / "Partita.tmp"};
+  // The game's own of a process that runs (this one), and files of the player's whose names look alike.
+  const fs::path kept[] = {
+      user / "Saves" / ("Viva.sav.tmp" + alive), user / "Saves" / "Partita.tmp",
+      user / ("appunti.txt.tmp" + dead),         user / "Saves" / ("Foto.png.tmp" + dead),
+      user / "Saves" / ("x-y.sav.tmp" + dead),   user / "Saves" / ("Partita.SAV.tmp" + dead)};
   for (const fs::path& file : kept) std::ofstream(file) << "in scrittura";
 
   const DriveResult run =
@@ -160,6 +166,27 @@ TEST(UserFolder, StartUpRemovesWhatAKilledRunLeft) {
   EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok");
   sqlite3_finalize(stmt);
   sqlite3_close(db);
+}
+
+TEST(UserFolder, TheFolderFollowsTheVariablesElseThePasswordDatabasesHome) {
+  const passwd* me = ::getpwuid(::getuid());
+  ASSERT_NE(me, nullptr);
+  const std::string fromPasswd = std::string(me->pw_dir) + "/.local/share/tarvola";
+  const struct {
+    const char* xdg;
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/dati", "/casa", "/dati/tarvola"},
+      {"/dati", nullptr, "/dati/tarvola"},
+      {"", "/casa", "/casa/.local/share/tarvola"},
+      {nullptr, "/casa", "/casa/.local/share/tarvola"},
+      {nullptr, nullptr, fromPasswd},
+      {"", "", fromPasswd},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(KitUserDirPath(c.xdg, c.home), c.folder)
+        << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "db/TextRows.h"
 #include "db/WorldInvariants.h"
 
 namespace {
@@ -38,6 +39,20 @@ class WorldInvariantsTest : public ::testing::Test {
 };
 
 TEST_F(WorldInvariantsTest, TheMasterKeepsEveryRule) { EXPECT_EQ(FirstBrokenInvariant(db_, 0), ""); }
+
+// A rule's query that fails after some rows (here the third player's) is a
+// failure, never the rows before it.
+TEST_F(WorldInvariantsTest, AQueryThatFailsPartWayIsAFailure) {
+  std::string failure;
+  const auto rows =
+      SelectTextRows(db_,
+                     "SELECT CASE WHEN IdGiocatore>(SELECT min(IdGiocatore)+1 FROM Giocatori) THEN "
+                     "abs(IdGiocatore*0-9223372036854775807-1) ELSE IdGiocatore END FROM Giocatori "
+                     "ORDER BY IdGiocatore",
+                     &failure);
+  EXPECT_TRUE(rows.empty());
+  EXPECT_NE(failure.find("integer overflow"), std::string::npos) << failure;
+}
 
 TEST_F(WorldInvariantsTest, PlayedGamesThatTheStandingsCountKeepTheRule) {
   Exec(
@@ -83,6 +98,24 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
        "standings: ClaIta"},
       {"UPDATE Giocatori SET Stipendio=3000000000 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori)",
        "money: a value of Giocatori"},
+      {"UPDATE Salvataggio SET AnnoStagione=2003", "season: the season year"},
+      {"UPDATE Giocatori SET Generale=2147483647 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori)",
+       "range: Giocatori.Generale"},
+      {"UPDATE Giocatori SET Nascita=1e300 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori)",
+       "date: a date of Giocatori"},
+      {"INSERT INTO CalIta(Ngiornata,Casa,Fuori,Girone,Fase) VALUES (1,1,2,1,1);"
+       "INSERT INTO ClaIta(NSquadra,Girone,Fase) VALUES (1,1,1),(2,1,1),(19,1,1)",
+       "standings: ClaIta ranks a club outside its phase"},
+      {"INSERT INTO CalIta(Ngiornata,Casa,Fuori,Girone,Fase) VALUES (1,1,2,1,1);"
+       "INSERT INTO Impegni(Giornata,Data,Competizione,Fase,Girone) VALUES (1,30000,1,1,1)",
+       "calendar: competition 1 has a matchday played out of its day"},
+      {"INSERT INTO CalIta(Ngiornata,Casa,Fuori,PtCasa,PtFuori,Girone,Fase) VALUES (1,1,2,80,70,1,1);"
+       "INSERT INTO ClaIta(NSquadra,Punti,PF,PS,Girone,Fase,Giocate) VALUES "
+       "(1,2,80,70,1,1,1),(2,0,70,80,1,1,1);"
+       "INSERT INTO Impegni(Giornata,Data,Competizione,Fase,Girone) VALUES (1,40000,1,1,1)",
+       "calendar: competition 1 has a matchday played out of its day"},
+      {"INSERT INTO Impegni(Giornata,Data,Competizione,Fase,Girone) VALUES (1,40000,13,1,0),(2,40000,13,1,0)",
+       "calendar: a matchday is not later than the one before"},
   };
   for (const BrokenWorld& c : cases) {
     TearDown();

@@ -10,6 +10,10 @@ namespace {
 // The first two hold pages SQLite reads as the database's own.
 constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
 constexpr int kPageFiles = 2;
+
+bool IsWorkingCopyName(const std::string& name) {
+  return name == std::filesystem::path(DbWorkingDatabasePath()).filename().string();
+}
 }  // namespace
 
 std::string DbPageFileBeside(const std::string& path) {
@@ -28,5 +32,5 @@ void DbRemoveWorkingCopyLeftovers() {
     std::error_code ec;
     std::filesystem::remove(path + suffix, ec);
   }
-  KitRemoveStaleTemporaries(std::filesystem::path(path).parent_path().string());
+  KitRemoveStaleTemporaries(std::filesystem::path(path).parent_path().string(), IsWorkingCopyName);
 }

@@ -16,6 +16,9 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// SQLite's Julian day of the game date (a day serial from 30 December 1899).
+const std::string kSerialToJulian = "DataOggi+2415018.5";
+
 // The first row of a query that must find none, as "what: row", or empty.
 std::string FirstRow(sqlite3* db, const std::string& what, const std::string& sql) {
   std::string failure;
@@ -45,6 +48,16 @@ std::string GameDate(sqlite3* db) {
                   std::string("SELECT quote(DataOggi) FROM Salvataggio WHERE typeof(DataOggi) NOT IN "
                               "('integer','real') OR DataOggi NOT BETWEEN ") +
                       first + " AND " + last + " ORDER BY rowid");
+}
+
+// The date's season: the year of its 1 July (AnnoStagione names the season
+// every text of the season's dates is built from).
+std::string SeasonYear(sqlite3* db) {
+  return FirstRow(db, "season: the season year is not the game date's season (year, date)",
+                  "SELECT AnnoStagione, DataOggi FROM Salvataggio WHERE typeof(AnnoStagione)<>'integer' OR "
+                  "AnnoStagione<>CAST(strftime('%Y'," +
+                      kSerialToJulian + ") AS INTEGER)-(CAST(strftime('%m'," + kSerialToJulian +
+                      ") AS INTEGER)<7) ORDER BY rowid");
 }
 
 std::string Divisions(sqlite3* db) {
@@ -214,6 +227,64 @@ std::string Standings(sqlite3* db) {
   return "";
 }
 
+// Each standings row names a club that plays in that phase and group (the
+// calendar holds a game of it there) and no club stands twice in one phase:
+// the rollover promotes, relegates and qualifies by these rows.
+std::string StandingsClubs(sqlite3* db) {
+  for (const StandingsTables& t : kStandings) {
+    // A league ranks its regular season, the calendar's phase 1.
+    const std::string phase = t.league ? "1" : "S.Fase";
+    std::string broken = FirstRow(
+        db,
+        std::string("standings: ") + t.standings +
+            " ranks a club outside its phase and group (club, group, phase)",
+        std::string("SELECT S.NSquadra, S.Girone, S.Fase FROM ") + t.standings +
+            " S WHERE NOT EXISTS (SELECT 1 FROM " + t.calendar + " C WHERE C.Fase=" + phase +
+            " AND C.Girone=S.Girone AND (C.Casa=S.NSquadra OR C.Fuori=S.NSquadra)) ORDER BY S.rowid");
+    if (broken.empty())
+      broken = FirstRow(
+          db, std::string("standings: ") + t.standings + " ranks a club twice in a phase (club, phase, rows)",
+          std::string("SELECT NSquadra, Fase, count(*) FROM ") + t.standings +
+              " GROUP BY NSquadra, Fase HAVING count(*)>1 ORDER BY NSquadra, Fase");
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+// The season's calendar (Impegni) against the game date: a matchday is
+// played by the day loop on its date (a manager's own game on that day, at
+// his desk), so every game of a matchday before today has its points and
+// none of a later one has; and in one competition, phase and group each
+// matchday comes on a later day than the one before.
+std::string Calendar(sqlite3* db) {
+  for (int competition = CompetitionLeagueItaly; competition <= CompetitionNationalTeams3; ++competition) {
+    char table[16];
+    CompetitionTableName(TableCalendar, table, competition);
+    // The games of a matchday as the day loop picks them: a league's by its division.
+    const std::string games = std::string("SELECT 1 FROM ") + table +
+                              " C WHERE C.Ngiornata=I.Giornata AND C.Fase=I.Fase" +
+                              (competition <= CompetitionLeagueFrance ? " AND C.Girone=I.Girone" : "");
+    const std::string broken =
+        FirstRow(db,
+                 "calendar: competition " + std::to_string(competition) +
+                     " has a matchday played out of its day (phase, group, matchday, date, today)",
+                 "SELECT I.Fase, I.Girone, I.Giornata, I.Data, D.DataOggi FROM Impegni I, Salvataggio D "
+                 "WHERE I.Competizione=" +
+                     std::to_string(competition) + " AND I.Giornata>0 AND ((I.Data<D.DataOggi AND EXISTS (" +
+                     games + " AND C.PtCasa+C.PtFuori=0)) OR (I.Data>D.DataOggi AND EXISTS (" + games +
+                     " AND C.PtCasa+C.PtFuori>0))) ORDER BY I.rowid");
+    if (!broken.empty()) return broken;
+  }
+  return FirstRow(
+      db,
+      "calendar: a matchday is not later than the one before it (competition, phase, group, matchday, "
+      "date, matchday before, its date)",
+      "SELECT A.Competizione, A.Fase, A.Girone, A.Giornata, A.Data, B.Giornata, B.Data FROM Impegni A, "
+      "Impegni B WHERE A.Giornata>0 AND B.Giornata>0 AND A.Competizione=B.Competizione AND "
+      "A.Fase=B.Fase AND A.Girone=B.Girone AND A.Giornata>B.Giornata AND A.Data<=B.Data ORDER BY "
+      "A.rowid, B.rowid");
+}
+
 const char* const kHonourColumns[] = {
     "CampITA",     "CampSPA",     "CampGRE",     "CampTUR",     "CampGER",     "CampFRA",   "CoppaNazITA",
     "CoppaNazSPA", "CoppaNazGRE", "CoppaNazTUR", "CoppaNazGER", "CoppaNazFRA", "CoppaEuro", "CoppaSupro"};
@@ -251,26 +322,100 @@ std::string Honours(sqlite3* db, int season) {
   return "";
 }
 
-// Every integer column of every table: money and ids alike stay within 32 bits.
+// The values a column holds in any game, as wide as any version of the game
+// writes them: beyond them lie pictures without such a frame (a flag, a
+// league's badge) and arithmetic that overflows.
+struct ColumnRange {
+  const char* table;
+  const char* column;
+  int lowest;
+  int highest;
+  const char* rows;  // the rows the range holds for, or ""
+};
+
+// A newcomer's skills start at 51; the stamina of earlier versions' players reaches 95.
+constexpr int kLowestSkill = 51;
+constexpr int kHighestSkill = 95;
+constexpr int kNations = 65;  // the flags of "Nazioni.rvk"
+
+const ColumnRange kRanges[] = {
+    {"Giocatori", "TL", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "T2", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "T3", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "RO", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "RD", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "Rec", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "Ass", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "Per", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "Fatica", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "ST", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "Falli", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "CDif", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "COff", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "Vel", kLowestSkill, kHighestSkill, ""},
+    {"Giocatori", "Generale", 50, 99, ""},
+    {"Giocatori", "Ruolo", 1, 5, ""},
+    {"Giocatori", "Nazione", 1, kNations, ""},
+    // A manager chosen without a nation has none (no flag), and so has his staff row.
+    {"Staff", "Nazione", 0, kNations, ""},
+    {"Utenti", "Nazione", 0, kNations, ""},
+    {"Squadre", "Generale", 50, 100, "Id>0"},
+    // A league club's league; a foreign club of the European cups has its nation.
+    {"Squadre", "IdCampionato", CompetitionLeagueItaly, kNations, "Id>0"},
+    {"Squadre", "Girone", DivisionA1, DivisionThirdLevel, "Id>0"},
+    // "No club", whose row a manager without a club reads as his club's.
+    {"Squadre", "IdCampionato", 0, 0, "Id=0"},
+    {"Squadre", "Girone", 0, 0, "Id=0"},
+};
+
+std::string Ranges(sqlite3* db) {
+  for (const ColumnRange& r : kRanges) {
+    const std::string broken =
+        FirstRow(db,
+                 std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) +
+                     ".." + std::to_string(r.highest) + " (row, value)",
+                 std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE (typeof(" +
+                     r.column + ")<>'integer' OR " + r.column + " NOT BETWEEN " + std::to_string(r.lowest) +
+                     " AND " + std::to_string(r.highest) + ")" +
+                     (*r.rows ? std::string(" AND ") + r.rows : std::string()) + " ORDER BY rowid");
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+// Every integer column of every table within 32 bits, money and ids alike;
+// every real column (all of them dates) 0 or a day of the years the game
+// date may have.
 std::string Money(sqlite3* db) {
   std::string failure;
   const Rows tables = SelectTextRows(
       db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
       &failure);
   if (!failure.empty()) return "query: " + failure;
+  char lastDay[32];
+  std::snprintf(lastDay, sizeof lastDay, "%.1f", DateSerialFromParts(31, 12, 9998));
   for (const auto& table : tables) {
     const Rows columns = SelectTextRows(db, "PRAGMA table_info(\"" + table[0] + "\")", &failure);
     if (!failure.empty()) return "query: " + failure;
-    std::string condition;
+    std::string integers;
+    std::string dates;
     for (const auto& column : columns) {
-      if (column.size() < 3 || column[2] != "INTEGER") continue;
-      if (!condition.empty()) condition += " OR ";
-      condition += "\"" + column[1] + "\" NOT BETWEEN -2147483648 AND 2147483647";
+      if (column.size() < 3) continue;
+      const std::string name = "\"" + column[1] + "\"";
+      if (column[2] == "INTEGER")
+        integers += (integers.empty() ? "" : " OR ") + name + " NOT BETWEEN -2147483648 AND 2147483647";
+      if (column[2] == "REAL")
+        dates += (dates.empty() ? "" : " OR ") + std::string("typeof(") + name +
+                 ") NOT IN ('integer','real') OR " + name + " NOT BETWEEN 0 AND " + lastDay;
     }
-    if (condition.empty()) continue;
-    const std::string broken =
-        FirstRow(db, "money: a value of " + table[0] + " passes 32 bits (row)",
-                 "SELECT rowid FROM \"" + table[0] + "\" WHERE " + condition + " ORDER BY rowid");
+    std::string broken;
+    if (!integers.empty())
+      broken = FirstRow(db, "money: a value of " + table[0] + " passes 32 bits (row)",
+                        "SELECT rowid FROM \"" + table[0] + "\" WHERE " + integers + " ORDER BY rowid");
+    if (broken.empty() && !dates.empty())
+      broken = FirstRow(
+          db, "date: a date of " + table[0] + " is neither 0 nor a day of the years 1900 to 9998 (row)",
+          "SELECT rowid FROM \"" + table[0] + "\" WHERE " + dates + " ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   return "";
@@ -291,7 +436,8 @@ std::string Counters(sqlite3* db) {
 }  // namespace
 
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
-  for (auto check : {GameDate, Divisions, Squads, Players, References, Money, Counters}) {
+  for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, References, Ranges, Money, Counters,
+                     Calendar, StandingsClubs}) {
     std::string broken = check(db);
     if (!broken.empty()) return broken;
   }

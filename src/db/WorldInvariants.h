@@ -18,9 +18,13 @@ constexpr int kWorldMaxSquad = 14;
 // integrity, the rules of settled days below, honours.
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // The rules that hold between any two turns, so in every saved game, in this
-// order: the game date (a date of the years 1900 to 9998), divisions, squads,
-// players, references, money (every whole number within 32 bits), counters
-// (every AUTOINCREMENT counter within 32 bits).
+// order: the game date (a date of the years 1900 to 9998), the season year
+// (the game date's season), divisions, squads, players, references, ranges
+// (skills, ratings, roles, nationalities, leagues and divisions as the game
+// writes them), money and dates (every whole number within 32 bits, every
+// date 0 or of the years 1900 to 9998), counters (every AUTOINCREMENT counter
+// within 32 bits), the calendar (matchdays played on their days, one after
+// the other) and the standings' clubs (each in its phase and group, once).
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
 // Those, then the rules that hold once the date has moved on: standings equal
 // to the results played (a manager's game is recorded before the rest of its

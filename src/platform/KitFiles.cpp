@@ -1,6 +1,7 @@
 #include "platform/KitFiles.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -66,15 +67,23 @@ const std::string& KitDataDir() {
   return dir;
 }
 
+std::string KitUserDirPath(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && *xdgDataHome) return (fs::path(xdgDataHome) / "tarvola").string();
+  // Without HOME the home is the one the password database gives the user
+  // (a service or a cron job starts programs so): never the current folder.
+  if (!home || !*home) {
+    const passwd* user = ::getpwuid(::getuid());
+    home = user && user->pw_dir && *user->pw_dir ? user->pw_dir : ".";
+  }
+  return (fs::path(home) / ".local" / "share" / "tarvola").string();
+}
+
 const std::string& KitUserDir() {
   static const std::string dir = [] {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path base = xdg && *xdg ? fs::path(xdg) : fs::path(home && *home ? home : ".") / ".local" / "share";
-    const fs::path user = base / "tarvola";
+    const std::string user = KitUserDirPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     std::error_code ec;
-    fs::create_directories(user / "Saves", ec);
-    return user.string();
+    fs::create_directories(fs::path(user) / "Saves", ec);
+    return user;
   }();
   return dir;
 }
@@ -131,12 +140,12 @@ bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWr
   return false;
 }
 
-void KitRemoveStaleTemporaries(const std::string& folder) {
+void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const std::string& name)) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const std::size_t mark = name.rfind(kTemporaryMark);
-    if (mark == std::string::npos || mark == 0) continue;
+    if (mark == std::string::npos || mark == 0 || !ownFile(name.substr(0, mark))) continue;
     const std::string digits = name.substr(mark + sizeof kTemporaryMark - 1);
     if (digits.empty() || digits.size() > 9 ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))

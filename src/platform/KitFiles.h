@@ -7,6 +7,9 @@
 const std::string& KitDataDir();
 // The user folder ($XDG_DATA_HOME/tarvola or ~/.local/share/tarvola), created when missing.
 const std::string& KitUserDir();
+// Where the user folder lies for these two variables (null or empty: unset);
+// with neither, the home is the password database's.
+std::string KitUserDirPath(const char* xdgDataHome, const char* home);
 // Finds a data file by the game's name ("Graphics\\Sfondi/SF050.rvk", "graphics//sfondi//sf050.RVK"),
 // without regard to letter case or separator style, in the data folder (or an absolute path).
 // Returns the real path, or an empty string when there is no such file.
@@ -21,8 +24,9 @@ bool KitReadFile(const std::string& path, std::string* bytes, std::size_t maxByt
 enum class KitWrite { Durable, Scratch };
 bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWrite kind = KitWrite::Durable);
 // Removes the temporary files of the writes above ("NAME.tmpPID") left in
-// the folder by a process that no longer runs.
-void KitRemoveStaleTemporaries(const std::string& folder);
+// the folder by a process that no longer runs, for the names ownFile takes
+// for the game's own files; any other file stays.
+void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const std::string& name));
 
 // One game per user folder: an advisory lock on "tarvola.lock" there, held for
 // as long as the process runs (the system lets it go when the process ends, a

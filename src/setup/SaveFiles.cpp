@@ -27,6 +27,7 @@ namespace {
 
 constexpr char kSaveExtension[] = ".sav";
 constexpr char kCardExtension[] = ".dat";
+constexpr char kTrainingSetExtension[] = ".all";  // written by the training screen
 constexpr char kSaveRowQuery[] =
     "SELECT DataOggi, DataElaborata, DataImpegni, DataSorteggi, NUtenti, AnnoStagione FROM Salvataggio";
 constexpr char kOptionsQuery[] =
@@ -38,6 +39,8 @@ constexpr char kManagersQuery[] =
 constexpr char kNoClubName[] = "<Nessuna Squadra>";
 constexpr int kCardHeadFields = 2;
 constexpr int kCardFieldsPerManager = 4;
+constexpr int kCardLastLeague = 65;   // a foreign club's nation; 0: a manager without a club
+constexpr int kCardLastDivision = 3;  // the third level
 
 std::string g_SavesFolder;  // empty: Saves/ of the user folder
 
@@ -55,6 +58,11 @@ void AppendField(std::string* card, const std::string& text) {
 std::string FieldAt(const std::string& bytes, int index) {
   const char* start = bytes.data() + static_cast<std::size_t>(index) * kSaveCardField;
   return std::string(start, strnlen(start, kSaveCardField));
+}
+
+// A number field read as the game writes it; any text past the range reads as out of it.
+long NumberAt(const std::string& bytes, int index) {
+  return std::strtol(FieldAt(bytes, index).c_str(), nullptr, 10);
 }
 
 void WriteSaveRow() {
@@ -118,10 +126,21 @@ bool IsValidSaveName(const char* name) {
   return IsValidFileName(name) && std::strlen(name) <= static_cast<std::size_t>(kSaveNameLength);
 }
 
+bool IsSavesFolderFile(const std::string& fileName) {
+  for (const char* extension : {kSaveExtension, kCardExtension, kTrainingSetExtension}) {
+    const std::size_t length = std::strlen(extension);
+    if (fileName.size() > length && fileName.compare(fileName.size() - length, length, extension) == 0)
+      return IsValidFileName(fileName.substr(0, fileName.size() - length).c_str());
+  }
+  return false;
+}
+
 std::vector<SaveListEntry> ListSaveFiles(const std::string& folder) {
   std::vector<SaveListEntry> saves;
   for (const KitListedFile& file :
        KitListNamedFiles(folder, kSaveExtension, kSaveNameLength, IsValidFileName)) {
+    // The load, the card and Elimina name "NAME.sav": a "NAME.SAV" is none of them.
+    if (!file.path.ends_with(kSaveExtension)) continue;
     const std::time_t when = file.lastWrite;
     std::tm local{};
     localtime_r(&when, &local);
@@ -172,19 +191,23 @@ std::string MakeSaveCard() {
 
 bool ReadSaveCard(const std::string& bytes, SaveCard* card) {
   if (bytes.size() < static_cast<std::size_t>(kCardHeadFields * kSaveCardField)) return false;
-  const int managers = std::atoi(FieldAt(bytes, 0).c_str());
+  const long managers = NumberAt(bytes, 0);
   if (managers < 1 || managers > kMaxManagers) return false;
   const std::size_t needed =
       static_cast<std::size_t>(kCardHeadFields + kCardFieldsPerManager * managers) * kSaveCardField;
   if (bytes.size() < needed) return false;
-  card->managers = managers;
+  card->managers = static_cast<int>(managers);
   card->date = FieldAt(bytes, 1);
   for (int slot = 1; slot <= managers; ++slot) {
     const int first = kCardHeadFields + kCardFieldsPerManager * (slot - 1);
     card->managerName[slot] = FieldAt(bytes, first);
     card->clubName[slot] = FieldAt(bytes, first + 1);
-    card->league[slot] = std::atoi(FieldAt(bytes, first + 2).c_str());
-    card->group[slot] = std::atoi(FieldAt(bytes, first + 3).c_str());
+    // The league is a frame of the badges, the division a number of the label.
+    const long league = NumberAt(bytes, first + 2);
+    const long group = NumberAt(bytes, first + 3);
+    if (league < 0 || league > kCardLastLeague || group < 0 || group > kCardLastDivision) return false;
+    card->league[slot] = static_cast<int>(league);
+    card->group[slot] = static_cast<int>(group);
   }
   return true;
 }
@@ -204,6 +227,8 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
 bool IsLoadableSave(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kLargestSave) return false;
   // A crafted or hand-edited file may hold values that no game reaches and
   // that would break the game after the load. The world's rules read the file
   // on a connection of their own while the structure is checked.

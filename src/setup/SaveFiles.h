@@ -4,6 +4,8 @@
 // copy. Both live in the Saves folder of the user folder. The screens, the
 // driver and the benchmark share these functions.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,11 @@
 
 constexpr int kSaveNameLength = 50;
 constexpr int kSaveCardField = 100;  // bytes per card field
+// How much of a card is read: a card of four managers has 1,800 bytes.
+constexpr std::size_t kSaveCardReadLimit = 4096;
+// A save larger than this is refused before it is copied: a career of ten
+// seasons saves about 11 MB, so no career comes near it.
+constexpr std::uintmax_t kLargestSave = 256u << 20;
 
 // Saves/ of the user folder (tests and tools may point it elsewhere),
 // created when missing.
@@ -18,6 +25,9 @@ std::string SavesFolder();
 void SetSavesFolder(const std::string& folder);
 // A name a save may have: the game's file-name check and at most 50 characters.
 bool IsValidSaveName(const char* name);
+// A file name of the game's own in the Saves folder: a save, a card or a
+// training set ("NAME.sav", "NAME.dat", "NAME.all") of a valid name.
+bool IsSavesFolderFile(const std::string& fileName);
 
 // One listed save: its name and the Italian text of its last-write time.
 struct SaveListEntry {
@@ -30,7 +40,8 @@ std::vector<SaveListEntry> ListSaveFiles(const std::string& folder);
 // The card of the running game (200 + 400 N bytes).
 std::string MakeSaveCard();
 // What a card shows; false for a card that cannot be read back (a manager
-// count outside 1..4, or a file too short for it).
+// count outside 1..4, a file too short for it, a league outside 0..65 or a
+// division outside 0..3).
 struct SaveCard {
   int managers = 0;
   std::string date;

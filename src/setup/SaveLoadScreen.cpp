@@ -185,7 +185,8 @@ void ShowSaveCard() {
   if (name.empty()) return;
   std::string bytes;
   SaveCard card;
-  if (!KitReadFile(SavesFolder() + "/" + name + ".dat", &bytes) || !ReadSaveCard(bytes, &card)) {
+  if (!KitReadFile(SavesFolder() + "/" + name + ".dat", &bytes, kSaveCardReadLimit) ||
+      !ReadSaveCard(bytes, &card)) {
     EmptyCard(kNoCard);
     return;
   }

@@ -174,7 +174,7 @@ bool StartUp() {
   // What a run killed part-way left: SQLite would replay a stale journal into
   // the fresh working copy, and a half-written save's temporary stays for ever.
   DbRemoveWorkingCopyLeftovers();
-  KitRemoveStaleTemporaries(SavesFolder());
+  KitRemoveStaleTemporaries(SavesFolder(), IsSavesFolderFile);
   if (!CreateMainWindow()) return false;
   g_Screen->Back()->Fill(0);
   g_Screen->Flip();
