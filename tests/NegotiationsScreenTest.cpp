@@ -34,7 +34,7 @@ const TransferCase kTransferCases[] = {
      " non ritiene i giocatori coinvolti nella trattativa "
      "troppo importanti."},
     {7, 1, false,
-     "L'allenatore il Varese ha posto il veto sulla trattativa in quanto non intende rinunciare ai suoi "
+     "L'allenatore del Varese ha posto il veto sulla trattativa in quanto non intende rinunciare ai suoi "
      "giocatori."},
     {8, 1, false,
      "La trattativa \xE8"

@@ -127,7 +127,8 @@ bool TransferStatusSentence(std::string* text, int progresso, int tipo, const Te
       out = Format(
           "L'allenatore %s ha posto il veto sulla trattativa in quanto non intende rinunciare ai suoi "
           "giocatori.",
-          ArtLc(r).c_str());
+          // The coach of the club: "L'allenatore della Pallacanestro ...".
+          DiLc(r).c_str());
       break;
     case TransferLapsed:
       // The club that should have made contact: the receiver, or the human sender.

@@ -349,6 +349,12 @@ void ShowDeskHeader(int slot) {
 void FillInbox() {
   Grid* grid = g_ScreenLayer->FindGrid(kDeskInboxGrid);
   if (!grid) return;
+  // Messages that came in since the list was filled move the rows down: the
+  // selection stays on the message it was on, which the answers then mark.
+  const int selectedNews =
+      grid->selectedRow >= 0 && grid->selectedRow < grid->rowCount
+          ? grid->CellInt(grid->selectedRow, kInboxNewsIdColumn)
+          : 0;
   char sql[400];
   std::snprintf(
       sql, sizeof sql,
@@ -377,6 +383,11 @@ void FillInbox() {
     std::snprintf(grid->Cell(row, kInboxDateGroupColumn), kGridCellSize, "%s", newestGroup ? "1" : "0");
   }
   grid->rowCount = row;
+  if (selectedNews != 0) {
+    grid->selectedRow = -1;
+    for (int r = 0; r < row; ++r)
+      if (grid->CellInt(r, kInboxNewsIdColumn) == selectedNews) grid->selectedRow = r;
+  }
   grid->RedrawRows();
   // The reading pane says what to do until a message is shown in it.
   if (Label* hint = g_ScreenLayer->FindLabel(kDeskHintLabel)) {
