@@ -45,6 +45,8 @@ constexpr int kSubjectX = 268;
 constexpr int kSubjectTwoLinesY = 379;
 constexpr int kSubjectOneLineY = 384;
 constexpr int kTextWrap = 470;
+constexpr int kWideTextWrap = 500;
+constexpr int kBodyLines = 4;  // the lines above "Giocatori citati"
 constexpr int kHintX = 485, kHintY = 425;
 constexpr char kHintText[] = "Seleziona un messaggio dall'elenco per leggerlo.";
 constexpr char kNoMailText[] = "Nessun messaggio.";
@@ -413,6 +415,14 @@ void ShowSelectedMessage() {
   if (subject && body) {
     subject->text = news.Oggetto;
     body->text = news.Testo;
+    // A long message is set in the narrower font, across the whole panel,
+    // to stay above the cited players.
+    body->SetFont(g_FontGood);
+    body->wrapWidth = kTextWrap;
+    if (body->LineCount() > kBodyLines) {
+      body->SetFont(g_FontArial8);
+      body->wrapWidth = kWideTextWrap;
+    }
     // Long subjects take two lines and start a little higher.
     subject->Move(kSubjectX, subject->TextWidth() > kTextWrap ? kSubjectTwoLinesY : kSubjectOneLineY);
   }

@@ -23,6 +23,8 @@
 #include "shell/gui/Button.h"
 #include "shell/gui/CheckBox.h"
 #include "shell/gui/ComboBox.h"
+#include "shell/ScreenIds.h"
+#include "shell/gui/Grid.h"
 #include "shell/gui/Spinner.h"
 
 namespace {
@@ -50,6 +52,13 @@ constexpr int kOfferButton = 4;
 constexpr int kLongestContract = 5;
 // Clicks on a spinner's arrow before the driver gives up on a value.
 constexpr int kMaxSpinnerClicks = 400;
+// The coaching jobs screen's list and its Candidati; a manager without a
+// bench applies for the first one listed once a week.
+constexpr int kJobsGrid = 1;
+constexpr int kApplyButton = 1;
+constexpr int kDaysBetweenApplications = 7;
+
+double g_LastApplication = 0;
 
 // Renewals opened per player this season: (season, player) -> tries.
 std::map<std::pair<int, int>, int> g_RenewalTries;
@@ -176,4 +185,20 @@ bool DriveNegotiateRenewal(std::string* error) {
     if (!DriveClickButton(g_PopupLayer, kOfferButton, error)) return false;
   }
   return true;
+}
+
+bool DriveApplyForBench(std::string* error) {
+  if (ManagerClub() > 0 || g_CurrentDate - g_LastApplication < kDaysBetweenApplications) return true;
+  g_LastApplication = g_CurrentDate;
+  g_RequestedScreen = ScreenCoachingJobs;
+  if (!DriveSettle(DriveLine{}, error)) return false;
+  const Grid* jobs = g_ScreenLayer->FindGrid(kJobsGrid);
+  if (g_CurrentScreen == ScreenCoachingJobs && jobs && jobs->rowCount > 0) {
+    DriveClickAt(jobs->x + 5, jobs->y + jobs->HeaderHeight() + kGridRowHeight / 2);
+    if (!DriveSettle(DriveLine{}, error)) return false;
+    if (const Button* apply = g_ScreenLayer->FindButton(kApplyButton); apply && apply->visible && apply->enabled)
+      if (!DriveClickButton(g_ScreenLayer, kApplyButton, error)) return false;
+  }
+  g_RequestedScreen = ScreenDesk;
+  return DriveSettle(DriveLine{}, error);
 }

@@ -222,7 +222,7 @@ bool PlayOneTurn(std::string* error) {
         "neither the desk nor the pre-match screen is shown (screen " + std::to_string(g_CurrentScreen) + ")";
     return false;
   }
-  if (!DriveRenewSquad(error) || !AnswerBlockingMessages(error)) return false;
+  if (!DriveRenewSquad(error) || !DriveApplyForBench(error) || !AnswerBlockingMessages(error)) return false;
   FixCallUp();
   if (!ClickButton(kDeskEndTurnButton, error)) return false;
   if (const int message = ShownMessage()) {
