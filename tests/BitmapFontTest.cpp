@@ -94,7 +94,9 @@ TEST_F(BitmapFontTest, WidthsFollowTheAdvanceRules) {
       {&kFontWidthsA, "a\tb\n", 14},               // control characters take no room
       {&kFontWidthsA, "\xE9", 7},                  // é: entry 96
       {&kFontWidthsA, "!~", 5 + 8},                // first and last of the ASCII cells
-      {&kFontWidthsA, "\x7F\x81\xC0\xFF\xAA", 0},  // codes without a glyph
+      {&kFontWidthsA, "\x7F\x81\xC2\xFF\xAA", 0},  // codes without a glyph
+      {&kFontWidthsA, "\xC8", 7 + 4},             // È written "E'"
+      {&kFontWidthsA, "\xC0\xD9", 9 + 4 + 8 + 4},  // À and Ù, "A'U'"
       {&kFontWidthsC, "\xEA\xEB", 12 + 12},        // ê, ë: entry 95
       {&kFontWidthsC, "\xEC\xED", 7 + 7},          // i group: entry 97
       {&kFontWidthsC, "\xE7", 11},                 // ç: entry 98
@@ -148,6 +150,12 @@ TEST_F(BitmapFontTest, DrawingMovesThePenAsTheWidthSays) {
   EXPECT_EQ(font.TextWidth(text), 3 + 6 + 3 + 5 + 3);
   // Between A and B the blank left the target alone.
   for (int x = 2 + 3; x < 2 + 3 + 6; ++x) EXPECT_EQ(m_Target.PixelAt(x, 0), kPaper) << x;
+
+  // A capital with an accent: its letter, then the apostrophe.
+  m_Target.Fill(kPaper);
+  font.DrawText(&m_Target, "\xC8", 2, 0);
+  EXPECT_EQ(m_Target.PixelAt(2, 0), CellPixel(6, 1));      // E
+  EXPECT_EQ(m_Target.PixelAt(2 + 3, 0), CellPixel(6, 0));  // '
 
   KitSurface untouched;
   untouched.Assign(40, 4, std::vector<uint16_t>(40 * 4, kPaper));

@@ -219,7 +219,8 @@ TEST(NegotiatingTableDrive, AutoplayRefusesThroughThePopup) {
           "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=903\n"
           "sql SELECT COUNT(*) FROM News WHERE Utente=1 AND TipoNews=1 AND NOT Sbloccata AND IdAssociato "
           "IN (904, 906, 3072)\n",
-      {"date 22-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
+      // The day loop stops at the meeting on a renewal the hands-off player opened.
+      {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ const TransferCase kTransferCases[] = {
      " non ritiene i giocatori coinvolti nella trattativa "
      "troppo importanti."},
     {7, 1, false,
-     "L'allenatore il Varese ha posto il veto sulla trattativa in quanto non intende rinunciare ai suoi "
+     "L'allenatore del Varese ha posto il veto sulla trattativa in quanto non intende rinunciare ai suoi "
      "giocatori."},
     {8, 1, false,
      "La trattativa \xE8"
@@ -69,7 +69,7 @@ const TransferCase kTransferCases[] = {
     {92, 1, false,
      "La Virtus ha ufficializzato lo scambio di giocatori con il Varese. Domani le presentazioni."},
     {92, 2, false,
-     "Il giocatore ha firmato con La Virtus: si aggregher\xE0"
+     "Il giocatore ha firmato con la Virtus: si aggregher\xE0"
      " alla squadra da domani."},
     {92, 3, false, "La Virtus ha raggiunto l'accordo col giocatore per il rinnovo."},
     {93, 1, false,
@@ -95,7 +95,7 @@ const TransferCase kTransferCases[] = {
     {100, 2, false,
      "Il giocatore si \xE8"
      " accasato Alla Virtus in seguito all'esito positivo della trattativa."},
-    {100, 3, false, "Il giocatore ha rinnovato il suo contratto con La Virtus"},
+    {100, 3, false, "Il giocatore ha rinnovato il suo contratto con la Virtus"},
 };
 
 TEST(NegotiationsScreen, TransferSentenceOfEveryState) {

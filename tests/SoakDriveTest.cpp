@@ -1,11 +1,13 @@
 // The short forms of the long runs, through the real program headless: a
-// season of a hands-off career whose manager resigns halfway, with the
-// world's rules checked after the rollover; and damaged copies of a real save
-// offered to the load screen.
+// season of a hands-off career whose manager resigns halfway and finds
+// another bench, with the world's rules checked after the rollover; and
+// damaged copies of a real save offered to the load screen.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "DriveRunner.h"
 
@@ -15,17 +17,22 @@ namespace {
 constexpr char kResign[] =
     "goto 604\nsettle\nclick 409 486\nsettle\nclick 346 378\nsettle\ngoto 100\nsettle\n";
 
-TEST(SoakDrive, ASeasonWithoutItsManagerKeepsTheWorldsRules) {
+// The end state of the soaks: the manager at a club with at least eleven players.
+TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules) {
   const DriveResult run =
       RunDrive(std::string("frames 2\nkey x\nsettle\nseed 3\nnewcareer 1\nautoplay 150\n") + kResign +
                "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\nautoplay 7\n"
-               "sql SELECT Squadra FROM Utenti\n");
+               "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("\n0\ndate "), std::string::npos) << "the manager left his club";
   EXPECT_NE(run.out.find("season 2003 seconds "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("invariants ok\n"), std::string::npos) << run.out;
-  const std::string last = run.out.substr(run.out.rfind("date "));
-  EXPECT_NE(last.find("screen 100\n0\n"), std::string::npos) << "still without a club, on the desk: " << last;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  ASSERT_FALSE(lines.empty());
+  int club = 0, players = 0;
+  ASSERT_EQ(std::sscanf(lines.back().c_str(), "%d\t%d", &club, &players), 2) << lines.back();
+  EXPECT_GT(club, 0) << "back on a bench";
+  EXPECT_GE(players, 11) << "club " << club;
 }
 
 TEST(SoakDrive, DamagedSavesAreRefusedOrLoadAndPlay) {

@@ -127,7 +127,8 @@ bool TransferStatusSentence(std::string* text, int progresso, int tipo, const Te
       out = Format(
           "L'allenatore %s ha posto il veto sulla trattativa in quanto non intende rinunciare ai suoi "
           "giocatori.",
-          ArtLc(r).c_str());
+          // The coach of the club: "L'allenatore della Pallacanestro ...".
+          DiLc(r).c_str());
       break;
     case TransferLapsed:
       // The club that should have made contact: the receiver, or the human sender.
@@ -188,7 +189,7 @@ bool TransferStatusSentence(std::string* text, int progresso, int tipo, const Te
         out = Format(
             "Il giocatore ha firmato con %s: si aggregher\xE0"
             " alla squadra da domani.",
-            Art(s).c_str());
+            ArtLc(s).c_str());
       else if (tipo == NegotiationRenewal)
         out = Format("%s ha raggiunto l'accordo col giocatore per il rinnovo.", Art(s).c_str());
       else
@@ -236,7 +237,7 @@ bool TransferStatusSentence(std::string* text, int progresso, int tipo, const Te
             " accasato %s%s in seguito all'esito positivo della trattativa.",
             s.aForm, s.name);
       else if (tipo == NegotiationRenewal)
-        out = Format("Il giocatore ha rinnovato il suo contratto con %s", Art(s).c_str());
+        out = Format("Il giocatore ha rinnovato il suo contratto con %s", ArtLc(s).c_str());
       else
         return false;
       break;

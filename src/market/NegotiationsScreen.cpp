@@ -53,6 +53,12 @@ constexpr int kClauseLabel = 5;
 constexpr int kTalkSentenceLabel = 6;
 constexpr int kNegotiationSentenceLabel = 7;
 constexpr int kMoneyLabel = 8;
+// The negotiation's sentence under the requested players, above the buttons:
+// three lines fit; a longer one starts a line higher, over the third player's
+// row, which only a three-player exchange fills.
+constexpr int kSentenceX = 200, kSentenceY = 438;
+constexpr int kSentenceLines = 3;
+constexpr int kSentenceLineHeight = 15;
 constexpr int kClubMeetingButton = 1;
 constexpr int kCancelButton = 2;
 constexpr int kAgentMeetingButton = 3;
@@ -94,6 +100,14 @@ void SetButtonEnabled(int id, bool enabled) {
 
 void SetLabel(int id, const std::string& text) {
   if (Label* label = g_ScreenLayer->FindLabel(id)) label->text = text;
+}
+
+void PlaceNegotiationSentence() {
+  Label* label = g_ScreenLayer->FindLabel(kNegotiationSentenceLabel);
+  if (!label) return;
+  const bool thirdPlayer = g_NegotiationsRow.RIC3 > 0;
+  const int extra = std::max(0, label->LineCount() - kSentenceLines);
+  label->Move(kSentenceX, kSentenceY - (thirdPlayer ? 0 : std::min(extra, 1) * kSentenceLineHeight));
 }
 
 std::string LabelText(int id) {
@@ -223,6 +237,7 @@ void OnNegotiationChosen() {
   if (TransferStatusSentence(&sentence, progresso, g_NegotiationsRow.TipoTrattativa, sender, receiver,
                              UserSlotOfTeam(g_NegotiationsRow.Mittente) > 0))
     SetLabel(kNegotiationSentenceLabel, sentence);
+  PlaceNegotiationSentence();
 }
 
 // Shows the talk of the player in row `row` of `list`.
@@ -400,8 +415,8 @@ void BuildNegotiationsScreen() {
   AddLabel(623, 314, g_FontGood);
   AddLabel(623, 339, g_FontGood);
   AddLabel(623, 364, g_FontGood);
-  for (const int x : {485, 200}) {
-    Label* sentence = AddLabel(x, x == 485 ? 415 : 438, g_FontArial8);
+  for (const int x : {485, kSentenceX}) {
+    Label* sentence = AddLabel(x, x == 485 ? 415 : kSentenceY, g_FontArial8);
     sentence->wordWrap = true;
     sentence->wrapWidth = 250;
   }

@@ -45,6 +45,8 @@ constexpr int kSubjectX = 268;
 constexpr int kSubjectTwoLinesY = 379;
 constexpr int kSubjectOneLineY = 384;
 constexpr int kTextWrap = 470;
+constexpr int kWideTextWrap = 500;
+constexpr int kBodyLines = 4;  // the lines above "Giocatori citati"
 constexpr int kHintX = 485, kHintY = 425;
 constexpr char kHintText[] = "Seleziona un messaggio dall'elenco per leggerlo.";
 constexpr char kNoMailText[] = "Nessun messaggio.";
@@ -349,6 +351,12 @@ void ShowDeskHeader(int slot) {
 void FillInbox() {
   Grid* grid = g_ScreenLayer->FindGrid(kDeskInboxGrid);
   if (!grid) return;
+  // Messages that came in since the list was filled move the rows down: the
+  // selection stays on the message it was on, which the answers then mark.
+  const int selectedNews =
+      grid->selectedRow >= 0 && grid->selectedRow < grid->rowCount
+          ? grid->CellInt(grid->selectedRow, kInboxNewsIdColumn)
+          : 0;
   char sql[400];
   std::snprintf(
       sql, sizeof sql,
@@ -377,6 +385,11 @@ void FillInbox() {
     std::snprintf(grid->Cell(row, kInboxDateGroupColumn), kGridCellSize, "%s", newestGroup ? "1" : "0");
   }
   grid->rowCount = row;
+  if (selectedNews != 0) {
+    grid->selectedRow = -1;
+    for (int r = 0; r < row; ++r)
+      if (grid->CellInt(r, kInboxNewsIdColumn) == selectedNews) grid->selectedRow = r;
+  }
   grid->RedrawRows();
   // The reading pane says what to do until a message is shown in it.
   if (Label* hint = g_ScreenLayer->FindLabel(kDeskHintLabel)) {
@@ -402,6 +415,14 @@ void ShowSelectedMessage() {
   if (subject && body) {
     subject->text = news.Oggetto;
     body->text = news.Testo;
+    // A long message is set in the narrower font, across the whole panel,
+    // to stay above the cited players.
+    body->SetFont(g_FontGood);
+    body->wrapWidth = kTextWrap;
+    if (body->LineCount() > kBodyLines) {
+      body->SetFont(g_FontArial8);
+      body->wrapWidth = kWideTextWrap;
+    }
     // Long subjects take two lines and start a little higher.
     subject->Move(kSubjectX, subject->TextWidth() > kTextWrap ? kSubjectTwoLinesY : kSubjectOneLineY);
   }

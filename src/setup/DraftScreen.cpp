@@ -15,6 +15,7 @@
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsPlayers.h"
+#include "season/SeasonGlobals.h"
 #include "setup/DraftPicks.h"
 #include "setup/DraftSequence.h"
 #include "setup/MainMenu.h"
@@ -433,7 +434,9 @@ void ShowFreePlayer() {
   if (player.Eof()) return;
   ShowPlayerDetails(player);
   g_ScreenLayer->FindLabel(kBirthLabel)->text = std::to_string(AgeInYears(player.Nascita)) + " anni";
-  const int years = static_cast<int>((player.FineContratto - player.InizioContratto) / 365);
+  // The years still to run from today: the contract's first day may lie
+  // seasons back, and a player whose contract ends in three summers has three.
+  const int years = static_cast<int>((player.FineContratto - g_CurrentDate) / 365);
   g_ScreenLayer->FindLabel(kYearsLabel)->text = std::to_string(years);
 }
 

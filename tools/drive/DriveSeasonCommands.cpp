@@ -92,6 +92,10 @@ bool DriveTakeOver(const DriveLine& line, std::string* error) {
   if (!ParseClubAndSlot(line, error, &club, &slot)) return false;
   DbTransaction work;
   ManagerTakesOverClub(club, slot);
+  // His bench as a hiring writes it: the manager's row, which a loaded game
+  // reads his club from, and his coach's row.
+  DbExecute("UPDATE Utenti SET Squadra=? WHERE Id=?", club, slot);
+  DbExecute("UPDATE Staff SET Squadra=? WHERE IdStaff=?", club, -slot);
   if (g_NumManagers < slot) g_NumManagers = slot;
   return true;
 }

@@ -11,6 +11,7 @@
 #include "db/GameDates.h"
 #include "db/RecordsNews.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveRenewals.h"
 #include "market/NegotiationPopup.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
@@ -54,8 +55,9 @@ void PrintState() {
 
 bool Settle(std::string* error) { return DriveSettle(DriveLine{}, error); }
 
-// A player's click in the middle of a button of a layer.
-bool ClickButton(GuiContainer* layer, int id, std::string* error) {
+}  // namespace
+
+bool DriveClickButton(GuiContainer* layer, int id, std::string* error) {
   Button* button = layer->FindButton(id);
   if (!button || !button->visible) {
     *error = "button " + std::to_string(id) +
@@ -68,7 +70,11 @@ bool ClickButton(GuiContainer* layer, int id, std::string* error) {
   return Settle(error);
 }
 
-bool ClickButton(int id, std::string* error) { return ClickButton(g_ScreenLayer, id, error); }
+namespace {
+
+bool ClickButton(GuiContainer* layer, int id, std::string* error) { return DriveClickButton(layer, id, error); }
+
+bool ClickButton(int id, std::string* error) { return DriveClickButton(g_ScreenLayer, id, error); }
 
 // A player's click in the middle of a check box of the screen layer.
 bool ClickCheckBox(int id, std::string* error) {
@@ -106,9 +112,10 @@ bool PopupShown() { return g_OverlayState == OverlayPopup && g_PopupPhase == Ove
 
 // A bid received, a contract or a transfer meeting: the desk's button opens
 // the negotiation pop-up, the hands-off player turns the bid down (the
-// coach's veto) or walks away from the meeting, then closes the pop-up when
-// it is still there.
-bool RefuseInPopup(int form, std::string* error) {
+// coach's veto) or walks away from the meeting, except the renewal of one of
+// his own players, which he negotiates; then he closes the pop-up when it is
+// still there.
+bool AnswerInPopup(int form, std::string* error) {
   const bool bid = form == NewsFormEvaluateOffer;
   if (!ClickButton(bid ? kDeskOfferButton : kDeskMeetingButton, error)) return false;
   if (!PopupShown()) {
@@ -116,8 +123,11 @@ bool RefuseInPopup(int form, std::string* error) {
     return false;
   }
   const int refusal = bid ? kPopupVetoButton : kPopupAbandonButton;
-  if (const Button* b = g_PopupLayer->FindButton(refusal); b && b->visible && b->enabled)
+  if (DrivePopupIsOwnRenewal()) {
+    if (!DriveNegotiateRenewal(error)) return false;
+  } else if (const Button* b = g_PopupLayer->FindButton(refusal); b && b->visible && b->enabled) {
     if (!ClickButton(g_PopupLayer, refusal, error)) return false;
+  }
   if (PopupShown() && !ClickButton(g_PopupLayer, kPopupCloseButton, error)) return false;
   if (g_OverlayState != OverlayNone) {
     *error = Today() + ": the pop-up of form " + std::to_string(form) + " did not close";
@@ -130,7 +140,12 @@ bool RefuseInPopup(int form, std::string* error) {
 bool Answer(int form, std::string* error) {
   switch (form) {
     case NewsFormJobOffer:
-      OnRefuseJobOffer();
+      // A manager without a club takes the first bench offered.
+      if (g_ManagerTeam[g_CurrentManager] > 0) {
+        OnRefuseJobOffer();
+      } else {
+        OnAcceptJobOffer();
+      }
       return true;
     case NewsFormRenewalOffer:
       OnAcceptBoardRenewal();
@@ -141,7 +156,7 @@ bool Answer(int form, std::string* error) {
     case NewsFormEvaluateOffer:
     case NewsFormContractMeeting:
     case NewsFormTransferMeeting:
-      return RefuseInPopup(form, error);
+      return AnswerInPopup(form, error);
     default:
       g_MarkNewsAnswered = 1;
       MarkMessageAnswered();
@@ -207,7 +222,7 @@ bool PlayOneTurn(std::string* error) {
         "neither the desk nor the pre-match screen is shown (screen " + std::to_string(g_CurrentScreen) + ")";
     return false;
   }
-  if (!AnswerBlockingMessages(error)) return false;
+  if (!DriveRenewSquad(error) || !DriveApplyForBench(error) || !AnswerBlockingMessages(error)) return false;
   FixCallUp();
   if (!ClickButton(kDeskEndTurnButton, error)) return false;
   if (const int message = ShownMessage()) {

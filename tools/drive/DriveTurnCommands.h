@@ -22,6 +22,10 @@ bool DriveState(const DriveLine& line, std::string* error);
 bool DriveNewCareer(const DriveLine& line, std::string* error);
 bool DriveEndTurn(const DriveLine& line, std::string* error);
 bool DriveAutoplay(const DriveLine& line, std::string* error);
+class GuiContainer;
+// A player's click in the middle of button ID of the layer, then frames until
+// the interface is at rest; false, with *error, when the button is not shown.
+bool DriveClickButton(GuiContainer* layer, int id, std::string* error);
 // One step of autoplay's player: a turn ended on the desk, or the pre-match
 // screen's game simulated and its card's Avanti clicked.
 bool DrivePlayOneTurn(std::string* error);

@@ -69,6 +69,31 @@ int GlyphAdvance(const FontWidthTable& widths, const FontGlyph& g) {
   return widths[g.widthEntry] - (g.overlapsCell ? kFontCellOverlap : 0);
 }
 
+// The sheets hold no capital with an accent: such a capital is written as a
+// typewriter writes it, its letter and an apostrophe ("E'"), so that a
+// sentence opening with "\xC8" keeps its first word. Empty for other codes.
+const char* CapitalStandIn(unsigned char code) {
+  switch (code) {
+    case 0xC0:
+    case 0xC1:
+      return "A'";
+    case 0xC8:
+    case 0xC9:
+      return "E'";
+    case 0xCC:
+    case 0xCD:
+      return "I'";
+    case 0xD2:
+    case 0xD3:
+      return "O'";
+    case 0xD9:
+    case 0xDA:
+      return "U'";
+    default:
+      return "";
+  }
+}
+
 }  // namespace
 
 const FontWidthTable kFontWidthsA = {
@@ -102,7 +127,11 @@ bool FindFontGlyph(unsigned char code, FontGlyph* glyph) {
 int FontAdvance(const FontWidthTable& widths, unsigned char code) {
   if (code == kBlank) return kFontBlankAdvance;
   const FontGlyph& g = kGlyphMap.glyphs[code];
-  return g.widthEntry < 0 ? 0 : GlyphAdvance(widths, g);
+  if (g.widthEntry >= 0) return GlyphAdvance(widths, g);
+  int advance = 0;
+  for (const char* c = CapitalStandIn(code); *c; ++c)
+    advance += GlyphAdvance(widths, kGlyphMap.glyphs[static_cast<unsigned char>(*c)]);
+  return advance;
 }
 
 int BitmapFont::Load(KitScreen* screen, const std::string& sheetFile, const std::string& maskFile,
@@ -127,7 +156,12 @@ int BitmapFont::DrawText(KitSurface* target, const std::string& text, int x, int
       continue;
     }
     const FontGlyph& g = kGlyphMap.glyphs[code];
-    if (g.widthEntry < 0) continue;
+    if (g.widthEntry < 0) {
+      const char* standIn = CapitalStandIn(code);
+      if (*standIn) DrawText(target, standIn, pen, y);
+      pen += FontAdvance(m_Widths, code);
+      continue;
+    }
     const KitRect cell{g.column * m_CellWidth, g.row * m_CellHeight, (g.column + 1) * m_CellWidth,
                        (g.row + 1) * m_CellHeight};
     if (m_HasMask)

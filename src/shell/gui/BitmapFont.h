@@ -41,8 +41,9 @@ struct FontGlyph {
 // The glyph of a Windows-1252 code; false for the blank and every code the sheets
 // do not hold (control characters, the other codes above 126).
 bool FindFontGlyph(unsigned char code, FontGlyph* glyph);
-// The pen advance of one character with a width table: 6 for the blank, 0 for a
-// code without a glyph.
+// The pen advance of one character with a width table: 6 for the blank, that
+// of the letter and apostrophe written for a capital with a grave or acute
+// accent ("E'" for "\xC8"), 0 for any other code without a glyph.
 int FontAdvance(const FontWidthTable& widths, unsigned char code);
 
 // Results of BitmapFont::Load besides 0.

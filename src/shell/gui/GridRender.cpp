@@ -93,10 +93,14 @@ void Grid::RenderRow(int row, int top) {
 
 void Grid::RedrawRows() {
   if (!m_Built) return;
-  if (m_Background.Empty())
+  if (m_Background.Empty()) {
     m_RowsSurface.Fill(Colour(12, 26, 54));
-  else
-    m_Background.Draw(&m_RowsSurface, 0, 0);
+  } else {
+    // The picture is as wide as the grid's window: the columns scrolled into
+    // view from the right get it again, not what the last rows left there.
+    const int step = std::max(1, m_Background.Width());
+    for (int left = 0; left < m_RowsSurface.Width(); left += step) m_Background.Draw(&m_RowsSurface, left, 0);
+  }
   const uint16_t line = LineColour();
   const int surfaceHeight = m_RowsSurface.Height();
   for (int i = 0; i < m_VisibleRows; ++i) {

@@ -35,6 +35,7 @@ constexpr StepRow kRows[] = {
 constexpr char kFont[] = "DejaVuSansCondensed.ttf";
 constexpr char kBoldFont[] = "DejaVuSansCondensed-Bold.ttf";
 constexpr int kTextSize = 12;
+constexpr int kSmallestTextSize = 10;
 constexpr int kRailRight = kToolbarRight - 4;
 
 constexpr Rgb kDone{112, 132, 164};
@@ -52,7 +53,8 @@ std::string StepTitle(int step) {
   return title ? title : "";
 }
 
-// One step's name from x on the baseline, cut with "..." if the rail is too narrow.
+// One step's name from x on the baseline, in a smaller size when the rail is
+// too narrow for it, and cut with "..." only when even that is too wide.
 void StepName(Canvas* c, int x, int baseline, int step, int currentStep) {
   const bool current = step == currentStep;
   const std::string number = std::to_string(step);
@@ -63,15 +65,17 @@ void StepName(Canvas* c, int x, int baseline, int step, int currentStep) {
   const int textX = x + CanvasTextWidth(number, kBoldFont, kTextSize) + 5;
   const char* font = current ? kBoldFont : kFont;
   std::string title = StepTitle(step);
-  while (title.size() > 1 && textX + CanvasTextWidth(title, font, kTextSize) > kRailRight) {
+  int size = kTextSize;
+  while (size > kSmallestTextSize && textX + CanvasTextWidth(title, font, size) > kRailRight) --size;
+  while (title.size() > 1 && textX + CanvasTextWidth(title, font, size) > kRailRight) {
     title.pop_back();
     while (!title.empty() && (title.back() == ' ' || (title.back() & 0xC0) == 0x80)) title.pop_back();
-    if (textX + CanvasTextWidth(title + "...", font, kTextSize) <= kRailRight) {
+    if (textX + CanvasTextWidth(title + "...", font, size) <= kRailRight) {
       title += "...";
       break;
     }
   }
-  CanvasText(c, textX, baseline, title, font, kTextSize,
+  CanvasText(c, textX, baseline, title, font, size,
              current              ? kIvory
              : step < currentStep ? kDone
                                   : kAhead);

@@ -1,5 +1,6 @@
 #include "gen/widgets/DeskPictures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -203,6 +204,9 @@ Rgb BadgeColour(int id, int which) {
   return kColours[(id * (which ? 5 : 3) + which) % 8];
 }
 
+// The width beside the crest that a badge's words may take.
+constexpr int kBadgeTextWidth = 58;
+
 // A club's badge: a crest with the ball, the kind of club above and the town below.
 Canvas ClubBadge(int id, const std::string& utf8Name) {
   Canvas c = MakeCanvas(90, 30);
@@ -214,11 +218,21 @@ Canvas ClubBadge(int id, const std::string& utf8Name) {
   const size_t blank = utf8Name.find(' ');
   const std::string kind = blank == std::string::npos ? std::string() : utf8Name.substr(0, blank);
   const std::string town = blank == std::string::npos ? utf8Name : utf8Name.substr(blank + 1);
-  if (!kind.empty()) {
-    const int size = widgets::FitTextSize(kind, style::kTextFont, 8, 58);
-    CanvasText(&c, 30, 11, kind, style::kTextFont, size, style::kIvory, 0.85f);
+  const int size = widgets::FitTextSize(town, style::kTitleFont, 12, kBadgeTextWidth);
+  const size_t townBlank = town.find(' ');
+  if (CanvasTextWidth(town, style::kTitleFont, size) > kBadgeTextWidth && townBlank != std::string::npos) {
+    // A town of two words too long for one line takes both lines, the kind of club left out.
+    const std::string first = town.substr(0, townBlank), second = town.substr(townBlank + 1);
+    const int twoLines = std::min(widgets::FitTextSize(first, style::kTitleFont, 11, kBadgeTextWidth),
+                                  widgets::FitTextSize(second, style::kTitleFont, 11, kBadgeTextWidth));
+    CanvasText(&c, 30, 13, first, style::kTitleFont, twoLines, style::kIvory);
+    CanvasText(&c, 30, 25, second, style::kTitleFont, twoLines, style::kIvory);
+    return c;
   }
-  const int size = widgets::FitTextSize(town, style::kTitleFont, 12, 58);
+  if (!kind.empty()) {
+    const int kindSize = widgets::FitTextSize(kind, style::kTextFont, 8, kBadgeTextWidth);
+    CanvasText(&c, 30, 11, kind, style::kTextFont, kindSize, style::kIvory, 0.85f);
+  }
   CanvasText(&c, 30, 24, town, style::kTitleFont, size, style::kIvory);
   return c;
 }

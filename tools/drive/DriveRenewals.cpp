@@ -1,0 +1,204 @@
+#include "drive/DriveRenewals.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "db/GameDates.h"
+#include "db/RecordsPlayers.h"
+#include "drive/DriveFrame.h"
+#include "drive/DriveInfoCommands.h"
+#include "drive/DriveTurnCommands.h"
+#include "finance/GameDateParts.h"
+#include "info/InfoBox.h"
+#include "info/InfoBoxIds.h"
+#include "market/ContractPopup.h"
+#include "market/NegotiationPopup.h"
+#include "market/TransferTalks.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "shell/FrameRequests.h"
+#include "shell/Layers.h"
+#include "shell/ShellGlobals.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/CheckBox.h"
+#include "shell/gui/ComboBox.h"
+#include "shell/ScreenIds.h"
+#include "shell/gui/Grid.h"
+#include "shell/gui/Spinner.h"
+
+namespace {
+
+// The squad the hands-off player keeps for the next season, one above the
+// eleven he needs so that a late departure leaves him eleven.
+constexpr int kSquadKept = 12;
+// Renewals he opens for one player in one season before he gives up on him.
+constexpr int kRenewalTries = 3;
+// Offers in one meeting: the third ends the meeting whatever the answer.
+constexpr int kOffersPerMeeting = 3;
+// Each new offer of a meeting adds this share of the request to the wage.
+constexpr int kRaisePercent = 10;
+constexpr int kWageStep = 10000;
+// The months he opens renewals in: from July to February, so that each talk
+// ends and its deal is made official while the market's daily jobs run.
+constexpr int kLastRenewalMonth = 2;
+constexpr int kFirstRenewalMonth = 7;
+// The contract face's widgets.
+constexpr int kStatusBox = 1;
+constexpr int kWageSpinner = 1;
+constexpr int kYearsSpinner = 2;
+constexpr int kClauseBox = 1;
+constexpr int kOfferButton = 4;
+constexpr int kLongestContract = 5;
+// Clicks on a spinner's arrow before the driver gives up on a value.
+constexpr int kMaxSpinnerClicks = 400;
+// The coaching jobs screen's list and its Candidati; a manager without a
+// bench applies for the first one listed once a week.
+constexpr int kJobsGrid = 1;
+constexpr int kApplyButton = 1;
+constexpr int kDaysBetweenApplications = 7;
+
+double g_LastApplication = 0;
+
+// Renewals opened per player this season: (season, player) -> tries.
+std::map<std::pair<int, int>, int> g_RenewalTries;
+
+int ManagerClub() { return g_ManagerTeam[std::clamp(g_CurrentManager, 0, kMaxManagers)]; }
+
+// The first column of each row of a query with two integer columns.
+std::vector<int> Ids(const std::string& sql, int club, double date) {
+  std::vector<int> ids;
+  GiocatoriRow2 rows;
+  rows.Open(sql, club, date);
+  for (; !rows.Eof(); rows.MoveNext()) ids.push_back(rows.IdGiocatore);
+  return ids;
+}
+
+bool RenewalMonth() {
+  GameDateParts today;
+  today.SplitCurrentDate();
+  return today.Month >= kFirstRenewalMonth || today.Month <= kLastRenewalMonth;
+}
+
+// The players who stay past the coming 1 July, those whose renewal is under
+// way, and the expiring ones he may ask to stay, best first.
+struct SquadOutlook {
+  int staying = 0;
+  std::vector<int> expiring;
+};
+
+SquadOutlook Outlook(int club) {
+  const double julyFirst = DateSerialFromParts(1, 7, g_SeasonYear + 1);
+  // A renewal under way: a talk with the club, or its deal not yet carried out.
+  const char* const kRenewing =
+      "(IdGiocatore IN (SELECT IdGiocatore FROM TrattativeContratti WHERE IdSquadra=IdSquadraAttuale AND "
+      "IdSquadra=Giocatori.IdSquadra) OR IdGiocatore IN (SELECT RIC1 FROM Trattative WHERE TipoTrattativa=3 "
+      "AND Mittente=Giocatori.IdSquadra AND Progresso BETWEEN 50 AND 92))";
+  SquadOutlook outlook;
+  outlook.staying = static_cast<int>(
+      Ids(std::string("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND (FineContratto>? "
+                      "OR ") +
+              kRenewing + ")",
+          club, julyFirst)
+          .size());
+  outlook.expiring = Ids(std::string("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND "
+                                     "FineContratto<=? AND NOT ") +
+                             kRenewing + " ORDER BY Generale DESC",
+                         club, julyFirst);
+  return outlook;
+}
+
+bool InfoBoxShown() { return g_OverlayState == OverlayInfoBox && g_InfoPhase == OverlayPhaseShown; }
+
+// The player card's market tab, its Rinnovo, then the card's close button.
+bool OpenRenewal(int player, std::string* error) {
+  g_InfoType = InfoPlayerCard;
+  g_InfoSubject = player;
+  if (!DriveSettle(DriveLine{}, error)) return false;
+  if (!InfoBoxShown()) {
+    *error = "the card of player " + std::to_string(player) + " did not open";
+    return false;
+  }
+  if (!DriveClickButton(g_PopupLayer, kCardMarketTab, error)) return false;
+  if (const Button* renew = g_PopupLayer->FindButton(kCardRenewButton); renew && renew->visible)
+    if (!DriveClickButton(g_PopupLayer, kCardRenewButton, error)) return false;
+  return DriveClickButton(g_PopupLayer, kCardCloseButton, error);
+}
+
+// Clicks the spinner's arrows until it shows the value (or its limit).
+void SetSpinner(int id, int value) {
+  for (int clicks = 0; clicks < kMaxSpinnerClicks; ++clicks) {
+    const Spinner* s = g_PopupLayer->FindSpinner(id);
+    if (!s || !s->visible || !s->enabled) return;
+    const int target = std::clamp(value, s->minimum, s->maximum);
+    if (s->value == target) return;
+    const int arrowLeft = s->value < target ? s->x + s->width - s->arrowWidth : s->x;
+    DriveClickAt(arrowLeft + s->arrowWidth / 2, s->y + s->height / 2);
+  }
+}
+
+bool TalkGoesOn() {
+  const Button* offer = g_PopupLayer->FindButton(kOfferButton);
+  return offer && offer->visible;
+}
+
+}  // namespace
+
+bool DriveRenewSquad(std::string* error) {
+  const int club = ManagerClub();
+  if (club <= 0 || !RenewalMonth()) return true;
+  const SquadOutlook outlook = Outlook(club);
+  int wanted = kSquadKept - outlook.staying;
+  for (const int player : outlook.expiring) {
+    if (wanted <= 0) break;
+    int& tries = g_RenewalTries[{g_SeasonYear, player}];
+    if (tries >= kRenewalTries) continue;
+    ++tries;
+    if (!OpenRenewal(player, error)) return false;
+    --wanted;
+  }
+  return true;
+}
+
+bool DrivePopupIsOwnRenewal() {
+  return g_PopupIsPlayer == 1 && !g_PopupContractRow.Eof() &&
+         g_PopupContractRow.IDSquadra == g_PopupContractRow.IdSquadraAttuale &&
+         g_PopupContractRow.IDSquadra == ManagerClub();
+}
+
+bool DriveNegotiateRenewal(std::string* error) {
+  if (!g_PopupContractEvaluator) return true;
+  const ContractEvaluator& e = *g_PopupContractEvaluator;
+  // The squad place he asks for (the combo's last item for one who asks for none).
+  const int status = std::clamp(e.RequestedStatus, 1, kLongestContract) - 1;
+  if (const ComboBox* box = g_PopupLayer->FindComboBox(kStatusBox);
+      box && box->enabled && box->selectedIndex != status && !DrivePickItem(g_PopupLayer, kStatusBox, status, error))
+    return false;
+  SetSpinner(kYearsSpinner, std::clamp(e.RequestedYears, 1, kLongestContract));
+  if (const CheckBox* clause = g_PopupLayer->FindCheckBox(kClauseBox); clause && clause->checked != e.RequestedClause)
+    DriveClickAt((clause->x + clause->right) / 2, (clause->y + clause->bottom) / 2);
+  // The wage he asks for, rounded up to the spinner's step, then more at each
+  // objection, as far as the club's limit lets the spinner go.
+  const int request = (e.RequestedSalary + kWageStep - 1) / kWageStep;
+  for (int offer = 0; offer < kOffersPerMeeting && TalkGoesOn(); ++offer) {
+    SetSpinner(kWageSpinner, request + request * kRaisePercent * offer / 100);
+    if (!DriveClickButton(g_PopupLayer, kOfferButton, error)) return false;
+  }
+  return true;
+}
+
+bool DriveApplyForBench(std::string* error) {
+  if (ManagerClub() > 0 || g_CurrentDate - g_LastApplication < kDaysBetweenApplications) return true;
+  g_LastApplication = g_CurrentDate;
+  g_RequestedScreen = ScreenCoachingJobs;
+  if (!DriveSettle(DriveLine{}, error)) return false;
+  const Grid* jobs = g_ScreenLayer->FindGrid(kJobsGrid);
+  if (g_CurrentScreen == ScreenCoachingJobs && jobs && jobs->rowCount > 0) {
+    DriveClickAt(jobs->x + 5, jobs->y + jobs->HeaderHeight() + kGridRowHeight / 2);
+    if (!DriveSettle(DriveLine{}, error)) return false;
+    if (const Button* apply = g_ScreenLayer->FindButton(kApplyButton); apply && apply->visible && apply->enabled)
+      if (!DriveClickButton(g_ScreenLayer, kApplyButton, error)) return false;
+  }
+  g_RequestedScreen = ScreenDesk;
+  return DriveSettle(DriveLine{}, error);
+}
