@@ -278,10 +278,14 @@ bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
 }
 
 bool DbFreshWorkingCopy() {
-  const std::string master = DbMasterDatabasePath();
-  if (master.empty()) KitFatalError("The master database \"001.rvk\" is missing from " + KitDataDir());
   // Another game may be working in what is now at the folder's path.
   if (!KitUserDirStillLocked()) KitFatalError(KitUserDirTakenText());
+  const std::string master = DbMasterDatabasePath();
+  if (master.empty()) {
+    // Nothing to copy: the old working copy is opened again, if there is one.
+    DbOpenWorkingDatabase();
+    return false;
+  }
   DbCloseConnection();
   // The old working copy goes first: the game that used it is over, and a
   // nearly full disk may have room for one copy only.
@@ -291,6 +295,8 @@ bool DbFreshWorkingCopy() {
 }
 
 void DbResetWorkingDatabase() {
+  if (DbMasterDatabasePath().empty())
+    KitFatalError("The master database \"001.rvk\" is missing from " + KitDataDir());
   if (!DbFreshWorkingCopy())
     KitFatalError("Cannot copy \"" + DbMasterDatabasePath() + "\" to \"" + DbWorkingDatabasePath() + "\"");
 }

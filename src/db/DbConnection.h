@@ -43,8 +43,9 @@ void DbCloseConnection();
 bool DbCopyDatabaseFile(const std::string& source, const std::string& target);
 // The main menu's fresh working copy: the old one is deleted, then the
 // master is copied and opened. False when the copy failed: the connection
-// is then closed, with no working copy. Without a master, or in a user
-// folder another game has taken, the program ends.
+// is then closed, with no working copy. Without a master the old working
+// copy is opened again (false; the program ends when there is none); in a
+// user folder another game has taken, the program ends.
 bool DbFreshWorkingCopy();
 // The same, ending the program when the copy fails.
 void DbResetWorkingDatabase();
