@@ -239,7 +239,9 @@ TEST_F(SaveFilesTest, ASaveThatFailsChangesNothingAndFollowsNoLink) {
     if (c.result != 0) {
       EXPECT_EQ(FolderNames(saves_), before);
       EXPECT_EQ(ReadAll(saves_ / "Partita.sav"), oldSave);
-      if (made.filename() != "Partita.dat") EXPECT_EQ(ReadAll(saves_ / "Partita.dat"), oldCard);
+      if (made.filename() != "Partita.dat") {
+        EXPECT_EQ(ReadAll(saves_ / "Partita.dat"), oldCard);
+      }
     } else {
       EXPECT_EQ(FolderNames(saves_), (std::vector<std::string>{"Partita.dat", "Partita.sav"}));
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves_ / "Partita.sav")));
