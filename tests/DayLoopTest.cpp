@@ -19,10 +19,7 @@ class DayLoopTest : public StartedCareerWorld {
     QuietInbox();
   }
   static double Day(int d, int m, int y) { return DateSerialFromParts(d, m, y); }
-  static int Advance() {
-    DbTransaction transaction;
-    return AdvanceDays();
-  }
+  static int Advance() { return AdvanceDays(); }
   static void BlockingNews() {
     DbExecute("INSERT INTO News(DataNews,Utente,TipoNews,Oggetto,Letta) VALUES(?,1,1,'Risposta',0)",
               g_CurrentDate);

@@ -177,7 +177,9 @@ TEST_F(MainMenuTest, AFailedResetIsTriedAgainBeforeANewGame) {
   OnMainMenuButton(MainMenuNewGame);
   EXPECT_EQ(g_RequestedScreen, 0);
   EXPECT_EQ(g_MessageId, MsgFileCopyFailed);
-  EXPECT_EQ(CountRows("Squadre"), "0");
+  // The old working copy went before the copy, to leave room for the new one.
+  EXPECT_FALSE(g_DbConnection.IsOpen());
+  EXPECT_FALSE(std::filesystem::exists(DbWorkingDatabasePath()));
   std::filesystem::remove(blocker);
   g_MessageId = 0;
   OnMainMenuButton(MainMenuNewGame);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -213,6 +214,76 @@ TEST_F(SaveFilesTest, BadNamesAndFailedCopiesWriteNothing) {
   EXPECT_EQ(SaveGameFiles(saves_.string(), "partita"), 0);
   EXPECT_TRUE(fs::is_regular_file(saves_ / "partita.sav"));
   EXPECT_EQ(ReadAll(saves_ / "partita.dat").size(), 600u);
+}
+
+// A save that cannot be written whole changes nothing: the old save keeps
+// its own card. Its temporaries are made new, never through a link.
+TEST_F(SaveFilesTest, ASaveThatFailsChangesNothingAndFollowsNoLink) {
+  const std::string pid = std::to_string(::getpid());
+  struct Case {
+    const char* what;
+    const char* made;  // what is put in the folder first
+    bool directory;    // a folder under that name, else a link to a file outside
+    int result;
+  };
+  const Case cases[] = {
+      {"the card cannot be written (the disk fills then)", "Partita.dat.tmp", true, MsgFileCopyFailed},
+      {"the card's name is a folder", "Partita.dat", true, MsgFileCopyFailed},
+      {"a link at the save's temporary name", "Partita.sav.tmp", false, 0},
+      {"a link at the card's temporary name", "Partita.dat.tmp", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(saves_);
+    MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+    ASSERT_EQ(SaveGameFiles(saves_.string(), "Partita"), 0);
+    const std::string oldSave = ReadAll(saves_ / "Partita.sav");
+    const std::string oldCard = ReadAll(saves_ / "Partita.dat");
+    const fs::path made = saves_ / (c.made + (std::string(c.made).ends_with(".tmp") ? pid : ""));
+    const fs::path outside = dir_ / "fuori.txt";
+    WriteAll(outside, "fuori");
+    if (c.directory) {
+      fs::remove(made);
+      fs::create_directories(made / "dentro");
+    } else {
+      fs::create_symlink(outside, made);
+    }
+    const std::vector<std::string> before = FolderNames(saves_);
+    g_CurrentDate = DateSerialFromParts(20, 9, 2002);
+    EXPECT_EQ(SaveGameFiles(saves_.string(), "Partita"), c.result);
+    EXPECT_EQ(ReadAll(outside), "fuori");
+    if (c.result != 0) {
+      EXPECT_EQ(FolderNames(saves_), before);
+      EXPECT_EQ(ReadAll(saves_ / "Partita.sav"), oldSave);
+      if (made.filename() != "Partita.dat") {
+        EXPECT_EQ(ReadAll(saves_ / "Partita.dat"), oldCard);
+      }
+    } else {
+      EXPECT_EQ(FolderNames(saves_), (std::vector<std::string>{"Partita.dat", "Partita.sav"}));
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves_ / "Partita.sav")));
+      EXPECT_NE(ReadAll(saves_ / "Partita.dat"), oldCard);
+      EXPECT_TRUE(IsLoadableSave((saves_ / "Partita.sav").string()));
+    }
+  }
+}
+
+// A save copies the open database as it stands: it needs no working file.
+TEST_F(SaveFilesTest, TheWorkingCopyDeletedWhileTheGameRunsStillSaves) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  DbExecute("UPDATE Squadre SET Nome='Dopo' WHERE Id=3");
+  fs::remove(DbWorkingDatabasePath());
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Salvata"), 0);
+  EXPECT_TRUE(g_DbConnection.IsOpen());
+  const fs::path save = saves_ / "Salvata.sav";
+  EXPECT_TRUE(IsLoadableSave(save.string()));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT Nome FROM Squadre WHERE Id=3", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "Dopo");
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
 }
 
 TEST_F(SaveFilesTest, ALoadBringsBackTheSavedDateManagersAndClubs) {

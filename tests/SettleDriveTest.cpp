@@ -35,7 +35,8 @@ int FrameEdgePixels(const fs::path& png) {
 TEST(SettleDrive, AFailedCopyBoxIsDrawnWhenSettleReturnsAndGoneAfterOk) {
   const auto dir = DriveScratchDir();
   // A data folder whose master database cannot be read: the main menu's copy
-  // fails and message 7005 is shown over the old working copy.
+  // fails and message 7005 is shown. The old working copy went first, so
+  // that a full disk has room for the new one.
   const fs::path data = dir / "data";
   fs::create_directories(data / "001.rvk");
   for (const auto& entry : fs::directory_iterator(TARVOLA_TEST_DATA_DIR))
@@ -51,6 +52,7 @@ TEST(SettleDrive, AFailedCopyBoxIsDrawnWhenSettleReturnsAndGoneAfterOk) {
   const DriveResult run = RunDrive(script, {{"TARVOLA_DATA", data.string()}}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "7005\n0\n50\n");
+  EXPECT_FALSE(fs::exists(working));
   EXPECT_EQ(FrameEdgePixels(dir / "box.png"), 80);
   EXPECT_LT(FrameEdgePixels(dir / "after.png"), 10);
 }

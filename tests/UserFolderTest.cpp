@@ -100,6 +100,11 @@ TEST(UserFolder, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
               std::string::npos)
         << second.err;
     EXPECT_EQ(DriveReadFile(working), before) << "the first game's working copy was touched";
+    // The lock is the folder's own: no file deleted or put in its place lets a second game in.
+    std::error_code ec;
+    fs::remove(dir / "user" / "tarvola" / "tarvola.lock", ec);
+    std::ofstream(dir / "user" / "tarvola" / "tarvola.lock") << "nuovo";
+    EXPECT_NE(RunDrive("frames 2\nkey x\nsettle\nquit\n", {}, dir).exitCode, 0);
 
     EXPECT_EQ(first.Finish(c.signal), c.signal == 0 ? 0 : -1);
     // The system let the lock go with the first game, however it ended.
@@ -107,6 +112,28 @@ TEST(UserFolder, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
     EXPECT_EQ(third.exitCode, 0) << third.err;
     EXPECT_EQ(third.out, "50\n");
   }
+}
+
+// The folder moved away while a game runs: a second game may then start in
+// a new folder of that name, and the first one no longer writes there.
+TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
+  const fs::path dir = DriveScratchDir();
+  const fs::path user = dir / "user" / "tarvola";
+  HeldGame first(dir);
+  ASSERT_TRUE(first.Started());
+  first.Run("frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\necho pronto\n", dir / "held-out.txt", "pronto\n");
+  fs::rename(user, dir / "user" / "vecchia");
+  const DriveResult second = RunDrive("frames 2\nkey x\nsettle\nscreen\nquit\n", {}, dir);
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  // The toolbar's Salva, a name, the screen's Salva.
+  first.Run("click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Partita\nclick 246 491\nsettle\n"
+            "message\necho fatto\n",
+            dir / "held-out.txt", "fatto\n");
+  EXPECT_EQ(first.Finish(), 0);
+  EXPECT_NE(DriveReadFile(dir / "held-out.txt").find("7008\nfatto"), std::string::npos)
+      << DriveReadFile(dir / "held-out.txt");
+  EXPECT_FALSE(fs::exists(user / "Saves" / "Partita.sav"));
+  EXPECT_FALSE(fs::exists(dir / "user" / "vecchia" / "Saves" / "Partita.sav"));
 }
 
 // A hot journal of another database with the working copy's name: SQLite

@@ -118,10 +118,11 @@ struct SquadJobs {
   }
 
   // `count` days from today: the market review of the day, then, with the
-  // date moved on, the injuries that end by the new day.
+  // date moved on, the injuries that end by the new day; each day commits on
+  // its own, as the day loop's days do.
   void RunDays(int count) {
-    std::optional<DbTransaction> transaction(std::in_place);
     for (int d = 0; d < count; ++d, ++days) {
+      std::optional<DbTransaction> transaction(std::in_place);
       const long due =
           Count("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND (ProxUpdate=0 OR ProxUpdate=" +
                 std::to_string(g_CurrentDate) + ")");
@@ -132,8 +133,8 @@ struct SquadJobs {
       injuriesRecovered += Count("SELECT COUNT(*) FROM Infermeria WHERE Archiviato=0 AND DataFine<=" +
                                  std::to_string(g_CurrentDate));
       Timed([] { RecoverInjuries(g_CurrentDate); });
+      Timed([&] { transaction.reset(); });
     }
-    Timed([&] { transaction.reset(); });
   }
 };
 

@@ -1,8 +1,11 @@
 #include "db/DbConnection.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <list>
 #include <unordered_map>
 
@@ -108,12 +111,20 @@ bool RowKey(int slot, int64_t rowid, uint64_t* key) {
 
 std::string ErrorText(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "no connection"; }
 
+// A failed call on the working copy: a full disk is told to the caller, any
+// other failure ends the program.
+[[noreturn]] void DbFailed(int rc, const std::string& what, std::string_view statement) {
+  if ((rc & 0xff) == SQLITE_FULL) throw DbDiskFull(what + "\nStatement: " + std::string(statement));
+  DbFatal(what, statement);
+}
+
 void ExecPlain(const char* sql) {
   char* message = nullptr;
-  if (sqlite3_exec(g_DbConnection.db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+  const int rc = sqlite3_exec(g_DbConnection.db, sql, nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
     const std::string text = message != nullptr ? message : ErrorText(g_DbConnection.db);
     sqlite3_free(message);
-    DbFatal(text, sql);
+    DbFailed(rc, text, sql);
   }
 }
 
@@ -256,21 +267,62 @@ void DbOpenWorkingDatabase() {
 }
 
 bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
+  const bool wasOpen = g_DbConnection.IsOpen();
   DbCloseConnection();
   std::string bytes;
   // The working copy is scratch data, made again from the master or a save.
   const KitWrite kind = target == DbWorkingDatabasePath() ? KitWrite::Scratch : KitWrite::Durable;
   const bool copied = KitReadFile(source, &bytes) && KitWriteFileAtomic(target, bytes, kind);
-  DbOpenWorkingDatabase();
+  if (copied || wasOpen) DbOpenWorkingDatabase();
   return copied;
 }
 
-void DbResetWorkingDatabase() {
+bool DbFreshWorkingCopy() {
+  // Another game may be working in what is now at the folder's path.
+  if (!KitUserDirStillLocked()) KitFatalError(KitUserDirTakenText());
   const std::string master = DbMasterDatabasePath();
-  if (master.empty()) KitFatalError("The master database \"001.rvk\" is missing from " + KitDataDir());
-  if (!DbCopyDatabaseFile(master, DbWorkingDatabasePath())) {
-    KitFatalError("Cannot copy \"" + master + "\" to \"" + DbWorkingDatabasePath() + "\"");
+  if (master.empty()) {
+    // Nothing to copy: the old working copy is opened again, if there is one.
+    DbOpenWorkingDatabase();
+    return false;
   }
+  DbCloseConnection();
+  // The old working copy goes first: the game that used it is over, and a
+  // nearly full disk may have room for one copy only.
+  std::error_code ec;
+  std::filesystem::remove(DbWorkingDatabasePath(), ec);
+  return DbCopyDatabaseFile(master, DbWorkingDatabasePath());
+}
+
+void DbResetWorkingDatabase() {
+  if (DbMasterDatabasePath().empty())
+    KitFatalError("The master database \"001.rvk\" is missing from " + KitDataDir());
+  if (!DbFreshWorkingCopy())
+    KitFatalError("Cannot copy \"" + DbMasterDatabasePath() + "\" to \"" + DbWorkingDatabasePath() + "\"");
+}
+
+bool DbBackupToTemporary(const std::string& target) {
+  DbRequireOpen("backup");
+  const std::string temporary = KitTemporaryPath(target);
+  const int fd = KitCreateTemporary(temporary);
+  if (fd < 0) return false;
+  ::close(fd);
+  // An empty file is an empty database. The copy needs no journal: a failed
+  // one is deleted whole.
+  sqlite3* copy = nullptr;
+  bool ok = sqlite3_open_v2(temporary.c_str(), &copy,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK &&
+            sqlite3_exec(copy, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (ok) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", g_DbConnection.db, "main");
+    ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+  }
+  ok = sqlite3_close(copy) == SQLITE_OK && ok;
+  ok = ok && KitSyncFile(temporary);
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
 }
 
 bool DbCheckDatabaseFile(const std::string& path, std::string* problem, const DbFileInspection& inspect) {
@@ -402,7 +454,7 @@ bool DbStep(sqlite3_stmt* stmt, std::string_view shownSql) {
   if (rc == SQLITE_DONE) return false;
   const std::string message = ErrorText(g_DbConnection.db);
   sqlite3_reset(stmt);
-  DbFatal(message, shownSql);
+  DbFailed(rc, message, shownSql);
 }
 
 const std::vector<DbTableColumn>& DbTableColumns(const std::string& table) {
@@ -480,10 +532,13 @@ DbTransaction::DbTransaction() : uncaught_(std::uncaught_exceptions()) {
 
 DbTransaction::~DbTransaction() noexcept(false) {
   if (--g_DbConnection.transactionDepth > 0 || g_DbConnection.db == nullptr) return;
-  if (std::uncaught_exceptions() > uncaught_) {
+  const bool unwinding = std::uncaught_exceptions() > uncaught_;
+  const int rc = unwinding ? SQLITE_OK : sqlite3_exec(g_DbConnection.db, "COMMIT", nullptr, nullptr, nullptr);
+  if (!unwinding && rc == SQLITE_OK) return;
+  // A statement or the commit failed (a full disk may have rolled the whole
+  // transaction back already): nothing of it stays.
+  if (!sqlite3_get_autocommit(g_DbConnection.db))
     sqlite3_exec(g_DbConnection.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    DbNoteWrite();  // rows read inside the transaction are read again
-    return;
-  }
-  ExecPlain("COMMIT");
+  DbNoteWrite();  // rows read inside the transaction are read again
+  if (!unwinding) DbFailed(rc, ErrorText(g_DbConnection.db), "COMMIT");
 }

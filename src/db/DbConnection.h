@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,11 +39,20 @@ void DbCloseConnection();
 // Closes the connection, copies `source` over `target` (through a temporary
 // file beside the target, renamed over it) and reopens the working copy.
 // False when the copy failed; the target is then as it was and the working
-// copy is open again.
+// copy is open again (when it was open before).
 bool DbCopyDatabaseFile(const std::string& source, const std::string& target);
-// The main menu's reset: the master database over the working copy, then
-// open. Without a usable master the program ends naming the file.
+// The main menu's fresh working copy: the old one is deleted, then the
+// master is copied and opened. False when the copy failed: the connection
+// is then closed, with no working copy. Without a master the old working
+// copy is opened again (false; the program ends when there is none); in a
+// user folder another game has taken, the program ends.
+bool DbFreshWorkingCopy();
+// The same, ending the program when the copy fails.
 void DbResetWorkingDatabase();
+// Writes the open database, as it stands, into the temporary of `target`
+// (KitTemporaryPath), synced; without closing the connection or reading the
+// working file again. False (and no temporary) when it could not be written.
+bool DbBackupToTemporary(const std::string& target);
 // True when `path` is a saved game the game can load: an SQLite file that
 // opens for writing once copied, whose catalogue holds exactly the game's
 // tables and indexes (no view, no trigger) and that passes the full
@@ -90,3 +100,10 @@ class DbTransaction {
 
 // Ends the program with a message naming the failed statement.
 [[noreturn]] void DbFatal(const std::string& what, std::string_view statement);
+
+// A write to the working copy found the disk full: the statement, or the
+// transaction it ran in, has been rolled back; what it says names the
+// statement. Every other failure of the database ends the program.
+struct DbDiskFull : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};

@@ -24,6 +24,8 @@
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/FrameDriver.h"
+#include "shell/FrameRequests.h"
+#include "shell/MessageIds.h"
 #include "shell/Layers.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ScreenIds.h"
@@ -345,10 +347,7 @@ void OnPreMatchNextClicked() {
   g_WaitBoxPhase = WaitPhaseSimulation;
   g_WaitBoxBarPos = 1;
   RunFrame(0);
-  {
-    DbTransaction transaction;
-    AdvanceDays();
-  }
+  if (AdvanceDays() == AdvanceDiskFull) RequestNotice(MsgDiskFull);
   g_OverlayState = OverlayNone;
   g_ScreenLayer->ClearAll();
   g_RequestedScreen = ScreenDesk;

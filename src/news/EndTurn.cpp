@@ -68,15 +68,17 @@ int NextManager() {
 }
 
 // The last manager has ended his turn: the world advances behind the wait
-// box, in one transaction that commits before the screen comes back.
+// box, a day at a time; the training and the pending games follow in one
+// transaction that commits before the screen comes back.
 void AdvanceTheWorld() {
   g_OverlayState = OverlayWaitBox;
   g_WaitBoxPhase = WaitPhaseSimulation;
   g_WaitBoxBarPos = 1;
   RunFrame(0);
-  DbTransaction transaction;
   const int result = AdvanceDays();
+  DbTransaction transaction;
   g_OverlayState = OverlayNone;
+  if (result == AdvanceDiskFull) RequestNotice(MsgDiskFull);
   g_LastAdvanceResult = result;
   g_CurrentManager = 1;
   if (result != AdvanceManagerGame) ShowDeskHeader(1);

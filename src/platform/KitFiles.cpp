@@ -127,17 +127,62 @@ constexpr char kTemporaryMark[] = ".tmp";  // then the writer's process id
 constexpr char kLockFile[] = "tarvola.lock";
 }  // namespace
 
+std::string KitTemporaryPath(const std::string& path) { return path + kTemporaryMark + std::to_string(::getpid()); }
+
+int KitCreateTemporary(const std::string& temporary) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temporary.c_str(), kFlags, 0644);
+  // Our own name, left by an earlier process that had our id: only this
+  // process writes the folder, so it goes (a link is removed, not followed).
+  if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0) fd = ::open(temporary.c_str(), kFlags, 0644);
+  return fd;
+}
+
+bool KitSyncFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+bool KitSyncFolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+bool KitWriteTemporary(const std::string& path, const std::string& bytes, KitWrite kind) {
+  const std::string temporary = KitTemporaryPath(path);
+  const int fd = KitCreateTemporary(temporary);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      ok = false;
+  }
+  if (kind == KitWrite::Durable) ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool KitCommitTemporary(const std::string& path, KitWrite kind) {
+  const std::string temporary = KitTemporaryPath(path);
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (kind == KitWrite::Durable) KitSyncFolderOf(path);
+  return true;
+}
+
 bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWrite kind) {
-  const std::string temporary = path + kTemporaryMark + std::to_string(::getpid());
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  if (kind == KitWrite::Durable) ok = ::fsync(::fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
+  return KitWriteTemporary(path, bytes, kind) && KitCommitTemporary(path, kind);
 }
 
 void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const std::string& name)) {
@@ -158,18 +203,51 @@ void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const 
   }
 }
 
-KitUserDirLock KitLockUserDir() {
-  static bool held = false;
-  if (held) return KitUserDirLock::Held;
-  const std::string path = KitUserDir() + "/" + kLockFile;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0) return KitUserDirLock::Unusable;
+namespace {
+// The locked folder (or, where the system cannot lock a folder, the lock
+// file), open for as long as the process runs; -1 before the lock is taken.
+int g_UserDirLockFd = -1;
+std::string g_UserDirLockPath;
+
+// Takes the lock on the object at path; -1 with errno set when it cannot.
+int LockAt(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool inUse = errno == EWOULDBLOCK;
+    const int error = errno;
     ::close(fd);
-    return inUse ? KitUserDirLock::InUse : KitUserDirLock::Unusable;
+    errno = error;
+    return -1;
   }
-  // The descriptor stays open: the lock lasts as long as the process.
-  held = true;
+  return fd;
+}
+}  // namespace
+
+KitUserDirLock KitLockUserDir() {
+  if (g_UserDirLockFd >= 0) return KitUserDirLock::Held;
+  // The folder itself: no file deleted or put in its place lets a second
+  // game in, and the folder cannot go while it holds the working copy.
+  std::string path = KitUserDir();
+  int fd = LockAt(path, O_RDONLY | O_DIRECTORY);
+  if (fd < 0 && errno != EWOULDBLOCK) {
+    // Some network file systems lock only files open for writing.
+    path += std::string("/") + kLockFile;
+    fd = LockAt(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+  }
+  if (fd < 0) return errno == EWOULDBLOCK ? KitUserDirLock::InUse : KitUserDirLock::Unusable;
+  g_UserDirLockFd = fd;
+  g_UserDirLockPath = path;
   return KitUserDirLock::Held;
+}
+
+bool KitUserDirStillLocked() {
+  if (g_UserDirLockFd < 0) return true;  // tests and tools that take no lock
+  struct stat locked {}, now {};
+  return ::fstat(g_UserDirLockFd, &locked) == 0 && ::stat(g_UserDirLockPath.c_str(), &now) == 0 &&
+         locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
+}
+
+std::string KitUserDirTakenText() {
+  return "Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " + KitUserDir() +
+         ": chiudila prima di avviarne una nuova.";
 }

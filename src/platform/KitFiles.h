@@ -20,16 +20,38 @@ std::string KitFindDataFile(const std::string& gameName);
 // error part-way.
 bool KitReadFile(const std::string& path, std::string* bytes, std::size_t maxBytes = SIZE_MAX);
 // Writes a file through a temporary file renamed over the old one; false on failure (the old file stays).
-// A durable write reaches the disk before the rename; scratch data need not wait for it.
+// A durable write reaches the disk before the rename, and the rename reaches
+// it before the call returns; scratch data need not wait for either.
 enum class KitWrite { Durable, Scratch };
 bool KitWriteFileAtomic(const std::string& path, const std::string& bytes, KitWrite kind = KitWrite::Durable);
+// The two halves of that write, for a caller that renames several files
+// only once all of them are written. The temporary ("PATH.tmpPID") is
+// created new, never through a link or over a file another process made.
+bool KitWriteTemporary(const std::string& path, const std::string& bytes, KitWrite kind = KitWrite::Durable);
+// Renames the temporary over PATH (false, and the temporary gone, when it
+// cannot be renamed).
+bool KitCommitTemporary(const std::string& path, KitWrite kind = KitWrite::Durable);
+// The temporary's name, and its creation: an open descriptor for writing, or -1.
+std::string KitTemporaryPath(const std::string& path);
+int KitCreateTemporary(const std::string& temporary);
+// fsync of a file and of the folder that holds a path; false when either fails.
+bool KitSyncFile(const std::string& path);
+bool KitSyncFolderOf(const std::string& path);
 // Removes the temporary files of the writes above ("NAME.tmpPID") left in
 // the folder by a process that no longer runs, for the names ownFile takes
 // for the game's own files; any other file stays.
 void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const std::string& name));
 
-// One game per user folder: an advisory lock on "tarvola.lock" there, held for
-// as long as the process runs (the system lets it go when the process ends, a
-// crash included).
+// One game per user folder: an advisory lock on the user folder itself (on
+// "tarvola.lock" there where the file system cannot lock a folder), held for
+// as long as the process runs (the system lets it go when the process ends,
+// a crash included).
 enum class KitUserDirLock { Held, InUse, Unusable };
 KitUserDirLock KitLockUserDir();
+// False when what the lock holds is no longer at its path (the folder was
+// moved or replaced, the lock file deleted): another game may be using the
+// folder, and this one must not write there.
+bool KitUserDirStillLocked();
+// The sentence that tells the player another game uses the folder (UTF-8, as
+// the folder's name is).
+std::string KitUserDirTakenText();

@@ -11,6 +11,7 @@
 #include "db/QueryText.h"
 #include "db/RecordsNews.h"
 #include "finance/DailyFinances.h"
+#include "season/GameStateReset.h"
 #include "season/ManagerFixtures.h"
 #include "season/SeasonGlobals.h"
 #include "season/SeasonRollover.h"
@@ -97,7 +98,20 @@ int AdvanceDays() {
   if (CheckManagerFixtures(kAllManagers, kPendingMode) == kPendingGameFirst) return AdvanceManagerGame;
   RaiseToToday(g_ProcessedDate);
   if (CheckManagerFixtures(kAllManagers, kPendingMode) > 0) return AdvanceManagerNotice;
-  for (int pass = 0; pass < kMaxDaysPerAdvance; ++pass)
-    if (RunOneDay()) break;
+  // Each day is written whole or not at all: a day the disk has no room for
+  // is undone, in the database and in memory, and the game stays at the
+  // last whole day.
+  for (int pass = 0; pass < kMaxDaysPerAdvance; ++pass) {
+    const GameStateMark mark = MarkGameState();
+    bool stop = false;
+    try {
+      DbTransaction day;
+      stop = RunOneDay();
+    } catch (const DbDiskFull&) {
+      RestoreGameState(mark);
+      return AdvanceDiskFull;
+    }
+    if (stop) break;
+  }
   return AdvanceDaysDone;
 }

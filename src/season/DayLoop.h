@@ -9,6 +9,7 @@ enum AdvanceResult {
   AdvanceManagerGame = 1,    // a manager's game is pending; no day advanced
   AdvanceDaysDone = 2,       // one to seven days advanced
   AdvanceManagerNotice = 3,  // a phase-start notice is pending first; no day advanced
+  AdvanceDiskFull = 4,       // the disk filled: that day was undone, the days before it stand
   AdvanceNoGame = -4,        // no game date (no game loaded)
 };
 
@@ -18,6 +19,7 @@ constexpr int kNewsLifeDays = 120;  // news this many days old or older is delet
 // The result of the last AdvanceDays called by the end of the turn.
 extern int g_LastAdvanceResult;
 
+// Each day commits on its own: the caller holds no transaction.
 int AdvanceDays();
 // True when an unread news item of kind 1 to StepSim + 1 waits for any manager.
 bool HasBlockingNews();

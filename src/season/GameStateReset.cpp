@@ -2,7 +2,10 @@
 
 #include "season/GameStateReset.h"
 
+#include <cstring>
+
 #include "match/MatchFixture.h"
+#include "season/DayCaches.h"
 #include "season/SeasonGlobals.h"
 #include "setup/DraftGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -42,4 +45,43 @@ void ResetGameState() {
   g_TrainingFromDate = 0.0;
   g_SeasonYear = kFirstSeasonYear;
   g_MatchResultReady = false;
+}
+
+namespace {
+
+// Copies every marked global into the mark, or back from it.
+void CopyMarked(GameStateMark* mark, bool restore) {
+  const auto copy = [restore](auto& global, auto& marked) {
+    static_assert(sizeof global == sizeof marked);
+    if (restore)
+      std::memcpy(&global, &marked, sizeof global);
+    else
+      std::memcpy(&marked, &global, sizeof global);
+  };
+  copy(g_CurrentDate, mark->currentDate);
+  copy(g_ProcessedDate, mark->processedDate);
+  copy(g_CommitmentsDate, mark->commitmentsDate);
+  copy(g_DrawsDate, mark->drawsDate);
+  copy(g_TrainingFromDate, mark->trainingFromDate);
+  copy(g_SeasonYear, mark->seasonYear);
+  copy(g_ManagerTeam, mark->team);
+  copy(g_ManagerLeague, mark->league);
+  copy(g_ManagerGroup, mark->group);
+  copy(g_ManagerCalendarSlot, mark->calendarSlot);
+  copy(g_ManagerName, mark->name);
+  copy(g_ManagerTeamName, mark->teamName);
+}
+
+}  // namespace
+
+GameStateMark MarkGameState() {
+  GameStateMark mark{};
+  CopyMarked(&mark, false);
+  return mark;
+}
+
+void RestoreGameState(const GameStateMark& mark) {
+  GameStateMark copy = mark;
+  CopyMarked(&copy, true);
+  ResetDayCaches();
 }

@@ -29,14 +29,14 @@ constexpr MenuButton kMenuButtons[] = {
 // Normal, hover and pressed; no animation.
 constexpr int kMenuButtonFrames = 3;
 
-// The last reset of the working copy failed: it still holds the old game.
+// The last reset of the working copy failed: there is no working copy.
 bool g_MenuResetFailed = false;
 
-// A new game or a load always starts from the master database. When the copy
-// fails the old working copy is opened again and the player is told; without a
-// working copy that opens, the program ends naming the file.
+// A new game or a load always starts from the master database, in place of
+// the old working copy. When the copy fails the player is told, and a new
+// game tries it again.
 bool ResetWorkingDatabase() {
-  g_MenuResetFailed = !DbCopyDatabaseFile(DbMasterDatabasePath(), DbWorkingDatabasePath());
+  g_MenuResetFailed = !DbFreshWorkingCopy();
   if (!g_MenuResetFailed) return true;
   g_MessageCallback = NoAction;
   g_MessageId = MsgFileCopyFailed;

@@ -41,6 +41,7 @@ constexpr int kCardHeadFields = 2;
 constexpr int kCardFieldsPerManager = 4;
 constexpr int kCardLastLeague = 65;   // a foreign club's nation; 0: a manager without a club
 constexpr int kCardLastDivision = 3;  // the third level
+constexpr std::size_t kMaxCardBytes = (kCardHeadFields + kCardFieldsPerManager * kMaxManagers) * kSaveCardField;
 
 std::string g_SavesFolder;  // empty: Saves/ of the user folder
 
@@ -214,13 +215,33 @@ bool ReadSaveCard(const std::string& bytes, SaveCard* card) {
 
 int SaveGameFiles(const std::string& folder, const std::string& name) {
   if (!IsValidSaveName(name.c_str())) return MsgInvalidFileName;
+  if (!KitUserDirStillLocked()) return MsgUserDirTaken;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  const std::string save = PathOf(folder, name, kSaveExtension);
+  const std::string card = PathOf(folder, name, kCardExtension);
+  // A folder under either name would refuse its rename half-way.
+  if (std::filesystem::is_directory(save, ec) || std::filesystem::is_directory(card, ec)) return MsgFileCopyFailed;
   WriteSaveRow();
-  // The card only after its save file: a failed copy leaves both old files.
-  if (!DbCopyDatabaseFile(DbWorkingDatabasePath(), PathOf(folder, name, kSaveExtension)))
+  // Both new files are written whole before anything is replaced. Then the
+  // old card goes before the new save takes its name, so that a run ended at
+  // any instant leaves each save with its own card or with none.
+  if (!DbBackupToTemporary(save)) return MsgFileCopyFailed;
+  if (!KitWriteTemporary(card, MakeSaveCard())) {
+    KitDeleteFile(KitTemporaryPath(save));
     return MsgFileCopyFailed;
-  if (!KitWriteFileAtomic(PathOf(folder, name, kCardExtension), MakeSaveCard())) return MsgFileCopyFailed;
+  }
+  std::string oldCard;
+  const bool hadCard = KitReadFile(card, &oldCard, kMaxCardBytes);
+  if ((!KitDeleteFile(card) && std::filesystem::exists(card, ec)) || !KitSyncFolderOf(card) ||
+      !KitCommitTemporary(save)) {
+    if (hadCard && !std::filesystem::exists(card, ec)) KitWriteFileAtomic(card, oldCard);
+    KitDeleteFile(KitTemporaryPath(save));
+    KitDeleteFile(KitTemporaryPath(card));
+    return MsgFileCopyFailed;
+  }
+  // The save is whole: a card that cannot take its name leaves it without one.
+  KitCommitTemporary(card);
   return 0;
 }
 
@@ -257,6 +278,8 @@ bool IsLoadableSave(const std::string& path) {
 int LoadGameFiles(const std::string& folder, const std::string& name) {
   const std::string path = PathOf(folder, name, kSaveExtension);
   if (!IsValidSaveName(name.c_str()) || !IsLoadableSave(path)) return MsgInvalidSaveFile;
+  // The working copy's name may now be another game's.
+  if (!KitUserDirStillLocked()) return MsgUserDirTaken;
   if (!DbCopyDatabaseFile(path, DbWorkingDatabasePath())) return MsgFileCopyFailed;
   // Nothing of the previous game stays: no slot above N keeps an old club.
   ReadGlobalsFromWorkingCopy();

@@ -1,5 +1,5 @@
 #pragma once
-// Saved games: "<name>.sav", a byte copy of the working database, and
+// Saved games: "<name>.sav", a copy of the working database, and
 // "<name>.dat", the save card that the load screen shows without opening the
 // copy. Both live in the Saves folder of the user folder. The screens, the
 // driver and the benchmark share these functions.
@@ -56,9 +56,11 @@ bool ReadSaveCard(const std::string& bytes, SaveCard* card);
 // ("Thu Jan  9 18:05:30 2003" gives "Gio  9 gen 2003 18:05:30").
 void ItalianTimeText(char* dest, const char* timeText);
 
-// Writes the Salvataggio row from the globals, then the save file, then the
-// card. Returns 0, MsgInvalidFileName (nothing written) or MsgFileCopyFailed
-// (a failed save file leaves both old files as they were).
+// Writes the Salvataggio row from the globals, then the save file (a copy
+// of the open database as it stands) and the card. Returns 0,
+// MsgInvalidFileName, MsgUserDirTaken (another game may use the folder) or
+// MsgFileCopyFailed; with any of these no file has changed. A run ended
+// part-way leaves the save with its own card, or without one.
 int SaveGameFiles(const std::string& folder, const std::string& name);
 // True when the file is a save the game can load: a sound game database
 // with one Salvataggio row of 1 to 4 managers, one Opzioni row, the Utenti
@@ -66,7 +68,7 @@ int SaveGameFiles(const std::string& folder, const std::string& name);
 // world's rules of any date.
 bool IsLoadableSave(const std::string& path);
 // Checks the save, copies it over the working copy and fills the globals
-// from it. Returns 0, MsgInvalidSaveFile or MsgFileCopyFailed; on a failure
+// from it. Returns 0, MsgInvalidSaveFile, MsgUserDirTaken or MsgFileCopyFailed; on a failure
 // neither the working copy nor any global has changed.
 int LoadGameFiles(const std::string& folder, const std::string& name);
 // Deletes the save file and its card.

@@ -3,10 +3,13 @@
 // box, wait box, pop-up), draws the bars, the picker and the cursor, and flips.
 #include "shell/FrameDriver.h"
 
+#include "db/DbConnection.h"
+#include "platform/KitFatal.h"
 #include "platform/KitScreen.h"
 #include "shell/EuroPanel.h"
 #include "shell/FrameRequests.h"
 #include "shell/FrameWork.h"
+#include "shell/MessageIds.h"
 #include "shell/Layers.h"
 #include "shell/MouseCursor.h"
 #include "shell/ScreenDispatcher.h"
@@ -114,11 +117,7 @@ void RunScreenChange(bool stepOnly) {
   if (g_Cursor) g_Cursor->EndBusy();
 }
 
-}  // namespace
-
-void RunFrame(int stepOnly) {
-  const bool step = stepOnly != 0;
-  if (!step) RunPreStep();
+void RunOverlayState(bool step) {
   switch (g_OverlayState) {
     case OverlayNone:
       RunNormalState(step);
@@ -140,6 +139,23 @@ void RunFrame(int stepOnly) {
       break;
     default:
       break;
+  }
+}
+
+}  // namespace
+
+void RunFrame(int stepOnly) {
+  const bool step = stepOnly != 0;
+  if (!step) RunPreStep();
+  try {
+    RunOverlayState(step);
+  } catch (const DbDiskFull& full) {
+    // The write that found the disk full (with its transaction) is undone;
+    // the player is told and stays where he is. A screen cannot be left half
+    // built, though.
+    if (g_OverlayState == OverlayScreenChange) KitFatalError(full.what());
+    if (g_OverlayState == OverlayWaitBox) g_OverlayState = OverlayNone;
+    RequestNotice(MsgDiskFull);
   }
   if (!step) RunPostStep();
   g_Screen->Flip();

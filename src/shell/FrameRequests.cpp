@@ -5,6 +5,11 @@
 int g_MessageId = 0;
 WidgetCallback g_MessageCallback = NoAction;
 int g_HelpRequest = 0;
+
+void RequestNotice(int messageId) {
+  g_MessageCallback = NoAction;
+  g_MessageId = messageId;
+}
 int g_InfoSubject = 0;
 int g_InfoType = InfoPlayerCard;
 int g_PopupSubject = 0;

@@ -25,6 +25,8 @@ enum OverlayPhase {
 };
 
 extern int g_MessageId;
+// Asks for a message box with OK alone.
+void RequestNotice(int messageId);
 extern WidgetCallback g_MessageCallback;
 extern int g_HelpRequest;
 extern int g_InfoSubject;

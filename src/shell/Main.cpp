@@ -102,9 +102,7 @@ void ShowStartupError(int kind) {
   };
   if (kind >= StartupErrorDisplay && kind <= StartupErrorWindow) KitFatalError(kTexts[kind]);
   // In UTF-8, as the folder's name is.
-  if (kind == StartupErrorFolderInUse)
-    KitFatalError("Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " + KitUserDir() +
-                  ": chiudila prima di avviarne una nuova.");
+  if (kind == StartupErrorFolderInUse) KitFatalError(KitUserDirTakenText());
   if (kind == StartupErrorFolderUnusable)
     KitFatalError("Impossibile usare la cartella " + KitUserDir() + "!");
 }

@@ -39,6 +39,8 @@ enum MessageId {
   MsgSelectSave = 7004,
   MsgFileCopyFailed = 7005,   // a file copy failed; the game goes on as it was
   MsgInvalidSaveFile = 7006,  // the chosen file is not a usable save
+  MsgDiskFull = 7007,         // a write found the disk full; what it did was undone
+  MsgUserDirTaken = 7008,     // the user folder was moved or replaced; nothing written
 };
 
 // The text of a message id (Windows-1252), or null for an id without one.

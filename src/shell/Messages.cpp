@@ -58,6 +58,12 @@ constexpr MessageRow kMessages[] = {
     {MsgSelectSave, "Selezionare un file sulla griglia per caricare un salvataggio!"},
     {MsgFileCopyFailed, "Operazione sui file non riuscita! Controlla lo spazio su disco e i permessi."},
     {MsgInvalidSaveFile, "Il file selezionato non \xE8 un salvataggio valido!"},
+    {MsgDiskFull,
+     "Spazio su disco esaurito! L'ultima operazione \xE8 stata annullata: libera spazio sul disco e salva "
+     "la partita."},
+    {MsgUserDirTaken,
+     "La cartella della partita \xE8 stata spostata o la usa un'altra partita di Tarvola! Nessun file \xE8 "
+     "stato scritto."},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "drive/DriveBoxes.h"
 #include "drive/DriveCareerCommands.h"
 #include "drive/DriveClubCommands.h"
+#include "drive/DriveDiskRoom.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveGameCommands.h"
 #include "drive/DriveInfoCommands.h"
@@ -243,6 +244,7 @@ const DriveCommand kDriveCommands[] = {
     {"nextseason", DriveNextSeason},
     {"invariants", DriveInvariants},
     {"savefuzz", DriveSaveFuzz},
+    {"diskroom", DriveDiskRoom},
     // The random-input soak (DriveRandomInput.cpp).
     {"randominput", DriveRandomInput},
     {"walkscreens", DriveWalkScreens},

@@ -24,6 +24,7 @@
 #include "shell/FrameDriver.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
+#include "shell/MessageIds.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/Grid.h"
@@ -225,7 +226,7 @@ bool PlayOneTurn(std::string* error) {
   if (!DriveRenewSquad(error) || !DriveApplyForBench(error) || !AnswerBlockingMessages(error)) return false;
   FixCallUp();
   if (!ClickButton(kDeskEndTurnButton, error)) return false;
-  if (const int message = ShownMessage()) {
+  if (const int message = ShownMessage(); message != 0 && message != MsgDiskFull) {
     *error = Today() + ": the turn of manager " + std::to_string(g_CurrentManager) + " cannot end (message " +
              std::to_string(message) + ")";
     return false;
@@ -288,6 +289,11 @@ bool DriveAutoplay(const DriveLine& line, std::string* error) {
   double lastDate = g_CurrentDate;
   int turnsOnOneDay = 0;
   while (g_CurrentDate < until) {
+    // A full disk stops the world at the last whole day.
+    if (ShownMessage() == MsgDiskFull) {
+      PrintState();
+      return true;
+    }
     if (!PlayOneTurn(error)) return false;
     if (g_CurrentDate != lastDate) {
       lastDate = g_CurrentDate;

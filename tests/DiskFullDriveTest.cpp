@@ -1,0 +1,55 @@
+// A disk that fills while the world advances (the driver's `diskroom`): the
+// day that found no room is undone whole, the player is told and stays at
+// the last whole day, and once there is room he plays on and saves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DriveRunner.h"
+#include "db/GameDates.h"
+#include "setup/SaveFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The day serial of a `state` line's "date DD-MM-YYYY".
+double StateDate(const std::string& state) {
+  int d = 0, m = 0, y = 0;
+  if (std::sscanf(state.c_str(), "date %d-%d-%d", &d, &m, &y) != 3) return 0;
+  return DateSerialFromParts(d, m, y);
+}
+
+TEST(DiskFullDrive, TheDayWithoutRoomIsUndoneAndTheGameGoesOnOnceThereIsRoom) {
+  const fs::path dir = DriveScratchDir();
+  std::string script = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ndiskroom 60000\nautoplay 200\n";
+  script += "echo pieno\nmessage\nsql SELECT max(DataNews) FROM News\ninvariants\n";
+  script += "click 400 377\nsettle\nmessage\ndiskroom off\nautoplay 3\ninvariants\n";
+  // The toolbar's Salva, a name, the screen's Salva.
+  script += "click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Pieno\nclick 246 491\nsettle\nmessage\n";
+  const DriveResult run = RunDrive(script, {}, dir);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<std::string> out = DriveLines(run.out);
+  const auto full = std::find(out.begin(), out.end(), "pieno");
+  ASSERT_TRUE(full != out.end() && full - out.begin() >= 2 && out.end() - full >= 8) << run.out;
+  // Some days went by, then the world stopped at the last whole day: the
+  // player is told, and nothing of the undone day is left.
+  const std::string& stopped = *(full - 1);
+  EXPECT_NE(stopped.find(" result 4 "), std::string::npos) << run.out;
+  EXPECT_GT(StateDate(stopped), StateDate(out.front())) << run.out;
+  EXPECT_EQ(full[1], "7007");
+  EXPECT_LE(std::stod(full[2]), StateDate(stopped));
+  EXPECT_EQ(full[3], "invariants ok");
+  EXPECT_EQ(full[4], "0");
+  // With room again the days go on, and the save is whole.
+  EXPECT_GT(StateDate(full[5]), StateDate(stopped)) << run.out;
+  EXPECT_EQ(out[out.size() - 2], "invariants ok");
+  EXPECT_EQ(out.back(), "0");
+  EXPECT_TRUE(IsLoadableSave((dir / "user" / "tarvola" / "Saves" / "Pieno.sav").string()));
+}
+
+}  // namespace
