@@ -41,7 +41,6 @@ constexpr int kCardHeadFields = 2;
 constexpr int kCardFieldsPerManager = 4;
 constexpr int kCardLastLeague = 65;   // a foreign club's nation; 0: a manager without a club
 constexpr int kCardLastDivision = 3;  // the third level
-constexpr std::size_t kMaxCardBytes = (kCardHeadFields + kCardFieldsPerManager * kMaxManagers) * kSaveCardField;
 
 std::string g_SavesFolder;  // empty: Saves/ of the user folder
 
@@ -232,7 +231,7 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
     return MsgFileCopyFailed;
   }
   std::string oldCard;
-  const bool hadCard = KitReadFile(card, &oldCard, kMaxCardBytes);
+  const bool hadCard = KitReadFile(card, &oldCard, kSaveCardReadLimit);
   if ((!KitDeleteFile(card) && std::filesystem::exists(card, ec)) || !KitSyncFolderOf(card) ||
       !KitCommitTemporary(save)) {
     if (hadCard && !std::filesystem::exists(card, ec)) KitWriteFileAtomic(card, oldCard);
