@@ -47,19 +47,25 @@ constexpr SkillRule kSkillRules[kSkills] = {
     {"Vel", {2, 2, 2, 3}},
 };
 
-// The potential term P, the sign Q of the age term and its range R.
+// The potential term P, the sign Q of the age term, its range R, and the
+// point every steady skill loses in the year.
 struct AgeBand {
   int p;
   int q;
   int r;
+  int decline;
 };
 
 AgeBand BandOf(double ageDays, int potential) {
   const int p0 = potential == 0 ? 1 : potential;
-  if (ageDays < kPrimeFromDays) return {p0, 0, 1};
-  if (ageDays < kVeteranFromDays) return {p0 / 2 == 0 ? 1 : p0 / 2, 1, 5};
+  // Only a veteran loses the yearly point: taken from the young and the prime
+  // too, it made every player whose potential was spent (all of them by the
+  // second season) lose a point of every skill each year, and the whole world
+  // sank season after season.
+  if (ageDays < kPrimeFromDays) return {p0, 0, 1, 0};
+  if (ageDays < kVeteranFromDays) return {p0 / 2 == 0 ? 1 : p0 / 2, 1, 5, 0};
   const int k = static_cast<int>((ageDays - kVeteranYearsFrom) / kDaysPerYear);
-  return {1, -1, k == 0 ? 2 : 2 * k};
+  return {1, -1, k == 0 ? 2 : 2 * k, 1};
 }
 
 int RoleColumn(int role) {
@@ -72,7 +78,7 @@ int NewSkill(int skill, int divisor, const AgeBand& band) {
   if (divisor == kFluctuating) return skill + GameRand() % 4 - 2;
   const int a = GameRand() % band.r;
   const int b = GameRand() % band.p;
-  return skill + band.q * (a - 2) + b / divisor - 1;
+  return skill + band.q * (a - 2) + b / divisor - band.decline;
 }
 
 }  // namespace
