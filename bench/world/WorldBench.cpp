@@ -22,8 +22,9 @@
 //   points_S, fg2_pct_S, fg3_pct_S, ft_pct_S, rebounds_S, assists_S, fouls_S
 // And the run's wall-clock time, seconds.
 //
-//   bench_world [--seasons N] [--seed S] [master database]
-//   (default: ten seasons, seed 1, the data folder's 001.rvk)
+//   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
+//   (default: ten seasons, seed 1, the data folder's 001.rvk; --keep copies
+//    the world's database after the last rollover to FILE)
 
 #include <algorithm>
 #include <chrono>
@@ -184,7 +185,7 @@ bool PlaySeasons(int seasons, Lines* lines) {
   return true;
 }
 
-bool ReadArguments(int argc, char** argv, int* seasons, unsigned* seed, std::string* master) {
+bool ReadArguments(int argc, char** argv, int* seasons, unsigned* seed, std::string* master, std::string* keep) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--seasons" || arg == "--seed") && i + 1 < argc) {
@@ -192,6 +193,8 @@ bool ReadArguments(int argc, char** argv, int* seasons, unsigned* seed, std::str
       if (value < (arg == "--seasons" ? 1 : 0)) return false;
       if (arg == "--seasons") *seasons = int(value);
       else *seed = unsigned(value);
+    } else if (arg == "--keep" && i + 1 < argc) {
+      *keep = argv[++i];
     } else if (master->empty() && arg.rfind("--", 0) != 0) {
       *master = arg;
     } else {
@@ -207,8 +210,9 @@ int main(int argc, char** argv) {
   int seasons = kDefaultSeasons;
   unsigned seed = 1;
   std::string master;
-  if (!ReadArguments(argc, argv, &seasons, &seed, &master)) {
-    std::fprintf(stderr, "usage: bench_world [--seasons N] [--seed S] [master database]\n");
+  std::string keep;
+  if (!ReadArguments(argc, argv, &seasons, &seed, &master, &keep)) {
+    std::fprintf(stderr, "usage: bench_world [--seasons N] [--seed S] [master database] [--keep FILE]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -219,9 +223,11 @@ int main(int argc, char** argv) {
   Lines lines;
   const bool played = PlaySeasons(seasons, &lines);
   DbCloseConnection();
+  const bool kept = keep.empty() || DbCopyDatabaseFile((dir / "tmp.rvk").string(), keep);
+  if (!kept) std::fprintf(stderr, "bench_world: could not write %s\n", keep.c_str());
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
   lines.Print();
   std::printf("seconds: %.1f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  return played ? 0 : 1;
+  return played && kept ? 0 : 1;
 }

@@ -17,8 +17,6 @@ constexpr double kPrimeFromDays = 8700;      // about 24 years
 constexpr double kVeteranFromDays = 11980;   // about 33 years
 constexpr double kVeteranYearsFrom = 11680;  // 32 years of 365 days
 constexpr double kDaysPerYear = 365;
-constexpr int kLowestSkill = 57;
-constexpr int kHighestSkill = 87;
 constexpr int kSkills = 14;
 
 // 0 is the fluctuating form; any other number the divisor of the steady form.
@@ -97,7 +95,7 @@ void DevelopPlayers() {
     int developed[kSkills];
     for (int i = 0; i < kSkills; ++i) {
       developed[i] =
-          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestSkill, kHighestSkill);
+          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestDevelopedSkill, kHighestDevelopedSkill);
     }
     for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
     players.SetField("Potenziale", band.p / 4);
