@@ -17,6 +17,12 @@ class ContractMachineTest : public MarketDayWorld {
     Follow(400);
   }
   std::string Prox(double days) const { return std::to_string(int(g_CurrentDate + days)); }
+  // The talks' states in negotiation order.
+  static std::string States() {
+    return One(
+        "SELECT GROUP_CONCAT(Progresso,' ') FROM (SELECT Progresso FROM TrattativeContratti ORDER BY "
+        "IdTrattativa)");
+  }
 };
 
 TEST_F(ContractMachineTest, ATalksStepOnItsDay) {
@@ -142,10 +148,7 @@ TEST_F(ContractMachineTest, APlayerChoosesAmongHisTalks) {
     AddTalk({.negotiation = 1, .player = 400, .club = kRivalClub, .currentClub = 4, .progress = c.first});
     AddTalk({.negotiation = 2, .player = 400, .club = kForeignClub, .currentClub = 4, .progress = c.second});
     AdvanceContractNegotiations();
-    EXPECT_EQ(
-        One("SELECT GROUP_CONCAT(Progresso,' ') FROM (SELECT Progresso FROM TrattativeContratti ORDER BY "
-            "IdTrattativa)"),
-        c.states)
+    EXPECT_EQ(States(), c.states)
         << c.name;
     EXPECT_EQ(NewsKeys(), c.news) << c.name;
   }
@@ -176,10 +179,7 @@ TEST_F(ContractMachineTest, AFullClubsOfferIsNotTaken) {
       AddTalk({.negotiation = room, .player = 410, .club = kForeignClub, .currentClub = 0, .progress = 450});
     }
     AdvanceContractNegotiations();
-    EXPECT_EQ(
-        One("SELECT GROUP_CONCAT(Progresso,' ') FROM (SELECT Progresso FROM TrattativeContratti ORDER BY "
-            "IdTrattativa)"),
-        c.states)
+    EXPECT_EQ(States(), c.states)
         << c.name;
   }
 }
