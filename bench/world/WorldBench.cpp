@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "../BenchHandsOffTurn.h"
+#include "../BenchLeague.h"
 #include "../BenchWorkingCopy.h"
 
 #include "club/ManagerCareer.h"
@@ -53,35 +54,19 @@ constexpr uint32_t kWallClockBase = 1025481600;  // 1 July 2002, plus the seed
 constexpr int kBenchClub = 1;
 constexpr int kDefaultSeasons = 10;
 constexpr int kOctober = 10;
-constexpr char kLeagueClubs[] = "SELECT Id FROM Squadre WHERE IdCampionato BETWEEN 1 AND 6 AND Girone IN (1,2)";
-
-using Rows = std::vector<std::vector<std::string>>;
-
-Rows Select(const std::string& sql) {
-  std::vector<std::string> names;
-  Rows rows;
-  DbSelectAsText(sql, &names, &rows);
-  return rows;
-}
 
 double Number(const std::string& sql) {
-  const Rows rows = Select(sql);
+  const BenchRows rows = BenchSelect(sql);
   return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0.0 : std::stod(rows[0][0]);
 }
 
 double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0.0; }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t half = values.size() / 2;
-  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
 // The lines by name and season, printed in this order.
-constexpr const char* kLineOrder[] = {
-    "mean_rating", "rated_80", "wage_ratio", "balance_median_ratio", "red_pct", "squad_min", "squad_avg",
-    "free_agents", "free_agents_70", "points", "fg2_pct", "fg3_pct", "ft_pct", "rebounds", "assists", "fouls"};
+constexpr const char* kLineOrder[] = {"mean_rating",    "rated_80",  "wage_ratio", "balance_median_ratio",
+                                      "red_pct",        "squad_min", "squad_avg",  "free_agents",
+                                      "free_agents_70", "points",    "fg2_pct",    "fg3_pct",
+                                      "ft_pct",         "rebounds",  "assists",    "fouls"};
 
 struct Lines {
   std::map<std::string, std::map<int, double>> values;
@@ -105,17 +90,10 @@ void MeasureLevel(Lines* lines, int season) {
 
 double MeanWage() { return Number("SELECT AVG(Stipendio) " + kLeaguePlayers); }
 
-std::vector<double> LeagueBalances(int seasonYear) {
-  std::vector<double> balances;
-  for (const auto& r : Select("SELECT Bilancio FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
-                              " AND IdSquadra IN (" + kLeagueClubs + ")"))
-    balances.push_back(std::stod(r[0]));
-  return balances;
-}
-
 void MeasureSquads(Lines* lines, int season) {
-  const Rows squads = Select(std::string("SELECT (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=c.Id) FROM (") +
-                             kLeagueClubs + ") c");
+  const BenchRows squads =
+      BenchSelect(std::string("SELECT (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=c.Id) FROM (") +
+                  kLeagueClubs + ") c");
   double smallest = squads.empty() ? 0 : 1e9, total = 0;
   for (const auto& r : squads) {
     smallest = std::min(smallest, std::stod(r[0]));
@@ -124,12 +102,13 @@ void MeasureSquads(Lines* lines, int season) {
   lines->Set("squad_min", season, smallest);
   lines->Set("squad_avg", season, Ratio(total, double(squads.size())));
   lines->Set("free_agents", season, Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0"));
-  lines->Set("free_agents_70", season, Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=70"));
+  lines->Set("free_agents_70", season,
+             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=70"));
 }
 
 // The season's league games so far, per team and game.
 void MeasureBoxScores(Lines* lines, int season) {
-  const Rows sums = Select(
+  const BenchRows sums = BenchSelect(
       "SELECT COUNT(*),SUM(Punti),SUM(T2F),SUM(T2T),SUM(T3F),SUM(T3T),SUM(TLF),SUM(TLT),SUM(RD)+SUM(RO),"
       "SUM(Ass),SUM(FalliF) FROM StorySq WHERE Totali=0 AND Evento BETWEEN 1 AND 6");
   const auto value = [&](int k) { return sums[0][k].empty() ? 0.0 : std::stod(sums[0][k]); };
@@ -159,7 +138,7 @@ bool PlaySeasons(int seasons, Lines* lines) {
   }
   MeasureLevel(lines, 0);
   const double openingWage = MeanWage();
-  const double openingBalance = Median(LeagueBalances(kCareerStartYear));
+  const double openingBalance = BenchMedian(LeagueBalances(kCareerStartYear));
   int squadsMeasured = 0;
   while (g_SeasonYear < kCareerStartYear + seasons) {
     const int season = g_SeasonYear - kCareerStartYear + 1;
@@ -175,7 +154,7 @@ bool PlaySeasons(int seasons, Lines* lines) {
       lines->Set("wage_ratio", season, Ratio(MeanWage(), openingWage));
       const std::vector<double> balances = LeagueBalances(g_SeasonYear - 1);
       const auto red = std::count_if(balances.begin(), balances.end(), [](double b) { return b < 0; });
-      lines->Set("balance_median_ratio", season, Ratio(Median(balances), openingBalance));
+      lines->Set("balance_median_ratio", season, Ratio(BenchMedian(balances), openingBalance));
       lines->Set("red_pct", season, 100 * Ratio(double(red), double(balances.size())));
     } else if (squadsMeasured < season && g_CurrentDate >= DateSerialFromParts(1, kOctober, g_SeasonYear)) {
       MeasureSquads(lines, season);
@@ -185,14 +164,17 @@ bool PlaySeasons(int seasons, Lines* lines) {
   return true;
 }
 
-bool ReadArguments(int argc, char** argv, int* seasons, unsigned* seed, std::string* master, std::string* keep) {
+bool ReadArguments(int argc, char** argv, int* seasons, unsigned* seed, std::string* master,
+                   std::string* keep) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--seasons" || arg == "--seed") && i + 1 < argc) {
       const long value = std::strtol(argv[++i], nullptr, 10);
       if (value < (arg == "--seasons" ? 1 : 0)) return false;
-      if (arg == "--seasons") *seasons = int(value);
-      else *seed = unsigned(value);
+      if (arg == "--seasons")
+        *seasons = int(value);
+      else
+        *seed = unsigned(value);
     } else if (arg == "--keep" && i + 1 < argc) {
       *keep = argv[++i];
     } else if (master->empty() && arg.rfind("--", 0) != 0) {
@@ -228,6 +210,7 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
   lines.Print();
-  std::printf("seconds: %.1f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  std::printf("seconds: %.1f\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return played && kept ? 0 : 1;
 }
