@@ -81,12 +81,12 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
       "frames 150\n"
       "click 398 577\n";
   // Tactics, scheme statistics, box score and report, each left by its back
-  // button. The manager's club plays away: its buttons are on the right.
+  // button. The manager's club plays at home: its buttons are on the left.
   const struct {
     int x, y;
     const char* file;
   } screens[] = {
-      {748, 546, "1101.png"}, {748, 583, "1102.png"}, {203, 577, "1103.png"}, {598, 577, "1104.png"}};
+      {65, 546, "1101.png"}, {65, 583, "1102.png"}, {203, 577, "1103.png"}, {598, 577, "1104.png"}};
   for (const auto& s : screens) {
     script += "click " + std::to_string(s.x) + " " + std::to_string(s.y) + "\nsettle\nscreen\n" +
               shot(s.file) + "click 165 566\nsettle\n";
