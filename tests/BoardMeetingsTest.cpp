@@ -182,8 +182,9 @@ TEST_F(BoardMeetingsTest, AClubWithoutACoachTakesItsCandidatesFromTheMarket) {
   MeetToday(2, SummitNewCoach);
   HoldBoardMeetings();
   EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
-  EXPECT_EQ(One("SELECT Giocatore1||','||Giocatore4||','||Giocatore5 FROM Obiettivi WHERE IdSquadra=2"),
-            "300,300,301");
+  // The free agent first, then the other clubs' players.
+  EXPECT_EQ(One("SELECT Giocatore1||','||Giocatore2||','||Giocatore5 FROM Obiettivi WHERE IdSquadra=2"),
+            "301,300,300");
 }
 
 TEST_F(BoardMeetingsTest, AStarterObjectiveAsksForTheBandsLowerBound) {
@@ -209,6 +210,33 @@ TEST_F(BoardMeetingsTest, EachMeetingCountsItsObjectivesFromOne) {
   // The first objective of the new meeting is due within two weeks, the tenth within 140..154 days.
   EXPECT_LE(Real("SELECT MIN(ProxUpdate) FROM Obiettivi") - g_CurrentDate, 14);
   EXPECT_GE(Real("SELECT MAX(ProxUpdate) FROM Obiettivi") - g_CurrentDate, 126);
+}
+
+TEST_F(BoardMeetingsTest, AShortSquadCallsItsBoardAgain) {
+  struct Case {
+    const char* name;
+    int club, players;
+    double lastMeeting;  // days from today
+    bool called;
+  };
+  const Case cases[] = {
+      {"eleven players, met two weeks ago", 2, 11, -14, true},
+      {"twelve players", 2, 12, -14, false},
+      {"met thirteen days ago", 2, 11, -13, false},
+      {"a meeting already planned", 2, 11, 5, false},
+      {"the manager's club", 1, 8, -30, false},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Giocatori");
+    for (int k = 0; k < c.players; ++k) AddPlayer(100 + k, c.club, 1 + k % 5, 70);
+    DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=3 WHERE Id=?", g_CurrentDate + c.lastMeeting, c.club);
+    CallShortSquadMeetings();
+    const double meeting = Real("SELECT DataSummit FROM Squadre WHERE Id=" + std::to_string(c.club));
+    EXPECT_EQ(meeting == g_CurrentDate + 1, c.called) << c.name;
+    if (c.called) {
+      EXPECT_EQ(Int("SELECT CausaSummit FROM Squadre WHERE Id=2"), SummitSeasonPlan) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -158,4 +158,24 @@ TEST_F(ClubDaysTest, BoardMeetingsComeBeforeTheMarket) {
   EXPECT_GT(dueToday, 0);
 }
 
+TEST_F(ClubDaysTest, AClubShortOfACentreSignsTheFreeAgentRated75) {
+  // Club 2: two players a role rated 72 but no centre. Club 3 could sell its
+  // centre, a starter in band too; a centre rated 55 is also free.
+  for (int role = 1; role <= 4; ++role) {
+    AddPlayer(100 + 2 * role, 2, role, 72, 2);
+    AddPlayer(101 + 2 * role, 2, role, 72, 4);
+  }
+  AddPlayer(300, 3, 5, 75, 2);
+  for (int k = 1; k <= 8; ++k) AddPlayer(300 + k, 3, 1 + k % 4, 70);
+  AddPlayer(700, 0, 5, 75, 0, 26);
+  AddPlayer(701, 0, 5, 55, 0, 26);
+  // A player of fair demands: his request, 500,000 or so, is the club's to pay.
+  DbExecute("UPDATE Giocatori SET Ambizione=75,Flessibilita=75 WHERE IdGiocatore IN (300,700,701)");
+  DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=1 WHERE Id=2", g_CurrentDate);
+  RunClubDays(30);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), 2);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=300"), 3);
+  EXPECT_GT(Int("SELECT Stipendio FROM Giocatori WHERE IdGiocatore=700"), 0);
+}
+
 }  // namespace

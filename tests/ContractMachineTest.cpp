@@ -17,6 +17,12 @@ class ContractMachineTest : public MarketDayWorld {
     Follow(400);
   }
   std::string Prox(double days) const { return std::to_string(int(g_CurrentDate + days)); }
+  // The talks' states in negotiation order.
+  static std::string States() {
+    return One(
+        "SELECT GROUP_CONCAT(Progresso,' ') FROM (SELECT Progresso FROM TrattativeContratti ORDER BY "
+        "IdTrattativa)");
+  }
 };
 
 TEST_F(ContractMachineTest, ATalksStepOnItsDay) {
@@ -142,12 +148,39 @@ TEST_F(ContractMachineTest, APlayerChoosesAmongHisTalks) {
     AddTalk({.negotiation = 1, .player = 400, .club = kRivalClub, .currentClub = 4, .progress = c.first});
     AddTalk({.negotiation = 2, .player = 400, .club = kForeignClub, .currentClub = 4, .progress = c.second});
     AdvanceContractNegotiations();
-    EXPECT_EQ(
-        One("SELECT GROUP_CONCAT(Progresso,' ') FROM (SELECT Progresso FROM TrattativeContratti ORDER BY "
-            "IdTrattativa)"),
-        c.states)
+    EXPECT_EQ(States(), c.states)
         << c.name;
     EXPECT_EQ(NewsKeys(), c.news) << c.name;
+  }
+}
+
+TEST_F(ContractMachineTest, AFullClubsOfferIsNotTaken) {
+  // Free agent 410; club 2 already has 14 players, club 3 has room.
+  AddPlayer(410, 0, 1, 60);
+  for (int id = 600; id < 614; ++id) AddPlayer(id, kRivalClub, 1 + id % 5, 60);
+  struct Case {
+    const char* name;
+    bool withRival;   // club 3's talk too
+    int fullGives;    // a player club 2 gives in its deal, or 0
+    std::string states;
+  };
+  const Case cases[] = {
+      {"the full club's better offer loses", true, 0, "99 100"},
+      {"the full club alone is refused", false, 0, "6"},
+      {"a full club that gives a player has room", true, 600, "100 99"},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM TrattativeContratti");
+    DbExecute("DELETE FROM Trattative");
+    const int full = AddNegotiation(kRivalClub, 0, 410, c.fullGives, 0, TransferContractTalks);
+    AddTalk({.negotiation = full, .player = 410, .club = kRivalClub, .currentClub = 0, .progress = 520});
+    if (c.withRival) {
+      const int room = AddNegotiation(kForeignClub, 0, 410, 0, 0, TransferContractTalks);
+      AddTalk({.negotiation = room, .player = 410, .club = kForeignClub, .currentClub = 0, .progress = 450});
+    }
+    AdvanceContractNegotiations();
+    EXPECT_EQ(States(), c.states)
+        << c.name;
   }
 }
 

@@ -179,6 +179,9 @@ TEST_F(MasterFiles, CheckCatchesFaults) {
       "UPDATE Giocatori SET Minuti=Minuti+20 WHERE IdSquadra=9 AND Titolare=1",
       "UPDATE Squadre SET Articoli=3 WHERE Id=(SELECT MIN(Id) FROM Squadre WHERE Articoli=1)",
       "UPDATE Giocatori SET Stipendio=Stipendio/3 WHERE Generale BETWEEN 70 AND 79",
+      // Skills the rating leaves out, beyond the bounds the yearly development keeps.
+      "UPDATE Giocatori SET Fatica=88 WHERE IdGiocatore=13",
+      "UPDATE Giocatori SET Falli=56 WHERE IdGiocatore=14",
   };
   for (const char* fault : faults) {
     std::string path = (dir_ / "fault.rvk").string();

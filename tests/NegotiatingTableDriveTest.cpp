@@ -71,14 +71,14 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "6",
           "Libertas Roccamora",
           "Polisportiva Castelvento",
-          "Buongiorno, signor 1. Sono Leonardo Russo della Libertas Roccamora. Siamo molto interessati a "
+          "Buongiorno, signor 1. Sono Edoardo Bianchi della Libertas Roccamora. Siamo molto interessati a "
           "Valerio Ferri e offriamo \xE2\x82\xAC 50.000. Cosa ne pensa?",
           "Abbiamo rivisto la nostra proposta: per Valerio Ferri siamo pronti a offrirvi \xE2\x82\xAC "
-          "120.000. Mi sembra un passo importante verso di voi.",
+          "140.000. Mi sembra un passo importante verso di voi.",
           "Benissimo, signor 1: affare fatto! Ora resta da trovare l'accordo sul contratto con Valerio "
           "Ferri.",
           "0",
-          "50\t120000",  // the revised money is the deal's
+          "50\t140000",  // the revised money is the deal's
           "1",
           "-1",
       },
@@ -125,32 +125,32 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
           // A player worth more than the raised money (rated 65): one step more money on
           // the spinner, then Offri.
-          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=2157\n"
+          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=1252\n"
           "click 365 283\nclick 514 473\nlabel 6 3\n"
           "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
           shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
       {
-          "Barbier Fabien",
-          "Olympique Rochebelle",
+          "Barbier Quentin",
+          "Asteras Paralia Nea",
           "3",  // the card
           "6",  // the club face, once the card has closed
           "Polisportiva Castelvento",
-          "Olympique Rochebelle",
+          "Asteras Paralia Nea",
           "0",
-          "1\t166\t2157\t1",
-          "L'Olympique Rochebelle sta valutando l'offerta della Polisportiva Castelvento.",
+          "1\t97\t1252\t1",
+          "L'Asteras Paralia Nea sta valutando l'offerta della Polisportiva Castelvento.",
           "2",
-          "La Polisportiva Castelvento e l'Olympique Rochebelle si incontreranno nei prossimi giorni per "
+          "La Polisportiva Castelvento e l'Asteras Paralia Nea si incontreranno nei prossimi giorni per "
           "continuare la trattativa.",
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "4\t0",
           "6",
           "Polisportiva Castelvento",
-          "Olympique Rochebelle",
-          "Buongiorno, Manager 1. Sono Mathieu Joly dell'Olympique Rochebelle. So che \xC3\xA8 interessato "
-          "a Fabien Barbier: ascoltiamo volentieri la sua proposta.",
+          "Asteras Paralia Nea",
+          "Buongiorno, Manager 1. Sono Kostas Athanasiou dell'Asteras Paralia Nea. So che \xC3\xA8 interessato "
+          "a Quentin Barbier: ascoltiamo volentieri la sua proposta.",
           "Per oggi credo sia meglio fermarci qui. Le propongo di rivederci nei prossimi giorni per "
-          "riparlare di Fabien Barbier.",
+          "riparlare di Quentin Barbier.",
           "2\t10000",  // the meeting ends without an agreement: the clubs will meet again
           "0",
           "-1",
@@ -161,30 +161,32 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
 }
 
 // A contract meeting with a free agent, from the desk's message on its day:
-// an offer too low, then the manager walks away and closes the pop-up.
+// an offer too low (a player flexible enough to object rather than end the
+// meeting), then the manager walks away and closes the pop-up.
 TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
   const auto dir = DriveScratchDir();
   ExpectRun(
+      "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3112\n"
       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
-      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3072, 50, #10/12/2002#, #10/12/2002#, 0)\n"
+      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3112, 50, #10/12/2002#, #10/12/2002#, 0)\n"
       "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
-      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3072, 1, 0, 0, "
+      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3112, 1, 0, 0, "
       "0, "
       "0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n"
       "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
       "TipoNews=1\n"
-      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3072)\n" +
+      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3112)\n" +
           std::string(kDesk) + kOpenFirstMessage + "label 6 2\nshot " + (dir / "contract.png").string() +
           "\nclick 514 473\nlabel 6 7\nclick 394 473\nlabel 6 7\n" + kClosePopup +
           "sql SELECT Progresso FROM TrattativeContratti\nsql SELECT Sbloccata FROM News WHERE IdForm=3\n",
       {
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
-          "3\t3072\t903\t0",
+          "3\t3112\t903\t0",
           "6",
-          "Petros Apostolou",
+          "Andrei Babic",
           "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-          "250.000 Euro.",
-          "Prendiamo atto della sua decisione. Petros Apostolou guarder\xC3\xA0 altrove.",
+          "290.000 Euro.",
+          "Prendiamo atto della sua decisione. Andrei Babic guarder\xC3\xA0 altrove.",
           "0",
           "93",
           "-1",
@@ -206,19 +208,19 @@ TEST(NegotiatingTableDrive, AutoplayRefusesThroughThePopup) {
           "Gruppo, Sottogruppo, Sezione, Sbloccata) VALUES ('Incontro', 1, #10/15/2002#, 0, 4, 1, "
           "'Incontro', 906, 101, 2, 1, 0)\n"
           "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, "
-          "DataInizio, LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3072, 50, #10/12/2002#, "
+          "DataInizio, LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3112, 50, #10/12/2002#, "
           "#10/12/2002#, 0)\n"
           "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, "
           "Status, Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, "
-          "3072, 1, 0, 0, 0, 0, 0, 0, 1, #10/12/2002#, #10/15/2002#)\n"
+          "3112, 1, 0, 0, 0, 0, 0, 0, 1, #10/12/2002#, #10/15/2002#)\n"
           "sql INSERT INTO News (Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, "
           "Gruppo, Sottogruppo, Sezione, Sbloccata, IdGiocatore6) VALUES ('Contratto', 1, #10/15/2002#, "
-          "0, 3, 1, 'Contratto', 3072, 102, 1, 1, 0, 903)\n" +
+          "0, 3, 1, 'Contratto', 3112, 102, 1, 1, 0, 903)\n" +
           kDesk + "autoplay 1\n" +
           "sql SELECT COUNT(*) FROM Trattative WHERE ID IN (903, 904, 906)\n"
           "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=903\n"
           "sql SELECT COUNT(*) FROM News WHERE Utente=1 AND TipoNews=1 AND NOT Sbloccata AND IdAssociato "
-          "IN (904, 906, 3072)\n",
+          "IN (904, 906, 3112)\n",
       // The day loop stops at the meeting on a renewal the hands-off player opened.
       {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
 }

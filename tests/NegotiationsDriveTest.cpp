@@ -143,11 +143,11 @@ TEST(NegotiationsDrive, PlayerSearchBySurname) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> expected = {
       "505",
-      "Barbier Fabien",  // the first found, his role, club and division
-      " G ",
-      "Olympique Rochebelle",
-      "A1",
-      "9",  // the first of 9 by surname
+      "Barbier Quentin",  // the first found, his role, club and division
+      " AP ",
+      "Asteras Paralia Nea",
+      "A2",
+      "8",  // the first of 8 by surname
       " C ",
       "1",  // a single centre among them
   };
@@ -170,10 +170,10 @@ TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
       "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n"
       "sql DELETE FROM TrattativeContratti\n"
       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
-      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3072, 50, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
+      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3112, 50, #10/12/2002#, #10/12/2002#, #10/12/2002#)\n"
       "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
-      "Stipendio, Anni, Clausola, Incontri, Progresso) VALUES (903, 3072, 1, 0, 0, 0, 0, 0, 0, 2)\n"
-      "popup 1 0 3072 903\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nlabel 6 3\nlabel 6 4\nlabel 6 5\nlabel 6 "
+      "Stipendio, Anni, Clausola, Incontri, Progresso) VALUES (903, 3112, 1, 0, 0, 0, 0, 0, 0, 2)\n"
+      "popup 1 0 3112 903\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nlabel 6 3\nlabel 6 4\nlabel 6 5\nlabel 6 "
       "6\n"
       "shot " +
           (dir / "contract.png").string() +
@@ -186,16 +186,16 @@ TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
   const std::vector<std::string> expected = {
       "6",
       "Polisportiva Castelvento",
-      "Petros Apostolou",
+      "Andrei Babic",
       "Panchinaro",
-      "\xE2\x82\xAC 250.000",
-      "2",
+      "\xE2\x82\xAC 300.000",
+      "1",
       "No",
       "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-      "250.000 "
+      "300.000 "
       "Euro.",
       "2\t0\t1\t0\t2",  // the offer's terms, the talk still open
-      "Prendiamo atto della sua decisione. Petros Apostolou guarder\xC3\xA0 altrove.",
+      "Prendiamo atto della sua decisione. Andrei Babic guarder\xC3\xA0 altrove.",
       "0",   // closed
       "93",  // withdrawn
   };

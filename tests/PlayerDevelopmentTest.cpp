@@ -47,13 +47,14 @@ struct BandCase {
 
 // Every skill starts at 65, so that no bound cuts a change.
 const BandCase kBands[] = {
-    {"young without potential: a steady skill drops by 1", 7305, 0, 1, "TL", -1, -1, 0},
+    {"young without potential: a steady skill holds", 7305, 0, 1, "TL", 0, 0, 0},
     {"young without potential: RO fluctuates", 7305, 0, 1, "RO", -2, 1, 0},
     {"young without potential: ST of a guard fluctuates", 7305, 0, 2, "ST", -2, 1, 0},
-    {"young with potential 40", 7305, 40, 3, "TL", -1, 18, 10},
-    {"prime at 9500 days with potential 9", 9500, 9, 4, "TL", -3, 2, 1},
-    {"prime from exactly 8700 days", 8700, 20, 5, "T2", -3, 5, 2},
-    {"young until then", 8699, 20, 5, "T2", -1, 8, 5},
+    {"young with potential 40", 7305, 40, 3, "TL", 0, 19, 10},
+    {"prime at 9500 days with potential 9", 9500, 9, 4, "TL", -2, 3, 1},
+    {"prime without potential: a swing around the skill", 9500, 0, 4, "TL", -2, 2, 0},
+    {"prime from exactly 8700 days", 8700, 20, 5, "T2", -2, 6, 2},
+    {"young until then", 8699, 20, 5, "T2", 0, 9, 5},
     {"veteran from exactly 11980 days (k 0)", 11980, 30, 1, "TL", 0, 1, 0},
     {"veteran with k 1", 11680 + 365 + 200, 30, 1, "TL", 0, 1, 0},
     {"veteran with k 2", 11680 + 730, 30, 1, "TL", -2, 1, 0},

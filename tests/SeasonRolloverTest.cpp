@@ -31,12 +31,12 @@ class SeasonRolloverTest : public CompetitionWorld {
                 club == 1 ? -1 : 2, club);
     }
     DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,1,70,70)");
-    // Ten players at club 1, the last three with contracts ending today.
-    for (int id = 1; id <= 10; ++id) {
-      AddPlayer(id, 1, id >= 8 ? DateSerialFromParts(1, 7, 2003) : DateSerialFromParts(1, 7, 2005));
+    // Fifteen players at club 1, the last three with contracts ending today.
+    for (int id = 1; id <= 15; ++id) {
+      AddPlayer(id, 1, id >= 13 ? DateSerialFromParts(1, 7, 2003) : DateSerialFromParts(1, 7, 2005));
     }
-    // The free-agent pool: twelve players, one with a contract ended a year ago.
-    for (int id = 20; id < 32; ++id) AddPlayer(id, 0, DateSerialFromParts(1, 7, id == 20 ? 2002 : 2005));
+    // The free-agent pool: sixteen players, one with a contract ended a year ago.
+    for (int id = 20; id < 36; ++id) AddPlayer(id, 0, DateSerialFromParts(1, 7, id == 20 ? 2002 : 2005));
     ManagerCoaches(1, 2, 2);
     ManagerTakesOverClub(1, 1);
     GameSrand(7);
@@ -57,11 +57,11 @@ class SeasonRolloverTest : public CompetitionWorld {
 TEST_F(SeasonRolloverTest, EndingContractsAreRenewedOrLetGoBySquadSize) {
   DbExecute("UPDATE StatoGiocatori SET Problema1=5, All1=3, FormaFisica=81");
   StartNewSeason();
-  // Visited in table order: counts 10 and 9 release, 8 renews.
-  EXPECT_EQ(Player(8, "IdSquadra"), 0);
-  EXPECT_EQ(Player(9, "IdSquadra"), 0);
-  EXPECT_EQ(Player(10, "IdSquadra"), 1);
-  const int end = Player(10, "FineContratto");
+  // Visited in table order: counts 15 and 14 release, 13 renews.
+  EXPECT_EQ(Player(13, "IdSquadra"), 0);
+  EXPECT_EQ(Player(14, "IdSquadra"), 0);
+  EXPECT_EQ(Player(15, "IdSquadra"), 1);
+  const int end = Player(15, "FineContratto");
   EXPECT_TRUE(end == int(DateSerialFromParts(1, 7, 2004)) || end == int(DateSerialFromParts(1, 7, 2005)) ||
               end == int(DateSerialFromParts(1, 7, 2006)))
       << end;
@@ -69,9 +69,9 @@ TEST_F(SeasonRolloverTest, EndingContractsAreRenewedOrLetGoBySquadSize) {
   EXPECT_EQ(Player(20, "IdSquadra"), 0);
   EXPECT_EQ(Player(20, "FineContratto"), int(DateSerialFromParts(1, 7, 2002)));
   // The released players' rows of the manager's club go; the others are cleared.
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori WHERE IdGiocatore IN (8,9)"), 0);
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM AllPers WHERE IdGiocatore IN (8,9)"), 0);
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori"), 8);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori WHERE IdGiocatore IN (13,14)"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM AllPers WHERE IdGiocatore IN (13,14)"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori"), 13);
   EXPECT_EQ(Int("SELECT MAX(Problema1)+MAX(All1) FROM StatoGiocatori"), 0);
   EXPECT_EQ(Int("SELECT MIN(FormaFisica) FROM StatoGiocatori"), 81);
 }

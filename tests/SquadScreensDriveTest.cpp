@@ -113,7 +113,7 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
           "(2, 3, 30, 250000, 100, #10/12/2002#)\n" +
           // 504: club 3's vacancy chosen, then the application, which club 1's
           // president, fans and players hear of (a seed under which they speak).
-          "seed 3\nsql DELETE FROM News WHERE Utente=1\n" + kMarketMenu + MenuItem(3) +
+          "seed 22\nsql DELETE FROM News WHERE Utente=1\n" + kMarketMenu + MenuItem(3) +
           "cell 1 1 0 0\ncell 1 1 0 2\nclick 300 257\nlabel 1 3\nlabel 1 6\nlabel 1 7\nclick 516 491\n"
           "sql SELECT IdSquadra, Utente1, Utente2 FROM Obiettivi_Allenatori\nlabel 1 7\n"
           "sql SELECT count(*) FROM News WHERE Utente=1\n"
@@ -129,10 +129,10 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
                        "504", "Polisportiva Roverano", "Disponibile da subito", "Polisportiva Roverano",
                        "tra 1 mese", "Nessuno", "3\t1\t0",
                        "",            // an applicant now: "Nessuno" hidden
-                       "2",           // the fans and the players speak up
-                       "79\t59\t58",  // and their confidence falls (79, 71, 73 before)
+                       "2",           // the president and the fans speak up
+                       "67\t52\t73",  // and their confidence falls (79, 71, 73 before)
                        "503", "12-10-2002", "Libertas Roccamora (A1)", "Polisportiva Roverano (A1)",
-                       "\xE2\x82\xAC 250.000", "Palumbo L.",
+                       "\xE2\x82\xAC 250.000", "Rizzo M.",
                        "",  // one deal of two lines
                        "",  // "Nessuno scambio concluso" hidden
                    });

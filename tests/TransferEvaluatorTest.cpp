@@ -87,6 +87,24 @@ TEST_F(TransferEvaluatorTest, BuildOfferRaidsCrowdedRolesOnly) {
   EXPECT_FALSE(offered.empty());
 }
 
+TEST_F(TransferEvaluatorTest, BuildOfferKeepsTwelvePlayers) {
+  // Players worth 100 each against one worth 900: the club would offer three.
+  AddPlayer(301, kForeignClub, 3, 80);
+  const struct {
+    int squad, offered;
+  } cases[] = {{11, 0}, {12, 1}, {13, 2}, {16, 3}};
+  for (const auto& c : cases) {
+    DbExecute("DELETE FROM Giocatori WHERE IdSquadra=4");
+    for (int k = 0; k < c.squad; ++k) AddPlayer(500 + k, 4, k < 5 ? 1 : k < 10 ? 2 : 4, 60);
+    TransferEvaluator evaluator;
+    evaluator.Offer.RIC1 = 301;
+    evaluator.BuildOffer(4);
+    const TransferOffer& o = evaluator.Offer;
+    EXPECT_EQ((o.OFF1 > 0) + (o.OFF2 > 0) + (o.OFF3 > 0), c.offered) << c.squad << " players";
+    EXPECT_GT(o.OFFSoldi, 0) << c.squad << " players";
+  }
+}
+
 TEST_F(TransferEvaluatorTest, BuildOfferMoneyOnlyAndFreeAgents) {
   for (int k = 0; k < 5; ++k) AddPlayer(410 + k, 4, 1, 75);  // each worth 625
   AddPlayer(301, kForeignClub, 2, 52);                       // worth 4

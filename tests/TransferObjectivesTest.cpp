@@ -52,7 +52,7 @@ TEST_F(TransferObjectivesTest, TheCoachsListComesFirst) {
   EXPECT_EQ(GameRand(), draws[1]);
 }
 
-TEST_F(TransferObjectivesTest, TheMarketFillsTheRestAndSlotFiveIsAFreeAgent) {
+TEST_F(TransferObjectivesTest, TheMarketFillsTheRestAndItsFreeAgentComesFirst) {
   for (int id = 500; id < 504; ++id) {
     AddPlayer(id, 3, 1, 70, 2);
     Shortlist(22, id);
@@ -60,12 +60,12 @@ TEST_F(TransferObjectivesTest, TheMarketFillsTheRestAndSlotFiveIsAFreeAgent) {
   AddPlayer(510, 4, 1, 70, 2);
   AddPlayer(511, 0, 1, 40, 6);
   Create();
-  EXPECT_EQ(Slots(), "500,501,502,503,511");
+  EXPECT_EQ(Slots(), "511,500,501,502,503");
 
-  // Without a coach: four from other clubs, one free agent.
+  // Without a coach: one free agent, then four from other clubs.
   DbExecute("DELETE FROM Giocatori WHERE IdGiocatore<510");
   Create(2, false);
-  EXPECT_EQ(Slots(), "510,510,510,510,511");
+  EXPECT_EQ(Slots(), "511,510,510,510,510");
 }
 
 TEST_F(TransferObjectivesTest, AMatchingDrawIsRedrawnOncePerEarlierCandidate) {
@@ -86,6 +86,14 @@ TEST_F(TransferObjectivesTest, MarketStartersMustReachTheMinimumRating) {
   EXPECT_EQ(Slots(), "511,511,511,511,0");
   Create(4, false, 7049);
   EXPECT_EQ(Slots(), "512,512,512,512,0");
+  // The free agents too: a starter's only one rated 70 or more, a reserve's any.
+  AddPlayer(520, 0, 1, 69);
+  AddPlayer(521, 0, 1, 70);
+  Create(2, false, 7049);
+  EXPECT_EQ(Slots(), "521,511,511,511,511");
+  DbExecute("DELETE FROM Giocatori WHERE IdGiocatore=521");
+  Create(4, false, 7049);
+  EXPECT_EQ(Slots(), "520,512,512,512,512");
 }
 
 TEST_F(TransferObjectivesTest, ReviewDatesSpreadByTheObjectivesPlace) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "../BenchHandsOffTurn.h"
+#include "../BenchLeague.h"
 #include "../BenchWorkingCopy.h"
 
 #include "common/CareerSetup.h"
@@ -56,25 +57,8 @@ namespace {
 constexpr uint32_t kVirtualClockSeconds = 1025481600;  // 1 July 2002: the same career every run
 constexpr int kBenchClub = 1;
 constexpr int kSeasons = 3;
-constexpr char kLeagueClubs[] = "SELECT Id FROM Squadre WHERE IdCampionato BETWEEN 1 AND 6 AND Girone IN (1,2)";
-
-using Rows = std::vector<std::vector<std::string>>;
-
-Rows Select(const std::string& sql) {
-  std::vector<std::string> names;
-  Rows rows;
-  DbSelectAsText(sql, &names, &rows);
-  return rows;
-}
 
 int Int(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t half = values.size() / 2;
-  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
 
 double Percent(int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0; }
 
@@ -87,8 +71,9 @@ struct Player {
 // today would work them out.
 std::vector<Player> PricedPlayers() {
   std::vector<Player> players;
-  for (const auto& r : Select("SELECT IdSquadra, Generale, Ambizione, Flessibilita, Nascita, Stipendio FROM "
-                              "Giocatori WHERE IdSquadra>0")) {
+  for (const auto& r :
+       BenchSelect("SELECT IdSquadra, Generale, Ambizione, Flessibilita, Nascita, Stipendio FROM "
+                   "Giocatori WHERE IdSquadra>0")) {
     const int generale = Int(r[1]), ambizione = Int(r[2]), flessibilita = Int(r[3]);
     const int age = int((g_CurrentDate - std::stod(r[4])) * (1.0 / 365));
     const int request = ContractSalaryRequest(generale, ambizione, flessibilita, age, 0);
@@ -106,7 +91,7 @@ void MeasureMaster() {
   g_CurrentDate = DateSerialFromParts(1, 7, kCareerStartYear);
   InitClubFinances();
   std::vector<int> clubs;
-  for (const auto& r : Select(kLeagueClubs)) clubs.push_back(Int(r[0]));
+  for (const auto& r : BenchSelect(kLeagueClubs)) clubs.push_back(Int(r[0]));
   for (int club : clubs) ComputeSeasonBudget(club);
 
   const std::vector<Player> players = PricedPlayers();
@@ -117,11 +102,11 @@ void MeasureMaster() {
       const bool inBand = p.generale >= band && (band == 80 || p.generale < band + 10);
       if (inBand && p.wage > 0) ratios.push_back(p.request / p.wage);
     }
-    std::printf("request_wage_ratio_%d: %.2f\n", band, Median(ratios));
+    std::printf("request_wage_ratio_%d: %.2f\n", band, BenchMedian(ratios));
   }
 
-  const auto top = Select(std::string("SELECT IdSquadra FROM Finanze WHERE Mese=0 AND IdSquadra IN (") +
-                          kLeagueClubs + ") ORDER BY Budget DESC LIMIT 1");
+  const auto top = BenchSelect(std::string("SELECT IdSquadra FROM Finanze WHERE Mese=0 AND IdSquadra IN (") +
+                               kLeagueClubs + ") ORDER BY Budget DESC LIMIT 1");
   const int topClub = top.empty() ? 0 : Int(top[0][0]);
   const int topLimit = MaxWageOffer(topClub, WageLevelLeader);
   std::map<int, const Player*> best;  // league club -> its best-rated player
@@ -140,19 +125,10 @@ void MeasureMaster() {
   std::printf("best_player_renewable_pct: %.1f\n", Percent(renewable, int(clubs.size())));
 }
 
-// The league clubs' yearly balances of a season.
-std::vector<double> LeagueBalances(int seasonYear) {
-  std::vector<double> balances;
-  for (const auto& r : Select("SELECT Bilancio FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
-                              " AND IdSquadra IN (" + kLeagueClubs + ")"))
-    balances.push_back(std::stod(r[0]));
-  return balances;
-}
-
 // Every player's club and wage, to see who moved.
 std::map<int, std::pair<int, double>> Contracts() {
   std::map<int, std::pair<int, double>> contracts;
-  for (const auto& r : Select("SELECT IdGiocatore, IdSquadra, Stipendio FROM Giocatori"))
+  for (const auto& r : BenchSelect("SELECT IdGiocatore, IdSquadra, Stipendio FROM Giocatori"))
     contracts[Int(r[0])] = {Int(r[1]), std::stod(r[2])};
   return contracts;
 }
@@ -168,7 +144,7 @@ bool PlaySeasons() {
     DbTransaction transaction;
     StartNewCareer();
   }
-  const double opening = Median(LeagueBalances(kCareerStartYear));
+  const double opening = BenchMedian(LeagueBalances(kCareerStartYear));
   std::vector<double> moverRatios;
   double redMost = 0;
   auto before = Contracts();
@@ -194,8 +170,8 @@ bool PlaySeasons() {
       redMost = std::max(redMost, Percent(red, int(balances.size())));
     }
   }
-  const double last = Median(LeagueBalances(kCareerStartYear + kSeasons - 1));
-  std::printf("mover_wage_ratio: %.2f\n", Median(moverRatios));
+  const double last = BenchMedian(LeagueBalances(kCareerStartYear + kSeasons - 1));
+  std::printf("mover_wage_ratio: %.2f\n", BenchMedian(moverRatios));
   std::printf("balance_ratio_3: %.2f\n", opening != 0 ? last / opening : 0.0);
   std::printf("red_clubs_pct_max: %.1f\n", redMost);
   return true;

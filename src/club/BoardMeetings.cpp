@@ -26,6 +26,8 @@ constexpr int kRoles = 5;
 constexpr int kRatedPlayers = 14;  // the first players of the club found are rated
 constexpr int kLatestMeeting = 14;
 constexpr int kTriggerBoardMeeting = 1;  // Obiettivi.EvScatenante of a meeting's objectives
+constexpr int kShortSquad = 12;          // fewer players call the board again ...
+constexpr int kDaysBetweenCalls = 14;    // ... once its last meeting is this far back
 
 // Coach news of a meeting (Gruppo 5, Sezione).
 constexpr int kNewsAfterReview = 16;
@@ -211,4 +213,14 @@ void HoldBoardMeetings() {
       today);
   const MarketSnapshot market;
   for (; !directors.Eof(); directors.MoveNext()) HoldMeeting(directors, coaches, players);
+}
+
+void CallShortSquadMeetings() {
+  // The board met for the season's plan and set objectives only for the
+  // roles it lacked then: a squad thinned later by sales, or by objectives
+  // that found nobody, stayed short until the next summer.
+  DbExecute(
+      "UPDATE Squadre SET DataSummit=?,CausaSummit=? WHERE Id NOT IN " + ExcludedClubs() +
+          " AND DataSummit<=? AND (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Squadre.Id)<?",
+      g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls, kShortSquad);
 }

@@ -61,6 +61,8 @@ int RunClubDailyJobs() {
   }
   if (month == 2 && day == 1) RunContractRenewals(true);
   if (RenewalMonth(month)) RunContractRenewals(false);
+  // A meeting called today is held tomorrow: on the window's last day it would come too late.
+  if (MarketMonth(month) && !(month == 3 && day == 31)) CallShortSquadMeetings();
   if (MarketMonth(month)) RunMarketDay();
   if (month == 3 && day == 24) MarketDeadline(1);
   if (month == 3 && day == 31) MarketDeadline(2);

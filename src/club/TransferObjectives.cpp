@@ -23,7 +23,7 @@ ObjectiveCount g_ObjectiveCount;
 namespace {
 
 constexpr int kSlots = 5;
-constexpr int kFreeAgentSlot = 5;  // the last candidate is always a free agent
+constexpr int kFreeAgentSlot = 5;  // the market's free agent is drawn last (and approached first)
 constexpr int kAchieved = 100;     // Obiettivi.Avanzamento of an objective fulfilled
 constexpr int kRecentMoveDays = 90;
 constexpr int kLongInjuryDays = 28;
@@ -90,23 +90,33 @@ void FillFromShortlist(int coachId, int role, int status, Candidates& candidates
 }
 
 // Slots filled+1 to 4 from the players of the role and squad place at other
-// clubs (a starter rated at least minRating / 100), slot 5 from the free
-// agents of the role, as the market queries would list them.
+// clubs, slot 5 from the free agents of the role, as the market queries
+// would list them; for a starter only players rated at least minRating / 100,
+// the free agents too (a free agent of any rating drawn for a starter's place
+// left the good ones unemployed).
 void FillFromMarket(const std::vector<MarketPlayer>& market, int club, int role, int status, int minRating,
                     Candidates& candidates, int filled) {
   std::vector<int> others;
   std::vector<int> freeAgents;
   for (const MarketPlayer& p : market) {
-    if (p.role != role) continue;
+    if (p.role != role || (status == StatusStarter && p.rating < minRating / 100)) continue;
     if (p.club == 0) freeAgents.push_back(p.id);
-    if (p.club > 0 && p.club != club && p.status == status &&
-        (status != StatusStarter || p.rating >= minRating / 100)) {
-      others.push_back(p.id);
-    }
+    if (p.club > 0 && p.club != club && p.status == status) others.push_back(p.id);
   }
   for (int slot = filled + 1; slot < kFreeAgentSlot; ++slot)
     candidates[slot] = DrawCandidate(others, candidates, slot);
   candidates[kFreeAgentSlot] = DrawCandidate(freeAgents, candidates, kFreeAgentSlot);
+}
+
+// The free agent drawn from the market is approached first, the others move
+// down one slot. Approached last, he was rarely reached: the club signed
+// another club's player instead, which only moved the gap to the seller,
+// whose board does not meet again, while the free agents piled up.
+void FreeAgentFirst(Candidates& candidates, int filled) {
+  if (filled >= kSlots || candidates[kFreeAgentSlot] == 0) return;
+  const int freeAgent = candidates[kFreeAgentSlot];
+  for (int k = kSlots; k > 1; --k) candidates[k] = candidates[k - 1];
+  candidates[1] = freeAgent;
 }
 
 void ClearCandidate(Candidates& candidates, int player) {
@@ -284,6 +294,7 @@ void CreateTransferObjective(int club, int role, int status, int trigger, StaffS
       FillFromMarket(ReadMarketPlayers(), club, role, status, minRating, candidates, filled);
     }
   }
+  FreeAgentFirst(candidates, filled);
   const double review = g_CurrentDate + FirstReviewDays(g_ObjectiveCount.n);
   DropUnavailableCandidates(review, candidates);
 

@@ -13,6 +13,7 @@
 #include "db/QueryText.h"
 #include "market/ContractEvaluator.h"
 #include "market/ContractTalks.h"
+#include "market/TransferCompletion.h"
 #include "market/TransferTalks.h"
 #include "news/NewsContract.h"
 #include "season/SeasonGlobals.h"
@@ -155,8 +156,15 @@ std::unordered_set<int> PlayersInOpenNegotiations() {
   return players;
 }
 
+// An offer the player takes: good enough, from a club whose squad has room
+// for him (a full club's board would refuse the deal once he had agreed,
+// and the clubs he turned down for it would have lost him for nothing).
+bool Acceptable(const TrattativeContrattiSquadreRow17& talk) {
+  return talk.Progresso >= kAcceptable && (!IsMove(talk) || SquadRoomForDeal(talk.IDSquadra, talk.IdTrattativa));
+}
+
 void DecideSingleTalk(TrattativeContrattiSquadreRow17& talk) {
-  if (talk.Progresso >= kAcceptable) {
+  if (Acceptable(talk)) {
     talk.SetField("Progresso", int(ContractAgreed));
     Store(talk);
   } else if (talk.Progresso >= ContractFirstDayScore) {
@@ -176,7 +184,7 @@ void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
   for (int k = 0; k < count; ++k) {
     if (k > 0) talks.MoveNext();
     // Later talks win a tie.
-    if (talks.Progresso >= ContractAgreed && talks.Progresso >= bestScore) {
+    if (talks.Progresso >= ContractAgreed && talks.Progresso >= bestScore && Acceptable(talks)) {
       best = k;
       bestScore = talks.Progresso;
     }

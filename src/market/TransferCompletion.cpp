@@ -227,6 +227,17 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
   return !renewal;
 }
 
+bool SquadRoomForDeal(int club, int deal) {
+  TrattativeRow24b row;
+  BaseQueryText(2);
+  row.Open(AppendQueryText("%s WHERE Id=?"), deal);
+  if (row.Eof() || IsRenewal(row)) return true;
+  const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
+  const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
+  const bool sender = row.Mittente == club;
+  return SquadTest(club, deal, sender ? offered : asked, sender ? asked : offered) != TransferCheckSquadTooBig;
+}
+
 bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
   if (IsRenewal(row)) return true;
   const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);

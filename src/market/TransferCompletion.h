@@ -38,6 +38,11 @@ void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise);
 // the squads change meanwhile (contracts end, players retire). False, with
 // the board's veto written and announced, when a squad would leave 7..14.
 bool SquadsStillTakeTheDeal(TrattativeRow24b& row);
+// True when the club's squad, after deal `deal` and the club's other deals
+// past their boards, still has room under 14 players for what the deal
+// brings it: a player does not agree terms with a club that could not
+// register him.
+bool SquadRoomForDeal(int club, int deal);
 // Carries out the deal current in `row` (just set to 100): the players sign
 // their new contracts, money and budgets are booked, the managers' squads
 // follow.

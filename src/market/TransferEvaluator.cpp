@@ -3,6 +3,7 @@
 
 #include "market/TransferEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -32,6 +33,7 @@ DB_RECORD(SquadRolePlayerRow)
 
 constexpr int kRoles = 5;
 constexpr int kMaxOfferedPlayers = 3;
+constexpr int kKeptSquad = 12;          // players a club keeps when it pays with players
 constexpr int kPickMargin = 150;        // a player worth this much more than what is left is not offered
 constexpr int kEnoughValueLeft = 200;   // below it no more players are offered
 constexpr int kValueMoney = 1000;       // money per point of value left
@@ -92,17 +94,24 @@ void TransferEvaluator::BuildOffer(int sender) {
   // The value still to be paid, and how crowded each role would be.
   int value = 0;
   int count[kRoles + 1] = {};
+  int squadAfter = 0;
   for (; !Requested.Eof(); Requested.MoveNext()) {
     value += PlayerValue(Requested.Generale);
+    ++squadAfter;
     if (Requested.Ruolo >= 1 && Requested.Ruolo <= kRoles) ++count[Requested.Ruolo];
   }
   {
     SquadRoleCountRow roles;
     roles.Open("SELECT Ruolo, COUNT(*) FROM Giocatori WHERE IdSquadra=? GROUP BY Ruolo", sender);
     for (; !roles.Eof(); roles.MoveNext()) {
+      squadAfter += roles.Players;
       if (roles.Ruolo >= 1 && roles.Ruolo <= kRoles) count[roles.Ruolo] += roles.Players;
     }
   }
+  // The club pays with players only while it keeps twelve: paying for one
+  // player with two or three of its own, a short squad bought itself
+  // shorter, down to seven.
+  const int maxPicks = std::clamp(squadAfter - kKeptSquad, 0, kMaxOfferedPlayers);
 
   // Raid the roles from the most crowded (five players) down to those of
   // two; among equally crowded roles the order turns from a random start.
@@ -125,7 +134,7 @@ void TransferEvaluator::BuildOffer(int sender) {
           const int worth = PlayerValue(squad.Generale);
           bool already = false;
           for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == squad.Idgiocatore;
-          if (pickedCount < kMaxOfferedPlayers && value + kPickMargin > worth && !already &&
+          if (pickedCount < maxPicks && value + kPickMargin > worth && !already &&
               squad.Status != StatusLeader) {
             picked[pickedCount++] = squad.Idgiocatore;
             value -= worth;
@@ -133,7 +142,7 @@ void TransferEvaluator::BuildOffer(int sender) {
           }
         }
       }
-      if (pickedCount == kMaxOfferedPlayers || value < kEnoughValueLeft || level == 0) done = true;
+      if (pickedCount == maxPicks || value < kEnoughValueLeft || level == 0) done = true;
     }
     --level;
   }

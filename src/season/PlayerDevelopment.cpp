@@ -17,8 +17,6 @@ constexpr double kPrimeFromDays = 8700;      // about 24 years
 constexpr double kVeteranFromDays = 11980;   // about 33 years
 constexpr double kVeteranYearsFrom = 11680;  // 32 years of 365 days
 constexpr double kDaysPerYear = 365;
-constexpr int kLowestSkill = 57;
-constexpr int kHighestSkill = 87;
 constexpr int kSkills = 14;
 
 // 0 is the fluctuating form; any other number the divisor of the steady form.
@@ -47,19 +45,25 @@ constexpr SkillRule kSkillRules[kSkills] = {
     {"Vel", {2, 2, 2, 3}},
 };
 
-// The potential term P, the sign Q of the age term and its range R.
+// The potential term P, the sign Q of the age term, its range R, and the
+// point every steady skill loses in the year.
 struct AgeBand {
   int p;
   int q;
   int r;
+  int decline;
 };
 
 AgeBand BandOf(double ageDays, int potential) {
   const int p0 = potential == 0 ? 1 : potential;
-  if (ageDays < kPrimeFromDays) return {p0, 0, 1};
-  if (ageDays < kVeteranFromDays) return {p0 / 2 == 0 ? 1 : p0 / 2, 1, 5};
+  // Only a veteran loses the yearly point: taken from the young and the prime
+  // too, it made every player whose potential was spent (all of them by the
+  // second season) lose a point of every skill each year, and the whole world
+  // sank season after season.
+  if (ageDays < kPrimeFromDays) return {p0, 0, 1, 0};
+  if (ageDays < kVeteranFromDays) return {p0 / 2 == 0 ? 1 : p0 / 2, 1, 5, 0};
   const int k = static_cast<int>((ageDays - kVeteranYearsFrom) / kDaysPerYear);
-  return {1, -1, k == 0 ? 2 : 2 * k};
+  return {1, -1, k == 0 ? 2 : 2 * k, 1};
 }
 
 int RoleColumn(int role) {
@@ -72,7 +76,7 @@ int NewSkill(int skill, int divisor, const AgeBand& band) {
   if (divisor == kFluctuating) return skill + GameRand() % 4 - 2;
   const int a = GameRand() % band.r;
   const int b = GameRand() % band.p;
-  return skill + band.q * (a - 2) + b / divisor - 1;
+  return skill + band.q * (a - 2) + b / divisor - band.decline;
 }
 
 }  // namespace
@@ -91,7 +95,7 @@ void DevelopPlayers() {
     int developed[kSkills];
     for (int i = 0; i < kSkills; ++i) {
       developed[i] =
-          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestSkill, kHighestSkill);
+          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestDevelopedSkill, kHighestDevelopedSkill);
     }
     for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
     players.SetField("Potenziale", band.p / 4);

@@ -1,6 +1,11 @@
 #pragma once
 // The yearly ageing of every player: once a season, at the 1 July rollover.
 
+// The bounds a developed skill is kept within; the generated world's players
+// start within them too.
+constexpr int kLowestDevelopedSkill = 57;
+constexpr int kHighestDevelopedSkill = 87;
+
 // Moves the fourteen skills of every player (free agents included, highest
 // IdGiocatore first) by his age band, potential and role, keeps them within
 // 57..87, cuts the potential and rates him again.

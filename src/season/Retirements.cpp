@@ -29,6 +29,10 @@ constexpr double kNewPlayerOldestDays = 7100;
 constexpr int kNewPlayerAgeSpread = 1000;
 constexpr const char* kRetiredMark = "RITIRATO";
 constexpr int kLongestYouthContract = 3;  // seasons
+// A new player's potential is drawn below this. Up to 19, the newcomers grew
+// too little to take the place of the stars who age, and the world's best
+// players grew fewer season after season.
+constexpr int kNewPlayerPotentialSpan = 30;
 
 constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                          "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
@@ -96,7 +100,7 @@ void ReplacePlayer(GiocatoriRow55& p) {
   p.SetField("Minuti", 10);
   p.SetField("Titolare", 0);
   p.SetField("Reputazione", 60 + GameRand() % 15);
-  p.SetField("Potenziale", GameRand() % 20);
+  p.SetField("Potenziale", GameRand() % kNewPlayerPotentialSpan);
   p.SetField("Status", 6);
   p.SetField("Mercato", GameRand() % 4);
   for (const char* column :

@@ -27,7 +27,10 @@
 
 namespace {
 
-constexpr int kLargestRenewingSquad = 8;  // a club of more players lets an ended contract go
+// A club of more players lets an ended contract go. Letting them go down to
+// eight emptied the squads every summer, faster than the boards (who look
+// for a starter and a reserve a role) and the free agents could fill them.
+constexpr int kLargestRenewingSquad = 13;
 constexpr int kBoardConfidence = 75;
 constexpr const char* kClubsSelect =
     "SELECT Id,Nome,Generale,Nextra,IdCampionato,Coppe,IdCalendario,Capienza,DataFondazione,Girone,Obiettivo,"
@@ -69,7 +72,7 @@ void EmptyLastSeasonTables() {
 }
 
 // A contract ending today is renewed for one to three years, unless
-// the player's club (or the free-agent pool) holds more than eight players:
+// the player's club (or the free-agent pool) holds more than thirteen players:
 // then he is let go. The squads are counted once and kept up to date with
 // each release, as counting them again for every player would find them.
 void SettleEndingContracts() {

@@ -5,6 +5,7 @@
 #include "common/MasterWorld.h"
 #include "db/Schema.h"
 #include "market/ContractMoney.h"
+#include "season/PlayerDevelopment.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,11 +89,10 @@ void CheckPlayers(MasterCheckContext& check) {
     check.Expect(id >= 1 && id < 8000, who + ": id outside 1..7999");
     check.Expect(role >= 1 && role <= 5, who + ": Ruolo " + r[1]);
     bool skillsOk = true;
-    for (int k = 2; k <= 15; ++k) {
-      const int top = k == 14 ? 95 : 89;  // stamina (Fatica) stands above the other skills, short of tireless
-      skillsOk = skillsOk && AsNumber(r[k]) >= 51 && AsNumber(r[k]) <= top;
-    }
-    check.Expect(skillsOk, who + ": a skill outside 51..89 (Fatica 51..95)");
+    for (int k = 2; k <= 15; ++k)
+      skillsOk = skillsOk && AsNumber(r[k]) >= kLowestDevelopedSkill && AsNumber(r[k]) <= kHighestDevelopedSkill;
+    check.Expect(skillsOk, who + ": a skill outside the development's bounds " +
+                               std::to_string(kLowestDevelopedSkill) + ".." + std::to_string(kHighestDevelopedSkill));
     WorldSkills s{int(AsNumber(r[2])),  int(AsNumber(r[3])),  int(AsNumber(r[4])),  int(AsNumber(r[5])),
                   int(AsNumber(r[6])),  int(AsNumber(r[7])),  int(AsNumber(r[8])),  int(AsNumber(r[9])),
                   int(AsNumber(r[10])), int(AsNumber(r[11])), int(AsNumber(r[12])), int(AsNumber(r[13]))};

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "market/ContractMoney.h"
+#include "season/PlayerDevelopment.h"
 
 namespace {
 
@@ -21,10 +22,9 @@ constexpr int kStarterMinutes[5] = {34, 32, 30, 29, 27};
 constexpr int kBenchMinutes[9] = {16, 12, 9, 7, 4, 2, 2, 1, 1};
 
 // How far stamina (Fatica) stands above a player's level, besides his role's
-// offset. The live match drains (100 - Fatica) / 5 energy every ten seconds:
-// at 96 or more a player would never tire, so the best stamina stays below.
+// offset. Like every skill it stays within the bounds the yearly development
+// keeps, so the first rollover moves no skill further than a later one.
 constexpr int kStaminaLift = 18;
-constexpr int kStaminaCap = 95;
 
 // Players' loyalty (Fedelta) is drawn from this range.
 constexpr int kLeastLoyalty = 50;
@@ -54,9 +54,9 @@ struct RoleProfile {
   int height[2];
 };
 constexpr RoleProfile kProfiles[5] = {
-    {6, -7, -6, -24, -22, 4, 8, 4, 2, -16, 3, 4, 11, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
-    {6, -5, -3, -22, -20, 3, 2, 2, 2, -14, 3, 4, 9, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
-    {4, -3, -7, -19, -17, 5, 0, 2, 1, -12, 7, 3, 9, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
+    {6, -9, -8, -24, -22, 4, 8, 4, 2, -16, 3, 4, 11, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
+    {6, -7, -5, -22, -20, 3, 2, 2, 2, -14, 3, 4, 9, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
+    {4, -3, -9, -19, -17, 5, 0, 2, 1, -12, 7, 3, 9, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
     {4, -1, -14, -15, -12, 10, -4, 10, 0, -6, 11, -1, 4, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
     {3, -1, -22, -13, -9, 13, -6, 16, -1, -3, 12, -3, 4, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
 };
@@ -94,7 +94,8 @@ struct PeopleMaker {
     }
   }
 
-  int Skill(int level, int offset) { return Clamp(level + offset + random.Range(-4, 4), 51, 89); }
+  static int Bounded(int skill) { return Clamp(skill, kLowestDevelopedSkill, kHighestDevelopedSkill); }
+  int Skill(int level, int offset) { return Bounded(level + offset + random.Range(-4, 4)); }
 
   WorldPlayer MakePlayer(int club, int role, int level, int nation) {
     WorldPlayer p;
@@ -109,8 +110,8 @@ struct PeopleMaker {
                 Skill(level, r.st), Skill(level, r.cdif), Skill(level, r.coff), Skill(level, r.vel)};
     // Stamina sits above the other skills: only the live match reads it, and
     // fresher players there shoot as the league's shooters should.
-    p.fatica = std::min(Skill(level, r.fatica) + kStaminaLift, kStaminaCap);
-    p.falli = random.Range(r.falli[0], r.falli[1]);
+    p.fatica = Bounded(Skill(level, r.fatica) + kStaminaLift);
+    p.falli = Bounded(random.Range(r.falli[0], r.falli[1]));
     p.generale = WorldOverallRating(p.skills, role);
     p.qtl = random.Range(r.qtl[0], r.qtl[1]);
     p.qt2 = random.Range(r.qt2[0], r.qt2[1]);

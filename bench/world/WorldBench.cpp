@@ -1,0 +1,216 @@
+// A hands-off world over several seasons, on a copy of the master database:
+// a career starts at club 1, its manager resigns on the first day, and the
+// computer runs every club until the last season's rollover. "League clubs"
+// are the clubs of Serie A1 and A2 of the six leagues. One "name: value" per
+// line, S the season (1 = 2002/03, 0 the opening):
+//
+// At the opening and after the rollover that ends season S:
+//   mean_rating_S   the mean Generale of the league clubs' players
+//   rated_80_S      the league clubs' players rated 80 or more
+// After the rollover that ends season S:
+//   wage_ratio_S    the league players' mean wage over the opening one
+//   balance_median_ratio_S  the league clubs' median yearly balance of
+//       season S over their median opening balance
+//   red_pct_S       the per cent of league clubs whose season S ended below 0
+// At the end of the first turn on or after 1 October of season S (the
+// summer market done):
+//   squad_min_S, squad_avg_S   the smallest and the average league squad
+//   free_agents_S, free_agents_70_S   the players without a club, and those
+//       of them rated 70 or more
+// The quick simulation's league games of the first and the last season, per
+// team and game (shooting in per cent), before that season's rollover:
+//   points_S, fg2_pct_S, fg3_pct_S, ft_pct_S, rebounds_S, assists_S, fouls_S
+// And the run's wall-clock time, seconds.
+//
+//   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
+//   (default: ten seasons, seed 1, the data folder's 001.rvk; --keep copies
+//    the world's database after the last rollover to FILE)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../BenchHandsOffTurn.h"
+#include "../BenchLeague.h"
+#include "../BenchWorkingCopy.h"
+
+#include "club/ManagerCareer.h"
+#include "common/CareerSetup.h"
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "platform/KitClock.h"
+#include "season/NewCareer.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
+#include "shell/GameRandom.h"
+
+namespace {
+
+constexpr uint32_t kWallClockBase = 1025481600;  // 1 July 2002, plus the seed
+constexpr int kBenchClub = 1;
+constexpr int kDefaultSeasons = 10;
+constexpr int kOctober = 10;
+
+double Number(const std::string& sql) {
+  const BenchRows rows = BenchSelect(sql);
+  return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0.0 : std::stod(rows[0][0]);
+}
+
+double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0.0; }
+
+// The lines by name and season, printed in this order.
+constexpr const char* kLineOrder[] = {"mean_rating",    "rated_80",  "wage_ratio", "balance_median_ratio",
+                                      "red_pct",        "squad_min", "squad_avg",  "free_agents",
+                                      "free_agents_70", "points",    "fg2_pct",    "fg3_pct",
+                                      "ft_pct",         "rebounds",  "assists",    "fouls"};
+
+struct Lines {
+  std::map<std::string, std::map<int, double>> values;
+
+  void Set(const std::string& name, int season, double value) { values[name][season] = value; }
+  void Print() const {
+    for (const char* name : kLineOrder) {
+      const auto line = values.find(name);
+      if (line == values.end()) continue;
+      for (const auto& [season, value] : line->second) std::printf("%s_%d: %.2f\n", name, season, value);
+    }
+  }
+};
+
+const std::string kLeaguePlayers = std::string("FROM Giocatori WHERE IdSquadra IN (") + kLeagueClubs + ")";
+
+void MeasureLevel(Lines* lines, int season) {
+  lines->Set("mean_rating", season, Number("SELECT AVG(Generale) " + kLeaguePlayers));
+  lines->Set("rated_80", season, Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80"));
+}
+
+double MeanWage() { return Number("SELECT AVG(Stipendio) " + kLeaguePlayers); }
+
+void MeasureSquads(Lines* lines, int season) {
+  const BenchRows squads =
+      BenchSelect(std::string("SELECT (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=c.Id) FROM (") +
+                  kLeagueClubs + ") c");
+  double smallest = squads.empty() ? 0 : 1e9, total = 0;
+  for (const auto& r : squads) {
+    smallest = std::min(smallest, std::stod(r[0]));
+    total += std::stod(r[0]);
+  }
+  lines->Set("squad_min", season, smallest);
+  lines->Set("squad_avg", season, Ratio(total, double(squads.size())));
+  lines->Set("free_agents", season, Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0"));
+  lines->Set("free_agents_70", season,
+             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=70"));
+}
+
+// The season's league games so far, per team and game.
+void MeasureBoxScores(Lines* lines, int season) {
+  const BenchRows sums = BenchSelect(
+      "SELECT COUNT(*),SUM(Punti),SUM(T2F),SUM(T2T),SUM(T3F),SUM(T3T),SUM(TLF),SUM(TLT),SUM(RD)+SUM(RO),"
+      "SUM(Ass),SUM(FalliF) FROM StorySq WHERE Totali=0 AND Evento BETWEEN 1 AND 6");
+  const auto value = [&](int k) { return sums[0][k].empty() ? 0.0 : std::stod(sums[0][k]); };
+  const double teamGames = value(0);
+  if (teamGames == 0) return;
+  lines->Set("points", season, Ratio(value(1), teamGames));
+  lines->Set("fg2_pct", season, 100 * Ratio(value(2), value(3)));
+  lines->Set("fg3_pct", season, 100 * Ratio(value(4), value(5)));
+  lines->Set("ft_pct", season, 100 * Ratio(value(6), value(7)));
+  lines->Set("rebounds", season, Ratio(value(8), teamGames));
+  lines->Set("assists", season, Ratio(value(9), teamGames));
+  lines->Set("fouls", season, Ratio(value(10), teamGames));
+}
+
+// The career, the manager's resignation, then turn after turn until the
+// last season's rollover.
+bool PlaySeasons(int seasons, Lines* lines) {
+  std::string problem;
+  if (!WriteWizardRows({kBenchClub}, &problem)) {
+    std::fprintf(stderr, "bench_world: %s\n", problem.c_str());
+    return false;
+  }
+  {
+    DbTransaction transaction;
+    StartNewCareer();
+    LeaveTeam(1);
+  }
+  MeasureLevel(lines, 0);
+  const double openingWage = MeanWage();
+  const double openingBalance = BenchMedian(LeagueBalances(kCareerStartYear));
+  int squadsMeasured = 0;
+  while (g_SeasonYear < kCareerStartYear + seasons) {
+    const int season = g_SeasonYear - kCareerStartYear + 1;
+    // The box scores are gone after the rollover: the last turn before it
+    // leaves them.
+    if (season == 1 || season == seasons) MeasureBoxScores(lines, season);
+    {
+      DbTransaction transaction;
+      PlayHandsOffTurn();
+    }
+    if (g_SeasonYear != kCareerStartYear + season - 1) {
+      MeasureLevel(lines, season);
+      lines->Set("wage_ratio", season, Ratio(MeanWage(), openingWage));
+      const std::vector<double> balances = LeagueBalances(g_SeasonYear - 1);
+      const auto red = std::count_if(balances.begin(), balances.end(), [](double b) { return b < 0; });
+      lines->Set("balance_median_ratio", season, Ratio(BenchMedian(balances), openingBalance));
+      lines->Set("red_pct", season, 100 * Ratio(double(red), double(balances.size())));
+    } else if (squadsMeasured < season && g_CurrentDate >= DateSerialFromParts(1, kOctober, g_SeasonYear)) {
+      MeasureSquads(lines, season);
+      squadsMeasured = season;
+    }
+  }
+  return true;
+}
+
+bool ReadArguments(int argc, char** argv, int* seasons, unsigned* seed, std::string* master,
+                   std::string* keep) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--seasons" || arg == "--seed") && i + 1 < argc) {
+      const long value = std::strtol(argv[++i], nullptr, 10);
+      if (value < (arg == "--seasons" ? 1 : 0)) return false;
+      if (arg == "--seasons")
+        *seasons = int(value);
+      else
+        *seed = unsigned(value);
+    } else if (arg == "--keep" && i + 1 < argc) {
+      *keep = argv[++i];
+    } else if (master->empty() && arg.rfind("--", 0) != 0) {
+      *master = arg;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seasons = kDefaultSeasons;
+  unsigned seed = 1;
+  std::string master;
+  std::string keep;
+  if (!ReadArguments(argc, argv, &seasons, &seed, &master, &keep)) {
+    std::fprintf(stderr, "usage: bench_world [--seasons N] [--seed S] [master database] [--keep FILE]\n");
+    return 2;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  KitUseVirtualClock(0, kWallClockBase + seed);
+  GameSrand(seed);
+  const std::filesystem::path dir = OpenBenchWorkingCopy("bench_world", "world", master);
+  if (dir.empty()) return 1;
+  Lines lines;
+  const bool played = PlaySeasons(seasons, &lines);
+  DbCloseConnection();
+  const bool kept = keep.empty() || DbCopyDatabaseFile((dir / "tmp.rvk").string(), keep);
+  if (!kept) std::fprintf(stderr, "bench_world: could not write %s\n", keep.c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+  lines.Print();
+  std::printf("seconds: %.1f\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  return played && kept ? 0 : 1;
+}
