@@ -68,7 +68,7 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
   const std::filesystem::path dir = DriveScratchDir();
   const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
   std::string script =
-      "seed 6\n"
+      "seed 5\n"
       "newcareer 1\n"
       "matchspeed 10\n"
       "tomatch 200\n"
