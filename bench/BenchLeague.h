@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+
+#include "club/ManagerCareer.h"
+#include "common/CareerSetup.h"
 #include "db/DbConnection.h"
+#include "season/NewCareer.h"
 
 inline constexpr char kLeagueClubs[] =
     "SELECT Id FROM Squadre WHERE IdCampionato BETWEEN 1 AND 6 AND Girone IN (1,2)";
@@ -36,4 +41,18 @@ inline std::vector<double> LeagueBalances(int seasonYear) {
                                    std::to_string(seasonYear) + " AND IdSquadra IN (" + kLeagueClubs + ")"))
     balances.push_back(std::stod(r[0]));
   return balances;
+}
+
+// A new career at `club` through the wizard's rows and its last step; with
+// `resign` its manager leaves at once and the world goes on without him.
+inline bool StartBenchCareer(int club, const char* tool, bool resign) {
+  std::string problem;
+  if (!WriteWizardRows({club}, &problem)) {
+    std::fprintf(stderr, "%s: %s\n", tool, problem.c_str());
+    return false;
+  }
+  DbTransaction transaction;
+  StartNewCareer();
+  if (resign) LeaveTeam(1);
+  return true;
 }

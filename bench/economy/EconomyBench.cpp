@@ -135,15 +135,7 @@ std::map<int, std::pair<int, double>> Contracts() {
 
 // Three seasons of the career: the movers' lines and the balances'.
 bool PlaySeasons() {
-  std::string problem;
-  if (!WriteWizardRows({kBenchClub}, &problem)) {
-    std::fprintf(stderr, "bench_economy: %s\n", problem.c_str());
-    return false;
-  }
-  {
-    DbTransaction transaction;
-    StartNewCareer();
-  }
+  if (!StartBenchCareer(kBenchClub, "bench_economy", false)) return false;
   const double opening = BenchMedian(LeagueBalances(kCareerStartYear));
   std::vector<double> moverRatios;
   double redMost = 0;

@@ -126,16 +126,7 @@ void MeasureBoxScores(Lines* lines, int season) {
 // The career, the manager's resignation, then turn after turn until the
 // last season's rollover.
 bool PlaySeasons(int seasons, Lines* lines) {
-  std::string problem;
-  if (!WriteWizardRows({kBenchClub}, &problem)) {
-    std::fprintf(stderr, "bench_world: %s\n", problem.c_str());
-    return false;
-  }
-  {
-    DbTransaction transaction;
-    StartNewCareer();
-    LeaveTeam(1);
-  }
+  if (!StartBenchCareer(kBenchClub, "bench_world", true)) return false;
   MeasureLevel(lines, 0);
   const double openingWage = MeanWage();
   const double openingBalance = BenchMedian(LeagueBalances(kCareerStartYear));
