@@ -2,6 +2,7 @@
 
 #include "club/ContractRenewals.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsPlayers.h"
+#include "finance/FinanceBudgets.h"
+#include "finance/FinanceLedger.h"
 #include "finance/FinanceMoney.h"
+#include "market/ContractMoney.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
@@ -22,6 +26,7 @@ constexpr int kDecisionDaySpread = 100;
 constexpr int kNotRenewedFrom = 75;  // a draw of 75..100 lets the contract run out
 constexpr int kClauseRating = 88;    // a renewed player rated above this may get the escape clause
 constexpr int kClauseChance = 25;    // ... when a draw of 0..99 is above this
+constexpr int kSquadKeptInTheRed = 12;  // a club short of money renews nobody while it keeps more
 
 // Player-contract news (Sottogruppo).
 constexpr int kNewsEscapeClause = 2;
@@ -53,7 +58,9 @@ void Renew(GiocatoriRow21& row, int year) {
   const int extraYears = GameRand() % 3;
   row.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
   const double wage = row.Stipendio;
-  row.SetField("Stipendio", ClampMoney(static_cast<int64_t>(wage * 0.15 + wage)));
+  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
+  const int64_t worth = ContractSalaryRequest(row.Generale, row.Ambizione, row.Flessibilita, age, 0);
+  row.SetField("Stipendio", ClampMoney(std::min(static_cast<int64_t>(wage * 0.15 + wage), worth)));
   if (!row.NBAEscape) {
     bool clause = false;
     if (row.Generale > kClauseRating) clause = GameRand() % 100 > kClauseChance;
@@ -62,6 +69,20 @@ void Renew(GiocatoriRow21& row, int year) {
   row.Update();
   row.RefreshRow();
   NewsPlayerContract().Post(kNewsRenewed, row);
+}
+
+// A club whose balance no longer pays its wages to the season's end lets a
+// contract run out while the players it keeps for next season still make
+// more than twelve: renewing everyone, a club in the red only sank deeper.
+bool CannotAffordRenewal(int club) {
+  FinanzeRow23 yearly;
+  if (!OpenYearlyRow(yearly, club, g_SeasonYear) ||
+      yearly.Bilancio >= WagesToSeasonEnd(CommittedWages(club), g_CurrentDate, g_SeasonYear))
+    return false;
+  GiocatoriRow21 staying;
+  BaseQueryText(5);
+  staying.Open(AppendQueryText("%s WHERE IdSquadra=? AND Futuro<>-10 AND Futuro<>-1"), club);
+  return staying.RecordCount() > kSquadKeptInTheRed;
 }
 
 void DecideContracts(double contractsEnd, int year, int month, int day) {
@@ -86,7 +107,7 @@ void DecideContracts(double contractsEnd, int year, int month, int day) {
     }
     // A manager decides on his own players in the contract talks.
     if (UserSlotOfTeam(rows.Idsquadra) > 0) continue;
-    if (GameRand() % 100 + 1 >= kNotRenewedFrom) {
+    if (GameRand() % 100 + 1 >= kNotRenewedFrom || CannotAffordRenewal(rows.Idsquadra)) {
       rows.SetField("Futuro", int(FutureNotRenewed));
       rows.Update();
       NewsPlayerContract().Post(kNewsNotRenewed, rows);

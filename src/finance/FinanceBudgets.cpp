@@ -68,12 +68,6 @@ ClubPayroll ReadPayroll(int club, GiocatoriRow21& players, StaffSquadreRow33& st
   return pay;
 }
 
-// The part of a yearly wage bill paid from the day given to the season's end.
-int64_t WagesToSeasonEnd(int64_t yearly, double from, int seasonYear) {
-  const int64_t daysLeft = static_cast<int64_t>(DateSerialFromParts(1, 7, seasonYear + 1) - std::trunc(from));
-  return daysLeft * yearly / 365;
-}
-
 // Budget and BudgetDisp of one yearly row, then the news.
 void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seasonYear) {
   if (toSeasonEnd) pay.wages = WagesToSeasonEnd(pay.wages, g_CurrentDate, seasonYear);
@@ -92,6 +86,11 @@ void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seas
 }
 
 }  // namespace
+
+int64_t WagesToSeasonEnd(int64_t yearly, double from, int seasonYear) {
+  const int64_t daysLeft = static_cast<int64_t>(DateSerialFromParts(1, 7, seasonYear + 1) - std::trunc(from));
+  return daysLeft * yearly / 365;
+}
 
 void ComputeSeasonBudget(int team) {
   DbTransaction transaction;

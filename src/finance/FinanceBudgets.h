@@ -24,6 +24,9 @@ void ComputeSeasonBudget(int team);
 // and staff's yearly wages, or, when its manager took it over during the
 // season, their wages from that day to the season's end.
 int CommittedWages(int team);
+// The part of a yearly wage bill paid from the day `from` to the end of the
+// season that starts in seasonYear.
+int64_t WagesToSeasonEnd(int64_t yearly, double from, int seasonYear);
 // The highest yearly wage the club may offer for a role level 1..6: a share
 // of BudgetDisp (at most 1,500,000); 0 for another level or without a
 // yearly row. A negative BudgetDisp gives a negative limit.

@@ -21,7 +21,7 @@ int ContractSalaryRequest(int generale, int ambizione, int flessibilita, int age
   } else if (b < 50) {
     b = 55;
   }
-  int64_t s = int64_t(std::pow(double(b), 5) * 0.0002);
+  int64_t s = int64_t(std::pow(double(b), 5) * 0.00019);
 
   const int64_t m = meetings;
   if (flessibilita > 80) {

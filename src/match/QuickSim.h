@@ -47,8 +47,9 @@ constexpr int kSimMinRosterForInjury = 8;
 constexpr int kSimMaxOpenInjuries = 1;
 // The minutes the side's rows are brought to.
 constexpr int kSimTeamMinutes = 200;
-// The three-point bonus of a computer match's shots.
-constexpr int kSimComputerThreeBonus = 10;
+// The three-point bonus of a computer match's shots. At ten, a world whose
+// shooters had grown into their prime made 38-39 % of its threes.
+constexpr int kSimComputerThreeBonus = 9;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
 

@@ -55,6 +55,10 @@ constexpr int kFreeThrowMalus = 5;
 constexpr int kTwoPointBonus = 35;
 constexpr int kFreeThrowRange = 100;
 constexpr int kFieldGoalRange = 200;
+// A player's defensive boards are his minutes over this (or one more): with
+// seven a side collected 43 boards a game once the world's big men had grown
+// into their prime.
+constexpr int kDefensiveReboundDivisor = 8;
 
 int Share(int value, int sum) { return sum != 0 ? value * 100 / sum : 0; }
 
@@ -190,7 +194,7 @@ void DrawComputerCounters(SimSide& side, int row) {
   set(BoxT2T, t2t);
   const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
   set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
-  set(BoxRD, (m + (p.rd - kNeutralRating) / 2) / (7 + SimDraw(2)));
+  set(BoxRD, (m + (p.rd - kNeutralRating) / 2) / (kDefensiveReboundDivisor + SimDraw(2)));
   set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);

@@ -32,7 +32,7 @@ constexpr int kLongestYouthContract = 3;  // seasons
 // A new player's potential is drawn below this. Up to 19, the newcomers grew
 // too little to take the place of the stars who age, and the world's best
 // players grew fewer season after season.
-constexpr int kNewPlayerPotentialSpan = 30;
+constexpr int kNewPlayerPotentialSpan = 36;
 
 constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                          "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};

@@ -114,9 +114,12 @@ void FillClubFigures(WorldClub& club, WorldRandom& random) {
   } else if (club.division == 1) {
     club.capacity = 4000 + (g - 60) * 250 + random.Range(0, 2000);
   } else if (club.division == 2) {
-    club.capacity = 2500 + (g - 50) * 150 + random.Range(0, 1500);
+    // A Serie A2 club lives on its season tickets and its gate: a hall of
+    // fewer than five thousand seats left most of them a loss every season.
+    club.capacity = 3500 + (g - 50) * 200 + random.Range(0, 2000);
   } else {
-    club.capacity = 1200 + random.Range(0, 1500);
+    // ... and keeps its hall when it comes up to Serie A2.
+    club.capacity = 2500 + random.Range(0, 2000);
   }
   club.capacity = club.capacity / 50 * 50;
   club.founded = WorldDaySerial(random.Range(1905, 1985), random.Range(1, 12), random.Range(1, 28));
