@@ -257,6 +257,16 @@ bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
   return true;
 }
 
+bool DealPlayerMovedSinceTalks(int deal) {
+  TrattativeContrattiRow12b moved;
+  moved.Open(
+      "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, Incontri, "
+      "Progresso, LastUpdate, ProxUpdate FROM TrattativeContratti WHERE IdTrattativa=? AND IdSquadraAttuale<>"
+      "(SELECT IdSquadra FROM Giocatori WHERE Giocatori.IdGiocatore=TrattativeContratti.IdGiocatore)",
+      deal);
+  return !moved.Eof();
+}
+
 void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise) {
   if (!officialise) {
     SetProgress(row, row.Progresso == TransferAgreed ? TransferReceiverWithdrew : TransferSenderWithdrew);

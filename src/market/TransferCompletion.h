@@ -38,6 +38,10 @@ void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise);
 // the squads change meanwhile (contracts end, players retire). False, with
 // the board's veto written and announced, when a squad would leave 7..14.
 bool SquadsStillTakeTheDeal(TrattativeRow24b& row);
+// Whether a player of the deal has moved since his contract talk began: two
+// deals that named him could both become official on one day, and the second
+// carried out moved him on from the club the first had taken him to.
+bool DealPlayerMovedSinceTalks(int deal);
 // True when the club's squad, after deal `deal` and the club's other deals
 // past their boards, still has room under 14 players for what the deal
 // brings it: a player does not agree terms with a club that could not

@@ -116,6 +116,11 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
       news = CheckTransferSide(row, false);
       break;
     case TransferOfficial:
+      if (DealPlayerMovedSinceTalks(row.Id)) {
+        row.SetField("Progresso", int(TransferPlayerSignedElsewhere));
+        row.SetField("ProxUpdate", 0.0);
+        break;
+      }
       if (!SquadsStillTakeTheDeal(row)) {
         news = false;  // the veto was announced
         break;
