@@ -28,17 +28,17 @@ TEST_F(ContractEvaluatorTest, RequestsFollowAgeStrengthAndCharacter) {
     bool clause;
   };
   const Case cases[] = {
-      // b = 70: 70^5 x 0.0002 = 336,140, rounded to 340,000.
-      {"prime", 70, 70, 70, 25, kManagerClub, 2, 340000, 2, false},
-      // b = 86: 940,854, +5 % for a rigid player, -18 % for a 20-year-old.
-      {"young star", 85, 75, 60, 20, kManagerClub, 4, 810000, 1, true},
-      // b = 56: 110,146, 3 % off at the second meeting; a sixth man at a club
+      // b = 70: 70^5 x 0.00019 = 319,333, rounded to 320,000.
+      {"prime", 70, 70, 70, 25, kManagerClub, 2, 320000, 2, false},
+      // b = 86: 893,811, +5 % for a rigid player, -18 % for a 20-year-old.
+      {"young star", 85, 75, 60, 20, kManagerClub, 4, 770000, 1, true},
+      // b = 56: 104,639, 3 % off at the second meeting; a sixth man at a club
       // ten points stronger; two years when flexible.
-      {"veteran", 60, 50, 80, 34, kManagerClub, 3, 110000, 2, false},
-      // b = 66 and 64: 250,466 and 214,748, +3 % and +2 % for a rigid player;
+      {"veteran", 60, 50, 80, 34, kManagerClub, 3, 100000, 2, false},
+      // b = 66 and 64: 237,943 and 204,010, +3 % and +2 % for a rigid player;
       // a rigid player asks for one season, never none.
-      {"rigid", 70, 50, 55, 25, kManagerClub, 2, 260000, 1, false},
-      {"very rigid", 70, 40, 30, 25, kManagerClub, 2, 220000, 1, false},
+      {"rigid", 70, 50, 55, 25, kManagerClub, 2, 250000, 1, false},
+      {"very rigid", 70, 40, 30, 25, kManagerClub, 2, 210000, 1, false},
   };
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Giocatori");
@@ -64,11 +64,11 @@ TEST_F(ContractEvaluatorTest, FirstOfferIsBelowTheRequestByTheStaff) {
   SetPlayer(400, 70, 70, 70, 25);
   struct Case {
     int club;
-    int salary;  // of a request of 340,000
+    int salary;  // of a request of 320,000
   };
   // A coach of 100 in every skill offers 14 % less; a club with neither
   // coach nor director negotiates with 50 in every skill: 30 % less.
-  for (const Case& c : {Case{kManagerClub, 292400}, Case{kAbroadClub, 238000}}) {
+  for (const Case& c : {Case{kManagerClub, 275200}, Case{kAbroadClub, 224000}}) {
     DbExecute("DELETE FROM TrattativeContratti");
     TrattativeContrattiSquadreRow17 talk;
     OpenTalk(talk, c.club, 0);

@@ -75,6 +75,60 @@ TEST_F(ContractRenewalsTest, ComputerClubsRenewOrLetGo) {
   }
 }
 
+TEST_F(ContractRenewalsTest, ARenewalPaysAtMostWhatThePlayerIsWorth) {
+  struct Case {
+    const char* name;
+    int rating, age, wage, renewed;
+  };
+  // With Ambizione and Flessibilita 0 a player asks for b^5 x 0.00019, b =
+  // rating - 14, rounded: 66 gives 237,943 (240,000), 56 gives 104,639 (100,000).
+  const Case cases[] = {
+      {"worth more", 80, 25, 200, 230},
+      {"declining veteran", 70, 33, 150000, 100000},    // not 172,500
+      {"raise past his worth", 70, 33, 90000, 100000},  // not 103,500
+  };
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      Due(100, 2, c.rating, c.age, false, c.wage);
+      if (UpcomingDraws(seed, 1)[0] % 100 + 1 >= 75) continue;  // the contract runs out
+      RunContractRenewals(false);
+      EXPECT_EQ(Int("SELECT Stipendio FROM Giocatori"), c.renewed) << c.name;
+    }
+  }
+}
+
+TEST_F(ContractRenewalsTest, AClubShortOfMoneyKeepsTwelve) {
+  struct Case {
+    const char* name;
+    int others, othersLeaving, balance;
+    bool runsOut;  // whatever the draw
+  };
+  // Club 2's wages still owed: 113 days of 200 a player a year, 742 to 866.
+  const Case cases[] = {
+      {"thirteen staying, short", 12, 0, -50000, true},
+      {"twelve staying, short", 11, 0, -50000, false},
+      {"twelve staying of fourteen, short", 13, 2, -50000, false},
+      {"thirteen staying, paid", 12, 0, 1000, false},
+  };
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      DbExecute("DELETE FROM Finanze");
+      DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,2002,?)", c.balance);
+      Due(100, 2, 80, 25, false);
+      for (int k = 1; k <= c.others; ++k) {
+        AddPlayer(100 + k, 2, 1 + k % 5, 70);
+        DbExecute("UPDATE Giocatori SET FineContratto=?,Stipendio=200,Futuro=? WHERE IdGiocatore=?",
+                  Date(1, 7, 2005), k <= c.othersLeaving ? -10 : 0, 100 + k);
+      }
+      const bool drawLetsGo = UpcomingDraws(seed, 1)[0] % 100 + 1 >= 75;
+      RunContractRenewals(false);
+      EXPECT_EQ(Futuro(100) == -10, c.runsOut || drawLetsGo) << c.name << " seed " << seed;
+    }
+  }
+}
+
 TEST_F(ContractRenewalsTest, TheClauseOnARenewal) {
   int gained = 0;
   for (unsigned seed = 1; seed <= 60; ++seed) {

@@ -71,14 +71,14 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "6",
           "Libertas Roccamora",
           "Polisportiva Castelvento",
-          "Buongiorno, signor 1. Sono Edoardo Bianchi della Libertas Roccamora. Siamo molto interessati a "
-          "Valerio Ferri e offriamo \xE2\x82\xAC 50.000. Cosa ne pensa?",
-          "Abbiamo rivisto la nostra proposta: per Valerio Ferri siamo pronti a offrirvi \xE2\x82\xAC "
-          "140.000. Mi sembra un passo importante verso di voi.",
-          "Benissimo, signor 1: affare fatto! Ora resta da trovare l'accordo sul contratto con Valerio "
-          "Ferri.",
+          "Sar\xC3\xB2 diretto, signor 1: la Libertas Roccamora vuole Valerio Ferri e mette sul piatto "
+          "\xE2\x82\xAC 50.000. Credo sia un'offerta seria.",
+          "Capisco le sue richieste, signor 1. Ecco la nostra nuova offerta per Valerio Ferri: \xE2\x82\xAC "
+          "120.000. Di pi\xC3\xB9 non possiamo fare.",
+          "Siamo felici che abbia accettato. Stringiamoci la mano: adesso la parola passa ai giocatori e ai "
+          "loro procuratori.",
           "0",
-          "50\t140000",  // the revised money is the deal's
+          "50\t120000",  // the revised money is the deal's
           "1",
           "-1",
       },
@@ -125,32 +125,32 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
           // A player worth more than the raised money (rated 65): one step more money on
           // the spinner, then Offri.
-          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=1252\n"
+          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=2158\n"
           "click 365 283\nclick 514 473\nlabel 6 3\n"
           "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
           shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
       {
-          "Barbier Quentin",
-          "Asteras Paralia Nea",
+          "Barbier Fabien",
+          "Union Sportive Bois-Joli",
           "3",  // the card
           "6",  // the club face, once the card has closed
           "Polisportiva Castelvento",
-          "Asteras Paralia Nea",
+          "Union Sportive Bois-Joli",
           "0",
-          "1\t97\t1252\t1",
-          "L'Asteras Paralia Nea sta valutando l'offerta della Polisportiva Castelvento.",
+          "1\t167\t2158\t1",
+          "L'Union Sportive Bois-Joli sta valutando l'offerta della Polisportiva Castelvento.",
           "2",
-          "La Polisportiva Castelvento e l'Asteras Paralia Nea si incontreranno nei prossimi giorni per "
+          "La Polisportiva Castelvento e l'Union Sportive Bois-Joli si incontreranno nei prossimi giorni per "
           "continuare la trattativa.",
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "4\t0",
           "6",
           "Polisportiva Castelvento",
-          "Asteras Paralia Nea",
-          "Buongiorno, Manager 1. Sono Kostas Athanasiou dell'Asteras Paralia Nea. So che \xC3\xA8 interessato "
-          "a Quentin Barbier: ascoltiamo volentieri la sua proposta.",
-          "Per oggi credo sia meglio fermarci qui. Le propongo di rivederci nei prossimi giorni per "
-          "riparlare di Quentin Barbier.",
+          "Union Sportive Bois-Joli",
+          "Benvenuto, signor 1. L'Union Sportive Bois-Joli considera Fabien Barbier un elemento importante, "
+          "ma siamo disposti ad ascoltare. Cosa ci offre?",
+          "Non siamo ancora vicini all'accordo, ma la porta resta aperta. Fissiamo un nuovo incontro, "
+          "signor 1.",
           "2\t10000",  // the meeting ends without an agreement: the clubs will meet again
           "0",
           "-1",
@@ -166,27 +166,27 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
 TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
   const auto dir = DriveScratchDir();
   ExpectRun(
-      "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3112\n"
+      "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3111\n"
       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
-      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3112, 50, #10/12/2002#, #10/12/2002#, 0)\n"
+      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3111, 50, #10/12/2002#, #10/12/2002#, 0)\n"
       "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
-      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3112, 1, 0, 0, "
+      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3111, 1, 0, 0, "
       "0, "
       "0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n"
       "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
       "TipoNews=1\n"
-      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3112)\n" +
+      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n" +
           std::string(kDesk) + kOpenFirstMessage + "label 6 2\nshot " + (dir / "contract.png").string() +
           "\nclick 514 473\nlabel 6 7\nclick 394 473\nlabel 6 7\n" + kClosePopup +
           "sql SELECT Progresso FROM TrattativeContratti\nsql SELECT Sbloccata FROM News WHERE IdForm=3\n",
       {
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
-          "3\t3112\t903\t0",
+          "3\t3111\t903\t0",
           "6",
-          "Andrei Babic",
+          "Brandon Harris",
           "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-          "290.000 Euro.",
-          "Prendiamo atto della sua decisione. Andrei Babic guarder\xC3\xA0 altrove.",
+          "350.000 Euro.",
+          "Peccato, credevo ci fossero i margini per un accordo. Buona fortuna.",
           "0",
           "93",
           "-1",

@@ -132,21 +132,21 @@ TEST(NegotiationsDrive, PlayerSearchBySurname) {
   const DriveResult run = RunDrive(
       "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n"
       "click 25 275\nsettle\nclick 90 306\nsettle\nscreen\n"
-      "click 300 215\nkey Barb\nclick 471 214\ncell 1 1 0 0\ncell 1 1 0 1\ncell 1 1 0 2\ncell 1 1 0 3\n"
-      "sql SELECT count(*) FROM Giocatori WHERE Cognome LIKE 'Barb%'\n"
+      "click 300 215\nkey Barn\nclick 471 214\ncell 1 1 0 0\ncell 1 1 0 1\ncell 1 1 0 2\ncell 1 1 0 3\n"
+      "sql SELECT count(*) FROM Giocatori WHERE Cognome LIKE 'Barn%'\n"
       // Centres only (the role list's last item), by Enter in the field.
       "click 540 185\nclick 480 289\nclick 300 215\nkey \\n\ncell 1 1 0 1\n"
-      "sql SELECT count(*) FROM Giocatori WHERE Cognome LIKE 'Barb%' AND Ruolo=5\n"
+      "sql SELECT count(*) FROM Giocatori WHERE Cognome LIKE 'Barn%' AND Ruolo=5\n"
       "click 300 262\nshot " +
           (dir / "505.png").string() + "\nquit\n",
       {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> expected = {
       "505",
-      "Barbier Quentin",  // the first found, his role, club and division
+      "Barnes Scott",  // the first found, his role, club and division
       " AP ",
-      "Asteras Paralia Nea",
-      "A2",
+      "Libertas Roccamora",
+      "A1",
       "8",  // the first of 8 by surname
       " C ",
       "1",  // a single centre among them
@@ -186,16 +186,16 @@ TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
   const std::vector<std::string> expected = {
       "6",
       "Polisportiva Castelvento",
-      "Andrei Babic",
+      "Micka\xC3\xABl Gauthier",
       "Panchinaro",
-      "\xE2\x82\xAC 300.000",
-      "1",
+      "\xE2\x82\xAC 100.000",
+      "4",
       "No",
       "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-      "300.000 "
+      "100.000 "
       "Euro.",
       "2\t0\t1\t0\t2",  // the offer's terms, the talk still open
-      "Prendiamo atto della sua decisione. Andrei Babic guarder\xC3\xA0 altrove.",
+      "Prendiamo atto della sua decisione. Micka\xC3\xABl Gauthier guarder\xC3\xA0 altrove.",
       "0",   // closed
       "93",  // withdrawn
   };

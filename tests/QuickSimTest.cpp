@@ -171,7 +171,7 @@ TEST(QuickSimSteps, CountersFollowTheDrawsAndTruncateTowardZero) {
     const std::vector<int> d = UpcomingDraws(seed, 8);
     DrawComputerCounters(side, 0);
     const SimStatRow& r = side.rows[0];
-    EXPECT_EQ(r[BoxRD], (30 - 2) / (7 + d[0] % 2));
+    EXPECT_EQ(r[BoxRD], (30 - 2) / (8 + d[0] % 2));
     EXPECT_EQ(r[BoxRO], (30 - 2) / (13 + d[1] % 3));
     EXPECT_EQ(r[BoxPer], std::max(0, (-2 + (1 + d[2] % 2) * 30) / 20));
     EXPECT_EQ(r[BoxRec], (1 + d[3] % 2) * 30 / 20);
@@ -210,7 +210,7 @@ TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
     int tlf = 0, t2f = 0, t3f = 0;
     for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 - 5;
     for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 60 + 35;
-    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 60 + 10;
+    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 60 + 9;
     const SimStatRow& r = side.rows[0];
     EXPECT_EQ(r[BoxTLF], tlf);
     EXPECT_EQ(r[BoxT2F], t2f);

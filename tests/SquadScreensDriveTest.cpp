@@ -112,7 +112,9 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
           "sql INSERT INTO Trattative (Mittente, Destinatario, RIC1, OFFSoldi, Progresso, LastUpdate) VALUES "
           "(2, 3, 30, 250000, 100, #10/12/2002#)\n" +
           // 504: club 3's vacancy chosen, then the application, which club 1's
-          // president, fans and players hear of (a seed under which they speak).
+          // president, fans and players hear of (a president flexible enough to
+          // speak up without letting it pass, and a seed under which they speak).
+          "sql UPDATE Staff SET Flessibilita=70 WHERE Ruolo=4 AND Squadra=1\n"
           "seed 22\nsql DELETE FROM News WHERE Utente=1\n" + kMarketMenu + MenuItem(3) +
           "cell 1 1 0 0\ncell 1 1 0 2\nclick 300 257\nlabel 1 3\nlabel 1 6\nlabel 1 7\nclick 516 491\n"
           "sql SELECT IdSquadra, Utente1, Utente2 FROM Obiettivi_Allenatori\nlabel 1 7\n"
