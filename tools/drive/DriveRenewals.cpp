@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "db/GameDates.h"
+#include "db/QueryText.h"
 #include "db/RecordsPlayers.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveInfoCommands.h"
 #include "drive/DriveTurnCommands.h"
+#include "finance/FinanceBudgets.h"
 #include "finance/GameDateParts.h"
 #include "info/InfoBox.h"
 #include "info/InfoBoxIds.h"
+#include "info/PlayerCard.h"
+#include "market/ContractMoney.h"
 #include "market/ContractPopup.h"
 #include "market/NegotiationPopup.h"
 #include "market/TransferTalks.h"
@@ -32,8 +36,16 @@ namespace {
 // The squad the hands-off player keeps for the next season, one above the
 // eleven he needs so that a late departure leaves him eleven.
 constexpr int kSquadKept = 12;
-// Renewals he opens for one player in one season before he gives up on him.
-constexpr int kRenewalTries = 3;
+// A player of 35 or more rated below 72 may retire on 1 July.
+constexpr double kVeteranDays = 35 * 365;
+constexpr int kVeteranKeptRating = 72;
+// Talks he opens with one player in one season before he gives up on him.
+constexpr int kContractTries = 3;
+// A club's squad holds at most this many players.
+constexpr int kLargestSquad = 14;
+// The kinds of contract talk he opens (Trattative.TipoTrattativa).
+constexpr int kFreeAgentKind = 2;
+constexpr int kRenewalKind = 3;
 // Offers in one meeting: the third ends the meeting whatever the answer.
 constexpr int kOffersPerMeeting = 3;
 // Each new offer of a meeting adds this share of the request to the wage.
@@ -60,16 +72,17 @@ constexpr int kDaysBetweenApplications = 7;
 
 double g_LastApplication = 0;
 
-// Renewals opened per player this season: (season, player) -> tries.
-std::map<std::pair<int, int>, int> g_RenewalTries;
+// Talks opened per player this season: (season, player) -> tries.
+std::map<std::pair<int, int>, int> g_ContractTries;
 
 int ManagerClub() { return g_ManagerTeam[std::clamp(g_CurrentManager, 0, kMaxManagers)]; }
 
 // The first column of each row of a query with two integer columns.
-std::vector<int> Ids(const std::string& sql, int club, double date) {
+template <class... P>
+std::vector<int> Ids(const std::string& sql, const P&... params) {
   std::vector<int> ids;
   GiocatoriRow2 rows;
-  rows.Open(sql, club, date);
+  rows.Open(sql, params...);
   for (; !rows.Eof(); rows.MoveNext()) ids.push_back(rows.IdGiocatore);
   return ids;
 }
@@ -80,38 +93,57 @@ bool RenewalMonth() {
   return today.Month >= kFirstRenewalMonth || today.Month <= kLastRenewalMonth;
 }
 
-// The players who stay past the coming 1 July, those whose renewal is under
-// way, and the expiring ones he may ask to stay, best first.
+// A contract under way with the club: a talk, or its deal not yet carried
+// out (kind 3 a renewal of one of its players, kind 2 a free agent).
+std::string UnderWay(int kind) {
+  const char* const talkClub = kind == kRenewalKind ? "Giocatori.IdSquadra" : "0";
+  return "(IdGiocatore IN (SELECT IdGiocatore FROM TrattativeContratti WHERE IdSquadra=? AND "
+         "IdSquadraAttuale=" +
+         std::string(talkClub) +
+         ") OR IdGiocatore IN (SELECT RIC1 FROM Trattative WHERE TipoTrattativa=" + std::to_string(kind) +
+         " AND Mittente=? AND Progresso BETWEEN 50 AND 92))";
+}
+
+// The players who stay past the coming 1 July (their renewals and the free
+// agents signing for the club included; a veteran who may retire then is
+// not counted), the squad now with the free agents on their way, and the
+// expiring ones he may ask to stay, best first.
 struct SquadOutlook {
   int staying = 0;
+  int squad = 0;
   std::vector<int> expiring;
 };
 
 SquadOutlook Outlook(int club) {
   const double julyFirst = DateSerialFromParts(1, 7, g_SeasonYear + 1);
-  // A renewal under way: a talk with the club, or its deal not yet carried out.
-  const char* const kRenewing =
-      "(IdGiocatore IN (SELECT IdGiocatore FROM TrattativeContratti WHERE IdSquadra=IdSquadraAttuale AND "
-      "IdSquadra=Giocatori.IdSquadra) OR IdGiocatore IN (SELECT RIC1 FROM Trattative WHERE TipoTrattativa=3 "
-      "AND Mittente=Giocatori.IdSquadra AND Progresso BETWEEN 50 AND 92))";
-  SquadOutlook outlook;
-  outlook.staying = static_cast<int>(
-      Ids(std::string("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND (FineContratto>? "
-                      "OR ") +
-              kRenewing + ")",
-          club, julyFirst)
+  const std::string renewing = UnderWay(kRenewalKind);
+  const int signing = static_cast<int>(
+      Ids("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=0 AND " + UnderWay(kFreeAgentKind), club,
+          club)
           .size());
-  outlook.expiring = Ids(std::string("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND "
-                                     "FineContratto<=? AND NOT ") +
-                             kRenewing + " ORDER BY Generale DESC",
-                         club, julyFirst);
+  SquadOutlook outlook;
+  outlook.staying =
+      signing +
+      static_cast<int>(Ids("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND "
+                           "(Nascita>? OR Generale>=?) AND (FineContratto>? OR " +
+                               renewing + ")",
+                           club, julyFirst - kVeteranDays, kVeteranKeptRating, julyFirst, club, club)
+                           .size());
+  outlook.squad =
+      signing + static_cast<int>(Ids("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=?", club).size());
+  outlook.expiring =
+      Ids("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND "
+          "FineContratto<=? AND NOT " +
+              renewing + " ORDER BY Generale DESC",
+          club, julyFirst, club, club);
   return outlook;
 }
 
 bool InfoBoxShown() { return g_OverlayState == OverlayInfoBox && g_InfoPhase == OverlayPhaseShown; }
 
-// The player card's market tab, its Rinnovo, then the card's close button.
-bool OpenRenewal(int player, std::string* error) {
+// The player card's market tab, its button (Rinnovo or Offri) when the card
+// shows it, then the card's close button.
+bool AskOnCard(int player, int button, std::string* error) {
   g_InfoType = InfoPlayerCard;
   g_InfoSubject = player;
   if (!DriveSettle(DriveLine{}, error)) return false;
@@ -120,8 +152,8 @@ bool OpenRenewal(int player, std::string* error) {
     return false;
   }
   if (!DriveClickButton(g_PopupLayer, kCardMarketTab, error)) return false;
-  if (const Button* renew = g_PopupLayer->FindButton(kCardRenewButton); renew && renew->visible)
-    if (!DriveClickButton(g_PopupLayer, kCardRenewButton, error)) return false;
+  if (const Button* ask = g_PopupLayer->FindButton(button); ask && ask->visible && ask->enabled)
+    if (!DriveClickButton(g_PopupLayer, button, error)) return false;
   return DriveClickButton(g_PopupLayer, kCardCloseButton, error);
 }
 
@@ -151,31 +183,68 @@ bool DriveRenewSquad(std::string* error) {
   int wanted = kSquadKept - outlook.staying;
   for (const int player : outlook.expiring) {
     if (wanted <= 0) break;
-    int& tries = g_RenewalTries[{g_SeasonYear, player}];
-    if (tries >= kRenewalTries) continue;
+    int& tries = g_ContractTries[{g_SeasonYear, player}];
+    if (tries >= kContractTries) continue;
     ++tries;
-    if (!OpenRenewal(player, error)) return false;
+    if (!AskOnCard(player, kCardRenewButton, error)) return false;
     --wanted;
   }
   return true;
 }
 
-bool DrivePopupIsOwnRenewal() {
-  return g_PopupIsPlayer == 1 && !g_PopupContractRow.Eof() &&
-         g_PopupContractRow.IDSquadra == g_PopupContractRow.IdSquadraAttuale &&
-         g_PopupContractRow.IDSquadra == ManagerClub();
+bool DriveSignFreeAgents(std::string* error) {
+  const int club = ManagerClub();
+  if (club <= 0 || !IsBeforeOfferDeadline()) return true;
+  const SquadOutlook outlook = Outlook(club);
+  int wanted = std::min(kSquadKept - outlook.staying, kLargestSquad - outlook.squad);
+  if (wanted <= 0) return true;
+  const int limit = MaxWageOffer(club, WageLevelStarter);
+  GiocatoriRow21 agents;
+  BaseQueryText(5);
+  // The best of those no better than his squad's average: a better one has
+  // clubs above his courting him and seldom came.
+  agents.Open(AppendQueryText("%s WHERE IdSquadra=0 AND Generale<=(SELECT AVG(Generale) FROM Giocatori WHERE "
+                              "IdSquadra=?) AND NOT %s ORDER BY Generale DESC",
+                              UnderWay(kFreeAgentKind).c_str()),
+              club, club, club);
+  for (; !agents.Eof() && wanted > 0; agents.MoveNext()) {
+    const int age = static_cast<int>((g_CurrentDate - agents.Nascita) / 365);
+    if (ContractSalaryRequest(agents.Generale, agents.Ambizione, agents.Flessibilita, age, 0) > limit)
+      continue;
+    int& tries = g_ContractTries[{g_SeasonYear, agents.Idgiocatore}];
+    if (tries >= kContractTries) continue;
+    ++tries;
+    if (!AskOnCard(agents.Idgiocatore, kCardOfferButton, error)) return false;
+    --wanted;
+  }
+  return true;
 }
 
-bool DriveNegotiateRenewal(std::string* error) {
+bool DriveDealIsOwnSigning(int deal) {
+  return !Ids("SELECT Id, 0 FROM Trattative WHERE Id=? AND TipoTrattativa=? AND Mittente=?", deal, kFreeAgentKind,
+              ManagerClub())
+              .empty();
+}
+
+bool DrivePopupIsOwnContract() {
+  if (g_PopupIsPlayer != 1 || g_PopupContractRow.Eof() || g_PopupContractRow.IDSquadra != ManagerClub())
+    return false;
+  const int from = g_PopupContractRow.IdSquadraAttuale;
+  return from == g_PopupContractRow.IDSquadra || from == 0;
+}
+
+bool DriveNegotiateContract(std::string* error) {
   if (!g_PopupContractEvaluator) return true;
   const ContractEvaluator& e = *g_PopupContractEvaluator;
   // The squad place he asks for (the combo's last item for one who asks for none).
   const int status = std::clamp(e.RequestedStatus, 1, kLongestContract) - 1;
   if (const ComboBox* box = g_PopupLayer->FindComboBox(kStatusBox);
-      box && box->enabled && box->selectedIndex != status && !DrivePickItem(g_PopupLayer, kStatusBox, status, error))
+      box && box->enabled && box->selectedIndex != status &&
+      !DrivePickItem(g_PopupLayer, kStatusBox, status, error))
     return false;
   SetSpinner(kYearsSpinner, std::clamp(e.RequestedYears, 1, kLongestContract));
-  if (const CheckBox* clause = g_PopupLayer->FindCheckBox(kClauseBox); clause && clause->checked != e.RequestedClause)
+  if (const CheckBox* clause = g_PopupLayer->FindCheckBox(kClauseBox);
+      clause && clause->checked != e.RequestedClause)
     DriveClickAt((clause->x + clause->right) / 2, (clause->y + clause->bottom) / 2);
   // The wage he asks for, rounded up to the spinner's step, then more at each
   // objection, as far as the club's limit lets the spinner go.
@@ -192,9 +261,12 @@ bool DriveApplyForBench(std::string* error) {
   g_LastApplication = g_CurrentDate;
   g_RequestedScreen = ScreenCoachingJobs;
   if (!DriveSettle(DriveLine{}, error)) return false;
-  const Grid* jobs = g_ScreenLayer->FindGrid(kJobsGrid);
-  if (g_CurrentScreen == ScreenCoachingJobs && jobs && jobs->rowCount > 0) {
-    DriveClickAt(jobs->x + 5, jobs->y + jobs->HeaderHeight() + kGridRowHeight / 2);
+  // Every bench listed: its row, then Candidati when it is offered.
+  for (int row = 0;; ++row) {
+    const Grid* jobs = g_ScreenLayer->FindGrid(kJobsGrid);
+    if (g_CurrentScreen != ScreenCoachingJobs || !jobs || row >= std::min(jobs->rowCount, jobs->VisibleRows()))
+      break;
+    DriveClickAt(jobs->x + 5, jobs->y + jobs->HeaderHeight() + row * kGridRowHeight + kGridRowHeight / 2);
     if (!DriveSettle(DriveLine{}, error)) return false;
     if (const Button* apply = g_ScreenLayer->FindButton(kApplyButton); apply && apply->visible && apply->enabled)
       if (!DriveClickButton(g_ScreenLayer, kApplyButton, error)) return false;

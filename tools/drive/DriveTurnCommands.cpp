@@ -73,7 +73,9 @@ bool DriveClickButton(GuiContainer* layer, int id, std::string* error) {
 
 namespace {
 
-bool ClickButton(GuiContainer* layer, int id, std::string* error) { return DriveClickButton(layer, id, error); }
+bool ClickButton(GuiContainer* layer, int id, std::string* error) {
+  return DriveClickButton(layer, id, error);
+}
 
 bool ClickButton(int id, std::string* error) { return DriveClickButton(g_ScreenLayer, id, error); }
 
@@ -113,9 +115,9 @@ bool PopupShown() { return g_OverlayState == OverlayPopup && g_PopupPhase == Ove
 
 // A bid received, a contract or a transfer meeting: the desk's button opens
 // the negotiation pop-up, the hands-off player turns the bid down (the
-// coach's veto) or walks away from the meeting, except the renewal of one of
-// his own players, which he negotiates; then he closes the pop-up when it is
-// still there.
+// coach's veto) or walks away from the meeting, except a contract of his own
+// making (a renewal or a free agent), which he negotiates; then he closes the
+// pop-up when it is still there.
 bool AnswerInPopup(int form, std::string* error) {
   const bool bid = form == NewsFormEvaluateOffer;
   if (!ClickButton(bid ? kDeskOfferButton : kDeskMeetingButton, error)) return false;
@@ -124,8 +126,8 @@ bool AnswerInPopup(int form, std::string* error) {
     return false;
   }
   const int refusal = bid ? kPopupVetoButton : kPopupAbandonButton;
-  if (DrivePopupIsOwnRenewal()) {
-    if (!DriveNegotiateRenewal(error)) return false;
+  if (DrivePopupIsOwnContract()) {
+    if (!DriveNegotiateContract(error)) return false;
   } else if (const Button* b = g_PopupLayer->FindButton(refusal); b && b->visible && b->enabled) {
     if (!ClickButton(g_PopupLayer, refusal, error)) return false;
   }
@@ -152,7 +154,11 @@ bool Answer(int form, std::string* error) {
       OnAcceptBoardRenewal();
       return true;
     case NewsFormOfficialise:
-      OnCancelTransferConfirmed();
+      if (DriveDealIsOwnSigning(g_SelectedSubject)) {
+        OnOfficialiseTransfer();
+      } else {
+        OnCancelTransferConfirmed();
+      }
       return true;
     case NewsFormEvaluateOffer:
     case NewsFormContractMeeting:
@@ -223,7 +229,9 @@ bool PlayOneTurn(std::string* error) {
         "neither the desk nor the pre-match screen is shown (screen " + std::to_string(g_CurrentScreen) + ")";
     return false;
   }
-  if (!DriveRenewSquad(error) || !DriveApplyForBench(error) || !AnswerBlockingMessages(error)) return false;
+  if (!DriveRenewSquad(error) || !DriveSignFreeAgents(error) || !DriveApplyForBench(error) ||
+      !AnswerBlockingMessages(error))
+    return false;
   FixCallUp();
   if (!ClickButton(kDeskEndTurnButton, error)) return false;
   if (const int message = ShownMessage(); message != 0 && message != MsgDiskFull) {
