@@ -207,22 +207,50 @@ TEST(NegotiatingTableDrive, AutoplayRefusesThroughThePopup) {
           "sql INSERT INTO News (Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, "
           "Gruppo, Sottogruppo, Sezione, Sbloccata) VALUES ('Incontro', 1, #10/15/2002#, 0, 4, 1, "
           "'Incontro', 906, 101, 2, 1, 0)\n"
+          // The contract talk of a transfer from club 2: not of the hands-off
+          // player's own making (he negotiates his renewals and free agents).
           "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, "
-          "DataInizio, LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3112, 50, #10/12/2002#, "
-          "#10/12/2002#, 0)\n"
+          "DataInizio, LastUpdate, ProxUpdate) VALUES (903, 1, 2, 1, (SELECT MAX(IdGiocatore) FROM "
+          "Giocatori WHERE IdSquadra=2), 50, #10/12/2002#, #10/12/2002#, 0)\n"
           "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, "
           "Status, Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, "
-          "3112, 1, 0, 0, 0, 0, 0, 0, 1, #10/12/2002#, #10/15/2002#)\n"
+          "(SELECT MAX(IdGiocatore) FROM Giocatori WHERE IdSquadra=2), 1, 2, 0, 0, 0, 0, 0, 1, "
+          "#10/12/2002#, #10/15/2002#)\n"
           "sql INSERT INTO News (Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, "
           "Gruppo, Sottogruppo, Sezione, Sbloccata, IdGiocatore6) VALUES ('Contratto', 1, #10/15/2002#, "
-          "0, 3, 1, 'Contratto', 3112, 102, 1, 1, 0, 903)\n" +
+          "0, 3, 1, 'Contratto', (SELECT MAX(IdGiocatore) FROM Giocatori WHERE IdSquadra=2), 102, 1, 1, 0, "
+          "903)\n" +
           kDesk + "autoplay 1\n" +
           "sql SELECT COUNT(*) FROM Trattative WHERE ID IN (903, 904, 906)\n"
           "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=903\n"
           "sql SELECT COUNT(*) FROM News WHERE Utente=1 AND TipoNews=1 AND NOT Sbloccata AND IdAssociato "
-          "IN (904, 906, 3112)\n",
+          "IN (904, 906, (SELECT MAX(IdGiocatore) FROM Giocatori WHERE IdSquadra=2))\n",
       // The day loop stops at the meeting on a renewal the hands-off player opened.
       {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
+}
+
+// A deal agreed and authorised waits for the manager's last word: the
+// hands-off player makes official the free agent he asked for and cancels
+// a transfer he did not.
+TEST(NegotiatingTableDrive, AutoplayMakesHisOwnSigningOfficial) {
+  const std::string officialise =
+      "sql INSERT INTO News (Testo, TipoNews, DataNews, Letta, IdForm, Utente, Oggetto, IdAssociato, Gruppo, "
+      "Sottogruppo, Sezione, Sbloccata) VALUES ('Ufficializza', 1, #10/15/2002#, 0, 2, 1, 'Ufficializza', ";
+  ExpectRun(
+      std::string(
+          "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, "
+          "DataInizio, LastUpdate, ProxUpdate) VALUES (907, 1, 0, 2, (SELECT MIN(IdGiocatore) FROM Giocatori "
+          "WHERE "
+          "IdSquadra=0), 91, #10/12/2002#, #10/15/2002#, 0)\n"
+          "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, "
+          "Progresso, "
+          "DataInizio, LastUpdate, ProxUpdate) VALUES (908, 1, 2, 1, (SELECT MIN(IdGiocatore) FROM Giocatori "
+          "WHERE IdSquadra=2), 50000, 91, #10/12/2002#, #10/15/2002#, 0)\n") +
+          officialise + "907, 1, 92, 2, 0)\n" + officialise + "908, 1, 92, 1, 0)\n" + kDesk + "autoplay 1\n" +
+          "sql SELECT (SELECT Progresso>=92 FROM Trattative WHERE ID=907), (SELECT COUNT(*) FROM Trattative "
+          "WHERE "
+          "ID=908 AND Progresso>=92)\n",
+      {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "1\t0"}, DriveScratchDir());
 }
 
 }  // namespace
