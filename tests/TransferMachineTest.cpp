@@ -240,6 +240,35 @@ TEST_F(TransferMachineTest, AnOfficialDealIsCarriedOutTheNextDayWithoutNewsForAR
   EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 0);
 }
 
+TEST_F(TransferMachineTest, OfTwoOfficialDealsForOnePlayerOnlyTheFirstIsCarriedOut) {
+  // Club 4, with a full squad of 14, exchanges 4000 with club 3 for 3000 and
+  // also with club 5 for 5000. Both deals became official the same day and
+  // are carried out today: the second would leave club 4 with 15.
+  FillSquads();
+  for (int k = 0; k < 10; ++k) AddPlayer(5000 + k, 5, 1 + k % 5, 50);
+  for (int k = 10; k < 14; ++k) AddPlayer(4000 + k, 4, 1 + k % 5, 50);
+  const int first = AddDeal({.ric = {4000}, .off = {3000}, .progress = TransferOfficial, .proxDays = 0});
+  const int second = AddDeal({.sender = 4,
+                              .receiver = 5,
+                              .ric = {5000},
+                              .off = {4000},
+                              .progress = TransferOfficial,
+                              .proxDays = 0});
+  AddTalk({.negotiation = first, .player = 4000, .club = kForeignClub, .currentClub = 4, .progress = 100});
+  AddTalk({.negotiation = first, .player = 3000, .club = 4, .currentClub = kForeignClub, .progress = 100});
+  AddTalk({.negotiation = second, .player = 4000, .club = 5, .currentClub = 4, .progress = 100});
+  AddTalk({.negotiation = second, .player = 5000, .club = 4, .currentClub = 5, .progress = 100});
+  AdvanceTransferNegotiations();
+  EXPECT_EQ(Progress(first), TransferCompleted);
+  EXPECT_EQ(Progress(second), TransferPlayerSignedElsewhere);
+  EXPECT_EQ(One("SELECT GROUP_CONCAT(IdGiocatore||':'||IdSquadra,' ') FROM (SELECT * FROM Giocatori WHERE "
+                "IdGiocatore IN (3000,4000,5000) ORDER BY IdGiocatore)"),
+            "3000:4 4000:3 5000:5");
+  EXPECT_EQ(One("SELECT GROUP_CONCAT(IdSquadra||':'||n,' ') FROM (SELECT IdSquadra,COUNT(*) n FROM Giocatori "
+                "GROUP BY IdSquadra ORDER BY IdSquadra)"),
+            "3:10 4:14 5:10");
+}
+
 TEST_F(TransferMachineTest, ADealMadeOfficialInMayIsCarriedOutInJuly) {
   // The manager buys player 3000; he makes the deal official on 20 May,
   // while the machine rests. His squad has room for one more.
