@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,49 @@ TEST(DriveLiveMatch, AMatchSetUpOnAClosedDatabaseStartsAfresh) {
       "goto 1100\nsettle\nscreen\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "1100\n") << run.out;
+}
+
+// A manager's player who fouls out is announced once: every later press of
+// Gioca / Pausa only opens the bench panel, and closing it without a change
+// and pressing again adds nothing to the commentary.
+TEST(DriveLiveMatch, AFoulOutIsAnnouncedOnceHoweverManyPresses) {
+  std::string script =
+      "seed 5\nnewcareer 1\nmatchspeed 5\ntomatch 200\n"
+      "sql UPDATE Giocatori SET Falli=3000 WHERE IdSquadra=1\n"  // a foul at every roll
+      "click 417 555\nsettle\n";
+  for (int press = 0; press < 30; ++press)
+    script += "click 398 577\nframes 60\nclick 504 581\nframes 15\n";  // Gioca / Pausa, the bench's OK
+  script +=
+      "sql SELECT COUNT(*), COUNT(DISTINCT IdSq || '-' || IdProtagonista) FROM Log WHERE IdEvento IN (27,28)\n"
+      "sql SELECT COUNT(*) FROM Log WHERE IdEvento=27\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  EXPECT_NE(lines[1], "0") << "a player fouled out";
+  EXPECT_EQ(lines[0], lines[1] + "\t" + lines[1]) << "each player who must leave is announced once";
+}
+
+// The tactics panel of the live match starts with the set plays of the
+// manager's list on the Schemi screen, in its order.
+TEST(DriveLiveMatch, TheTacticsPanelListsTheClubsSetPlays) {
+  std::string script =
+      "seed 5\nnewcareer 1\n"
+      "sql SELECT Nome FROM Schemi WHERE Tipo=1 AND Frequenza1>0 ORDER BY Frequenza1 DESC\n"
+      "echo panel\nmatchspeed 5\ntomatch 200\nclick 417 555\nsettle\n"
+      "click 65 546\nsettle\n";  // Tattiche
+  for (int row = 0; row < 5; ++row) script += "listcell 1 1 " + std::to_string(row) + " 1\n";
+  script += "label 1 9\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  const auto panel = std::find(lines.begin(), lines.end(), "panel");
+  ASSERT_NE(panel, lines.end()) << run.out;
+  const std::vector<std::string> listed(lines.begin(), panel);
+  ASSERT_FALSE(listed.empty()) << "the new career's manager has plays in his list";
+  std::vector<std::string> shown(panel + 1, panel + 1 + static_cast<long>(listed.size()));
+  EXPECT_EQ(shown, listed);
+  EXPECT_EQ(lines.back(), "") << "no hint while plays are listed";
 }
 
 TEST(DriveLiveMatch, BadArguments) {

@@ -143,7 +143,7 @@ TEST_F(MatchScreensTest, BenchPanelSlidesAndSubstitutes) {
 }
 
 // A manager's player sent off stops the match: the commentary says who and
-// why, and Gioca opens the bench with him selected until he is replaced.
+// why, once, and Gioca opens the bench with him selected until he is replaced.
 TEST_F(MatchScreensTest, AFouledOutPlayerStopsTheMatchUntilHeIsReplaced) {
   StartMatch(1, 2, SidesTeam0Manager);
   Build(BuildLiveMatchScreen);
@@ -168,7 +168,7 @@ TEST_F(MatchScreensTest, AFouledOutPlayerStopsTheMatchUntilHeIsReplaced) {
   m_Layer.FindListBox(LiveListAwayCourt)->selectedRow = 3;
   ToggleMatchPause();
   EXPECT_FALSE(MatchTimerRunning()) << "no play with him on court";
-  EXPECT_EQ(Rows("SELECT Evento FROM Log ORDER BY Id DESC")[0][0], said) << "said again";
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Log WHERE IdEvento=27")[0][0], "1") << "said once, not again";
   EXPECT_TRUE(m_Layer.FindTimer(LiveTimerBenchSlide)->running) << "the bench opens";
   for (int step = 0; step < 11; ++step) SlideBenchPanel();
   EXPECT_EQ(g_BenchPanelY, kBenchPanelOpenY);

@@ -319,14 +319,14 @@ void ClearListSelection(int id) {
 }
 
 // Play cannot go on while a manager's side has on court a player who may
-// play no more: the commentary says who must leave and why, his line is
-// selected and the bench panel opens for the change. False when nobody waits.
+// play no more: the commentary said who must leave and why when it happened,
+// so a press only selects his line and opens the bench panel for the change.
+// False when nobody waits.
 bool CallForSubstitution() {
   for (int team = 0; team < kMatchTeams; ++team) {
     if (!IsManagerTeam(team)) continue;
     for (int slot = 0; slot < kOnCourt; ++slot) {
       if (g_MatchRatings[team][g_OnCourt[team][slot]][RatingAvailable] == 1) continue;
-      AnnounceMustLeave(team, slot);
       ClearListSelection(LiveListHomeCourt + 1 - team);
       Layer()->FindListBox(LiveListHomeCourt + team)->selectedRow = slot;
       ShowSelectedPlayer(team, slot);

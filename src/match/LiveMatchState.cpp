@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/LiveMatchView.h"
+#include "match/MatchScreens.h"
 #include "squad/Lineup.h"
 
 int g_MatchTeams[kMatchTeams] = {};
@@ -240,6 +241,7 @@ void SetUpLiveMatch() {
       g_OnCourtModifier[t][k] = 0;
     }
     for (int& w : g_PlayWeights[t]) w = 10;
+    LoadClubSetPlays(t);
   }
   g_AiSubstitutionClock = 0;
 

@@ -13,6 +13,7 @@
 #include "match/MatchScreenParts.h"
 #include "match/MatchScreens.h"
 #include "platform/KitSurface.h"
+#include "setup/SetupGlobals.h"
 #include "shell/Layers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
@@ -32,7 +33,8 @@ enum TacticsLabelIds {
   TacticsLabelDescription = 1,
   TacticsLabelLevel = 2,
   TacticsLabelScheme = 3,
-  TacticsLabelFirstPlayer = 4
+  TacticsLabelFirstPlayer = 4,  // 4..8
+  TacticsLabelNoSetPlay = 9
 };
 enum TacticsButtonIds {
   TacticsButtonAdd = 1,
@@ -51,6 +53,7 @@ enum SchemeGridColumn { SchemeGridName = 0, SchemeGridId = 4 };
 
 constexpr const char* kManToManName = "Marcature a uomo";
 constexpr const char* kEmptySetPlay = "-----";
+constexpr const char* kNoSetPlay = "Nessuno schema: aggiungilo dalla lista";
 constexpr const char* kMarkerButtons[kOnCourt] = {
     "Graphics/Btn/Btn_Conv_PM.rvk", "Graphics/Btn/Btn_Conv_G.rvk", "Graphics/Btn/Btn_Conv_AP.rvk",
     "Graphics/Btn/Btn_Conv_AG.rvk", "Graphics/Btn/Btn_Conv_C.rvk"};
@@ -67,20 +70,21 @@ constexpr int kDescriptionLines = 4;
 // The side being edited.
 int Side() { return g_MatchTacticsTeam == 1 ? 1 : 0; }
 
-int TrainingLevel(const SchemiRow35c& scheme) {
-  switch (g_MatchTeamManager[Side()]) {
-    case 1:
-      return scheme.Allenamento1;
-    case 2:
-      return scheme.Allenamento2;
-    case 3:
-      return scheme.Allenamento3;
-    case 4:
-      return scheme.Allenamento4;
-    default:
-      return 0;
-  }
+// The training level the manager of the slot reached with the scheme.
+int TrainingLevel(const SchemiRow35c& scheme, int slot) {
+  const int levels[kMaxManagers] = {scheme.Allenamento1, scheme.Allenamento2, scheme.Allenamento3,
+                                    scheme.Allenamento4};
+  return slot >= 1 && slot <= kMaxManagers ? levels[slot - 1] : 0;
 }
+
+// The scheme's place in the slot's list of schemes: 5 the first, 1 the fifth,
+// 0 not in the list.
+int ListPlace(const SchemiRow35c& scheme, int slot) {
+  const int places[kMaxManagers] = {scheme.Frequenza1, scheme.Frequenza2, scheme.Frequenza3, scheme.Frequenza4};
+  return slot >= 1 && slot <= kMaxManagers ? places[slot - 1] : 0;
+}
+
+int TrainingLevel(const SchemiRow35c& scheme) { return TrainingLevel(scheme, g_MatchTeamManager[Side()]); }
 
 // The training level of the scheme last loaded, for AddSetPlay.
 int g_LastSchemeLevel = 0;
@@ -186,6 +190,13 @@ void DrawMatchupLines() {
   }
 }
 
+// With no set play chosen the panel says how to choose one.
+void ShowNoSetPlayHint() {
+  bool none = true;
+  for (const auto& entry : g_PlayTable[Side()]) none = none && entry[0] == 0;
+  Layer()->FindLabel(TacticsLabelNoSetPlay)->visible = none;
+}
+
 void FillSetPlayList() {
   ListBox* list = Layer()->FindListBox(kSetPlayList);
   const int t = Side();
@@ -205,6 +216,7 @@ void FillSetPlayList() {
       slider->enabled = false;
     }
   }
+  ShowNoSetPlayHint();
 }
 
 void BuildOnCourtRows() {
@@ -263,6 +275,21 @@ const char* TrainingLevelWords(int level) {
   return "Ottimo";
 }
 
+void LoadClubSetPlays(int team) {
+  for (auto& entry : g_PlayTable[team]) entry[0] = entry[1] = entry[2] = 0;
+  const int slot = g_MatchTeamManager[team];
+  if (!IsManagerTeam(team) || slot < 1 || slot > kMaxManagers) return;
+  const std::string frequency = "Frequenza" + std::to_string(slot);
+  SchemiRow35c scheme;
+  scheme.Open(std::string(kSchemiColumns) + " FROM Schemi WHERE Tipo=1 AND " + frequency + ">0");
+  for (; !scheme.Eof(); scheme.MoveNext()) {
+    const int place = kSetPlays - ListPlace(scheme, slot);
+    if (place < 0 || place >= kSetPlays) continue;
+    g_PlayTable[team][place][0] = scheme.Id;
+    g_PlayTable[team][place][2] = TrainingLevel(scheme, slot);
+  }
+}
+
 void BuildMatchTacticsScreen() {
   const int t = Side();
   BuildSchemeGrid();
@@ -315,6 +342,7 @@ void BuildMatchTacticsScreen() {
   auto* diagram = new ImageWidget;
   diagram->Load(g_Screen, "Graphics/Loghi/BaseMarc.rvk", 620, 277, 100, 100, 1);
   Layer()->AddImage(diagram);
+  AddLabel(322, 316, kNoSetPlay, g_FontArial8);
   FillSetPlayList();
   ShowSchemeDetails();
   ShowMarking(g_Defence[t][0] == DefenceManToMan);
@@ -345,6 +373,7 @@ void AddSetPlay() {
   std::snprintf(list->cells[entry][2], kListBoxCellSize, "%i", 0);
   // The slider keeps its place: the back button reads the weight from it.
   Layer()->FindSlider(TacticsSliderFirstSetPlay + entry)->enabled = true;
+  ShowNoSetPlayHint();
 }
 
 void RemoveSetPlay() {
@@ -356,6 +385,7 @@ void RemoveSetPlay() {
   std::snprintf(list->cells[entry][1], kListBoxCellSize, "%s", kEmptySetPlay);
   std::snprintf(list->cells[entry][2], kListBoxCellSize, "0");
   Layer()->FindSlider(TacticsSliderFirstSetPlay + entry)->enabled = false;
+  ShowNoSetPlayHint();
 }
 
 void ChooseDefence() {
