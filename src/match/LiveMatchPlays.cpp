@@ -9,14 +9,15 @@
 namespace {
 
 constexpr int kSetPlayBase = 60;  // a set play weighs this more than its entry
+constexpr int kSetPlayLength = 14;  // at the least, in seconds: forty minutes hold about 75 possessions a side
 constexpr int kFoulRange = 80;
-constexpr int kFoulBonus[4] = {0, 20, 10, 2};  // by ShotKind
+constexpr int kFoulBonus[4] = {0, 30, 15, 3};  // by ShotKind
 constexpr int kFoulKindRange = 40;
 constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while the team fouls are few
 constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
 constexpr int kFullEnergyDivisor = 200;
-constexpr int kBlockRange = 120;
+constexpr int kBlockRange = 400;
 constexpr int kAssistShortfall = 16;  // a basket is assisted with the passers' average Ass less this, in %
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
@@ -103,7 +104,7 @@ int StartPossession(int team) {
         break;
       }
     }
-    length = 17 + SimDraw(5);
+    length = kSetPlayLength + SimDraw(5);
   } else if (r <= w0 + kSetPlayBase + w2) {
     g_CurrentPlay = PlayTransition;
     length = 9 + SimDraw(5);
