@@ -611,3 +611,100 @@ TEST_F(LiveMatchTest, AssistsGoIntoTheSeasonRow) {
 }
 
 }  // namespace
+
+// How often a foul, a block and a set play's length come, on the draw that decides them.
+TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
+  enum Formula { Foul, Block, SetPlayLength };
+  struct Case {
+    const char* what;
+    Formula formula;
+    int kind, draw, expected;
+  };
+  const Case cases[] = {
+      {"a drive is fouled on 29 in 80", Foul, ShotPenetration, 29, 1},
+      {"but not on 30", Foul, ShotPenetration, 30, 0},
+      {"a two on 14", Foul, ShotTwo, 14, 1},
+      {"but not on 15", Foul, ShotTwo, 15, 0},
+      {"a three on 2", Foul, ShotThree, 2, 1},
+      {"but not on 3", Foul, ShotThree, 3, 0},
+      {"blockers of 90 block on 39 in 400", Block, 0, 39, 1},
+      {"but not on 40", Block, 0, 40, 0},
+      {"a set play lasts 14 s at the least", SetPlayLength, 0, 0, 14},
+      {"and 18 s at the most", SetPlayLength, 0, 4, 18},
+  };
+  for (const Case& c : cases) {
+    StartMatch(1, 2);
+    SetOnCourt(1, RatingFalli, {50, 50, 50, 50, 50});
+    SetOnCourt(1, RatingST, {90, 90, 90, 90, 90});
+    switch (c.formula) {
+      case Foul:
+        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 80 == c.draw; });
+        EXPECT_EQ(ResolveFoul(0, c.kind, 2) != FoulNone, c.expected != 0) << c.what;
+        break;
+      case Block:
+        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 400 == c.draw; });
+        EXPECT_EQ(RollBlock(1), c.expected != 0) << c.what;
+        break;
+      case SetPlayLength:
+        SeedWhere(3, [&](const std::vector<int>& d) { return d[0] % 91 == 0 && d[2] % 5 == c.draw; });
+        EXPECT_EQ(StartPossession(0), c.expected) << c.what;
+        break;
+    }
+    ResetLiveMatch();
+  }
+}
+
+// Half-way through a possession the ball is lost on a draw of 0: one time in
+// two to a steal, else out of bounds, a loss for the side alone.
+TEST_F(LiveMatchTest, ALostBallIsNotAlwaysStolen) {
+  const struct {
+    int shareDraw, event, steals;
+  } cases[] = {{54, EventSteal, 1}, {55, EventTurnover, 0}};
+  for (const auto& c : cases) {
+    StartMatch(1, 2);
+    g_InjuryDone = true;
+    g_PossessionLength = 10;
+    g_PossessionCountdown = 6;
+    SeedWhere(4, [&](const std::vector<int>& d) {
+      return d[0] % 800 != 0 && d[1] % 100 == 0 && d[3] % 100 == c.shareDraw;
+    });
+    LiveMatchTick();
+    EXPECT_EQ(LogCodes(), std::vector<int>{c.event});
+    EXPECT_EQ(g_PossessionTeam, 1);
+    SumTeamMatchStats();
+    EXPECT_EQ(g_MatchTeamTotals[0][BoxPer], 1);
+    EXPECT_EQ(g_MatchTeamTotals[1][BoxRec], c.steals);
+    ResetLiveMatch();
+  }
+}
+
+// A manager who only watches: his side changes a player only when one must
+// leave, with the first available bench player, and he resumes every stop.
+TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
+  GameSrand(11);
+  StartMatch(1, 2);
+  for (int ticks = 0; !LiveMatchOver() && ticks < 20000; ++ticks) {
+    for (int k = 0; k < kOnCourt; ++k) {
+      if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] != 0) continue;
+      for (int& row : g_Bench[0]) {
+        if (row < 0 || g_MatchRatings[0][row][RatingAvailable] == 0) continue;
+        std::swap(row, g_OnCourt[0][k]);
+        break;
+      }
+    }
+    if (!MatchTimerRunning()) {
+      StartMatchTimer();
+      ComputeOnCourtModifiers();
+    }
+    LiveMatchTick();
+  }
+  ASSERT_TRUE(LiveMatchOver());
+  SumTeamMatchStats();
+  for (int t = 0; t < kMatchTeams; ++t) {
+    EXPECT_GE(g_MatchTeamTotals[t][BoxRD] + g_MatchTeamTotals[t][BoxRO], 22) << "team " << t;
+    EXPECT_LE(g_MatchTeamTotals[t][BoxST], 9) << "team " << t;
+  }
+  const int centreMinutes = g_MatchStats[1][g_StartingFive[1][kOnCourt - 1]][BoxMin];
+  EXPECT_GE(centreMinutes, 18) << "the computer plays its centre";
+  EXPECT_LE(centreMinutes, 36);
+}
