@@ -102,19 +102,19 @@ TEST_F(LiveMatchTest, PickOnCourtPlayerWalksTheCumulativeWeights) {
 TEST_F(LiveMatchTest, ResolveFoul) {
   struct Case {
     const char* what;
-    int kind, teamFouls, r2, tl;
+    int kind, teamFouls, r2, tl;  // a TL of 104 makes every free throw
     int result;
     std::vector<int> codes;
     int points;
   };
   const Case cases[] = {
-      {"side ball", ShotTwo, 0, 30, 100, FoulSideBall, {EventFoul}, 0},
-      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 100, FoulSideBall, {EventFoul}, 0},
+      {"side ball", ShotTwo, 0, 30, 104, FoulSideBall, {EventFoul}, 0},
+      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 104, FoulSideBall, {EventFoul}, 0},
       {"the fifth team foul gives free throws",
        ShotTwo,
        4,
        30,
-       100,
+       104,
        FoulLastThrowMade,
        {EventFoul, EventFreeThrows2Of2},
        2},
@@ -124,7 +124,7 @@ TEST_F(LiveMatchTest, ResolveFoul) {
        ShotPenetration,
        0,
        4,
-       100,
+       104,
        FoulLastThrowMade,
        {EventFoul, EventTwoPlusFreeThrowMade},
        3},
@@ -136,7 +136,7 @@ TEST_F(LiveMatchTest, ResolveFoul) {
        FoulLastThrowMissed,
        {EventFoul, EventTwoPlusFreeThrowMissed},
        2},
-      {"three and one", ShotThree, 0, 0, 100, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
+      {"three and one", ShotThree, 0, 0, 104, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
       {"three and one missed",
        ShotThree,
        0,
@@ -614,7 +614,7 @@ TEST_F(LiveMatchTest, AssistsGoIntoTheSeasonRow) {
 
 // How often a foul, a block and a set play's length come, on the draw that decides them.
 TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
-  enum Formula { Foul, Block, SetPlayLength };
+  enum Formula { Foul, Block, SetPlayLength, FreeThrow };
   struct Case {
     const char* what;
     Formula formula;
@@ -629,8 +629,10 @@ TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
       {"but not on 3", Foul, ShotThree, 3, 0},
       {"blockers of 90 block on 39 in 400", Block, 0, 39, 1},
       {"but not on 40", Block, 0, 40, 0},
-      {"a set play lasts 14 s at the least", SetPlayLength, 0, 0, 14},
-      {"and 18 s at the most", SetPlayLength, 0, 4, 18},
+      {"a set play lasts 15 s at the least", SetPlayLength, 0, 0, 15},
+      {"and 19 s at the most", SetPlayLength, 0, 4, 19},
+      {"a shooter of 80 makes his and-one on 75", FreeThrow, 0, 75, 3},
+      {"but not on 76", FreeThrow, 0, 76, 2},
   };
   for (const Case& c : cases) {
     StartMatch(1, 2);
@@ -649,6 +651,15 @@ TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
         SeedWhere(3, [&](const std::vector<int>& d) { return d[0] % 91 == 0 && d[2] % 5 == c.draw; });
         EXPECT_EQ(StartPossession(0), c.expected) << c.what;
         break;
+      case FreeThrow:
+        SetOnCourt(0, RatingTL, {80, 80, 80, 80, 80});
+        SetOnCourt(0, RatingAss, {0, 0, 0, 0, 0});  // the assist takes one draw before the free throw
+        SeedWhere(5, [&](const std::vector<int>& d) {
+          return d[0] % 80 == 0 && d[2] % 40 == 2 && d[4] % 100 == c.draw;
+        });
+        ResolveFoul(0, ShotTwo, 2);
+        EXPECT_EQ(g_MatchScore[0], c.expected) << c.what;
+        break;
     }
     ResetLiveMatch();
   }
@@ -657,9 +668,7 @@ TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
 // Half-way through a possession the ball is lost on a draw of 0: one time in
 // two to a steal, else out of bounds, a loss for the side alone.
 TEST_F(LiveMatchTest, ALostBallIsNotAlwaysStolen) {
-  const struct {
-    int shareDraw, event, steals;
-  } cases[] = {{54, EventSteal, 1}, {55, EventTurnover, 0}};
+  const struct { int shareDraw, event, steals; } cases[] = {{54, EventSteal, 1}, {55, EventTurnover, 0}};
   for (const auto& c : cases) {
     StartMatch(1, 2);
     g_InjuryDone = true;

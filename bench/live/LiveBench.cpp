@@ -8,7 +8,7 @@
 //   bench_live [master database] [--keep FILE] [--manager]
 //
 // --keep FILE keeps the final database, with the last match's play-by-play.
-// --manager plays the matches as a manager who watches them: his side (home
+// --manager plays the first division's matches as a manager who watches them: his side (home
 // and away in turn) changes a player only when one cannot go on, with the
 // first available bench player, and resumes every stop; the computer runs the
 // other side. The lines then come per side, "manager_" and "opponent_" first,
@@ -247,7 +247,10 @@ int main(int argc, char** argv) {
   std::vector<int> clubs;
   {
     DbTransaction transaction;
-    for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id")) {
+    // The watching manager plays his league: the first division's clubs.
+    const char* league = manager ? " AND IdCampionato=1 AND Girone=1" : "";
+    for (const auto& row :
+         Select(std::string("SELECT Id FROM Squadre WHERE Id>0") + league + " ORDER BY Id")) {
       clubs.push_back(std::stoi(row[0]));
       AutoSelectLineup(clubs.back());
     }

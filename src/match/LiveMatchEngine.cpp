@@ -21,8 +21,9 @@ constexpr int kAiSubstitutionEvery = 150;
 constexpr int kFoulsNeedDefenders = 6;  // a side with fewer available commits no fouls
 constexpr int kPaintRoll = 10;          // a made two below this roll was scored in the paint
 constexpr int kDefensiveReboundBase = 33;
-constexpr int kStealBase = 18;        // the ball is lost when a draw 0..99 is at most this, less the cover's edge
-constexpr int kStolenShare = 55;      // of the lost balls, in %: the others go out of bounds, on a step or a bad pass
+constexpr int kStealBase = 18;  // the ball is lost when a draw 0..99 is at most this, less the cover's edge
+constexpr int kStolenShare =
+    55;  // of the lost balls, in %: the others go out of bounds, on a step or a bad pass
 constexpr int kComputerTimeoutRange = 250;
 
 MatchRatingRow& Rating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
@@ -96,9 +97,9 @@ struct ShotTable {
 };
 constexpr ShotTable kShots[4] = {
     {},
-    {RatingCoff, 12, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, 12, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
-    {RatingT3, -1, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
+    {RatingCoff, 18, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
+    {RatingT2, 18, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingT3, 0, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
 // The shot of a possession without a foul; false when the ball stays loose.
@@ -118,7 +119,8 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
     return false;  // the blocked ball is loose, as a missed one
   }
   const ShotTable& shot = kShots[kind];
-  const int threshold = Rating(team, slot)[shot.rating] - shot.difficulty + g_OnCourtModifier[team][slot] + bonus[team];
+  const int threshold =
+      Rating(team, slot)[shot.rating] - shot.difficulty + g_OnCourtModifier[team][slot] + bonus[team];
   shooter[shot.attempt] += 1;
   if (roll < threshold) {
     PostCommentary(shot.eventMade, team, slot);  // the log shows the score before the basket

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int kSetPlayBase = 60;  // a set play weighs this more than its entry
-constexpr int kSetPlayLength = 14;  // at the least, in seconds: forty minutes hold about 75 possessions a side
+constexpr int kSetPlayLength =
+    15;  // at the least, in seconds: forty minutes hold about 75 possessions a side
 constexpr int kFoulRange = 80;
 constexpr int kFoulBonus[4] = {0, 30, 15, 3};  // by ShotKind
 constexpr int kFoulKindRange = 40;
@@ -17,6 +18,7 @@ constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while th
 constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
 constexpr int kFullEnergyDivisor = 200;
+constexpr int kFreeThrowDifficulty = 4;  // taken off the TL rating: the best shooters miss one in five
 constexpr int kBlockRange = 400;
 constexpr int kAssistShortfall = 16;  // a basket is assisted with the passers' average Ass less this, in %
 
@@ -26,7 +28,7 @@ MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnC
 // The free throws of a foul: the score moves before the commentary.
 int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) {
   MatchStatRow& s = OnCourtStats(team, slot);
-  const int tl = OnCourtRating(team, slot)[RatingTL];
+  const int tl = OnCourtRating(team, slot)[RatingTL] - kFreeThrowDifficulty;
   s[BoxTLT] += throws;
   int made = 0;
   bool lastMade = false;
