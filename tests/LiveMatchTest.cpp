@@ -528,12 +528,12 @@ TEST_F(LiveMatchTest, ABasketIsAssistedByATeammateWhoPasses) {
   SetOnCourt(0, RatingAss, {99, 0, 0, 0, 0});
   for (int k = 0; k < 50; ++k) CreditAssist(0, 0);
   for (int k = 0; k < kOnCourt; ++k) EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][k]][BoxAss], 0) << "slot " << k;
-  // Only slot 3 passes: 99 / 4 - 16, a chance of 8 in 100.
+  // Only slot 3 passes: 99 / 4 - 14, a chance of 10 in 100.
   SetOnCourt(0, RatingAss, {0, 0, 0, 99, 0});
-  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 8; });
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 10; });
   CreditAssist(0, 0);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 0);
-  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 7; });
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 9; });
   CreditAssist(0, 0);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 1);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxVal], before[BoxVal] + 1);

@@ -97,8 +97,8 @@ struct ShotTable {
 };
 constexpr ShotTable kShots[4] = {
     {},
-    {RatingCoff, 18, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, 18, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingCoff, 20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
+    {RatingT2, 20, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
     {RatingT3, 0, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 

@@ -20,7 +20,7 @@ constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with t
 constexpr int kFullEnergyDivisor = 200;
 constexpr int kFreeThrowDifficulty = 4;  // taken off the TL rating: the best shooters miss one in five
 constexpr int kBlockRange = 400;
-constexpr int kAssistShortfall = 16;  // a basket is assisted with the passers' average Ass less this, in %
+constexpr int kAssistShortfall = 14;  // a basket is assisted with the passers' average Ass less this, in %
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
 MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnCourt[team][slot]]; }
