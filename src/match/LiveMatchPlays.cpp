@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int kSetPlayBase = 60;  // a set play weighs this more than its entry
-constexpr int kSetPlayLength =
-    15;  // at the least, in seconds: forty minutes hold about 75 possessions a side
+// A set play's shortest length in seconds: forty minutes hold about 75 possessions a side.
+constexpr int kSetPlayLength = 15;
 constexpr int kFoulRange = 80;
 constexpr int kFoulBonus[4] = {0, 30, 15, 3};  // by ShotKind
 constexpr int kFoulKindRange = 40;
