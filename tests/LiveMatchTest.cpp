@@ -102,19 +102,19 @@ TEST_F(LiveMatchTest, PickOnCourtPlayerWalksTheCumulativeWeights) {
 TEST_F(LiveMatchTest, ResolveFoul) {
   struct Case {
     const char* what;
-    int kind, teamFouls, r2, tl;
+    int kind, teamFouls, r2, tl;  // a TL of 104 makes every free throw
     int result;
     std::vector<int> codes;
     int points;
   };
   const Case cases[] = {
-      {"side ball", ShotTwo, 0, 30, 100, FoulSideBall, {EventFoul}, 0},
-      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 100, FoulSideBall, {EventFoul}, 0},
+      {"side ball", ShotTwo, 0, 30, 104, FoulSideBall, {EventFoul}, 0},
+      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 104, FoulSideBall, {EventFoul}, 0},
       {"the fifth team foul gives free throws",
        ShotTwo,
        4,
        30,
-       100,
+       104,
        FoulLastThrowMade,
        {EventFoul, EventFreeThrows2Of2},
        2},
@@ -124,7 +124,7 @@ TEST_F(LiveMatchTest, ResolveFoul) {
        ShotPenetration,
        0,
        4,
-       100,
+       104,
        FoulLastThrowMade,
        {EventFoul, EventTwoPlusFreeThrowMade},
        3},
@@ -136,7 +136,7 @@ TEST_F(LiveMatchTest, ResolveFoul) {
        FoulLastThrowMissed,
        {EventFoul, EventTwoPlusFreeThrowMissed},
        2},
-      {"three and one", ShotThree, 0, 0, 100, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
+      {"three and one", ShotThree, 0, 0, 104, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
       {"three and one missed",
        ShotThree,
        0,
@@ -528,12 +528,12 @@ TEST_F(LiveMatchTest, ABasketIsAssistedByATeammateWhoPasses) {
   SetOnCourt(0, RatingAss, {99, 0, 0, 0, 0});
   for (int k = 0; k < 50; ++k) CreditAssist(0, 0);
   for (int k = 0; k < kOnCourt; ++k) EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][k]][BoxAss], 0) << "slot " << k;
-  // Only slot 3 passes: 99 / 4 - 16, a chance of 8 in 100.
+  // Only slot 3 passes: 99 / 4 - 14, a chance of 10 in 100.
   SetOnCourt(0, RatingAss, {0, 0, 0, 99, 0});
-  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 8; });
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 10; });
   CreditAssist(0, 0);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 0);
-  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 7; });
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 9; });
   CreditAssist(0, 0);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 1);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxVal], before[BoxVal] + 1);
@@ -611,3 +611,109 @@ TEST_F(LiveMatchTest, AssistsGoIntoTheSeasonRow) {
 }
 
 }  // namespace
+
+// How often a foul, a block and a set play's length come, on the draw that decides them.
+TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
+  enum Formula { Foul, Block, SetPlayLength, FreeThrow };
+  struct Case {
+    const char* what;
+    Formula formula;
+    int kind, draw, expected;
+  };
+  const Case cases[] = {
+      {"a drive is fouled on 29 in 80", Foul, ShotPenetration, 29, 1},
+      {"but not on 30", Foul, ShotPenetration, 30, 0},
+      {"a two on 14", Foul, ShotTwo, 14, 1},
+      {"but not on 15", Foul, ShotTwo, 15, 0},
+      {"a three on 2", Foul, ShotThree, 2, 1},
+      {"but not on 3", Foul, ShotThree, 3, 0},
+      {"blockers of 90 block on 39 in 400", Block, 0, 39, 1},
+      {"but not on 40", Block, 0, 40, 0},
+      {"a set play lasts 15 s at the least", SetPlayLength, 0, 0, 15},
+      {"and 19 s at the most", SetPlayLength, 0, 4, 19},
+      {"a shooter of 80 makes his and-one on 75", FreeThrow, 0, 75, 3},
+      {"but not on 76", FreeThrow, 0, 76, 2},
+  };
+  for (const Case& c : cases) {
+    StartMatch(1, 2);
+    SetOnCourt(1, RatingFalli, {50, 50, 50, 50, 50});
+    SetOnCourt(1, RatingST, {90, 90, 90, 90, 90});
+    switch (c.formula) {
+      case Foul:
+        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 80 == c.draw; });
+        EXPECT_EQ(ResolveFoul(0, c.kind, 2) != FoulNone, c.expected != 0) << c.what;
+        break;
+      case Block:
+        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 400 == c.draw; });
+        EXPECT_EQ(RollBlock(1), c.expected != 0) << c.what;
+        break;
+      case SetPlayLength:
+        SeedWhere(3, [&](const std::vector<int>& d) { return d[0] % 91 == 0 && d[2] % 5 == c.draw; });
+        EXPECT_EQ(StartPossession(0), c.expected) << c.what;
+        break;
+      case FreeThrow:
+        SetOnCourt(0, RatingTL, {80, 80, 80, 80, 80});
+        SetOnCourt(0, RatingAss, {0, 0, 0, 0, 0});  // the assist takes one draw before the free throw
+        SeedWhere(5, [&](const std::vector<int>& d) {
+          return d[0] % 80 == 0 && d[2] % 40 == 2 && d[4] % 100 == c.draw;
+        });
+        ResolveFoul(0, ShotTwo, 2);
+        EXPECT_EQ(g_MatchScore[0], c.expected) << c.what;
+        break;
+    }
+    ResetLiveMatch();
+  }
+}
+
+// Half-way through a possession the ball is lost on a draw of 0: one time in
+// two to a steal, else out of bounds, a loss for the side alone.
+TEST_F(LiveMatchTest, ALostBallIsNotAlwaysStolen) {
+  const struct { int shareDraw, event, steals; } cases[] = {{54, EventSteal, 1}, {55, EventTurnover, 0}};
+  for (const auto& c : cases) {
+    StartMatch(1, 2);
+    g_InjuryDone = true;
+    g_PossessionLength = 10;
+    g_PossessionCountdown = 6;
+    SeedWhere(4, [&](const std::vector<int>& d) {
+      return d[0] % 800 != 0 && d[1] % 100 == 0 && d[3] % 100 == c.shareDraw;
+    });
+    LiveMatchTick();
+    EXPECT_EQ(LogCodes(), std::vector<int>{c.event});
+    EXPECT_EQ(g_PossessionTeam, 1);
+    SumTeamMatchStats();
+    EXPECT_EQ(g_MatchTeamTotals[0][BoxPer], 1);
+    EXPECT_EQ(g_MatchTeamTotals[1][BoxRec], c.steals);
+    ResetLiveMatch();
+  }
+}
+
+// A manager who only watches: his side changes a player only when one must
+// leave, with the first available bench player, and he resumes every stop.
+TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
+  GameSrand(11);
+  StartMatch(1, 2);
+  for (int ticks = 0; !LiveMatchOver() && ticks < 20000; ++ticks) {
+    for (int k = 0; k < kOnCourt; ++k) {
+      if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] != 0) continue;
+      for (int& row : g_Bench[0]) {
+        if (row < 0 || g_MatchRatings[0][row][RatingAvailable] == 0) continue;
+        std::swap(row, g_OnCourt[0][k]);
+        break;
+      }
+    }
+    if (!MatchTimerRunning()) {
+      StartMatchTimer();
+      ComputeOnCourtModifiers();
+    }
+    LiveMatchTick();
+  }
+  ASSERT_TRUE(LiveMatchOver());
+  SumTeamMatchStats();
+  for (int t = 0; t < kMatchTeams; ++t) {
+    EXPECT_GE(g_MatchTeamTotals[t][BoxRD] + g_MatchTeamTotals[t][BoxRO], 22) << "team " << t;
+    EXPECT_LE(g_MatchTeamTotals[t][BoxST], 9) << "team " << t;
+  }
+  const int centreMinutes = g_MatchStats[1][g_StartingFive[1][kOnCourt - 1]][BoxMin];
+  EXPECT_GE(centreMinutes, 18) << "the computer plays its centre";
+  EXPECT_LE(centreMinutes, 36);
+}

@@ -5,13 +5,20 @@
 // does. Prints the time the engine took and the matches' averages per team
 // and game, one "name: value" per line.
 //
-//   bench_live [master database] [--keep FILE]
+//   bench_live [master database] [--keep FILE] [--manager]
 //
 // --keep FILE keeps the final database, with the last match's play-by-play.
+// --manager plays the first division's matches as a manager who watches them: his side (home
+// and away in turn) changes a player only when one cannot go on, with the
+// first available bench player, and resumes every stop; the computer runs the
+// other side. The lines then come per side, "manager_" and "opponent_" first,
+// with the fewest rebounds and the most blocks of a side in a game, the
+// computer's starting centre's mean minutes and the fewest players it used.
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -89,10 +96,10 @@ void CallUpStandIn(int club) {
       club);
 }
 
-void SetContext(int home, int away) {
+void SetContext(int home, int away, MatchSideControl sides) {
   g_MatchTeams[0] = home;
   g_MatchTeams[1] = away;
-  g_MatchSides = SidesTeam0Manager;
+  g_MatchSides = sides;
   g_MatchCompetition = 0;
   g_MatchRound = 0;
   g_MatchPhase = 0;
@@ -120,8 +127,28 @@ void StandIn(bool computerChanged) {
   }
 }
 
+// The manager's side between two seconds: each unavailable player gives way
+// to the first available bench player, as from the bench panel, and every
+// stop is resumed as the pause button does.
+void WatchingManager(int team) {
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (g_MatchRatings[team][g_OnCourt[team][k]][RatingAvailable] != 0) continue;
+    for (int b = 0; b < kOnCourt; ++b) {
+      const int row = g_Bench[team][b];
+      if (row < 0 || g_MatchRatings[team][row][RatingAvailable] == 0) continue;
+      g_Bench[team][b] = g_OnCourt[team][k];
+      g_OnCourt[team][k] = row;
+      break;
+    }
+  }
+  if (!MatchTimerRunning() && !LiveMatchOver()) {
+    StartMatchTimer();
+    ComputeOnCourtModifiers();
+  }
+}
+
 // Plays one match from its set-up to its end; false when it could not end.
-bool PlayMatch() {
+bool PlayMatch(bool manager) {
   SetUpLiveMatch();
   g_LiveMatchSetUp = true;
   // What the live screen's build does to the state.
@@ -130,6 +157,11 @@ bool PlayMatch() {
   DrainEnergy();
   for (int ticks = 0; !LiveMatchOver(); ++ticks) {
     if (ticks > kTickLimit) return false;
+    if (manager) {
+      WatchingManager(g_MatchSides == SidesTeam0Manager ? 0 : 1);
+      LiveMatchTick();
+      continue;
+    }
     const int before = g_AiSubstitutionClock;
     StandIn(false);
     LiveMatchTick();
@@ -138,13 +170,65 @@ bool PlayMatch() {
   return true;
 }
 
+// One side's box scores over the matches.
+struct SideTotals {
+  long games = 0;
+  double totals[kMatchStatColumns] = {};
+  int fewestRebounds = INT_MAX;
+  int mostBlocks = 0;
+  double centreMinutes = 0;
+  int fewestPlayers = INT_MAX;
+
+  void Add(int team) {
+    const MatchStatRow& box = g_MatchTeamTotals[team];
+    for (int c = 0; c < kMatchStatColumns; ++c) totals[c] += box[c];
+    fewestRebounds = std::min(fewestRebounds, box[BoxRD] + box[BoxRO]);
+    mostBlocks = std::max(mostBlocks, box[BoxST]);
+    centreMinutes += g_MatchStats[team][g_StartingFive[team][kOnCourt - 1]][BoxMin];
+    int players = 0;
+    for (int i = 0; i < kMatchRosterRows; ++i) players += g_MatchStats[team][i][BoxMin] > 0;
+    fewestPlayers = std::min(fewestPlayers, players);
+    ++games;
+  }
+};
+
+void PrintLine(const std::string& prefix, const char* name, double value) {
+  std::printf("%s%s: %.2f\n", prefix.c_str(), name, value);
+}
+
+// The box-score lines of a side (or of both sides together).
+void PrintBoxScore(const std::string& prefix, const double* totals, double teamGames) {
+  PrintLine(prefix, "points", Ratio(totals[BoxPunti], teamGames));
+  PrintLine(prefix, "fg2_pct", 100 * Ratio(totals[BoxT2F], totals[BoxT2T]));
+  PrintLine(prefix, "fg3_pct", 100 * Ratio(totals[BoxT3F], totals[BoxT3T]));
+  PrintLine(prefix, "ft_pct", 100 * Ratio(totals[BoxTLF], totals[BoxTLT]));
+}
+
+void PrintSide(const std::string& prefix, const SideTotals& side) {
+  const double* totals = side.totals;
+  const double games = side.games;
+  PrintBoxScore(prefix, totals, games);
+  PrintLine(prefix, "fta", Ratio(totals[BoxTLT], games));
+  PrintLine(prefix, "rebounds", Ratio(totals[BoxRD] + totals[BoxRO], games));
+  PrintLine(prefix, "assists", Ratio(totals[BoxAss], games));
+  PrintLine(prefix, "steals", Ratio(totals[BoxRec], games));
+  PrintLine(prefix, "turnovers", Ratio(totals[BoxPer], games));
+  PrintLine(prefix, "blocks", Ratio(totals[BoxST], games));
+  PrintLine(prefix, "fouls", Ratio(totals[BoxFalliF], games));
+  PrintLine(prefix, "min_rebounds", side.fewestRebounds);
+  PrintLine(prefix, "max_blocks", side.mostBlocks);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string master;
   std::string keep;
+  bool manager = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--manager") == 0) {
+      manager = true;
+    } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
       keep = argv[++i];
     } else {
       master = argv[i];
@@ -163,7 +247,10 @@ int main(int argc, char** argv) {
   std::vector<int> clubs;
   {
     DbTransaction transaction;
-    for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id")) {
+    // The watching manager plays his league: the first division's clubs.
+    const char* league = manager ? " AND IdCampionato=1 AND Girone=1" : "";
+    for (const auto& row :
+         Select(std::string("SELECT Id FROM Squadre WHERE Id>0") + league + " ORDER BY Id")) {
       clubs.push_back(std::stoi(row[0]));
       AutoSelectLineup(clubs.back());
     }
@@ -178,6 +265,8 @@ int main(int argc, char** argv) {
   long overtimes = 0;
   long unfinished = 0;
   Rotation rotation;
+  SideTotals managerSide;
+  SideTotals opponentSide;
   double totals[kMatchStatColumns] = {};
   std::chrono::steady_clock::duration busy{};
   const int n = int(clubs.size());
@@ -189,11 +278,15 @@ int main(int argc, char** argv) {
     const bool last = k == kMatches - 1;
     {
       DbTransaction transaction;
-      SetContext(home, away);
-      CallUpStandIn(home);
+      // The watching manager plays at home and away in turn.
+      const int managerTeam = manager ? k % 2 : 0;
+      SetContext(home, away, managerTeam == 0 ? SidesTeam0Manager : SidesTeam1Manager);
+      CallUpStandIn(g_MatchTeams[managerTeam]);
       const auto start = std::chrono::steady_clock::now();
-      if (!PlayMatch()) ++unfinished;
+      if (!PlayMatch(manager)) ++unfinished;
       SumTeamMatchStats();
+      managerSide.Add(managerTeam);
+      opponentSide.Add(1 - managerTeam);
       rotation.Add();
       logRows += g_MatchLogRecord.RecordCount();
       overtimes += (g_MatchEndTime - kRegulationEnd) / kOvertimeLength;
@@ -202,7 +295,7 @@ int main(int argc, char** argv) {
       }
       if (!(last && !keep.empty())) EndLiveMatch();
       busy += std::chrono::steady_clock::now() - start;
-      DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdSquadra=?", home);
+      DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdSquadra=?", g_MatchTeams[managerTeam]);
     }
     ++matches;
     g_CurrentDate += kDaysBetweenMatches;
@@ -214,10 +307,13 @@ int main(int argc, char** argv) {
   std::printf("ms_per_match: %.3f\n", 1000 * Ratio(seconds, matches));
   std::printf("log_rows_per_match: %.1f\n", Ratio(logRows, matches));
   std::printf("overtimes: %ld\n", overtimes);
-  std::printf("points: %.2f\n", Ratio(totals[BoxPunti], teamGames));
-  std::printf("fg2_pct: %.2f\n", 100 * Ratio(totals[BoxT2F], totals[BoxT2T]));
-  std::printf("fg3_pct: %.2f\n", 100 * Ratio(totals[BoxT3F], totals[BoxT3T]));
-  std::printf("ft_pct: %.2f\n", 100 * Ratio(totals[BoxTLF], totals[BoxTLT]));
+  if (manager) {
+    PrintSide("manager_", managerSide);
+    PrintSide("opponent_", opponentSide);
+    PrintLine("opponent_", "centre_minutes", Ratio(opponentSide.centreMinutes, opponentSide.games));
+    PrintLine("opponent_", "min_players", opponentSide.fewestPlayers);
+  }
+  PrintBoxScore("", totals, teamGames);
   std::printf("rebounds: %.2f\n", Ratio(totals[BoxRD] + totals[BoxRO], teamGames));
   std::printf("assists: %.2f\n", Ratio(totals[BoxAss], teamGames));
   std::printf("assisted_pct: %.2f\n", 100 * Ratio(totals[BoxAss], totals[BoxT2F] + totals[BoxT3F]));

@@ -72,10 +72,18 @@ int ChooseIncoming(int team, int slot) {
     const int row = g_Bench[team][b];
     return row >= 0 && g_MatchRatings[team][row][RatingAvailable] != 0;
   };
-  // A role next to the slot number 0..4, as the bench has always been read.
+  // The slot's own role or one next to it: of these the one who has played
+  // least, so that every role and the whole bench take their turn.
+  int rested = -1;
   for (int b = 0; b < kOnCourt; ++b) {
-    if (available(b) && std::abs(g_MatchRatings[team][g_Bench[team][b]][RatingRuolo] - slot) <= 1) return b;
+    if (!available(b) || std::abs(g_MatchRatings[team][g_Bench[team][b]][RatingRuolo] - (slot + 1)) > 1)
+      continue;
+    if (rested < 0 ||
+        g_MatchStats[team][g_Bench[team][b]][BoxMin] < g_MatchStats[team][g_Bench[team][rested]][BoxMin]) {
+      rested = b;
+    }
   }
+  if (rested >= 0) return rested;
   const int leavingRole = Rating(team, slot)[RatingRuolo];
   int best = -1;
   int bestDistance = 0;

@@ -21,7 +21,9 @@ constexpr int kAiSubstitutionEvery = 150;
 constexpr int kFoulsNeedDefenders = 6;  // a side with fewer available commits no fouls
 constexpr int kPaintRoll = 10;          // a made two below this roll was scored in the paint
 constexpr int kDefensiveReboundBase = 33;
-constexpr int kStealBase = 20;
+constexpr int kStealBase = 18;  // the ball is lost when a draw 0..99 is at most this, less the cover's edge
+constexpr int kStolenShare =
+    55;  // of the lost balls, in %: the others go out of bounds, on a step or a bad pass
 constexpr int kComputerTimeoutRange = 250;
 
 MatchRatingRow& Rating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
@@ -87,16 +89,17 @@ bool EndOfPeriod() {
 }
 
 struct ShotTable {
-  int rating;  // MatchRatingColumn
+  int rating;      // MatchRatingColumn
+  int difficulty;  // taken off the rating: a two is made about one time in two, a three one in three
   int attempt, made;
   int eventMade, eventMissed;
   int points;
 };
 constexpr ShotTable kShots[4] = {
     {},
-    {RatingCoff, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
-    {RatingT3, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
+    {RatingCoff, 20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
+    {RatingT2, 20, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingT3, 0, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
 // The shot of a possession without a foul; false when the ball stays loose.
@@ -113,10 +116,11 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
     Stats(defence, blocker)[BoxST] += 1;
     Stats(defence, blocker)[BoxVal] += 1;
     RefreshBothLists();
-    return true;
+    return false;  // the blocked ball is loose, as a missed one
   }
   const ShotTable& shot = kShots[kind];
-  const int threshold = Rating(team, slot)[shot.rating] + g_OnCourtModifier[team][slot] + bonus[team];
+  const int threshold =
+      Rating(team, slot)[shot.rating] - shot.difficulty + g_OnCourtModifier[team][slot] + bonus[team];
   shooter[shot.attempt] += 1;
   if (roll < threshold) {
     PostCommentary(shot.eventMade, team, slot);  // the log shows the score before the basket
@@ -193,12 +197,16 @@ void CheckSteal() {
   const int attack = 5 * Rating(team, 0)[RatingRO] + ModifierSum(team);
   const int cover = 5 * Rating(defence, 0)[RatingRD] + ModifierSum(defence);
   if (!(SimDraw(100) <= kStealBase - (cover - attack) / 15)) return;
-  const bool counted = g_CurrentPlay >= 0 && g_CurrentPlay < kPlayIds;
   const int loser = PickOnCourtPlayer(team, RatingPer);
   Stats(team, loser)[BoxPer] += 1;
   Stats(team, loser)[BoxVal] -= 1;
-  if (counted) g_PlayCounters[team][g_CurrentPlay][CounterStealBalance] -= 1;
   g_PossessionTeam = defence;
+  if (SimDraw(100) >= kStolenShare) {
+    PostCommentary(EventTurnover, team, loser);
+    return;
+  }
+  const bool counted = g_CurrentPlay >= 0 && g_CurrentPlay < kPlayIds;
+  if (counted) g_PlayCounters[team][g_CurrentPlay][CounterStealBalance] -= 1;
   const int stealer = PickOnCourtPlayer(defence, RatingRec);
   Stats(defence, stealer)[BoxRec] += 1;
   Stats(defence, stealer)[BoxVal] += 1;

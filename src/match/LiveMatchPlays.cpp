@@ -9,15 +9,18 @@
 namespace {
 
 constexpr int kSetPlayBase = 60;  // a set play weighs this more than its entry
+// A set play's shortest length in seconds: forty minutes hold about 75 possessions a side.
+constexpr int kSetPlayLength = 15;
 constexpr int kFoulRange = 80;
-constexpr int kFoulBonus[4] = {0, 20, 10, 2};  // by ShotKind
+constexpr int kFoulBonus[4] = {0, 30, 15, 3};  // by ShotKind
 constexpr int kFoulKindRange = 40;
 constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while the team fouls are few
 constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
 constexpr int kFullEnergyDivisor = 200;
-constexpr int kBlockRange = 120;
-constexpr int kAssistShortfall = 16;  // a basket is assisted with the passers' average Ass less this, in %
+constexpr int kFreeThrowDifficulty = 4;  // taken off the TL rating: the best shooters miss one in five
+constexpr int kBlockRange = 400;
+constexpr int kAssistShortfall = 14;  // a basket is assisted with the passers' average Ass less this, in %
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
 MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnCourt[team][slot]]; }
@@ -25,7 +28,7 @@ MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnC
 // The free throws of a foul: the score moves before the commentary.
 int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) {
   MatchStatRow& s = OnCourtStats(team, slot);
-  const int tl = OnCourtRating(team, slot)[RatingTL];
+  const int tl = OnCourtRating(team, slot)[RatingTL] - kFreeThrowDifficulty;
   s[BoxTLT] += throws;
   int made = 0;
   bool lastMade = false;
@@ -103,7 +106,7 @@ int StartPossession(int team) {
         break;
       }
     }
-    length = 17 + SimDraw(5);
+    length = kSetPlayLength + SimDraw(5);
   } else if (r <= w0 + kSetPlayBase + w2) {
     g_CurrentPlay = PlayTransition;
     length = 9 + SimDraw(5);
