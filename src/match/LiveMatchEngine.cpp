@@ -22,8 +22,9 @@ constexpr int kFoulsNeedDefenders = 6;  // a side with fewer available commits n
 constexpr int kPaintRoll = 10;          // a made two below this roll was scored in the paint
 constexpr int kDefensiveReboundBase = 33;
 constexpr int kStealBase = 18;  // the ball is lost when a draw 0..99 is at most this, less the cover's edge
-constexpr int kStolenShare =
-    55;  // of the lost balls, in %: the others go out of bounds, on a step or a bad pass
+// Of the lost balls, in %, those stolen: the others go out of bounds, on a
+// step or a bad pass.
+constexpr int kStolenShare = 55;
 constexpr int kComputerTimeoutRange = 250;
 
 MatchRatingRow& Rating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }

@@ -70,18 +70,21 @@ constexpr int kDescriptionLines = 4;
 // The side being edited.
 int Side() { return g_MatchTacticsTeam == 1 ? 1 : 0; }
 
+// The value of a scheme's column for the manager of the slot (0 for none).
+int OfSlot(int slot, int first, int second, int third, int fourth) {
+  const int values[kMaxManagers] = {first, second, third, fourth};
+  return slot >= 1 && slot <= kMaxManagers ? values[slot - 1] : 0;
+}
+
 // The training level the manager of the slot reached with the scheme.
 int TrainingLevel(const SchemiRow35c& scheme, int slot) {
-  const int levels[kMaxManagers] = {scheme.Allenamento1, scheme.Allenamento2, scheme.Allenamento3,
-                                    scheme.Allenamento4};
-  return slot >= 1 && slot <= kMaxManagers ? levels[slot - 1] : 0;
+  return OfSlot(slot, scheme.Allenamento1, scheme.Allenamento2, scheme.Allenamento3, scheme.Allenamento4);
 }
 
 // The scheme's place in the slot's list of schemes: 5 the first, 1 the fifth,
 // 0 not in the list.
 int ListPlace(const SchemiRow35c& scheme, int slot) {
-  const int places[kMaxManagers] = {scheme.Frequenza1, scheme.Frequenza2, scheme.Frequenza3, scheme.Frequenza4};
-  return slot >= 1 && slot <= kMaxManagers ? places[slot - 1] : 0;
+  return OfSlot(slot, scheme.Frequenza1, scheme.Frequenza2, scheme.Frequenza3, scheme.Frequenza4);
 }
 
 int TrainingLevel(const SchemiRow35c& scheme) { return TrainingLevel(scheme, g_MatchTeamManager[Side()]); }
