@@ -612,15 +612,24 @@ TEST_F(LiveMatchTest, AssistsGoIntoTheSeasonRow) {
 
 }  // namespace
 
-// How often a foul, a block and a set play's length come, on the draw that decides them.
-TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
-  enum Formula { Foul, Block, SetPlayLength, FreeThrow };
+// How often a basket, a foul, a block and a rebound come and how long a set
+// play lasts, on the draw that decides them.
+TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
+  enum Formula { Shot, Foul, Block, SetPlayLength, FreeThrow, Rebound };
   struct Case {
     const char* what;
     Formula formula;
     int kind, draw, expected;
   };
   const Case cases[] = {
+      // Shot: the draw is the loaded rating, the result the roll a basket needs to be under.
+      {"a two of 70 goes in below 25", Shot, ShotTwo, 70 - kRatingT2Offset, 25},
+      {"a drive of 80 below 60", Shot, ShotPenetration, 80, 60},
+      {"a three of 71 below 29", Shot, ShotThree, 71 - kRatingT3Offset, 29},
+      {"a three of 51 below 19: half a point for a point", Shot, ShotThree, 51 - kRatingT3Offset, 19},
+      // Rebound: the draw is the defender's RD against an RO of 60.
+      {"a defender of 80 has an edge of 20 points", Rebound, 0, 80, 20},
+      {"one of 45 is 15 behind", Rebound, 0, 45, -15},
       {"a drive is fouled on 29 in 80", Foul, ShotPenetration, 29, 1},
       {"but not on 30", Foul, ShotPenetration, 30, 0},
       {"a two on 14", Foul, ShotTwo, 14, 1},
@@ -638,7 +647,18 @@ TEST_F(LiveMatchTest, FoulsBlocksAndSetPlaysComeAsInARealGame) {
     StartMatch(1, 2);
     SetOnCourt(1, RatingFalli, {50, 50, 50, 50, 50});
     SetOnCourt(1, RatingST, {90, 90, 90, 90, 90});
+    for (int t = 0; t < kMatchTeams; ++t) std::fill_n(g_OnCourtModifier[t], kOnCourt, 0);
     switch (c.formula) {
+      case Shot:
+        SetOnCourt(0, c.kind == ShotThree ? RatingT3 : c.kind == ShotTwo ? RatingT2 : RatingCoff,
+                   {c.draw, c.draw, c.draw, c.draw, c.draw});
+        EXPECT_EQ(ShotThreshold(0, c.kind, 2), c.expected) << c.what;
+        break;
+      case Rebound:
+        SetOnCourt(0, RatingRO, {60, 60, 60, 60, 60});
+        SetOnCourt(1, RatingRD, {c.draw, c.draw, c.draw, c.draw, c.draw});
+        EXPECT_EQ(ReboundEdge(0, 2), c.expected) << c.what;
+        break;
       case Foul:
         SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 80 == c.draw; });
         EXPECT_EQ(ResolveFoul(0, c.kind, 2) != FoulNone, c.expected != 0) << c.what;

@@ -21,6 +21,10 @@ constexpr int kAiSubstitutionEvery = 150;
 constexpr int kFoulsNeedDefenders = 6;  // a side with fewer available commits no fouls
 constexpr int kPaintRoll = 10;          // a made two below this roll was scored in the paint
 constexpr int kDefensiveReboundBase = 33;
+// The rebound contest's edge, five times the rating gap, over this: a point of
+// rating is a point of the chance, so a mismatch under the basket tilts a game
+// without leaving a side with a dozen rebounds in forty minutes.
+constexpr int kReboundEdgeDivisor = 5;
 constexpr int kStealBase = 18;  // the ball is lost when a draw 0..99 is at most this, less the cover's edge
 // Of the lost balls, in %, those stolen: the others go out of bounds, on a
 // step or a bad pass.
@@ -91,16 +95,20 @@ bool EndOfPeriod() {
 
 struct ShotTable {
   int rating;      // MatchRatingColumn
-  int difficulty;  // taken off the rating: a two is made about one time in two, a three one in three
+  int perPoint;    // rating points for one point of the chance
+  int difficulty;  // then taken off: a two is made about one time in two, a three one in three
   int attempt, made;
   int eventMade, eventMissed;
   int points;
 };
+// A three's chance rises half a point for each rating point, as in the quick
+// simulation: point for point, the first division's shooters made four threes
+// in ten while the world's made one in three.
 constexpr ShotTable kShots[4] = {
     {},
-    {RatingCoff, 20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, 20, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
-    {RatingT3, 0, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
+    {RatingCoff, 1, 20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
+    {RatingT2, 1, 20, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingT3, 2, -13, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
 // The shot of a possession without a foul; false when the ball stays loose.
@@ -120,10 +128,8 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
     return false;  // the blocked ball is loose, as a missed one
   }
   const ShotTable& shot = kShots[kind];
-  const int threshold =
-      Rating(team, slot)[shot.rating] - shot.difficulty + g_OnCourtModifier[team][slot] + bonus[team];
   shooter[shot.attempt] += 1;
-  if (roll < threshold) {
+  if (roll < ShotThreshold(team, kind, slot) + bonus[team]) {
     PostCommentary(shot.eventMade, team, slot);  // the log shows the score before the basket
     shooter[shot.made] += 1;
     shooter[BoxPunti] += shot.points;
@@ -146,10 +152,7 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
 
 void Rebound(int team, int slot) {
   const int defence = 1 - team;
-  const int attack = 5 * Rating(team, slot)[RatingRO] + ModifierSum(team);
-  const int cover = 5 * Rating(defence, slot)[RatingRD] + ModifierSum(defence);
-  const int v = (cover - attack) / 3;
-  if (SimDraw(100) > kDefensiveReboundBase - v) {
+  if (SimDraw(100) > kDefensiveReboundBase - ReboundEdge(team, slot)) {
     g_PossessionTeam = defence;
     const int k = PickOnCourtPlayer(defence, RatingRD);
     Stats(defence, k)[BoxRD] += 1;
@@ -241,6 +244,18 @@ void ConsiderComputerTimeout() {
 }
 
 }  // namespace
+
+int ShotThreshold(int team, int kind, int slot) {
+  const ShotTable& shot = kShots[kind];
+  return Rating(team, slot)[shot.rating] / shot.perPoint - shot.difficulty + g_OnCourtModifier[team][slot];
+}
+
+int ReboundEdge(int team, int slot) {
+  const int defence = 1 - team;
+  const int attack = 5 * Rating(team, slot)[RatingRO] + ModifierSum(team);
+  const int cover = 5 * Rating(defence, slot)[RatingRD] + ModifierSum(defence);
+  return (cover - attack) / kReboundEdgeDivisor;
+}
 
 bool LiveMatchOver() { return g_MatchClock >= g_MatchEndTime; }
 

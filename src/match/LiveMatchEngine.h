@@ -31,6 +31,12 @@ int StartPossession(int team);
 int ResolveFoul(int team, int kind, int slot);
 // Energy, defence and the defence's parameter on the shot roll.
 void ApplyShotModifiers(int& roll, int slot, int team);
+// The shot roll below which the shooter in the slot scores a shot of the kind
+// (ShotKind), before the catch-up bonus.
+int ShotThreshold(int team, int kind, int slot);
+// The defence's edge on the rebound of a shot missed from the slot, in points
+// of the chance, from the two slots' rebounding and both sides' modifiers.
+int ReboundEdge(int team, int slot);
 // True when the defending team blocks the shot.
 bool RollBlock(int defendingTeam);
 // A basket of the shooter in the slot may be assisted: the chance and the

@@ -78,10 +78,8 @@ enum MatchRatingColumn {
 };
 constexpr int kMatchRatingColumns = 30;
 constexpr int kRatingT2Offset = 25;
-// The three-point shot test: against the same ratings as the quick
-// simulation's R(200) < T3 + 10, this gives the live match the same share of
-// threes made (about 35 %); a larger offset left the live shooters some six
-// points below every other match of the season.
+// The three-point rating as the live match holds it; the shot test takes half
+// of it, as the quick simulation's R(200) < T3 + 10 does.
 constexpr int kRatingT3Offset = 39;
 using MatchRatingRow = std::array<int32_t, kMatchRatingColumns>;
 
