@@ -33,6 +33,10 @@ constexpr int kInjuryDaysLeft = 14;  // ... or with more than this still to go
 constexpr int kMaxSquad = 14;
 constexpr int kMinSquad = 7;
 constexpr int kPassed = 0;
+// The columns of TrattativeContrattiRow12b: a deal's contract talks.
+constexpr const char* kTalkColumns =
+    "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, Incontri, "
+    "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti";
 
 bool IsManagerClub(int club) { return UserSlotOfTeam(club) > 0; }
 bool IsRenewal(const TrattativeRow24b& row) { return row.Mittente == row.Destinatario; }
@@ -259,11 +263,10 @@ bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
 
 bool DealPlayerMovedSinceTalks(int deal) {
   TrattativeContrattiRow12b moved;
-  moved.Open(
-      "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, Incontri, "
-      "Progresso, LastUpdate, ProxUpdate FROM TrattativeContratti WHERE IdTrattativa=? AND IdSquadraAttuale<>"
-      "(SELECT IdSquadra FROM Giocatori WHERE Giocatori.IdGiocatore=TrattativeContratti.IdGiocatore)",
-      deal);
+  moved.Open(std::string(kTalkColumns) +
+                 " WHERE IdTrattativa=? AND IdSquadraAttuale<>"
+                 "(SELECT IdSquadra FROM Giocatori WHERE Giocatori.IdGiocatore=TrattativeContratti.IdGiocatore)",
+             deal);
   return !moved.Eof();
 }
 
@@ -335,13 +338,7 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
   }
 
   TrattativeContrattiRow12b talks;
-  talks.Open(
-      "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
-      "Incontri, "
-      "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti WHERE Idtrattativa=? "
-      "ORDER BY "
-      "idgiocatore",
-      row.Id);
+  talks.Open(std::string(kTalkColumns) + " WHERE Idtrattativa=? ORDER BY idgiocatore", row.Id);
   GiocatoriRow22b players;
   players.Open(
       "SELECT Idgiocatore, Giocatori.Nome,Cognome,Ruolo, Giocatori.Generale, InizioContratto,FineContratto,"
