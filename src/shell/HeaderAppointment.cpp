@@ -14,6 +14,8 @@
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/Label.h"
 
 namespace {
 
@@ -236,6 +238,7 @@ void RefreshTurn(int slot) {
   if (!turn || !base || !title) return;
   const bool shown = slot >= 1 && slot <= kMaxManagers;
   turn->text = shown ? std::string(g_ManagerName[slot]) + " - " + g_ManagerTeamName[slot] : std::string();
+  FitLabelText(turn, kTurnLineRoom, g_FontGood);
   base->visible = title->visible = shown;
   if (shown) base->frame = slot;
 }
