@@ -41,7 +41,7 @@ constexpr int kButtonFrames = 4;
 constexpr int kExitButtonFrames = 2;
 constexpr int kPauseHitLeft = 45, kPauseHitRight = 50;
 constexpr const char* kPlayPicture = "Graphics/Btn/Partita_Gioca.rvk";
-constexpr int kStopReasonY = 371;
+constexpr int kStopReasonY = 367;
 
 struct ButtonSpec {
   const char* file;
