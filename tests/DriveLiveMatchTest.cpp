@@ -154,7 +154,8 @@ TEST(DriveLiveMatch, AFoulOutIsAnnouncedOnceHoweverManyPresses) {
   for (int press = 0; press < 30; ++press)
     script += "click 398 577\nframes 60\nclick 504 581\nframes 15\n";  // Gioca / Pausa, the bench's OK
   script +=
-      "sql SELECT COUNT(*), COUNT(DISTINCT IdSq || '-' || IdProtagonista) FROM Log WHERE IdEvento IN (27,28)\n"
+      "sql SELECT COUNT(*), COUNT(DISTINCT IdSq || '-' || IdProtagonista) FROM Log WHERE IdEvento IN "
+      "(27,28)\n"
       "sql SELECT COUNT(*) FROM Log WHERE IdEvento=27\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;

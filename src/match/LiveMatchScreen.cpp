@@ -356,7 +356,6 @@ bool CallForSubstitution() {
 
 // The reason line, and Gioca / Pausa's picture: "Gioca" while the match
 // stands still, "Pausa" while it runs.
-
 void ShowStandstill() {
   const bool stopped = !MatchTimerRunning();
   Layer()->FindLabel(LiveLabelStopReason)->text = LiveStopReason();

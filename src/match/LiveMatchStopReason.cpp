@@ -2,7 +2,6 @@
 // bench panel while its timer is stopped, read from the state of the match
 // and from the play-by-play of the second it stopped on.
 
-#include <cstring>
 #include <string>
 
 #include "match/LiveMatchEngine.h"

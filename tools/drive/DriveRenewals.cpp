@@ -221,8 +221,8 @@ bool DriveSignFreeAgents(std::string* error) {
 }
 
 bool DriveDealIsOwnSigning(int deal) {
-  return !Ids("SELECT Id, 0 FROM Trattative WHERE Id=? AND TipoTrattativa=? AND Mittente=?", deal, kFreeAgentKind,
-              ManagerClub())
+  return !Ids("SELECT Id, 0 FROM Trattative WHERE Id=? AND TipoTrattativa=? AND Mittente=?", deal,
+              kFreeAgentKind, ManagerClub())
               .empty();
 }
 
@@ -264,11 +264,13 @@ bool DriveApplyForBench(std::string* error) {
   // Every bench listed: its row, then Candidati when it is offered.
   for (int row = 0;; ++row) {
     const Grid* jobs = g_ScreenLayer->FindGrid(kJobsGrid);
-    if (g_CurrentScreen != ScreenCoachingJobs || !jobs || row >= std::min(jobs->rowCount, jobs->VisibleRows()))
+    if (g_CurrentScreen != ScreenCoachingJobs || !jobs ||
+        row >= std::min(jobs->rowCount, jobs->VisibleRows()))
       break;
     DriveClickAt(jobs->x + 5, jobs->y + jobs->HeaderHeight() + row * kGridRowHeight + kGridRowHeight / 2);
     if (!DriveSettle(DriveLine{}, error)) return false;
-    if (const Button* apply = g_ScreenLayer->FindButton(kApplyButton); apply && apply->visible && apply->enabled)
+    if (const Button* apply = g_ScreenLayer->FindButton(kApplyButton);
+        apply && apply->visible && apply->enabled)
       if (!DriveClickButton(g_ScreenLayer, kApplyButton, error)) return false;
   }
   g_RequestedScreen = ScreenDesk;
