@@ -107,17 +107,16 @@ TEST_F(FinanceBudgets, OneClubMidSeasonCountsItsWagesToTheFirstOfJuly) {
   DbExecute("UPDATE Staff SET InizioContratto=? WHERE IdStaff=-2", g_CurrentDate);  // he took it over today
   DbExecute(
       "INSERT INTO Stringhe (Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) VALUES "
-      "(1,1,7,8,1,'Budget'),(2,1,7,8,1,'Stipendi [STIPENDI]')");
+      "(1,1,7,8,1,'Budget'),(2,1,7,8,1,'[BUDGET] = [STIPENDI] + [BUDGETDISP]')");
   ComputeSeasonBudget(3);
   EXPECT_EQ(Line("SELECT Budget, BudgetDisp FROM Finanze WHERE IdSquadra=3"), "1203561\t1030000");
   EXPECT_EQ(Line("SELECT Budget, BudgetDisp FROM Finanze WHERE IdSquadra=1"), "0\t777000");
   EXPECT_EQ(Line("SELECT Utente, Sottogruppo FROM News"), "2\t8");
-  // The committed wages are those the budget counted, later too, in the news
-  // and on the wages screen.
+  // The committed wages are those the budget counted, later too; the news
+  // gives the three figures, which add up.
   SetDate(1, 3, 2003);
   EXPECT_EQ(CommittedWages(3), 173561);
-  EXPECT_NE(Line("SELECT Testo FROM News").find("173.561"), std::string::npos)
-      << Line("SELECT Testo FROM News");
+  EXPECT_EQ(Line("SELECT Testo FROM News"), "\x80 1.203.561 = \x80 173.561 + \x80 1.030.000");
 }
 
 }  // namespace
