@@ -53,9 +53,6 @@ void ChooseDefence();
 void PickMarker(int slot);
 void AssignMarker(int slot);
 void ApplyMatchTactics();
-// The manager's side starts a match with the set plays of his list of attack
-// schemes, in the list's places and at weight 0; a computer side with none.
-void LoadClubSetPlays(int team);
 // The training level of a scheme in words ("Mai allenato" .. "Ottimo").
 const char* TrainingLevelWords(int level);
 

@@ -95,6 +95,9 @@ bool Spinner::HandleMouse(const MouseState& mouse) {
     }
     onArrow = true;
     if (mouse.Left()) {
+      // A fresh press steps in the next pass however soon it follows the
+      // last step: every click counts, only a held arrow waits its period.
+      if (heldArrow != i) lastStepTick = KitTicks() - static_cast<uint32_t>(repeatPeriod) - 1;
       a.pressed = true;
       a.hover = false;
       heldArrow = i;

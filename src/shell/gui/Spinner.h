@@ -15,11 +15,11 @@ struct SpinnerArrowState {
   bool pressed = false;
 };
 
-// An integer stepped between a minimum and a maximum by minus and plus arrows,
-// repeating while an arrow is held (every 150 ms, from the fifth step every
-// 25 ms); the callback reports the value when the arrow is let go. It can show
-// its value as money (value x multiplier, with the euro sign) or as the
-// season that starts in that year.
+// An integer stepped between a minimum and a maximum by minus and plus arrows:
+// every click steps once, however quick, and a held arrow repeats (every
+// 150 ms, from the fifth step every 25 ms); the callback reports the value
+// when the arrow is let go. It can show its value as money (value x
+// multiplier, with the euro sign) or as the season that starts in that year.
 // Image: the value box, then eight arrow cells (minus normal, hover, pressed,
 // disabled, then the same for plus).
 class Spinner : public Widget {
