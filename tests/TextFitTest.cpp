@@ -31,6 +31,7 @@ TEST_F(TextFit, LongTextsStayWholeInsideTheirBoxes) {
       {"the desk's manager line, past a logo", &g_FontHead, manager + " - Banca del Colle " + club,
        782 - 320},
       {"the wizard's turn banner", &g_FontGood, manager + " - " + club, kTurnLineRoom},
+      {"the header's next appointment", &g_FontGood, club + " - " + club, 2 * (440 - 280)},
       {"wizard step 2, the club viewed", &g_FontHead, club, 720 - 6 - 505},
       {"wizard step 8, the opponent", &g_FontHead, club, 695 - 6 - 510},
       {"Coppe europee, a home club", &g_FontGood, club, 442 - 4 - 265},
