@@ -15,6 +15,8 @@
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/Label.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr int kLogoWidth = 147;
 constexpr int kLogoHeight = 140;
 // A cup code that matches no competition, for a club without a European cup.
 constexpr int kNoCup = 100;
+// The fixture line is centred at x 440 on a bar whose slot badge ends at x 280.
+constexpr int kFixtureLineRoom = 2 * (440 - 280);
 constexpr char kCalendarColumns[] =
     "SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione";
 
@@ -98,13 +102,20 @@ void ShowFixtureLine(const GameWidgets& w, bool today) {
     w.blink->Stop();
 }
 
+// The fixture line, kept inside its bar beside the slot badge: two long club
+// names take the narrower font.
+void SetFixtureText(const GameWidgets& w, const std::string& text) {
+  w.fixture->text = text;
+  FitLabelText(w.fixture, kFixtureLineRoom, g_FontGood);
+}
+
 void ShowNothingPlanned(const GameWidgets& w, int slot, const char* text) {
   w.appointment->visible = true;
   ShowLogo(w, "HNessuno");
   w.managerBase->visible = true;
   w.managerBase->frame = slot;
   SetDateText(w, "");
-  w.fixture->text = text;
+  SetFixtureText(w, text);
   ShowFixtureLine(w, false);
 }
 
@@ -212,8 +223,8 @@ void ShowRound(const GameWidgets& w, int slot, int club, const NextRound& next, 
     w.blink->Stop();
     return;
   }
-  w.fixture->text =
-      FixtureText(slot, fixture.Casa == club, fixture.Casa == club ? fixture.Fuori : fixture.Casa);
+  SetFixtureText(
+      w, FixtureText(slot, fixture.Casa == club, fixture.Casa == club ? fixture.Fuori : fixture.Casa));
 }
 
 void ShowFriendly(const GameWidgets& w, int slot, const AmichevoliRow5c& friendly, double today) {
@@ -224,7 +235,7 @@ void ShowFriendly(const GameWidgets& w, int slot, const AmichevoliRow5c& friendl
   SetDateText(w, std::string(longDate) + ", amichevole");
   ShowFixtureLine(w, friendly.Data == today);
   const FriendlySide side = FriendlyFor(slot, friendly.IdUtente, friendly.Avversario, friendly.Casa != 0);
-  w.fixture->text = FixtureText(slot, side.atHome, side.otherClub);
+  SetFixtureText(w, FixtureText(slot, side.atHome, side.otherClub));
 }
 
 void RefreshAppointment(int slot) {
@@ -260,6 +271,7 @@ void RefreshTurn(int slot) {
   if (!turn || !base || !title) return;
   const bool shown = slot >= 1 && slot <= kMaxManagers;
   turn->text = shown ? std::string(g_ManagerName[slot]) + " - " + g_ManagerTeamName[slot] : std::string();
+  FitLabelText(turn, kTurnLineRoom, g_FontGood);
   base->visible = title->visible = shown;
   if (shown) base->frame = slot;
 }

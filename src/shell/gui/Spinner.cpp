@@ -121,6 +121,8 @@ void Spinner::ValueText(char* dest, int size) const {
     char money[kValueTextSize];
     FormatThousands(money, static_cast<double>(value) * moneyMultiplier, true);
     std::snprintf(dest, size, "%s", money);
+  } else if (seasonDisplay) {
+    std::snprintf(dest, size, "%d-%d", value, value + 1);
   } else {
     std::snprintf(dest, size, "%d", value);
   }
