@@ -10,6 +10,7 @@
 #include "LiveMatchTestWorld.h"
 #include "match/LiveMatchEngine.h"
 #include "match/MatchCommentary.h"
+#include "match/MatchScreens.h"
 #include "match/RecordLiveMatch.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
@@ -315,7 +316,7 @@ TEST_F(LiveMatchTest, ATimeoutIsTakenOnlyWithTheBall) {
   EXPECT_FALSE(MatchTimerRunning());
   const auto rows = Rows("SELECT IdEvento,Evento,IdSq,IdProtagonista,Punteggio,Tempo FROM Log");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"24", "TimeOut chiesto da Ospiti", "1",
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"24", "Time out chiesto da Ospiti", "1",
                                                std::to_string(g_OnCourt[1][0]), "0-0", "00:33"}));
 }
 
@@ -338,7 +339,7 @@ TEST(MatchCommentary, PhrasingsIconsAndTime) {
       {EventBlock, 6, "%s d\xE0 una stoppata incredibile"},
       {EventInjury, 9, "Si \xE8 infortunato %s"},
       {EventThreePlusFreeThrowMade, 0, "Bomba e libero realizzato per %s"},
-      {EventTimeout, 9, "TimeOut chiesto da %s"},
+      {EventTimeout, 9, "Time out chiesto da %s"},
       {EventFouledOut, 2, "Quinto fallo di %s, deve lasciare il campo"},
       {EventInjuredOut, 7, "%s \xE8 infortunato, deve lasciare il campo"},
   };
@@ -435,7 +436,7 @@ struct FakeLiveScreen {
     for (int k = 0; k < 4; ++k) layer.AddListBox(new ListBox);
     for (int k = 0; k < 17; ++k) layer.AddButton(new Button);
     auto* timer = new IntervalTimer;
-    timer->callback = LiveMatchTick;
+    timer->callback = PlayLiveSecond;
     layer.AddTimer(timer);
     g_ScreenLayer = &layer;
   }
@@ -650,7 +651,10 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
     for (int t = 0; t < kMatchTeams; ++t) std::fill_n(g_OnCourtModifier[t], kOnCourt, 0);
     switch (c.formula) {
       case Shot:
-        SetOnCourt(0, c.kind == ShotThree ? RatingT3 : c.kind == ShotTwo ? RatingT2 : RatingCoff,
+        SetOnCourt(0,
+                   c.kind == ShotThree ? RatingT3
+                   : c.kind == ShotTwo ? RatingT2
+                                       : RatingCoff,
                    {c.draw, c.draw, c.draw, c.draw, c.draw});
         EXPECT_EQ(ShotThreshold(0, c.kind, 2), c.expected) << c.what;
         break;

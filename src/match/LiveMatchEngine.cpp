@@ -15,7 +15,6 @@ constexpr int kDefenceChangeRange = 800;
 constexpr int kInjuryRange = 3000;
 constexpr int kCatchUpGap = 17;
 constexpr int kCatchUpBonus = 20;
-constexpr int kQuarterLength = 600;
 constexpr int kDrainEvery = 10;
 constexpr int kAiSubstitutionEvery = 150;
 constexpr int kFoulsNeedDefenders = 6;  // a side with fewer available commits no fouls
