@@ -235,8 +235,8 @@ int LockAt(const std::string& path, int flags) {
 // True when what the lock holds is still at its path (true for no lock).
 bool StillAtItsPath(const HeldLock& lock) {
   if (lock.fd < 0) return true;
-  struct stat locked {
-  }, now{};
+  struct stat locked {};
+  struct stat now {};
   return ::fstat(lock.fd, &locked) == 0 && ::stat(lock.path.c_str(), &now) == 0 &&
          locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
 }
