@@ -93,6 +93,11 @@ void RateRow(SimSide& side, int row);
 bool RollInjury(const SimSide& side, int row, int threshold);
 // Marks the side as having lost a player: no further injury in this match.
 void MarkSideInjured(SimSide& side);
+// The side's fouls drawn are the other side's fouls committed, shared out
+// among its rows in proportion to the fouls each row drew by his own ratings
+// and minutes (by minutes when none drew any; the fouls left over by the
+// division go to the largest remainders); each row's Val moves with them.
+void ShareFoulsDrawn(SimSide& side, const SimSide& other);
 // A tie goes to the home side: each away row with a made two-pointer loses
 // one (T2F, Punti and Val, rows and totals; Val loses only 2). A tie in which
 // the away side made no two-pointer stands.

@@ -147,6 +147,9 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
   }
   BalanceAttempts(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) ShootAndRate(sides[s]);
+  // A foul committed by one side is a foul drawn by the other.
+  ShareFoulsDrawn(sides[0], sides[1]);
+  ShareFoulsDrawn(sides[1], sides[0]);
   SettleSimTie(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) {
     if (sides[s].injured) AutoSelectLineup(sides[s].club);

@@ -239,6 +239,40 @@ void MarkSideInjured(SimSide& side) {
   side.openToInjury = false;
 }
 
+void ShareFoulsDrawn(SimSide& side, const SimSide& other) {
+  int weights[kBoxScorePlayers] = {};
+  int sum = 0;
+  for (int j = 0; j < side.rostered; ++j) sum += weights[j] = side.rows[j][BoxFalliS];
+  if (sum == 0) {
+    for (int j = 0; j < side.rostered; ++j) sum += weights[j] = side.rows[j][BoxMin];
+  }
+  const int fouls = other.totals[BoxFalliF];
+  int shares[kBoxScorePlayers] = {};
+  int remainders[kBoxScorePlayers] = {};
+  int given = 0;
+  for (int j = 0; j < side.rostered && sum != 0; ++j) {
+    shares[j] = fouls * weights[j] / sum;
+    remainders[j] = fouls * weights[j] % sum;
+    given += shares[j];
+  }
+  // The fouls left over go one each to the largest remainders, the earlier row on a tie.
+  for (; given < fouls && sum != 0; ++given) {
+    int best = 0;
+    for (int j = 1; j < side.rostered; ++j) {
+      if (remainders[j] > remainders[best]) best = j;
+    }
+    ++shares[best];
+    remainders[best] = -1;
+  }
+  for (int j = 0; j < side.rostered; ++j) {
+    const int change = shares[j] - side.rows[j][BoxFalliS];
+    for (SimStatRow* r : {&side.rows[j], &side.totals}) {
+      (*r)[BoxFalliS] += change;
+      (*r)[BoxVal] += change;
+    }
+  }
+}
+
 void SettleSimTie(SimSide& home, SimSide& away) {
   if (home.totals[BoxPunti] != away.totals[BoxPunti]) return;
   for (int j = 0; j < kBoxScorePlayers; ++j) {
