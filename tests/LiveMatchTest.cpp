@@ -58,10 +58,11 @@ TEST_F(LiveMatchTest, SlotsAreCompletedAndTheBenchNeverOverflows) {
     int rosterCount;
   };
   const Case cases[] = {
-      {"a second claim to slot 1 waits; empty slots take their role, else the first reserve",
+      {"a second claim to slot 1 waits; empty slots take their role, else the nearest: the centre's a "
+       "power forward, not the first reserve, a small forward",
        6,
-       {0, 4, 2, 3, 1},
-       {5, -1, -1, -1, -1},
+       {0, 4, 2, 3, 5},
+       {1, -1, -1, -1, -1},
        6},
       {"three called up: the squad completes the five", 5, {4, 0, 1, 2, 3}, {-1, -1, -1, -1, -1}, 5},
       {"seven players: two on the bench", 4, {0, 1, 2, 3, 4}, {5, 6, -1, -1, -1}, 7},
@@ -499,6 +500,68 @@ void PlayToTheEnd(int until = 20000) {
     ResumePlay();
     LiveMatchTick();
   }
+}
+
+// The computer's coach gives his starters their usual 30 minutes and his
+// bench its 10, plays his centre, and uses his bench: over a pinned batch of
+// whole matches against a manager who makes no change of his own.
+TEST_F(LiveMatchTest, TheComputersCoachPlaysEachManHisUsualMinutes) {
+  DbExecute("UPDATE Giocatori SET Fatica=85");  // a league player's stamina
+  double topFive = 0;
+  const int matches = 4;
+  for (int m = 0; m < matches; ++m) {
+    GameSrand(40 + m);
+    StartMatch(1, 2);
+    PlayToTheEnd();
+    ASSERT_TRUE(LiveMatchOver());
+    int minutes[kMatchRosterRows];
+    int used = 0;
+    for (int i = 0; i < kMatchRosterRows; ++i) {
+      minutes[i] = g_MatchStats[1][i][BoxMin];
+      used += minutes[i] > 0;
+    }
+    std::sort(minutes, minutes + kMatchRosterRows, [](int a, int b) { return a > b; });
+    for (int i = 0; i < kOnCourt; ++i) topFive += minutes[i] / double(kOnCourt * matches);
+    EXPECT_GE(used, 8) << "match " << m;
+    const MatchStatRow& centre = g_MatchStats[1][g_StartingFive[1][kOnCourt - 1]];
+    if (centre[BoxFalliF] < 4 && g_MatchRatings[1][g_StartingFive[1][kOnCourt - 1]][RatingAvailable] != 0) {
+      EXPECT_GE(centre[BoxMin], 14) << "match " << m << ": a healthy centre out of foul trouble plays";
+    }
+    ResetLiveMatch();
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+    ResetGlobals();
+  }
+  EXPECT_GE(topFive, 28);
+  EXPECT_LE(topFive, 34);
+}
+
+// A player who has just fouled out waits for his change: the free throws'
+// rebound, like every other ball, goes to one of the four still playing.
+TEST_F(LiveMatchTest, AFouledOutPlayerNeverRebounds) {
+  int fouledOut = 0;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    StartMatch(1, 2);
+    g_InjuryDone = true;
+    g_PossessionTeam = 1;
+    g_PossessionLength = 10;
+    g_PossessionCountdown = 1;
+    g_TeamFouls[0] = 5;  // every foul gives free throws
+    SetOnCourt(0, RatingFalli, {50, 50, 3000, 50, 50});
+    SetOnCourt(0, RatingRD, {60, 60, 5000, 60, 60});
+    SetOnCourt(1, RatingTL, {-74, -74, -74, -74, -74});  // every free throw missed
+    const int fouler = g_OnCourt[0][2];
+    g_MatchStats[0][fouler][BoxFalliF] = 4;
+    GameSrand(seed);
+    ResumePlay();
+    LiveMatchTick();
+    if (g_MatchStats[0][fouler][BoxFalliF] == kFoulOut) {
+      ++fouledOut;
+      EXPECT_EQ(g_MatchStats[0][fouler][BoxRD], 0) << "seed " << seed;
+    }
+    ResetLiveMatch();
+    ResetGlobals();
+  }
+  EXPECT_GT(fouledOut, 10);
 }
 
 TEST_F(LiveMatchTest, AnInjuryOnTheLastSecondEndsTheGameWithFortyMinutesForAStarter) {
