@@ -58,7 +58,7 @@ constexpr int kFieldGoalRange = 200;
 // A player's defensive boards are his minutes over this (or one more): with
 // seven a side collected 43 boards a game once the world's big men had grown
 // into their prime.
-constexpr int kDefensiveReboundDivisor = 8;
+constexpr int kDefensiveReboundDivisor = 9;
 
 int Share(int value, int sum) { return sum != 0 ? value * 100 / sum : 0; }
 
@@ -176,6 +176,18 @@ SimShares ComputeSimShares(const SimSide& side, int row) {
   return s;
 }
 
+int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating) {
+  const auto excess = [&](int j) { return std::max(side.roster[j].*rating - kRoleShareFloor, 0); };
+  long weighted = 0;
+  long minutes = 0;
+  for (int j = 0; j < side.rostered; ++j) {
+    weighted += long(side.rows[j][BoxMin]) * excess(j);
+    minutes += side.rows[j][BoxMin];
+  }
+  const int m = side.rows[row][BoxMin];
+  return weighted != 0 ? int(m * excess(row) * minutes / weighted) : m;
+}
+
 void SetSimCounter(SimSide& side, int row, int column, int value) {
   side.rows[row][column] = value;
   side.totals[column] += value;
@@ -194,12 +206,17 @@ void DrawComputerCounters(SimSide& side, int row) {
   set(BoxT2T, t2t);
   const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
   set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
-  set(BoxRD, (m + (p.rd - kNeutralRating) / 2) / (kDefensiveReboundDivisor + SimDraw(2)));
+  // Defensive rebounds, assists and blocks count his minutes weighted by his
+  // rating against his side's, so the big men take the boards and the blocks
+  // and the point guards give the passes, as in a real game.
+  set(BoxRD, (SimRoleMinutes(side, row, &SimPlayer::rd) + (p.rd - kNeutralRating) / 2) /
+                 (kDefensiveReboundDivisor + SimDraw(2)));
   set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
-  set(BoxAss, (m + (p.ass - kNeutralRating) / 2) / (12 + SimDraw(4)));
-  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * m) / 20);
+  set(BoxAss,
+      (SimRoleMinutes(side, row, &SimPlayer::ass) + (p.ass - kNeutralRating) / 2) / (12 + SimDraw(4)));
+  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * SimRoleMinutes(side, row, &SimPlayer::st)) / 20);
   set(BoxFalliS, ((p.coff - kNeutralRating) / 25 + SimDraw(6) * m) / 40);
   set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
 }
