@@ -108,7 +108,7 @@ struct ShotTable {
 constexpr ShotTable kShots[4] = {
     {},
     {RatingCoff, 2, -20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, 2, -8, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingT2, 2, -10, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
     {RatingT3, 2, -14, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
@@ -119,7 +119,7 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
   ApplyShotModifiers(roll, slot, team);
   MatchStatRow& shooter = Stats(team, slot);
   if (RollBlock(defence)) {
-    const int blocker = PickOnCourtPlayer(defence, RatingST);
+    const int blocker = PickOnCourtPlayer(defence, RatingST, kRoleShareFloor);
     PostCommentary(EventBlock, defence, blocker);
     shooter[BoxT2T] += 1;  // a blocked three counts as a two-point attempt
     shooter[BoxVal] -= 1;
@@ -155,12 +155,12 @@ void Rebound(int team, int slot) {
   const int defence = 1 - team;
   if (SimDraw(100) > kDefensiveReboundBase - ReboundEdge(team, slot)) {
     g_PossessionTeam = defence;
-    const int k = PickOnCourtPlayer(defence, RatingRD);
+    const int k = PickOnCourtPlayer(defence, RatingRD, kRoleShareFloor);
     Stats(defence, k)[BoxRD] += 1;
     Stats(defence, k)[BoxVal] += 1;
     PostCommentary(EventDefensiveRebound, defence, k);
   } else {
-    const int k = PickOnCourtPlayer(team, RatingRO);
+    const int k = PickOnCourtPlayer(team, RatingRO, kRoleShareFloor);
     Stats(team, k)[BoxRO] += 1;
     Stats(team, k)[BoxVal] += 1;
     PostCommentary(EventOffensiveRebound, team, k);

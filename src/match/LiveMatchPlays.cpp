@@ -1,5 +1,7 @@
 // The live match's plays: who has the ball, who shoots and how, fouls and blocks.
 
+#include <algorithm>
+
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
@@ -77,7 +79,7 @@ int PickOnCourtPlayer(int team, int column, int floor) {
     const MatchRatingRow& r = OnCourtRating(team, k);
     // A player who has fouled out or is hurt only waits for his change.
     available[k] = r[RatingAvailable] != 0;
-    if (available[k]) sum += r[column] - floor;
+    if (available[k]) sum += std::max(r[column] - floor, 0);
     cumulative[k] = sum;
   }
   const int r = SimDraw(sum);
@@ -217,12 +219,19 @@ void CreditAssist(int team, int shooterSlot) {
   }
   // Without a teammate who passes there is no assist.
   if (SimDraw(100) >= passing / (kOnCourt - 1) / 2 + kAssistBase || passing == 0) return;
-  int r = SimDraw(passing);
+  // The passer is drawn by his passing's excess over the floor: the point
+  // guard gives most of the assists.
+  const auto weight = [&](int k) { return std::max(OnCourtRating(team, k)[RatingAss] - kRoleShareFloor, 0); };
+  int weights = 0;
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (k != shooterSlot) weights += weight(k);
+  }
+  int r = SimDraw(weights);
   int passer = -1;
   for (int k = 0; k < kOnCourt && r >= 0; ++k) {
     if (k == shooterSlot) continue;
     passer = k;
-    r -= OnCourtRating(team, k)[RatingAss];
+    r -= weight(k);
   }
   MatchStatRow& stats = OnCourtStats(team, passer);
   stats[BoxAss] += 1;
