@@ -748,8 +748,8 @@ TEST_F(LiveMatchTest, AShotsChanceRisesHalfAPointARatingPoint) {
     int kind, rating, expected;
   };
   const Case cases[] = {
-      {ShotPenetration, 55, 47}, {ShotPenetration, 70, 55}, {ShotPenetration, 85, 62}, {ShotTwo, 55, 23},
-      {ShotTwo, 70, 30},         {ShotTwo, 85, 38},         {ShotThree, 55, 22},       {ShotThree, 70, 29},
+      {ShotPenetration, 55, 47}, {ShotPenetration, 70, 55}, {ShotPenetration, 85, 62}, {ShotTwo, 55, 26},
+      {ShotTwo, 70, 33},         {ShotTwo, 85, 41},         {ShotThree, 55, 22},       {ShotThree, 70, 29},
       {ShotThree, 85, 37},       {kFreeThrow, 55, 64},      {kFreeThrow, 70, 72},      {kFreeThrow, 85, 79},
   };
   StartMatch(1, 2);

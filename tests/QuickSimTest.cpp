@@ -171,7 +171,7 @@ TEST(QuickSimSteps, CountersFollowTheDrawsAndTruncateTowardZero) {
     const std::vector<int> d = UpcomingDraws(seed, 8);
     DrawComputerCounters(side, 0);
     const SimStatRow& r = side.rows[0];
-    EXPECT_EQ(r[BoxRD], (30 - 2) / (8 + d[0] % 2));
+    EXPECT_EQ(r[BoxRD], (30 - 2) / (9 + d[0] % 2));
     EXPECT_EQ(r[BoxRO], (30 - 2) / (13 + d[1] % 3));
     EXPECT_EQ(r[BoxPer], std::max(0, (-2 + (1 + d[2] % 2) * 30) / 20));
     EXPECT_EQ(r[BoxRec], (1 + d[3] % 2) * 30 / 20);

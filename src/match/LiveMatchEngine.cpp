@@ -108,7 +108,7 @@ struct ShotTable {
 constexpr ShotTable kShots[4] = {
     {},
     {RatingCoff, 2, -20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, 2, -10, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingT2, 2, -11, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
     {RatingT3, 2, -14, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
