@@ -535,6 +535,38 @@ TEST_F(LiveMatchTest, TheComputersCoachPlaysEachManHisUsualMinutes) {
   EXPECT_LE(topFive, 34);
 }
 
+// Players play their roles: with a league's ratings by role, over a pinned
+// batch of whole matches, a centre takes more than 1.8 times the rebounds of
+// a point guard in his minutes and three times his blocks, and the point
+// guard gives twice the centre's assists.
+TEST_F(LiveMatchTest, PlayersPlayTheirRoles) {
+  DbExecute("UPDATE Giocatori SET RD=57, RO=57, ST=57, Ass=82 WHERE Ruolo=1");
+  DbExecute("UPDATE Giocatori SET RD=76, RO=72, ST=80, Ass=60 WHERE Ruolo=5");
+  double rebounds[6] = {}, blocks[6] = {}, assists[6] = {}, minutes[6] = {};
+  for (int m = 0; m < 4; ++m) {
+    GameSrand(60 + m);
+    StartMatch(1, 2);
+    PlayToTheEnd();
+    for (int t = 0; t < kMatchTeams; ++t) {
+      for (int i = 0; i < kMatchRosterRows; ++i) {
+        const int role = g_MatchRatings[t][i][RatingRuolo];
+        const MatchStatRow& s = g_MatchStats[t][i];
+        rebounds[role] += s[BoxRD] + s[BoxRO];
+        blocks[role] += s[BoxST];
+        assists[role] += s[BoxAss];
+        minutes[role] += s[BoxMin];
+      }
+    }
+    ResetLiveMatch();
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+    ResetGlobals();
+  }
+  const auto per40 = [&](const double* counter, int role) { return 40 * counter[role] / minutes[role]; };
+  EXPECT_GE(per40(rebounds, 5), 1.8 * per40(rebounds, 1));
+  EXPECT_GE(per40(blocks, 5), 3 * per40(blocks, 1));
+  EXPECT_GE(per40(assists, 1), 2 * per40(assists, 5));
+}
+
 // A player who has just fouled out waits for his change: the free throws'
 // rebound, like every other ball, goes to one of the four still playing.
 TEST_F(LiveMatchTest, AFouledOutPlayerNeverRebounds) {
