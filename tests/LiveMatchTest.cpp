@@ -726,7 +726,7 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
       {"but not on 15", Foul, ShotTwo, 15, 0},
       {"a three on 2", Foul, ShotThree, 2, 1},
       {"but not on 3", Foul, ShotThree, 3, 0},
-      {"blockers of 90 block on 39 in 400", Block, 0, 39, 1},
+      {"blockers of 90 block on 39 in 440", Block, 0, 39, 1},
       {"but not on 40", Block, 0, 40, 0},
       {"a set play lasts 15 s at the least", SetPlayLength, 0, 0, 15},
       {"and 19 s at the most", SetPlayLength, 0, 4, 19},
@@ -749,7 +749,7 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
         EXPECT_EQ(ResolveFoul(0, c.kind, 2) != FoulNone, c.expected != 0) << c.what;
         break;
       case Block:
-        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 400 == c.draw; });
+        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 440 == c.draw; });
         EXPECT_EQ(RollBlock(1), c.expected != 0) << c.what;
         break;
       case SetPlayLength:
