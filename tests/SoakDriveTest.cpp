@@ -20,7 +20,7 @@ constexpr char kResign[] =
 // The end state of the soaks: the manager at a club with at least eleven players.
 TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules) {
   const DriveResult run = RunDrive(
-      std::string("frames 2\nkey x\nsettle\nseed 8\nnewcareer 1\nautoplay 150\n") + kResign +
+      std::string("frames 2\nkey x\nsettle\nseed 1\nnewcareer 1\nautoplay 150\n") + kResign +
       "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\nautoplay 7\n"
       "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
