@@ -221,6 +221,11 @@ TEST_F(ManagerSimTest, WhoPlaysByMode) {
       int attempts = 0;
       for (const SimStatRow& row : sides[s].rows) attempts += row[BoxTLT] + row[BoxT2T] + row[BoxT3T];
       EXPECT_EQ(attempts, sides[s].totals[BoxTLT] + sides[s].totals[BoxT2T] + sides[s].totals[BoxT3T]);
+      EXPECT_EQ(sides[s].totals[BoxFalliS], sides[1 - s].totals[BoxFalliF])
+          << "a foul drawn is one committed";
+      int drawn = 0;
+      for (const SimStatRow& row : sides[s].rows) drawn += row[BoxFalliS];
+      EXPECT_EQ(drawn, sides[s].totals[BoxFalliS]);
       for (int j = sides[s].rostered; j < kBoxScoreRows; ++j) EXPECT_EQ(sides[s].rows[j], SimStatRow{}) << j;
     }
   }

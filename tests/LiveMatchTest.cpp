@@ -19,6 +19,7 @@ namespace {
 
 class LiveMatchTest : public LiveMatchWorld {
  protected:
+  static constexpr int kFreeThrow = 0;  // beside the ShotKind values in a table of shots
   static std::vector<int> OnCourt(int team) { return {g_OnCourt[team], g_OnCourt[team] + kOnCourt}; }
   static std::vector<int> Bench(int team) { return {g_Bench[team], g_Bench[team] + kOnCourt}; }
   static std::vector<int> LogCodes() {
@@ -57,10 +58,11 @@ TEST_F(LiveMatchTest, SlotsAreCompletedAndTheBenchNeverOverflows) {
     int rosterCount;
   };
   const Case cases[] = {
-      {"a second claim to slot 1 waits; empty slots take their role, else the first reserve",
+      {"a second claim to slot 1 waits; empty slots take their role, else the nearest: the centre's a "
+       "power forward, not the first reserve, a small forward",
        6,
-       {0, 4, 2, 3, 1},
-       {5, -1, -1, -1, -1},
+       {0, 4, 2, 3, 5},
+       {1, -1, -1, -1, -1},
        6},
       {"three called up: the squad completes the five", 5, {4, 0, 1, 2, 3}, {-1, -1, -1, -1, -1}, 5},
       {"seven players: two on the bench", 4, {0, 1, 2, 3, 4}, {5, 6, -1, -1, -1}, 7},
@@ -102,29 +104,29 @@ TEST_F(LiveMatchTest, PickOnCourtPlayerWalksTheCumulativeWeights) {
 TEST_F(LiveMatchTest, ResolveFoul) {
   struct Case {
     const char* what;
-    int kind, teamFouls, r2, tl;  // a TL of 104 makes every free throw
+    int kind, teamFouls, r2, tl;  // a TL of 126 makes every free throw, one of -74 misses every one
     int result;
     std::vector<int> codes;
     int points;
   };
   const Case cases[] = {
-      {"side ball", ShotTwo, 0, 30, 104, FoulSideBall, {EventFoul}, 0},
-      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 104, FoulSideBall, {EventFoul}, 0},
+      {"side ball", ShotTwo, 0, 30, 126, FoulSideBall, {EventFoul}, 0},
+      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 126, FoulSideBall, {EventFoul}, 0},
       {"the fifth team foul gives free throws",
        ShotTwo,
        4,
        30,
-       104,
+       126,
        FoulLastThrowMade,
        {EventFoul, EventFreeThrows2Of2},
        2},
-      {"two missed", ShotTwo, 0, 10, 0, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of2}, 0},
-      {"three free throws", ShotThree, 0, 5, 0, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of3}, 0},
+      {"two missed", ShotTwo, 0, 10, -74, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of2}, 0},
+      {"three free throws", ShotThree, 0, 5, -74, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of3}, 0},
       {"drive and one",
        ShotPenetration,
        0,
        4,
-       104,
+       126,
        FoulLastThrowMade,
        {EventFoul, EventTwoPlusFreeThrowMade},
        3},
@@ -132,16 +134,16 @@ TEST_F(LiveMatchTest, ResolveFoul) {
        ShotTwo,
        0,
        0,
-       0,
+       -74,
        FoulLastThrowMissed,
        {EventFoul, EventTwoPlusFreeThrowMissed},
        2},
-      {"three and one", ShotThree, 0, 0, 104, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
+      {"three and one", ShotThree, 0, 0, 126, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
       {"three and one missed",
        ShotThree,
        0,
        0,
-       0,
+       -74,
        FoulLastThrowMissed,
        {EventFoul, EventThreePlusFreeThrowMissed},
        3},
@@ -500,6 +502,68 @@ void PlayToTheEnd(int until = 20000) {
   }
 }
 
+// The computer's coach gives his starters their usual 30 minutes and his
+// bench its 10, plays his centre, and uses his bench: over a pinned batch of
+// whole matches against a manager who makes no change of his own.
+TEST_F(LiveMatchTest, TheComputersCoachPlaysEachManHisUsualMinutes) {
+  DbExecute("UPDATE Giocatori SET Fatica=85");  // a league player's stamina
+  double topFive = 0;
+  const int matches = 4;
+  for (int m = 0; m < matches; ++m) {
+    GameSrand(40 + m);
+    StartMatch(1, 2);
+    PlayToTheEnd();
+    ASSERT_TRUE(LiveMatchOver());
+    int minutes[kMatchRosterRows];
+    int used = 0;
+    for (int i = 0; i < kMatchRosterRows; ++i) {
+      minutes[i] = g_MatchStats[1][i][BoxMin];
+      used += minutes[i] > 0;
+    }
+    std::sort(minutes, minutes + kMatchRosterRows, [](int a, int b) { return a > b; });
+    for (int i = 0; i < kOnCourt; ++i) topFive += minutes[i] / double(kOnCourt * matches);
+    EXPECT_GE(used, 8) << "match " << m;
+    const MatchStatRow& centre = g_MatchStats[1][g_StartingFive[1][kOnCourt - 1]];
+    if (centre[BoxFalliF] < 4 && g_MatchRatings[1][g_StartingFive[1][kOnCourt - 1]][RatingAvailable] != 0) {
+      EXPECT_GE(centre[BoxMin], 14) << "match " << m << ": a healthy centre out of foul trouble plays";
+    }
+    ResetLiveMatch();
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+    ResetGlobals();
+  }
+  EXPECT_GE(topFive, 28);
+  EXPECT_LE(topFive, 34);
+}
+
+// A player who has just fouled out waits for his change: the free throws'
+// rebound, like every other ball, goes to one of the four still playing.
+TEST_F(LiveMatchTest, AFouledOutPlayerNeverRebounds) {
+  int fouledOut = 0;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    StartMatch(1, 2);
+    g_InjuryDone = true;
+    g_PossessionTeam = 1;
+    g_PossessionLength = 10;
+    g_PossessionCountdown = 1;
+    g_TeamFouls[0] = 5;  // every foul gives free throws
+    SetOnCourt(0, RatingFalli, {50, 50, 3000, 50, 50});
+    SetOnCourt(0, RatingRD, {60, 60, 5000, 60, 60});
+    SetOnCourt(1, RatingTL, {-74, -74, -74, -74, -74});  // every free throw missed
+    const int fouler = g_OnCourt[0][2];
+    g_MatchStats[0][fouler][BoxFalliF] = 4;
+    GameSrand(seed);
+    ResumePlay();
+    LiveMatchTick();
+    if (g_MatchStats[0][fouler][BoxFalliF] == kFoulOut) {
+      ++fouledOut;
+      EXPECT_EQ(g_MatchStats[0][fouler][BoxRD], 0) << "seed " << seed;
+    }
+    ResetLiveMatch();
+    ResetGlobals();
+  }
+  EXPECT_GT(fouledOut, 10);
+}
+
 TEST_F(LiveMatchTest, AnInjuryOnTheLastSecondEndsTheGameWithFortyMinutesForAStarter) {
   GameSrand(21);
   StartMatch(1, 2);
@@ -528,12 +592,12 @@ TEST_F(LiveMatchTest, ABasketIsAssistedByATeammateWhoPasses) {
   SetOnCourt(0, RatingAss, {99, 0, 0, 0, 0});
   for (int k = 0; k < 50; ++k) CreditAssist(0, 0);
   for (int k = 0; k < kOnCourt; ++k) EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][k]][BoxAss], 0) << "slot " << k;
-  // Only slot 3 passes: 99 / 4 - 14, a chance of 10 in 100.
+  // Only slot 3 passes: 99 / 4 / 2 + 25, a chance of 37 in 100.
   SetOnCourt(0, RatingAss, {0, 0, 0, 99, 0});
-  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 10; });
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 37; });
   CreditAssist(0, 0);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 0);
-  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 9; });
+  SeedWhere(1, [](const std::vector<int>& d) { return d[0] % 100 == 36; });
   CreditAssist(0, 0);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxAss], 1);
   EXPECT_EQ(g_MatchStats[0][g_OnCourt[0][3]][BoxVal], before[BoxVal] + 1);
@@ -568,7 +632,7 @@ TEST_F(LiveMatchTest, WholeMatchesAddUp) {
           << "team " << t << ": at most one assist a basket";
     }
 
-    // A field goal's row shows the score before the basket, free throws after.
+    // Every row shows the score after its event: a field goal's with the basket.
     int score[2] = {0, 0};
     const int fieldGoal[kCommentaryEvents] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 3, 0,
                                               0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0};
@@ -577,9 +641,8 @@ TEST_F(LiveMatchTest, WholeMatchesAddUp) {
     for (const auto& row : log) {
       const int code = std::stoi(row[1]);
       const int team = std::stoi(row[5]);
-      score[team] += freeThrows[code];
+      score[team] += freeThrows[code] + fieldGoal[code];
       EXPECT_EQ(row[4], std::to_string(score[0]) + "-" + std::to_string(score[1])) << "row " << row[0];
-      score[team] += fieldGoal[code];
     }
     EXPECT_EQ(score[0], g_MatchScore[0]);
     EXPECT_EQ(score[1], g_MatchScore[1]);
@@ -615,18 +678,13 @@ TEST_F(LiveMatchTest, AssistsGoIntoTheSeasonRow) {
 // How often a basket, a foul, a block and a rebound come and how long a set
 // play lasts, on the draw that decides them.
 TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
-  enum Formula { Shot, Foul, Block, SetPlayLength, FreeThrow, Rebound };
+  enum Formula { Foul, Block, SetPlayLength, FreeThrow, Rebound };
   struct Case {
     const char* what;
     Formula formula;
     int kind, draw, expected;
   };
   const Case cases[] = {
-      // Shot: the draw is the loaded rating, the result the roll a basket needs to be under.
-      {"a two of 70 goes in below 25", Shot, ShotTwo, 70 - kRatingT2Offset, 25},
-      {"a drive of 80 below 60", Shot, ShotPenetration, 80, 60},
-      {"a three of 71 below 29", Shot, ShotThree, 71 - kRatingT3Offset, 29},
-      {"a three of 51 below 19: half a point for a point", Shot, ShotThree, 51 - kRatingT3Offset, 19},
       // Rebound: the draw is the defender's RD against an RO of 60.
       {"a defender of 80 has an edge of 20 points", Rebound, 0, 80, 20},
       {"one of 45 is 15 behind", Rebound, 0, 45, -15},
@@ -640,8 +698,8 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
       {"but not on 40", Block, 0, 40, 0},
       {"a set play lasts 15 s at the least", SetPlayLength, 0, 0, 15},
       {"and 19 s at the most", SetPlayLength, 0, 4, 19},
-      {"a shooter of 80 makes his and-one on 75", FreeThrow, 0, 75, 3},
-      {"but not on 76", FreeThrow, 0, 76, 2},
+      {"a shooter of 80 makes his and-one on 76", FreeThrow, 0, 76, 3},
+      {"but not on 77", FreeThrow, 0, 77, 2},
   };
   for (const Case& c : cases) {
     StartMatch(1, 2);
@@ -649,11 +707,6 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
     SetOnCourt(1, RatingST, {90, 90, 90, 90, 90});
     for (int t = 0; t < kMatchTeams; ++t) std::fill_n(g_OnCourtModifier[t], kOnCourt, 0);
     switch (c.formula) {
-      case Shot:
-        SetOnCourt(0, c.kind == ShotThree ? RatingT3 : c.kind == ShotTwo ? RatingT2 : RatingCoff,
-                   {c.draw, c.draw, c.draw, c.draw, c.draw});
-        EXPECT_EQ(ShotThreshold(0, c.kind, 2), c.expected) << c.what;
-        break;
       case Rebound:
         SetOnCourt(0, RatingRO, {60, 60, 60, 60, 60});
         SetOnCourt(1, RatingRD, {c.draw, c.draw, c.draw, c.draw, c.draw});
@@ -673,15 +726,45 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
         break;
       case FreeThrow:
         SetOnCourt(0, RatingTL, {80, 80, 80, 80, 80});
-        SetOnCourt(0, RatingAss, {0, 0, 0, 0, 0});  // the assist takes one draw before the free throw
-        SeedWhere(5, [&](const std::vector<int>& d) {
-          return d[0] % 80 == 0 && d[2] % 40 == 2 && d[4] % 100 == c.draw;
+        SetOnCourt(0, RatingAss, {0, 0, 0, 0, 0});
+        // The foul's line and the assist take a draw each before the free throw.
+        SeedWhere(6, [&](const std::vector<int>& d) {
+          return d[0] % 80 == 0 && d[2] % 40 == 2 && d[5] % 100 == c.draw;
         });
         ResolveFoul(0, ShotTwo, 2);
         EXPECT_EQ(g_MatchScore[0], c.expected) << c.what;
         break;
     }
     ResetLiveMatch();
+  }
+}
+
+// Every shot's chance rises half a point a rating point, so the second
+// divisions' shooters, a dozen points below the first divisions', still make
+// their shots about as often as in a real game: the roll a basket needs to
+// be under.
+TEST_F(LiveMatchTest, AShotsChanceRisesHalfAPointARatingPoint) {
+  struct Case {
+    int kind, rating, expected;
+  };
+  const Case cases[] = {
+      {ShotPenetration, 55, 47}, {ShotPenetration, 70, 55}, {ShotPenetration, 85, 62}, {ShotTwo, 55, 23},
+      {ShotTwo, 70, 30},         {ShotTwo, 85, 38},         {ShotThree, 55, 22},       {ShotThree, 70, 29},
+      {ShotThree, 85, 37},       {kFreeThrow, 55, 64},      {kFreeThrow, 70, 72},      {kFreeThrow, 85, 79},
+  };
+  StartMatch(1, 2);
+  std::fill_n(g_OnCourtModifier[0], kOnCourt, 0);
+  for (const Case& c : cases) {
+    if (c.kind == kFreeThrow) {
+      EXPECT_EQ(FreeThrowThreshold(c.rating), c.expected) << "free throw of " << c.rating;
+      continue;
+    }
+    const int column = c.kind == ShotThree ? RatingT3 : c.kind == ShotTwo ? RatingT2 : RatingCoff;
+    const int loaded = c.kind == ShotThree ? c.rating - kRatingT3Offset
+                       : c.kind == ShotTwo ? c.rating - kRatingT2Offset
+                                           : c.rating;
+    SetOnCourt(0, column, {loaded, loaded, loaded, loaded, loaded});
+    EXPECT_EQ(ShotThreshold(0, c.kind, 2), c.expected) << "kind " << c.kind << " of " << c.rating;
   }
 }
 

@@ -412,6 +412,8 @@ TEST_F(QuickSimMatchTest, BoxScoresAddUp) {
       for (int j = 0; j < kBoxScorePlayers; ++j) minutes += sides[s].rows[j][BoxMin];
       EXPECT_EQ(minutes, 200) << what;
       EXPECT_EQ(sides[s].roster[0].titolare, 5) << what;  // starters first, slot 5 down
+      EXPECT_EQ(sides[s].totals[BoxFalliS], sides[1 - s].totals[BoxFalliF])
+          << what << ": a foul drawn is one committed";
     }
     DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");  // everyone back for the next one
     EXPECT_FALSE(sides[0].totals[BoxPunti] == sides[1].totals[BoxPunti] && sides[1].totals[BoxT2F] > 0);

@@ -5,15 +5,19 @@
 // does. Prints the time the engine took and the matches' averages per team
 // and game, one "name: value" per line.
 //
-//   bench_live [master database] [--keep FILE] [--manager]
+//   bench_live [master database] [--keep FILE] [--manager [--division 1|2]]
 //
 // --keep FILE keeps the final database, with the last match's play-by-play.
-// --manager plays the first division's matches as a manager who watches them: his side (home
-// and away in turn) changes a player only when one cannot go on, with the
-// first available bench player, and resumes every stop; the computer runs the
-// other side. The lines then come per side, "manager_" and "opponent_" first,
-// with the fewest rebounds and the most blocks of a side in a game, the
-// computer's starting centre's mean minutes and the fewest players it used.
+// --manager plays the league matches of the six countries as a manager who
+// watches them: his side (home and away in turn) changes a player only when
+// one cannot go on, with the first available bench player, and resumes every
+// stop; the computer runs the other side. The first divisions are played, then
+// the second ones (--division picks one), and the lines come per division and
+// side, "a1_manager_", "a1_opponent_", "a2_manager_" and "a2_opponent_" first,
+// with the fewest rebounds and the most blocks of a side in a game, the fewest
+// players it used, its five most used players' and its starting centre's mean
+// minutes, and per 40 minutes the rebounds, blocks and assists of its centres
+// (role C) and point guards (role PM).
 
 #include <unistd.h>
 
@@ -21,6 +25,7 @@
 #include <climits>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -41,6 +46,7 @@
 #include "shell/GameRandom.h"
 #include "shell/gui/ClickSound.h"
 #include "squad/Lineup.h"
+#include "squad/RoleRatings.h"
 
 namespace {
 
@@ -50,6 +56,7 @@ constexpr unsigned kSeed = 2002;
 constexpr int kDaysBetweenMatches = 3;
 constexpr int kTickLimit = 20000;  // a match that cannot go on is given up
 constexpr uint32_t kVirtualClockSeconds = 1033430400;
+constexpr int kCountries = 6;  // the leagues of Italy, Spain, Greece, Turkey, Germany and France
 
 std::vector<std::vector<std::string>> Select(const std::string& sql) {
   std::vector<std::string> names;
@@ -59,32 +66,6 @@ std::vector<std::vector<std::string>> Select(const std::string& sql) {
 }
 
 double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0; }
-
-// Who played how long: the sides' minutes, their five most used players'
-// minutes, and the players on court for the whole game among those who played.
-struct Rotation {
-  long sides = 0;
-  double minutes = 0;
-  double topFive = 0;
-  long played = 0;
-  long wholeGame = 0;
-
-  void Add() {
-    const int gameMinutes = g_MatchEndTime / 60;
-    for (int t = 0; t < kMatchTeams; ++t) {
-      int minutes[kMatchRosterRows];
-      for (int i = 0; i < kMatchRosterRows; ++i) {
-        minutes[i] = g_MatchStats[t][i][BoxMin];
-        this->minutes += minutes[i];
-        if (minutes[i] > 0) ++played;
-        if (minutes[i] >= gameMinutes) ++wholeGame;
-      }
-      std::sort(minutes, minutes + kMatchRosterRows, [](int a, int b) { return a > b; });
-      for (int i = 0; i < kOnCourt; ++i) topFive += minutes[i] / double(kOnCourt);
-      ++sides;
-    }
-  }
-};
 
 // Team 0's call-up: what the computer would field, its ten best healthy players.
 void CallUpStandIn(int club) {
@@ -170,14 +151,31 @@ bool PlayMatch(bool manager) {
   return true;
 }
 
-// One side's box scores over the matches.
+// Rebounds, blocks and assists of the players of one role, and their minutes.
+struct RoleTotals {
+  double minutes = 0, rebounds = 0, blocks = 0, assists = 0;
+
+  void Add(const MatchStatRow& row) {
+    minutes += row[BoxMin];
+    rebounds += row[BoxRD] + row[BoxRO];
+    blocks += row[BoxST];
+    assists += row[BoxAss];
+  }
+  double Per40(double count) const { return 40 * Ratio(count, minutes); }
+};
+
+// The box scores of one side (or of both) over the matches, and who played how long.
 struct SideTotals {
   long games = 0;
   double totals[kMatchStatColumns] = {};
   int fewestRebounds = INT_MAX;
   int mostBlocks = 0;
-  double centreMinutes = 0;
   int fewestPlayers = INT_MAX;
+  double topFiveMinutes = 0;  // the five most used players' mean, summed over the games
+  double centreMinutes = 0;
+  long played = 0;
+  long wholeGame = 0;
+  RoleTotals roles[kLastPlayerRole + 1];
 
   void Add(int team) {
     const MatchStatRow& box = g_MatchTeamTotals[team];
@@ -185,9 +183,20 @@ struct SideTotals {
     fewestRebounds = std::min(fewestRebounds, box[BoxRD] + box[BoxRO]);
     mostBlocks = std::max(mostBlocks, box[BoxST]);
     centreMinutes += g_MatchStats[team][g_StartingFive[team][kOnCourt - 1]][BoxMin];
+    int minutes[kMatchRosterRows];
     int players = 0;
-    for (int i = 0; i < kMatchRosterRows; ++i) players += g_MatchStats[team][i][BoxMin] > 0;
+    for (int i = 0; i < kMatchRosterRows; ++i) {
+      const MatchStatRow& row = g_MatchStats[team][i];
+      minutes[i] = row[BoxMin];
+      players += minutes[i] > 0;
+      wholeGame += minutes[i] >= g_MatchEndTime / 60;
+      const int role = g_MatchRatings[team][i][RatingRuolo];
+      if (role >= 1 && role <= kLastPlayerRole) roles[role].Add(row);
+    }
+    played += players;
     fewestPlayers = std::min(fewestPlayers, players);
+    std::sort(minutes, minutes + kMatchRosterRows, [](int a, int b) { return a > b; });
+    for (int i = 0; i < kOnCourt; ++i) topFiveMinutes += minutes[i] / double(kOnCourt);
     ++games;
   }
 };
@@ -204,6 +213,20 @@ void PrintBoxScore(const std::string& prefix, const double* totals, double teamG
   PrintLine(prefix, "ft_pct", 100 * Ratio(totals[BoxTLF], totals[BoxTLT]));
 }
 
+// Who played how long, and what the centres and the point guards did in their minutes.
+void PrintRotation(const std::string& prefix, const SideTotals& side) {
+  PrintLine(prefix, "starter_minutes", Ratio(side.topFiveMinutes, side.games));
+  PrintLine(prefix, "centre_minutes", Ratio(side.centreMinutes, side.games));
+  const RoleTotals& c = side.roles[kLastPlayerRole];
+  const RoleTotals& pm = side.roles[kFirstPlayerRole];
+  PrintLine(prefix, "rebounds_per40_C", c.Per40(c.rebounds));
+  PrintLine(prefix, "rebounds_per40_PM", pm.Per40(pm.rebounds));
+  PrintLine(prefix, "blocks_per40_C", c.Per40(c.blocks));
+  PrintLine(prefix, "blocks_per40_PM", pm.Per40(pm.blocks));
+  PrintLine(prefix, "assists_per40_PM", pm.Per40(pm.assists));
+  PrintLine(prefix, "assists_per40_C", c.Per40(c.assists));
+}
+
 void PrintSide(const std::string& prefix, const SideTotals& side) {
   const double* totals = side.totals;
   const double games = side.games;
@@ -217,6 +240,104 @@ void PrintSide(const std::string& prefix, const SideTotals& side) {
   PrintLine(prefix, "fouls", Ratio(totals[BoxFalliF], games));
   PrintLine(prefix, "min_rebounds", side.fewestRebounds);
   PrintLine(prefix, "max_blocks", side.mostBlocks);
+  PrintLine(prefix, "min_players", side.fewestPlayers);
+  PrintRotation(prefix, side);
+}
+
+// The clubs that play each other: one league of every club, or the given
+// division of each of the six countries.
+std::vector<std::vector<int>> Leagues(int division) {
+  std::vector<std::vector<int>> leagues;
+  if (division == 0) {
+    leagues.emplace_back();
+    for (const auto& row : Select("SELECT Id FROM Squadre WHERE Id>0 ORDER BY Id"))
+      leagues.back().push_back(std::stoi(row[0]));
+    return leagues;
+  }
+  for (int country = 1; country <= kCountries; ++country) {
+    leagues.emplace_back();
+    for (const auto& row : Select("SELECT Id FROM Squadre WHERE IdCampionato=" + std::to_string(country) +
+                                  " AND Girone=" + std::to_string(division) + " ORDER BY Id"))
+      leagues.back().push_back(std::stoi(row[0]));
+  }
+  return leagues;
+}
+
+// What the matches of one run add up to.
+struct Run {
+  long matches = 0;
+  long logRows = 0;
+  long overtimes = 0;
+  long unfinished = 0;
+  std::chrono::steady_clock::duration busy{};
+  SideTotals both, managerSide, opponentSide;
+};
+
+// Plays the bench's matches among the leagues' clubs, each league in turn.
+// The last match's state is left for --keep when `keepLast` is set.
+void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, bool keepLast, Run& run) {
+  {
+    DbTransaction transaction;
+    for (const auto& league : leagues)
+      for (int club : league) AutoSelectLineup(club);
+  }
+  for (int k = 0; k < kMatches; ++k) {
+    const std::vector<int>& clubs = leagues[k % leagues.size()];
+    const int n = int(clubs.size());
+    const int j = k / int(leagues.size());
+    if (n < 2) continue;
+    const int home = clubs[(2 * j) % n];
+    const int away = clubs[(2 * j + 1 + (2 * j / n) * 2) % n];
+    if (home == away) continue;
+    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
+    const bool last = k == kMatches - 1;
+    {
+      DbTransaction transaction;
+      // The watching manager plays at home and away in turn.
+      const int managerTeam = manager ? k % 2 : 0;
+      SetContext(home, away, managerTeam == 0 ? SidesTeam0Manager : SidesTeam1Manager);
+      CallUpStandIn(g_MatchTeams[managerTeam]);
+      const auto start = std::chrono::steady_clock::now();
+      if (!PlayMatch(manager)) ++run.unfinished;
+      SumTeamMatchStats();
+      run.managerSide.Add(managerTeam);
+      run.opponentSide.Add(1 - managerTeam);
+      for (int t = 0; t < kMatchTeams; ++t) run.both.Add(t);
+      run.logRows += g_MatchLogRecord.RecordCount();
+      run.overtimes += (g_MatchEndTime - kRegulationEnd) / kOvertimeLength;
+      if (!(last && keepLast)) EndLiveMatch();
+      run.busy += std::chrono::steady_clock::now() - start;
+      DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdSquadra=?", g_MatchTeams[managerTeam]);
+    }
+    ++run.matches;
+    g_CurrentDate += kDaysBetweenMatches;
+  }
+}
+
+void PrintRun(const std::string& prefix, const Run& run, bool manager) {
+  std::printf("%smatches: %ld\n", prefix.c_str(), run.matches);
+  PrintLine(prefix, "seconds", std::chrono::duration<double>(run.busy).count());
+  PrintLine(prefix, "ms_per_match",
+            1000 * Ratio(std::chrono::duration<double>(run.busy).count(), run.matches));
+  PrintLine(prefix, "log_rows_per_match", Ratio(run.logRows, run.matches));
+  std::printf("%sovertimes: %ld\n", prefix.c_str(), run.overtimes);
+  if (manager) {
+    PrintSide(prefix + "manager_", run.managerSide);
+    PrintSide(prefix + "opponent_", run.opponentSide);
+  }
+  const double* totals = run.both.totals;
+  const double teamGames = run.both.games;
+  PrintBoxScore(prefix, totals, teamGames);
+  PrintLine(prefix, "rebounds", Ratio(totals[BoxRD] + totals[BoxRO], teamGames));
+  PrintLine(prefix, "assists", Ratio(totals[BoxAss], teamGames));
+  PrintLine(prefix, "assisted_pct", 100 * Ratio(totals[BoxAss], totals[BoxT2F] + totals[BoxT3F]));
+  PrintLine(prefix, "turnovers", Ratio(totals[BoxPer], teamGames));
+  PrintLine(prefix, "steals", Ratio(totals[BoxRec], teamGames));
+  PrintLine(prefix, "blocks", Ratio(totals[BoxST], teamGames));
+  PrintLine(prefix, "fouls", Ratio(totals[BoxFalliF], teamGames));
+  PrintLine(prefix, "minutes_per_side", Ratio(run.both.totals[BoxMin], teamGames));
+  PrintLine(prefix, "full_game_pct", 100 * Ratio(run.both.wholeGame, run.both.played));
+  PrintRotation(prefix, run.both);
 }
 
 }  // namespace
@@ -225,14 +346,21 @@ int main(int argc, char** argv) {
   std::string master;
   std::string keep;
   bool manager = false;
+  int division = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--manager") == 0) {
       manager = true;
     } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
       keep = argv[++i];
+    } else if (std::strcmp(argv[i], "--division") == 0 && i + 1 < argc) {
+      division = std::atoi(argv[++i]);
     } else {
       master = argv[i];
     }
+  }
+  if (division < 0 || division > 2) {
+    std::fprintf(stderr, "bench_live: --division is 1 or 2\n");
+    return 1;
   }
   const std::filesystem::path dir = OpenBenchWorkingCopy("bench_live", "live", master);
   if (dir.empty()) return 1;
@@ -244,86 +372,22 @@ int main(int argc, char** argv) {
   for (int& team : g_ManagerTeam) team = 0;
   g_SeasonYear = kSeasonYear;
   g_CurrentDate = DateSerialFromParts(5, 10, kSeasonYear);
-  std::vector<int> clubs;
-  {
-    DbTransaction transaction;
-    // The watching manager plays his league: the first division's clubs.
-    const char* league = manager ? " AND IdCampionato=1 AND Girone=1" : "";
-    for (const auto& row :
-         Select(std::string("SELECT Id FROM Squadre WHERE Id>0") + league + " ORDER BY Id")) {
-      clubs.push_back(std::stoi(row[0]));
-      AutoSelectLineup(clubs.back());
-    }
-  }
-  if (clubs.size() < 2) {
-    std::fprintf(stderr, "bench_live: the world has no two clubs\n");
-    return 1;
-  }
 
-  long matches = 0;
-  long logRows = 0;
-  long overtimes = 0;
+  // The watching manager plays his league: the first divisions, then the second ones.
+  std::vector<int> divisions = {0};
+  if (manager) divisions = division != 0 ? std::vector<int>{division} : std::vector<int>{1, 2};
   long unfinished = 0;
-  Rotation rotation;
-  SideTotals managerSide;
-  SideTotals opponentSide;
-  double totals[kMatchStatColumns] = {};
-  std::chrono::steady_clock::duration busy{};
-  const int n = int(clubs.size());
-  for (int k = 0; k < kMatches; ++k) {
-    const int home = clubs[(2 * k) % n];
-    const int away = clubs[(2 * k + 1 + (2 * k / n) * 2) % n];
-    if (home == away) continue;
-    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
-    const bool last = k == kMatches - 1;
-    {
-      DbTransaction transaction;
-      // The watching manager plays at home and away in turn.
-      const int managerTeam = manager ? k % 2 : 0;
-      SetContext(home, away, managerTeam == 0 ? SidesTeam0Manager : SidesTeam1Manager);
-      CallUpStandIn(g_MatchTeams[managerTeam]);
-      const auto start = std::chrono::steady_clock::now();
-      if (!PlayMatch(manager)) ++unfinished;
-      SumTeamMatchStats();
-      managerSide.Add(managerTeam);
-      opponentSide.Add(1 - managerTeam);
-      rotation.Add();
-      logRows += g_MatchLogRecord.RecordCount();
-      overtimes += (g_MatchEndTime - kRegulationEnd) / kOvertimeLength;
-      for (int t = 0; t < kMatchTeams; ++t) {
-        for (int c = 0; c < kMatchStatColumns; ++c) totals[c] += g_MatchTeamTotals[t][c];
-      }
-      if (!(last && !keep.empty())) EndLiveMatch();
-      busy += std::chrono::steady_clock::now() - start;
-      DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdSquadra=?", g_MatchTeams[managerTeam]);
+  for (size_t d = 0; d < divisions.size(); ++d) {
+    const auto leagues = Leagues(divisions[d]);
+    if (leagues.empty() || leagues[0].size() < 2) {
+      std::fprintf(stderr, "bench_live: the world has no two clubs\n");
+      return 1;
     }
-    ++matches;
-    g_CurrentDate += kDaysBetweenMatches;
+    Run run;
+    PlayMatches(leagues, manager, d + 1 == divisions.size() && !keep.empty(), run);
+    PrintRun(manager ? "a" + std::to_string(divisions[d]) + "_" : "", run, manager);
+    unfinished += run.unfinished;
   }
-  const double seconds = std::chrono::duration<double>(busy).count();
-  const double teamGames = 2.0 * matches;
-  std::printf("matches: %ld\n", matches);
-  std::printf("seconds: %.3f\n", seconds);
-  std::printf("ms_per_match: %.3f\n", 1000 * Ratio(seconds, matches));
-  std::printf("log_rows_per_match: %.1f\n", Ratio(logRows, matches));
-  std::printf("overtimes: %ld\n", overtimes);
-  if (manager) {
-    PrintSide("manager_", managerSide);
-    PrintSide("opponent_", opponentSide);
-    PrintLine("opponent_", "centre_minutes", Ratio(opponentSide.centreMinutes, opponentSide.games));
-    PrintLine("opponent_", "min_players", opponentSide.fewestPlayers);
-  }
-  PrintBoxScore("", totals, teamGames);
-  std::printf("rebounds: %.2f\n", Ratio(totals[BoxRD] + totals[BoxRO], teamGames));
-  std::printf("assists: %.2f\n", Ratio(totals[BoxAss], teamGames));
-  std::printf("assisted_pct: %.2f\n", 100 * Ratio(totals[BoxAss], totals[BoxT2F] + totals[BoxT3F]));
-  std::printf("turnovers: %.2f\n", Ratio(totals[BoxPer], teamGames));
-  std::printf("steals: %.2f\n", Ratio(totals[BoxRec], teamGames));
-  std::printf("blocks: %.2f\n", Ratio(totals[BoxST], teamGames));
-  std::printf("fouls: %.2f\n", Ratio(totals[BoxFalliF], teamGames));
-  std::printf("minutes_per_side: %.2f\n", Ratio(rotation.minutes, rotation.sides));
-  std::printf("starter_minutes: %.2f\n", Ratio(rotation.topFive, rotation.sides));
-  std::printf("full_game_pct: %.2f\n", 100 * Ratio(rotation.wholeGame, rotation.played));
 
   DbCloseConnection();
   if (!keep.empty() && !DbCopyDatabaseFile(working, keep)) {

@@ -16,6 +16,8 @@ namespace {
 constexpr int kEnergyDrainFloor = 10;  // a player at or below this tires no more
 constexpr int kComputerDefenceParameter = 400;
 constexpr int kTimeoutDelayBase = 2;
+constexpr int kFoulTroubleMargin = 15;  // fouls' share of five ahead of the game's share, per cent
+constexpr int kTiredEnergy = kFullEnergy * 2 / 5;
 
 struct DefenceChoice {
   int below;  // a draw 0..99 below this picks it
@@ -35,9 +37,11 @@ MatchStatRow& Stats(int team, int slot) { return g_MatchStats[team][g_OnCourt[te
 int ChooseLeavingSlot(int team) {
   const int played = g_MatchClock * 100 / kRegulationEnd;  // share of regulation, per cent
   int leaving = -1;
-  // Fouls.
+  // Fouls: two in the first quarter, three in the first half, four in the
+  // third quarter. (Sitting a player for a single early foul kept the
+  // starters to 25 minutes.)
   for (int k = 0; k < kOnCourt; ++k) {
-    if (Stats(team, k)[BoxFalliF] * 100 / 5 - played > 5) leaving = k;
+    if (Stats(team, k)[BoxFalliF] * 100 / kFoulOut - played > kFoulTroubleMargin) leaving = k;
   }
   if (leaving >= 0) return leaving;
   // Minutes beyond his usual ones, on the toss of a coin.
@@ -45,57 +49,58 @@ int ChooseLeavingSlot(int team) {
     if (Stats(team, k)[BoxMin] - Rating(team, k)[RatingMinuti] > 5 && SimDraw(2) == 0) leaving = k;
   }
   if (leaving >= 0) return leaving;
-  // Fatigue: the most tired.
+  // Fatigue: the most tired. A player on the bench gets no energy back, so
+  // by the last quarter anyone who has played is behind the clock: only one
+  // whose legs are going as well leaves for it.
   for (int k = 0; k < kOnCourt; ++k) {
     const int energy = Stats(team, k)[kStatEnergy];
-    if (energy * 100 / kFullEnergy - played < -2 &&
+    if (energy * 100 / kFullEnergy - played < -2 && energy < kTiredEnergy &&
         (leaving < 0 || energy < Stats(team, leaving)[kStatEnergy])) {
       leaving = k;
     }
   }
   if (leaving >= 0) return leaving;
-  // Minutes against the share played: the one who played most. A player
-  // with no usual minutes counts 0.
-  for (int k = 0; k < kOnCourt; ++k) {
+  // Minutes against the share played: the one furthest ahead of his usual
+  // minutes (the one who had played most pulled the starters for the bench
+  // players' turns). A player with no usual minutes counts 0.
+  const auto share = [&](int k) {
     const int usual = Rating(team, k)[RatingMinuti];
-    const int share = usual != 0 ? Stats(team, k)[BoxMin] * 100 / usual : 0;
-    if (share - played > 10 && (leaving < 0 || Stats(team, k)[BoxMin] > Stats(team, leaving)[BoxMin])) {
-      leaving = k;
-    }
+    return usual != 0 ? Stats(team, k)[BoxMin] * 100 / usual : 0;
+  };
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (share(k) - played > 10 && (leaving < 0 || share(k) > share(leaving))) leaving = k;
   }
   return leaving;
 }
 
-// The bench entry that comes in for the slot, -1 for none.
-int ChooseIncoming(int team, int slot) {
-  const auto available = [&](int b) {
-    const int row = g_Bench[team][b];
-    return row >= 0 && g_MatchRatings[team][row][RatingAvailable] != 0;
-  };
-  // The slot's own role or one next to it: of these the one who has played
-  // least, so that every role and the whole bench take their turn.
-  int rested = -1;
-  for (int b = 0; b < kOnCourt; ++b) {
-    if (!available(b) || std::abs(g_MatchRatings[team][g_Bench[team][b]][RatingRuolo] - (slot + 1)) > 1)
-      continue;
-    if (rested < 0 ||
-        g_MatchStats[team][g_Bench[team][b]][BoxMin] < g_MatchStats[team][g_Bench[team][rested]][BoxMin]) {
-      rested = b;
-    }
-  }
-  if (rested >= 0) return rested;
+// The bench entry that comes in for the slot, -1 for none: one of the slot's
+// own role or next to it, else the one whose role is closest to the leaving
+// player's (the first on a tie); of these the one furthest behind his usual
+// minutes at this point of the game, so that a rested starter comes back and
+// the bench plays its usual share. A change the coach chooses himself waits
+// while nobody there is behind his minutes; one he must make does not.
+int ChooseIncoming(int team, int slot, bool forced) {
   const int leavingRole = Rating(team, slot)[RatingRuolo];
-  int best = -1;
-  int bestDistance = 0;
+  const auto behind = [&](int b) {
+    const int row = g_Bench[team][b];
+    return g_MatchRatings[team][row][RatingMinuti] * g_MatchClock / 60 -
+           g_MatchStats[team][row][BoxMin] * kRegulationEnd / 60;
+  };
+  int near = -1;
+  int closest = -1;
+  int closestDistance = 0;
   for (int b = 0; b < kOnCourt; ++b) {
-    if (!available(b)) continue;
-    const int distance = std::abs(g_MatchRatings[team][g_Bench[team][b]][RatingRuolo] - leavingRole);
-    if (best < 0 || distance < bestDistance) {
-      best = b;
-      bestDistance = distance;
+    const int row = g_Bench[team][b];
+    if (row < 0 || g_MatchRatings[team][row][RatingAvailable] == 0 || !(forced || behind(b) > 0)) continue;
+    const int role = g_MatchRatings[team][row][RatingRuolo];
+    if (std::abs(role - (slot + 1)) <= 1 && (near < 0 || behind(b) > behind(near))) near = b;
+    const int distance = std::abs(role - leavingRole);
+    if (closest < 0 || distance < closestDistance) {
+      closest = b;
+      closestDistance = distance;
     }
   }
-  return best;
+  return near >= 0 ? near : closest;
 }
 
 void SortOnCourtByRole(int team) {
@@ -153,7 +158,7 @@ void MakeAiSubstitution(int sides, int leavingSlot) {
   const int team = sides == SidesTeam1Manager ? 0 : 1;
   const int slot = leavingSlot == -1 ? ChooseLeavingSlot(team) : leavingSlot;
   if (slot < 0) return;
-  const int incoming = ChooseIncoming(team, slot);
+  const int incoming = ChooseIncoming(team, slot, leavingSlot != -1);
   if (incoming < 0) return;
   const int row = g_OnCourt[team][slot];
   g_OnCourt[team][slot] = g_Bench[team][incoming];

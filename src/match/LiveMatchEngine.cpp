@@ -101,14 +101,15 @@ struct ShotTable {
   int eventMade, eventMissed;
   int points;
 };
-// A three's chance rises half a point for each rating point, as in the quick
-// simulation: point for point, the first division's shooters made four threes
-// in ten while the world's made one in three.
+// Every shot's chance rises half a point for each rating point, as in the
+// quick simulation: point for point, a second division's shooters (rated a
+// dozen points below the first division's) made two in five of their twos
+// and the first division's four threes in ten.
 constexpr ShotTable kShots[4] = {
     {},
-    {RatingCoff, 1, 20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, 1, 20, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
-    {RatingT3, 2, -13, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
+    {RatingCoff, 2, -20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
+    {RatingT2, 2, -10, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingT3, 2, -14, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
 // The shot of a possession without a foul; false when the ball stays loose.
@@ -118,7 +119,7 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
   ApplyShotModifiers(roll, slot, team);
   MatchStatRow& shooter = Stats(team, slot);
   if (RollBlock(defence)) {
-    const int blocker = PickOnCourtPlayer(defence, RatingST);
+    const int blocker = PickOnCourtPlayer(defence, RatingST, kRoleShareFloor);
     PostCommentary(EventBlock, defence, blocker);
     shooter[BoxT2T] += 1;  // a blocked three counts as a two-point attempt
     shooter[BoxVal] -= 1;
@@ -130,11 +131,11 @@ bool TakeShot(int team, int kind, int slot, const int bonus[kMatchTeams]) {
   const ShotTable& shot = kShots[kind];
   shooter[shot.attempt] += 1;
   if (roll < ShotThreshold(team, kind, slot) + bonus[team]) {
-    PostCommentary(shot.eventMade, team, slot);  // the log shows the score before the basket
     shooter[shot.made] += 1;
     shooter[BoxPunti] += shot.points;
     shooter[BoxVal] += shot.points;
     g_MatchScore[team] += shot.points;
+    PostCommentary(shot.eventMade, team, slot);  // the log shows the score with the basket
     CreditAssist(team, slot);
     if (kind == ShotThree) {
       g_PointSplits[team][SplitThrees] += 3;
@@ -154,12 +155,12 @@ void Rebound(int team, int slot) {
   const int defence = 1 - team;
   if (SimDraw(100) > kDefensiveReboundBase - ReboundEdge(team, slot)) {
     g_PossessionTeam = defence;
-    const int k = PickOnCourtPlayer(defence, RatingRD);
+    const int k = PickOnCourtPlayer(defence, RatingRD, kRoleShareFloor);
     Stats(defence, k)[BoxRD] += 1;
     Stats(defence, k)[BoxVal] += 1;
     PostCommentary(EventDefensiveRebound, defence, k);
   } else {
-    const int k = PickOnCourtPlayer(team, RatingRO);
+    const int k = PickOnCourtPlayer(team, RatingRO, kRoleShareFloor);
     Stats(team, k)[BoxRO] += 1;
     Stats(team, k)[BoxVal] += 1;
     PostCommentary(EventOffensiveRebound, team, k);

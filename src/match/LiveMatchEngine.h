@@ -20,9 +20,10 @@ bool LiveMatchOver();
 
 // 1 when all five on court of the team may play, else 0.
 int AllOnCourtAvailable(int team);
-// An on-court slot of the team drawn with the weights of a rating column
-// (MatchRatingColumn); all-zero weights give slot 0.
-int PickOnCourtPlayer(int team, int column);
+// An available on-court slot of the team drawn with the weights of a rating
+// column (MatchRatingColumn) less `floor`; all-zero weights give the first
+// available slot.
+int PickOnCourtPlayer(int team, int column, int floor = 0);
 // The shot the player in the slot takes (ShotKind), by his QTL, QT2, QT3.
 int ChooseShotKind(int team, int slot);
 // Chooses g_CurrentPlay for the team's possession; returns its length.
@@ -34,6 +35,8 @@ void ApplyShotModifiers(int& roll, int slot, int team);
 // The shot roll below which the shooter in the slot scores a shot of the kind
 // (ShotKind), before the catch-up bonus.
 int ShotThreshold(int team, int kind, int slot);
+// The roll below which a free throw of a shooter rated `tl` goes in.
+int FreeThrowThreshold(int tl);
 // The defence's edge on the rebound of a shot missed from the slot, in points
 // of the chance, from the two slots' rebounding and both sides' modifiers.
 int ReboundEdge(int team, int slot);

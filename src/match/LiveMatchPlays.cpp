@@ -1,5 +1,7 @@
 // The live match's plays: who has the ball, who shoots and how, fouls and blocks.
 
+#include <algorithm>
+
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
@@ -18,9 +20,14 @@ constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while th
 constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
 constexpr int kFullEnergyDivisor = 200;
-constexpr int kFreeThrowDifficulty = 4;  // taken off the TL rating: the best shooters miss one in five
+// A free throw goes in below half the TL rating and this: each rating point
+// is half a point of the chance, so the best shooters miss one in five and a
+// second division's shooters still make seven in ten.
+constexpr int kFreeThrowBase = 37;
 constexpr int kBlockRange = 400;
-constexpr int kAssistShortfall = 14;  // a basket is assisted with the passers' average Ass less this, in %
+// A basket is assisted with half the passers' average Ass and this, in %: a
+// point of passing is half a point of the chance, as a point of shooting is.
+constexpr int kAssistBase = 25;
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
 MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnCourt[team][slot]]; }
@@ -28,7 +35,7 @@ MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnC
 // The free throws of a foul: the score moves before the commentary.
 int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) {
   MatchStatRow& s = OnCourtStats(team, slot);
-  const int tl = OnCourtRating(team, slot)[RatingTL] - kFreeThrowDifficulty;
+  const int tl = FreeThrowThreshold(OnCourtRating(team, slot)[RatingTL]);
   s[BoxTLT] += throws;
   int made = 0;
   bool lastMade = false;
@@ -55,6 +62,8 @@ int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) 
 
 }  // namespace
 
+int FreeThrowThreshold(int tl) { return tl / 2 + kFreeThrowBase; }
+
 int AllOnCourtAvailable(int team) {
   for (int k = 0; k < kOnCourt; ++k) {
     if (OnCourtRating(team, k)[RatingAvailable] == 0) return 0;
@@ -62,18 +71,24 @@ int AllOnCourtAvailable(int team) {
   return 1;
 }
 
-int PickOnCourtPlayer(int team, int column) {
+int PickOnCourtPlayer(int team, int column, int floor) {
   int cumulative[kOnCourt];
+  bool available[kOnCourt];
   int sum = 0;
   for (int k = 0; k < kOnCourt; ++k) {
-    sum += OnCourtRating(team, k)[column];
+    const MatchRatingRow& r = OnCourtRating(team, k);
+    // A player who has fouled out or is hurt only waits for his change.
+    available[k] = r[RatingAvailable] != 0;
+    if (available[k]) sum += std::max(r[column] - floor, 0);
     cumulative[k] = sum;
   }
   const int r = SimDraw(sum);
-  for (int k = 0; k < kOnCourt - 1; ++k) {
-    if (r <= cumulative[k]) return k;
+  int last = kOnCourt - 1;
+  while (last > 0 && !available[last]) --last;
+  for (int k = 0; k < last; ++k) {
+    if (available[k] && r <= cumulative[k]) return k;
   }
-  return kOnCourt - 1;
+  return last;
 }
 
 int ChooseShotKind(int team, int slot) {
@@ -202,13 +217,21 @@ void CreditAssist(int team, int shooterSlot) {
   for (int k = 0; k < kOnCourt; ++k) {
     if (k != shooterSlot) passing += OnCourtRating(team, k)[RatingAss];
   }
-  if (SimDraw(100) >= passing / (kOnCourt - 1) - kAssistShortfall) return;
-  int r = SimDraw(passing);
+  // Without a teammate who passes there is no assist.
+  if (SimDraw(100) >= passing / (kOnCourt - 1) / 2 + kAssistBase || passing == 0) return;
+  // The passer is drawn by his passing's excess over the floor: the point
+  // guard gives most of the assists.
+  const auto weight = [&](int k) { return std::max(OnCourtRating(team, k)[RatingAss] - kRoleShareFloor, 0); };
+  int weights = 0;
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (k != shooterSlot) weights += weight(k);
+  }
+  int r = SimDraw(weights);
   int passer = -1;
   for (int k = 0; k < kOnCourt && r >= 0; ++k) {
     if (k == shooterSlot) continue;
     passer = k;
-    r -= OnCourtRating(team, k)[RatingAss];
+    r -= weight(k);
   }
   MatchStatRow& stats = OnCourtStats(team, passer);
   stats[BoxAss] += 1;

@@ -176,8 +176,10 @@ int CompleteShortRoster(int team, int rows) {
 
 // Starters to their slots; a second starter for a slot, and every other
 // player, waits among the non-starters. An empty slot takes the first
-// non-starter of its role, else the first non-starter; the rest make the
-// bench in roster order.
+// non-starter of its role, else of the nearest role (the higher on a tie),
+// as the line-up fills a role without its player: a centre's slot takes a
+// power forward, then a small forward, never a guard while a forward is
+// there. The rest make the bench in roster order.
 void AssignSlots(int team, int rows) {
   int slotRow[kOnCourt] = {-1, -1, -1, -1, -1};
   std::vector<int> others;
@@ -191,12 +193,14 @@ void AssignSlots(int team, int rows) {
   }
   for (int k = 0; k < kOnCourt && !others.empty(); ++k) {
     if (slotRow[k] >= 0) continue;
+    const auto distance = [&](int row) {
+      // Twice the gap, less one above the slot's role: the higher wins a tie.
+      const int gap = g_MatchRatings[team][row][RatingRuolo] - (k + 1);
+      return gap > 0 ? 2 * gap - 1 : -2 * gap;
+    };
     auto pick = others.begin();
     for (auto it = others.begin(); it != others.end(); ++it) {
-      if (g_MatchRatings[team][*it][RatingRuolo] == k + 1) {
-        pick = it;
-        break;
-      }
+      if (distance(*it) < distance(*pick)) pick = it;
     }
     slotRow[k] = *pick;
     others.erase(pick);

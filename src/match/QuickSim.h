@@ -50,6 +50,10 @@ constexpr int kSimTeamMinutes = 200;
 // The three-point bonus of a computer match's shots. At ten, a world whose
 // shooters had grown into their prime made 38-39 % of its threes.
 constexpr int kSimComputerThreeBonus = 9;
+// The rebounds, blocks and assists of a side are shared out among its
+// players by the excess of their ratings over this, in both engines: a
+// centre's rebounding of 78 weighs four times a guard's 57.
+constexpr int kRoleShareFloor = 50;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
 
@@ -78,6 +82,11 @@ void NormaliseSimMinutes(SimSide& side);
 
 // The row's shares of the side's sums (0 when a sum is 0).
 SimShares ComputeSimShares(const SimSide& side, int row);
+// The row's minutes weighted by his rating's excess over kRoleShareFloor
+// against the side's mean excess in its minutes (the minutes themselves when
+// nobody has any): the minutes by which his rebounds, blocks or assists are
+// counted.
+int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating);
 // Stores a counter in the row and adds it to the side's totals.
 void SetSimCounter(SimSide& side, int row, int column, int value);
 // The counters of a row of a computer match (eight draws).
@@ -93,6 +102,11 @@ void RateRow(SimSide& side, int row);
 bool RollInjury(const SimSide& side, int row, int threshold);
 // Marks the side as having lost a player: no further injury in this match.
 void MarkSideInjured(SimSide& side);
+// The side's fouls drawn are the other side's fouls committed, shared out
+// among its rows in proportion to the fouls each row drew by his own ratings
+// and minutes (by minutes when none drew any; the fouls left over by the
+// division go to the largest remainders); each row's Val moves with them.
+void ShareFoulsDrawn(SimSide& side, const SimSide& other);
 // A tie goes to the home side: each away row with a made two-pointer loses
 // one (T2F, Punti and Val, rows and totals; Val loses only 2). A tie in which
 // the away side made no two-pointer stands.

@@ -34,6 +34,9 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
   sides[0].club = homeClub;
   sides[1].club = awayClub;
   for (int s = 0; s < 2; ++s) PlaySide(sides[s]);
+  // A foul committed by one side is a foul drawn by the other.
+  ShareFoulsDrawn(sides[0], sides[1]);
+  ShareFoulsDrawn(sides[1], sides[0]);
   SettleSimTie(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) {
     if (sides[s].injured) AutoSelectLineup(sides[s].club);

@@ -106,12 +106,16 @@ void DrawManagerCounters(SimSide& side, int row) {
   set(BoxT2T, t2t);
   const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
   set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
-  set(BoxRD, ((p.rd - kNeutralRating) / 2 + (1 + SimDraw(4)) * m) / 20);
+  // Defensive rebounds, assists and blocks count his minutes weighted by his
+  // rating against his side's, as in a computer match.
+  set(BoxRD,
+      ((p.rd - kNeutralRating) / 2 + (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::rd)) / 20);
   set(BoxRO, ((p.ro - kNeutralRating) / 10 + (1 + SimDraw(2)) * m) / 30);
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
-  set(BoxAss, ((p.ass - kNeutralRating) / 25 + (1 + SimDraw(4)) * m) / 20);
-  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * m) / 20);
+  set(BoxAss,
+      ((p.ass - kNeutralRating) / 25 + (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::ass)) / 20);
+  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * SimRoleMinutes(side, row, &SimPlayer::st)) / 20);
   set(BoxFalliS, ((p.coff - kNeutralRating) / 25 + SimDraw(6) * m) / 40);
   set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
 }
@@ -147,6 +151,9 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
   }
   BalanceAttempts(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) ShootAndRate(sides[s]);
+  // A foul committed by one side is a foul drawn by the other.
+  ShareFoulsDrawn(sides[0], sides[1]);
+  ShareFoulsDrawn(sides[1], sides[0]);
   SettleSimTie(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) {
     if (sides[s].injured) AutoSelectLineup(sides[s].club);

@@ -58,7 +58,7 @@ constexpr int kFieldGoalRange = 200;
 // A player's defensive boards are his minutes over this (or one more): with
 // seven a side collected 43 boards a game once the world's big men had grown
 // into their prime.
-constexpr int kDefensiveReboundDivisor = 8;
+constexpr int kDefensiveReboundDivisor = 9;
 
 int Share(int value, int sum) { return sum != 0 ? value * 100 / sum : 0; }
 
@@ -176,6 +176,18 @@ SimShares ComputeSimShares(const SimSide& side, int row) {
   return s;
 }
 
+int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating) {
+  const auto excess = [&](int j) { return std::max(side.roster[j].*rating - kRoleShareFloor, 0); };
+  long weighted = 0;
+  long minutes = 0;
+  for (int j = 0; j < side.rostered; ++j) {
+    weighted += long(side.rows[j][BoxMin]) * excess(j);
+    minutes += side.rows[j][BoxMin];
+  }
+  const int m = side.rows[row][BoxMin];
+  return weighted != 0 ? int(m * excess(row) * minutes / weighted) : m;
+}
+
 void SetSimCounter(SimSide& side, int row, int column, int value) {
   side.rows[row][column] = value;
   side.totals[column] += value;
@@ -194,12 +206,17 @@ void DrawComputerCounters(SimSide& side, int row) {
   set(BoxT2T, t2t);
   const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
   set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
-  set(BoxRD, (m + (p.rd - kNeutralRating) / 2) / (kDefensiveReboundDivisor + SimDraw(2)));
+  // Defensive rebounds, assists and blocks count his minutes weighted by his
+  // rating against his side's, so the big men take the boards and the blocks
+  // and the point guards give the passes, as in a real game.
+  set(BoxRD, (SimRoleMinutes(side, row, &SimPlayer::rd) + (p.rd - kNeutralRating) / 2) /
+                 (kDefensiveReboundDivisor + SimDraw(2)));
   set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
-  set(BoxAss, (m + (p.ass - kNeutralRating) / 2) / (12 + SimDraw(4)));
-  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * m) / 20);
+  set(BoxAss,
+      (SimRoleMinutes(side, row, &SimPlayer::ass) + (p.ass - kNeutralRating) / 2) / (12 + SimDraw(4)));
+  set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * SimRoleMinutes(side, row, &SimPlayer::st)) / 20);
   set(BoxFalliS, ((p.coff - kNeutralRating) / 25 + SimDraw(6) * m) / 40);
   set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
 }
@@ -237,6 +254,40 @@ bool RollInjury(const SimSide& side, int row, int threshold) {
 void MarkSideInjured(SimSide& side) {
   side.injured = true;
   side.openToInjury = false;
+}
+
+void ShareFoulsDrawn(SimSide& side, const SimSide& other) {
+  int weights[kBoxScorePlayers] = {};
+  int sum = 0;
+  for (int j = 0; j < side.rostered; ++j) sum += weights[j] = side.rows[j][BoxFalliS];
+  if (sum == 0) {
+    for (int j = 0; j < side.rostered; ++j) sum += weights[j] = side.rows[j][BoxMin];
+  }
+  const int fouls = other.totals[BoxFalliF];
+  int shares[kBoxScorePlayers] = {};
+  int remainders[kBoxScorePlayers] = {};
+  int given = 0;
+  for (int j = 0; j < side.rostered && sum != 0; ++j) {
+    shares[j] = fouls * weights[j] / sum;
+    remainders[j] = fouls * weights[j] % sum;
+    given += shares[j];
+  }
+  // The fouls left over go one each to the largest remainders, the earlier row on a tie.
+  for (; given < fouls && sum != 0; ++given) {
+    int best = 0;
+    for (int j = 1; j < side.rostered; ++j) {
+      if (remainders[j] > remainders[best]) best = j;
+    }
+    ++shares[best];
+    remainders[best] = -1;
+  }
+  for (int j = 0; j < side.rostered; ++j) {
+    const int change = shares[j] - side.rows[j][BoxFalliS];
+    for (SimStatRow* r : {&side.rows[j], &side.totals}) {
+      (*r)[BoxFalliS] += change;
+      (*r)[BoxVal] += change;
+    }
+  }
 }
 
 void SettleSimTie(SimSide& home, SimSide& away) {

@@ -37,16 +37,20 @@ int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 // level, and the ranges the fouling habit, the shot weights and the height
 // are drawn from.
 //
-// The match formulas take 50 as a neutral rating. Rebounding sits well below
-// the level (a side then collects 35-40 boards a game, the big men most of
-// them), free-throw shooting above it (70-75 % made), and the fouling habit
-// high enough for 20-25 fouls a game, more for the big men. Blocking sits
-// near the level (a side blocks a few shots a game in the live match), and the
-// shooters' three-point touch above their two-point one. What the rebounding
-// and the blocks take from a big man's overall rating his defence, steals,
-// ball care and free throws give back, so a centre rates like a guard of the
-// same level. Enough power forwards shoot threes to keep a side's attempts
-// from the arc when its big men take many of the minutes.
+// The match formulas take 50 as a neutral rating, and share the rebounds,
+// blocks and assists out by a rating's excess over it. Rebounding sits below
+// the level, the guards' far below it and the centres' a little above it (a
+// side then collects 35-40 boards a game, a centre more than twice a point
+// guard's), free-throw shooting above it (70-75 % made), and the fouling habit
+// high enough for 20-25 fouls a game, more for the big men. Blocking sits near
+// the level, the centres' well above it (a side blocks a few shots a game in
+// the live match, a centre three times a guard's), passing the point guards'
+// well above it and the centres' well below, and the shooters' three-point
+// touch above their two-point one. What the rebounding and the blocks give a
+// big man's overall rating his defence, steals, ball care and free throws take
+// back, so a centre rates like a guard of the same level. Enough power
+// forwards shoot threes to keep a side's attempts from the arc when its big
+// men take many of the minutes.
 struct RoleProfile {
   int tl, t2, t3, ro, rd, rec, ass, per, fatica, st, cdif, coff, vel;
   int falli[2];
@@ -54,12 +58,15 @@ struct RoleProfile {
   int height[2];
 };
 constexpr RoleProfile kProfiles[5] = {
-    {6, -9, -8, -24, -22, 4, 8, 4, 2, -16, 3, 4, 11, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
-    {6, -7, -6, -22, -20, 3, 2, 2, 2, -14, 3, 4, 9, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
-    {4, -3, -10, -19, -17, 5, 0, 2, 1, -12, 7, 3, 9, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
-    {4, -1, -15, -15, -12, 10, -4, 10, 0, -6, 11, -1, 4, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
-    {3, -1, -23, -13, -9, 13, -6, 16, -1, -3, 12, -3, 4, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
+    {6, -9, -8, -24, -14, 3, 12, 4, 2, -18, 3, 4, 9, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
+    {6, -7, -6, -22, -20, 3, -2, 2, 2, -14, 3, 5, 9, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
+    {4, -3, -10, -14, -12, 5, -6, 2, 1, -12, 5, 5, 12, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
+    {4, -1, -15, -8, -4, 4, -10, 6, 0, 2, 7, -1, 5, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
+    {-3, -1, -23, -2, 3, -3, -14, -2, -1, 13, -4, -10, 0, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
 };
+// The share of the side's shots (QT) by rank in the squad: its best player
+// takes most, as a club's scorer does, and the end of the bench few.
+constexpr int kScorerShots[] = {28, 17, 13, 11, 9, 7, 5, 4, 3, 3, 2, 2, 2, 2};
 
 struct PeopleMaker {
   const WorldLists& lists;
@@ -144,7 +151,8 @@ struct PeopleMaker {
   // contract talk and what he asks for in one: the more loyal he is, the
   // nearer the least. So the market prices every player as he is paid.
   static int Wage(const WorldPlayer& p) {
-    const int request = ContractSalaryRequest(p.generale, p.ambition, p.flexibility, WorldAgeAtStart(p.birth), 0);
+    const int request =
+        ContractSalaryRequest(p.generale, p.ambition, p.flexibility, WorldAgeAtStart(p.birth), 0);
     const int least = ContractMinimumSalary(request, p.ambition, p.flexibility);
     const long wage = request - long(request - least) * (p.loyalty - kLeastLoyalty) / kLoyaltySpan;
     return std::max(kLeastWage, int(wage / 1000 * 1000));
@@ -169,6 +177,8 @@ struct PeopleMaker {
     std::sort(starters.begin(), starters.end(), [](const WorldPlayer* a, const WorldPlayer* b) {
       return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
     });
+    for (size_t i = 0; i < squad.size(); ++i)
+      squad[i]->qt = kScorerShots[std::min(i, std::size(kScorerShots) - 1)];
     for (size_t i = 0; i < starters.size(); ++i) {
       starters[i]->minutes = kStarterMinutes[i];
       starters[i]->status = i == 0 ? 1 : 2;
