@@ -52,7 +52,7 @@ constexpr int kLongestYouthContract = 3;  // seasons
 // A new player's potential is drawn below this. Up to 19, the newcomers grew
 // too little to take the place of the stars who age, and the world's best
 // players grew fewer season after season.
-constexpr int kNewPlayerPotentialSpan = 72;
+constexpr int kNewPlayerPotentialSpan = 74;
 // A new player's skills lie near the veteran's, within these. Up to 80, the
 // teenagers who took a star's place started as good as the players in their
 // prime, and each generation of stars made the next: what he becomes comes
