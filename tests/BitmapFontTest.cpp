@@ -95,8 +95,8 @@ TEST_F(BitmapFontTest, WidthsFollowTheAdvanceRules) {
       {&kFontWidthsA, "\xE9", 7},                  // é: entry 96
       {&kFontWidthsA, "!~", 5 + 8},                // first and last of the ASCII cells
       {&kFontWidthsA, "\x7F\x81\xC2\xFF\xAA", 0},  // codes without a glyph
-      {&kFontWidthsA, "\xC8", 7 + 4},             // È written "E'"
-      {&kFontWidthsA, "\xC0\xD9", 9 + 4 + 8 + 4},  // À and Ù, "A'U'"
+      {&kFontWidthsA, "\xC8", 7},                  // È as wide as E
+      {&kFontWidthsA, "\xC0\xD9", 9 + 8},          // À and Ù as wide as A and U
       {&kFontWidthsC, "\xEA\xEB", 12 + 12},        // ê, ë: entry 95
       {&kFontWidthsC, "\xEC\xED", 7 + 7},          // i group: entry 97
       {&kFontWidthsC, "\xE7", 11},                 // ç: entry 98
@@ -119,11 +119,12 @@ TEST_F(BitmapFontTest, EachCharacterDrawsItsOwnCell) {
     int row;
   };
   const Case cases[] = {
-      {'!', 0, 0},   {'?', 0, 1},   {'A', 2, 1},   {'z', 29, 2},  {'{', 0, 3},   {'~', 3, 3},
-      {0xE0, 4, 3},  {0xE8, 5, 3},  {0xE9, 6, 3},  {0xEC, 7, 3},  {0xF2, 8, 3},  {0xF9, 9, 3},
-      {0x80, 10, 3}, {0xE1, 11, 3}, {0xE2, 12, 3}, {0xE4, 13, 3}, {0xEA, 14, 3}, {0xEB, 15, 3},
-      {0xED, 16, 3}, {0xEE, 17, 3}, {0xEF, 18, 3}, {0xF3, 19, 3}, {0xF4, 20, 3}, {0xF6, 21, 3},
-      {0xFA, 22, 3}, {0xFB, 23, 3}, {0xFC, 24, 3}, {0xFD, 25, 3}, {0xE7, 26, 3},
+      {'!', 0, 0},   {'?', 0, 1},   {'A', 2, 1},   {'z', 29, 2},  {'{', 0, 3},   {'~', 3, 3},   {0xE0, 4, 3},
+      {0xE8, 5, 3},  {0xE9, 6, 3},  {0xEC, 7, 3},  {0xF2, 8, 3},  {0xF9, 9, 3},  {0x80, 10, 3}, {0xE1, 11, 3},
+      {0xE2, 12, 3}, {0xE4, 13, 3}, {0xEA, 14, 3}, {0xEB, 15, 3}, {0xED, 16, 3}, {0xEE, 17, 3}, {0xEF, 18, 3},
+      {0xF3, 19, 3}, {0xF4, 20, 3}, {0xF6, 21, 3}, {0xFA, 22, 3}, {0xFB, 23, 3}, {0xFC, 24, 3}, {0xFD, 25, 3},
+      {0xE7, 26, 3}, {0xC0, 0, 4},  {0xC1, 1, 4},  {0xC8, 2, 4},  {0xC9, 3, 4},  {0xCC, 4, 4},  {0xCD, 5, 4},
+      {0xD2, 6, 4},  {0xD3, 7, 4},  {0xD9, 8, 4},  {0xDA, 9, 4},
   };
   BitmapFont font;
   ASSERT_EQ(LoadTiny(&font), 0);
@@ -151,11 +152,14 @@ TEST_F(BitmapFontTest, DrawingMovesThePenAsTheWidthSays) {
   // Between A and B the blank left the target alone.
   for (int x = 2 + 3; x < 2 + 3 + 6; ++x) EXPECT_EQ(m_Target.PixelAt(x, 0), kPaper) << x;
 
-  // A capital with an accent: its letter, then the apostrophe.
+  // A capital with an accent: its own glyph, as wide as its letter.
   m_Target.Fill(kPaper);
-  font.DrawText(&m_Target, "\xC8", 2, 0);
-  EXPECT_EQ(m_Target.PixelAt(2, 0), CellPixel(6, 1));      // E
-  EXPECT_EQ(m_Target.PixelAt(2 + 3, 0), CellPixel(6, 0));  // '
+  font.DrawText(&m_Target,
+                "\xC8"
+                "C",
+                2, 0);
+  EXPECT_EQ(m_Target.PixelAt(2, 0), CellPixel(2, 4));      // È
+  EXPECT_EQ(m_Target.PixelAt(2 + 3, 0), CellPixel(4, 1));  // C
 
   KitSurface untouched;
   untouched.Assign(40, 4, std::vector<uint16_t>(40 * 4, kPaper));

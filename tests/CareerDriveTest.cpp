@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DriveRunner.h"
 
@@ -23,6 +24,32 @@ TEST(CareerDrive, FromTheDeskPastTheRollover) {
   EXPECT_NE(run.out.find("season 2003"), std::string::npos) << "the rollover";
   const std::string last = run.out.substr(run.out.rfind("date "));
   EXPECT_NE(last.find("screen 100"), std::string::npos) << last;
+}
+
+// The hands-off player's first turn fills his training week (a tactical
+// exercise first each day); without a club he applies for every bench the
+// coaching jobs screen lists, those below the fold too.
+TEST(CareerDrive, TheHandsOffPlayerTrainsHisSquadAndAppliesForEveryBench) {
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\n"
+      "sql SELECT COUNT(*) FROM Allenamenti WHERE Utente=1 AND Es1>0 AND Es2>0 AND Es3>0\n"
+      "autoplay 1\n"
+      "sql SELECT COUNT(*) FROM Allenamenti WHERE Utente=1 AND Es1>0 AND Es2>0 AND Es3>0\n"
+      "sql SELECT COUNT(*) FROM Allenamenti JOIN Esercizi ON IdEsercizio=Es1 WHERE Utente=1 AND TipoAll=0\n"
+      "resign\n"
+      // 25 benches more, none searched before long.
+      "sql INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,Utente1,Utente2,Utente3,Utente4,RepMin,"
+      "Stipendio,Anni,ProxUpdate,IdAssunto,IdUltimoAll) SELECT Id, IdCampionato, 1, 0, 0, 0, 0, 0, 100000, "
+      "2, "
+      "40000, 0, 0 FROM Squadre WHERE IdCampionato BETWEEN 1 AND 6 AND Id NOT IN (SELECT IdSquadra FROM "
+      "Obiettivi_Allenatori) LIMIT 25\n"
+      "autoplay 1\n"
+      "sql SELECT COUNT(*) FROM Obiettivi_Allenatori WHERE ProxUpdate=40000 AND Utente1=1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<std::string> figures;
+  for (const std::string& line : DriveLines(run.out))
+    if (line.rfind("date ", 0) != 0) figures.push_back(line);
+  EXPECT_EQ(figures, (std::vector<std::string>{"0", "7", "7", "25"})) << run.out;
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "CareerTestWorld.h"
+#include "club/BoardReviews.h"
 #include "club/CoachCareer.h"
 #include "club/CoachRenewals.h"
+#include "club/ManagerCareer.h"
 
 namespace {
 
@@ -78,7 +80,8 @@ TEST_F(RenewalWorld, OnAReviewDayInMarchEveryExaminedClubDecides) {
 }
 
 // A manager whose board trusts him (w = 180) gets an offer: 15 per cent
-// more, three years with a board above 85; the review waits for his answer.
+// more, three years with a board above 85; the league review waits for his
+// answer as long as after a regular review, the European one a day.
 TEST_F(RenewalWorld, TrustedManagerGetsAnOfferAndTheReviewWaits) {
   AddCareerTemplate(0, 10, "[SOLDI]/[ANNI]");
   SetToday(1, 5, 2003);
@@ -88,8 +91,43 @@ TEST_F(RenewalWorld, TrustedManagerGetsAnOfferAndTheReviewWaits) {
   EXPECT_EQ(Count("News WHERE Sezione=10 AND Utente=1 AND TipoNews=1 AND Idform=6"), 1);
   EXPECT_EQ(Text("SELECT Testo FROM News WHERE Sezione=10"), "\x80 345.000/3");
   EXPECT_EQ(Int(Staff("Stipendio", -1)), 300000) << "nothing changes before his answer";
-  EXPECT_EQ(Value("SELECT ProxUpdate FROM Squadre WHERE Id=1"), g_CurrentDate + 1);
+  const double wait = Value("SELECT ProxUpdate FROM Squadre WHERE Id=1") - g_CurrentDate;
+  EXPECT_GE(wait, 17);
+  EXPECT_LE(wait, 26);
   EXPECT_EQ(Value("SELECT ProxUpdateEuro FROM Squadre WHERE Id=1"), g_CurrentDate + 1);
+}
+
+// A board that offers its manager a renewal on a review day does not judge
+// him that day; once he accepts, the new contract protects him at the next
+// review, however low the confidence has fallen by then.
+TEST_F(RenewalWorld, ARenewedManagerIsNotSackedAtTheNextReview) {
+  SetToday(13, 3, 2003);
+  const double offerDay = g_CurrentDate;
+  bool offered = false;
+  for (unsigned seed = 1; seed <= 50 && !offered; ++seed) {
+    Pin(seed);
+    DbExecute("DELETE FROM News");
+    SetConfidence(1, 100, 100, 100);
+    DbExecute("UPDATE Squadre SET ProxUpdate=? WHERE Id=1", offerDay);
+    RunBoardDailyJobs();
+    offered = Count("News WHERE Sezione=10 AND Utente=1") == 1;
+  }
+  ASSERT_TRUE(offered);
+  const double review = Value("SELECT ProxUpdate FROM Squadre WHERE Id=1");
+  EXPECT_GE(review - offerDay, 17);
+  EXPECT_LE(review - offerDay, 26);
+  EXPECT_EQ(Int("SELECT FiduciaDIR FROM Squadre WHERE Id=1"), 100) << "no review on the day of the offer";
+
+  AnswerBoardRenewal(1, true);
+  EXPECT_EQ(Value(Staff("InizioContratto", -1)), offerDay);
+  // Results go badly: at the next review every value is far below 50.
+  SetConfidence(1, 20, 20, 20);
+  g_CurrentDate = review;
+  RunBoardDailyJobs();
+  EXPECT_EQ(g_ManagerTeam[1], 1);
+  EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 1);
+  EXPECT_EQ(Count("News WHERE Sezione=1 AND Utente=1"), 0) << "not sacked";
+  EXPECT_EQ(Count("News WHERE Sezione=8 AND Utente=1"), 1) << "the board's crisis message instead";
 }
 
 // Fans, players and board at 70, 70 and 75 (w = 145): an offer with a

@@ -68,8 +68,10 @@ TEST(DriveLiveMatch, AWatchedLeagueGameIsRecordedWithTheScoreShown) {
 TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
   const std::filesystem::path dir = DriveScratchDir();
   const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
+  // A seed whose first game the manager's club plays at home: his panel's
+  // buttons on the left.
   std::string script =
-      "seed 5\n"
+      "seed 3\n"
       "newcareer 1\n"
       "matchspeed 10\n"
       "tomatch 200\n"
@@ -154,7 +156,8 @@ TEST(DriveLiveMatch, AFoulOutIsAnnouncedOnceHoweverManyPresses) {
   for (int press = 0; press < 30; ++press)
     script += "click 398 577\nframes 60\nclick 504 581\nframes 15\n";  // Gioca / Pausa, the bench's OK
   script +=
-      "sql SELECT COUNT(*), COUNT(DISTINCT IdSq || '-' || IdProtagonista) FROM Log WHERE IdEvento IN (27,28)\n"
+      "sql SELECT COUNT(*), COUNT(DISTINCT IdSq || '-' || IdProtagonista) FROM Log WHERE IdEvento IN "
+      "(27,28)\n"
       "sql SELECT COUNT(*) FROM Log WHERE IdEvento=27\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -168,7 +171,7 @@ TEST(DriveLiveMatch, AFoulOutIsAnnouncedOnceHoweverManyPresses) {
 // manager's list on the Schemi screen, in its order.
 TEST(DriveLiveMatch, TheTacticsPanelListsTheClubsSetPlays) {
   std::string script =
-      "seed 5\nnewcareer 1\n"
+      "seed 3\nnewcareer 1\n"  // the first game at home: the panel on the left
       "sql SELECT Nome FROM Schemi WHERE Tipo=1 AND Frequenza1>0 ORDER BY Frequenza1 DESC\n"
       "echo panel\nmatchspeed 5\ntomatch 200\nclick 417 555\nsettle\n"
       "click 65 546\nsettle\n";  // Tattiche

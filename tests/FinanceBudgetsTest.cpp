@@ -53,7 +53,8 @@ TEST_F(FinanceBudgets, ReleaseCostCoversUpToThreeYearsAndNothingForAnEndedContra
 
 // One club's budget: its balance, its president's capacity (-1: none), the
 // players' wages and its staff wages beside the president's 100,000 and the
-// manager's 300,000 of the world; the wage bill it counts as committed.
+// manager's 300,000 of the world; the wage bill it counts as committed. The
+// budget is always that wage bill and the money available.
 struct BudgetCase {
   const char* what;
   long long balance;
@@ -68,11 +69,11 @@ struct BudgetCase {
 TEST_F(FinanceBudgets, SeasonBudgetsFollowBalanceCapacityAndWages) {
   const BudgetCase kCases[] = {
       {"the worked example", 2000000, 50, {300000, 200000, 100000}, 1400000, 400000, 8, 1000000},
-      // 115 % of 300,000 = 345,000; the wage bill is not Budget - BudgetDisp
-      {"a negative balance", -500000, 50, {300000, 100000}, 350000, 300000, 8, 800000},
-      {"a negative balance without players", -500000, 50, {}, 0, 0, 9, 400000},
+      // The highest wage held available: the budget grows to cover it.
+      {"a negative balance", -500000, 50, {300000, 100000}, 1100000, 300000, 8, 800000},
+      {"a negative balance without players", -500000, 50, {}, 400000, 0, 9, 400000},
       {"a balance of 40 million stays exact", 40000000, 95, {1000000}, 46000000, 44600000, 8, 1400000},
-      {"no president", 2000000, -1, {100000}, 400000, 100000, 8, 500000},
+      {"no president", 2000000, -1, {100000}, 600000, 100000, 8, 500000},
   };
   for (const BudgetCase& c : kCases) {
     DbExecute("DELETE FROM Finanze");
@@ -93,6 +94,7 @@ TEST_F(FinanceBudgets, SeasonBudgetsFollowBalanceCapacityAndWages) {
               "1\t7\t" + std::to_string(c.kind) + "\t1")
         << c.what;
     EXPECT_EQ(CommittedWages(1), c.committed) << c.what;
+    EXPECT_EQ(c.budget, c.committed + c.available) << c.what;
   }
 }
 
@@ -105,17 +107,16 @@ TEST_F(FinanceBudgets, OneClubMidSeasonCountsItsWagesToTheFirstOfJuly) {
   DbExecute("UPDATE Staff SET InizioContratto=? WHERE IdStaff=-2", g_CurrentDate);  // he took it over today
   DbExecute(
       "INSERT INTO Stringhe (Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) VALUES "
-      "(1,1,7,8,1,'Budget'),(2,1,7,8,1,'Stipendi [STIPENDI]')");
+      "(1,1,7,8,1,'Budget'),(2,1,7,8,1,'[BUDGET] = [STIPENDI] + [BUDGETDISP]')");
   ComputeSeasonBudget(3);
-  EXPECT_EQ(Line("SELECT Budget, BudgetDisp FROM Finanze WHERE IdSquadra=3"), "1200000\t1030000");
+  EXPECT_EQ(Line("SELECT Budget, BudgetDisp FROM Finanze WHERE IdSquadra=3"), "1203561\t1030000");
   EXPECT_EQ(Line("SELECT Budget, BudgetDisp FROM Finanze WHERE IdSquadra=1"), "0\t777000");
   EXPECT_EQ(Line("SELECT Utente, Sottogruppo FROM News"), "2\t8");
-  // The committed wages are those the budget counted, later too, in the news
-  // and on the wages screen.
+  // The committed wages are those the budget counted, later too; the news
+  // gives the three figures, which add up.
   SetDate(1, 3, 2003);
   EXPECT_EQ(CommittedWages(3), 173561);
-  EXPECT_NE(Line("SELECT Testo FROM News").find("173.561"), std::string::npos)
-      << Line("SELECT Testo FROM News");
+  EXPECT_EQ(Line("SELECT Testo FROM News"), "\x80 1.203.561 = \x80 173.561 + \x80 1.030.000");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The finance screens' fill functions on a small world with two seasons of
 // accounts: what each screen shows, and where.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,13 +78,13 @@ TEST_F(FinanceScreens, BalanceShowsTheRunningSeasonAndMonthWithTheLossUnderTheEx
   EXPECT_EQ(Cell(BalanceListIncome, kBalanceTotalRow, 0), kEuro + "1.000.000");
   EXPECT_EQ(Cell(BalanceListExpense, kBalanceTotalRow, 0), kEuro + "1.200.000");
   EXPECT_EQ(Cell(BalanceListIncome, kBalanceResultRow, 0), "-");
-  EXPECT_EQ(Cell(BalanceListExpense, kBalanceResultRow, 0), kEuro + "-200.000");
+  EXPECT_EQ(Cell(BalanceListExpense, kBalanceResultRow, 0), kEuro + "200.000") << "a loss without its minus";
   // The season's Bilancio as the row holds it.
   EXPECT_EQ(LabelText(BalanceLabelBalance), kEuro + "-5");
   // July 2003, not July 2002.
   EXPECT_EQ(Cell(BalanceListIncome, 0, 1), "1.000.000");
   EXPECT_EQ(Cell(BalanceListExpense, 2, 1), "1.200.000");
-  EXPECT_EQ(Cell(BalanceListExpense, kBalanceResultRow, 1), kEuro + "-200.000");
+  EXPECT_EQ(Cell(BalanceListExpense, kBalanceResultRow, 1), kEuro + "200.000");
   // The wage limits come from the season's available budget.
   EXPECT_NE(LabelText(BalanceLabelFirstWage), "n.d.");
 }
@@ -308,7 +309,10 @@ class WagesScreen : public FinanceScreens {
     }
     DbExecute(sql);
     AddYearlyRow(4, 2003, 0, 700000);
-    DbExecute("UPDATE Finanze SET Budget=1000000 WHERE IdSquadra=4");
+    // The president's 55,000 and the players' 1,845,000 are the wage bill
+    // the budget counted.
+    DbExecute("UPDATE Staff SET Stipendio=55000 WHERE IdStaff=204");
+    DbExecute("UPDATE Finanze SET Budget=2600000 WHERE IdSquadra=4");
   }
 };
 
@@ -330,15 +334,25 @@ TEST_F(WagesScreen, ListsTwelvePlayersByRoleAndWageWithTheBudget) {
   IconStrip* flags = g_ScreenLayer->FindIconStrip(WagesIconsFlags);
   EXPECT_TRUE(flags->iconVisible[11]);
   EXPECT_EQ(flags->iconFrame[3], 1);
-  for (int row : {12, 13}) {
-    EXPECT_EQ(Cell(WagesListPlayers, row, 0), "");
-    EXPECT_FALSE(flags->iconVisible[row]);
-  }
-  // Committed is the wage bill (1,845,000), even where the board holds the
-  // available money above Budget less the wages.
-  EXPECT_EQ(LabelText(WagesLabelBudget), kEuro + "1.000.000");
-  EXPECT_EQ(LabelText(WagesLabelCommitted), kEuro + "1.845.000");
+  // The staff's line after the players, without a flag or a player.
+  EXPECT_EQ(Cell(WagesListPlayers, 12, 0), "Staff");
+  EXPECT_EQ(Cell(WagesListPlayers, 12, 3), kEuro + "55.000");
+  EXPECT_EQ(Cell(WagesListPlayers, 12, kWagesIdCell), "");
+  for (int row : {12, 13, 14}) EXPECT_FALSE(flags->iconVisible[row]);
+  for (int row : {13, 14}) EXPECT_EQ(Cell(WagesListPlayers, row, 0), "");
+  // The column adds up to what the budget has committed, and the budget to
+  // that and the money available.
+  EXPECT_EQ(LabelText(WagesLabelBudget), kEuro + "2.600.000");
+  EXPECT_EQ(LabelText(WagesLabelCommitted), kEuro + "1.900.000");
   EXPECT_EQ(LabelText(WagesLabelAvailable), kEuro + "700.000");
+  long long column = 0;
+  for (int row = 0; row < kWagesRows; ++row) {
+    std::string wage = Cell(WagesListPlayers, row, 3);
+    wage.erase(std::remove_if(wage.begin(), wage.end(), [](char ch) { return ch < '0' || ch > '9'; }),
+               wage.end());
+    if (!wage.empty()) column += std::stoll(wage);
+  }
+  EXPECT_EQ(column, 1900000);
 }
 
 TEST_F(WagesScreen, AClickOnAPlayerFeedsTheTickerAndAnEmptyRowKeepsTheSelection) {

@@ -187,6 +187,29 @@ TEST_F(HeaderBar, FriendliesAndNothingAtAll) {
   EXPECT_EQ(g_HeaderLayer->FindImage(HeaderImageManagerBase)->frame, 4);
 }
 
+// The next appointment is the earlier of the next round and the next friendly.
+TEST_F(HeaderBar, AFriendlyBeforeTheNextRoundIsTheNextAppointment) {
+  struct Case {
+    double friendly;
+    double today;
+    bool shown;
+    bool blinking;
+  };
+  for (const Case c : {Case{37531, kToday, true, false}, Case{37531, 37531, true, true},
+                       Case{37533, kToday, false, false}, Case{37540, kToday, false, false}}) {
+    DbExecute("DELETE FROM Amichevoli WHERE IdUtente=1");
+    DbExecute(
+        "INSERT INTO Amichevoli (IdAmichevole, Avversario, Data, Casa, IdUtente) VALUES (9, 11, ?, -1, 1)",
+        c.friendly);
+    g_CurrentDate = c.today;
+    Refresh(1);
+    const std::string what = std::to_string(c.friendly) + " seen on " + std::to_string(c.today);
+    EXPECT_EQ(L(HeaderLabelFixture)->text, c.shown ? "Aquile - Delfini" : "Delfini - Aquile") << what;
+    EXPECT_EQ(Logo(), c.shown ? "Graphics/Loghi/HAmichevole.rvk" : "Graphics/Loghi/HCampITA_A1.rvk") << what;
+    EXPECT_EQ(Blinking(), c.blinking) << what;
+  }
+}
+
 TEST_F(HeaderBar, TheTickerSlidesInWithTheNameAndItsButtonsAskForThePlayer) {
   IntervalTimer* slide = g_HeaderLayer->FindTimer(HeaderTimerSlide);
   g_HoveredPlayer = 7;

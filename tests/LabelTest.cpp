@@ -120,9 +120,9 @@ TEST_F(SolidFontTest, TextFieldKeys) {
   field.HandleKey(8);
   EXPECT_EQ(field.text, "");
   for (int c : {int('a'), 0xE9, 1, 0xC8, 300, int(' '), 0x80, int('z')}) field.HandleKey(c);
-  EXPECT_EQ(field.text, "a\xE9 \x80z");
+  EXPECT_EQ(field.text, "a\xE9\xC8 \x80z");
   field.HandleKey(8);
-  EXPECT_EQ(field.text, "a\xE9 \x80");
+  EXPECT_EQ(field.text, "a\xE9\xC8 \x80");
 
   field.text = std::string(50, 'x');
   field.HandleKey('q');

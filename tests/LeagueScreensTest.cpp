@@ -374,6 +374,18 @@ TEST_F(LeagueScreens, RollOfHonourSlotsFlagsAndSpinnerEnds) {
   Click(7);
   EXPECT_EQ(g_InfoType, InfoTeamCard);
   EXPECT_EQ(g_InfoSubject, 40);
+
+  // In 2004-2005 the roll opens on the last season played to its end, named
+  // as the palmarès names it.
+  g_SeasonYear = 2004;
+  g_ScreenLayer->ClearAll();
+  BuildRollOfHonourScreen();
+  spinner = g_ScreenLayer->FindSpinner(1);
+  EXPECT_EQ(spinner->value, 2003);
+  char season[32];
+  spinner->ValueText(season, sizeof season);
+  EXPECT_STREQ(season, "2003-2004");
+  EXPECT_EQ(LabelText(1), "Club 1");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "LiveMatchTestWorld.h"
 #include "match/LiveMatchEngine.h"
 #include "match/MatchCommentary.h"
+#include "match/MatchScreens.h"
 #include "match/RecordLiveMatch.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
@@ -317,7 +318,7 @@ TEST_F(LiveMatchTest, ATimeoutIsTakenOnlyWithTheBall) {
   EXPECT_FALSE(MatchTimerRunning());
   const auto rows = Rows("SELECT IdEvento,Evento,IdSq,IdProtagonista,Punteggio,Tempo FROM Log");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"24", "TimeOut chiesto da Ospiti", "1",
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"24", "Time out chiesto da Ospiti", "1",
                                                std::to_string(g_OnCourt[1][0]), "0-0", "00:33"}));
 }
 
@@ -340,7 +341,7 @@ TEST(MatchCommentary, PhrasingsIconsAndTime) {
       {EventBlock, 6, "%s d\xE0 una stoppata incredibile"},
       {EventInjury, 9, "Si \xE8 infortunato %s"},
       {EventThreePlusFreeThrowMade, 0, "Bomba e libero realizzato per %s"},
-      {EventTimeout, 9, "TimeOut chiesto da %s"},
+      {EventTimeout, 9, "Time out chiesto da %s"},
       {EventFouledOut, 2, "Quinto fallo di %s, deve lasciare il campo"},
       {EventInjuredOut, 7, "%s \xE8 infortunato, deve lasciare il campo"},
   };
@@ -437,7 +438,7 @@ struct FakeLiveScreen {
     for (int k = 0; k < 4; ++k) layer.AddListBox(new ListBox);
     for (int k = 0; k < 17; ++k) layer.AddButton(new Button);
     auto* timer = new IntervalTimer;
-    timer->callback = LiveMatchTick;
+    timer->callback = PlayLiveSecond;
     layer.AddTimer(timer);
     g_ScreenLayer = &layer;
   }
@@ -533,6 +534,38 @@ TEST_F(LiveMatchTest, TheComputersCoachPlaysEachManHisUsualMinutes) {
   }
   EXPECT_GE(topFive, 28);
   EXPECT_LE(topFive, 34);
+}
+
+// Players play their roles: with a league's ratings by role, over a pinned
+// batch of whole matches, a centre takes more than 1.8 times the rebounds of
+// a point guard in his minutes and three times his blocks, and the point
+// guard gives twice the centre's assists.
+TEST_F(LiveMatchTest, PlayersPlayTheirRoles) {
+  DbExecute("UPDATE Giocatori SET RD=57, RO=57, ST=57, Ass=82 WHERE Ruolo=1");
+  DbExecute("UPDATE Giocatori SET RD=76, RO=72, ST=80, Ass=60 WHERE Ruolo=5");
+  double rebounds[6] = {}, blocks[6] = {}, assists[6] = {}, minutes[6] = {};
+  for (int m = 0; m < 4; ++m) {
+    GameSrand(60 + m);
+    StartMatch(1, 2);
+    PlayToTheEnd();
+    for (int t = 0; t < kMatchTeams; ++t) {
+      for (int i = 0; i < kMatchRosterRows; ++i) {
+        const int role = g_MatchRatings[t][i][RatingRuolo];
+        const MatchStatRow& s = g_MatchStats[t][i];
+        rebounds[role] += s[BoxRD] + s[BoxRO];
+        blocks[role] += s[BoxST];
+        assists[role] += s[BoxAss];
+        minutes[role] += s[BoxMin];
+      }
+    }
+    ResetLiveMatch();
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+    ResetGlobals();
+  }
+  const auto per40 = [&](const double* counter, int role) { return 40 * counter[role] / minutes[role]; };
+  EXPECT_GE(per40(rebounds, 5), 1.8 * per40(rebounds, 1));
+  EXPECT_GE(per40(blocks, 5), 3 * per40(blocks, 1));
+  EXPECT_GE(per40(assists, 1), 2 * per40(assists, 5));
 }
 
 // A player who has just fouled out waits for his change: the free throws'
@@ -694,7 +727,7 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
       {"but not on 15", Foul, ShotTwo, 15, 0},
       {"a three on 2", Foul, ShotThree, 2, 1},
       {"but not on 3", Foul, ShotThree, 3, 0},
-      {"blockers of 90 block on 39 in 400", Block, 0, 39, 1},
+      {"blockers of 90 block on 39 in 440", Block, 0, 39, 1},
       {"but not on 40", Block, 0, 40, 0},
       {"a set play lasts 15 s at the least", SetPlayLength, 0, 0, 15},
       {"and 19 s at the most", SetPlayLength, 0, 4, 19},
@@ -717,7 +750,7 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
         EXPECT_EQ(ResolveFoul(0, c.kind, 2) != FoulNone, c.expected != 0) << c.what;
         break;
       case Block:
-        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 400 == c.draw; });
+        SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 440 == c.draw; });
         EXPECT_EQ(RollBlock(1), c.expected != 0) << c.what;
         break;
       case SetPlayLength:
@@ -748,8 +781,8 @@ TEST_F(LiveMatchTest, AShotsChanceRisesHalfAPointARatingPoint) {
     int kind, rating, expected;
   };
   const Case cases[] = {
-      {ShotPenetration, 55, 47}, {ShotPenetration, 70, 55}, {ShotPenetration, 85, 62}, {ShotTwo, 55, 23},
-      {ShotTwo, 70, 30},         {ShotTwo, 85, 38},         {ShotThree, 55, 22},       {ShotThree, 70, 29},
+      {ShotPenetration, 55, 47}, {ShotPenetration, 70, 55}, {ShotPenetration, 85, 62}, {ShotTwo, 55, 26},
+      {ShotTwo, 70, 33},         {ShotTwo, 85, 41},         {ShotThree, 55, 22},       {ShotThree, 70, 29},
       {ShotThree, 85, 37},       {kFreeThrow, 55, 64},      {kFreeThrow, 70, 72},      {kFreeThrow, 85, 79},
   };
   StartMatch(1, 2);

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "db/DbConnection.h"
 #include "platform/KitFatal.h"
 #include "platform/KitSurface.h"
+#include "season/SeasonGlobals.h"
 #include "setup/MainMenu.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
@@ -105,6 +107,21 @@ TEST_F(MainMenuTest, FourButtonsWithTheirValues) {
     EXPECT_EQ(b->Image()->Height(), e.height) << id;
   }
   EXPECT_EQ(g_ScreenLayer->FindButton(5), nullptr);
+}
+
+// Under the game's name, the season of the game left last, or the first.
+TEST_F(MainMenuTest, TheSeasonIsTheLastGames) {
+  const int saved = g_SeasonYear;
+  for (const auto& [year, text] :
+       {std::pair{2002, "Stagione 2002-2003"}, std::pair{2008, "Stagione 2008-2009"}}) {
+    g_SeasonYear = year;
+    g_ScreenLayer->ClearAll();
+    BuildMainMenuScreen();
+    const Label* season = g_ScreenLayer->FindLabel(1);
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->text, text);
+  }
+  g_SeasonYear = saved;
 }
 
 TEST_F(MainMenuTest, ChoicesRequestScreensOrTheQuitQuestion) {

@@ -8,6 +8,7 @@
 
 #include "DbTestDatabase.h"
 #include "db/DbConnection.h"
+#include "finance/GameDateParts.h"
 #include "match/MatchFixture.h"
 #include "match/PreMatch.h"
 #include "platform/KitSurface.h"
@@ -162,9 +163,12 @@ TEST_F(MatchCardTest, ATieGivesTheAwayClubsBestPlayerAndTheDigitsFollowTheScore)
 }
 
 // A friendly's leaders come from the box score it left; the manager's home
-// friendly books its gate money as a league game does.
-TEST_F(MatchCardTest, AFriendlyShowsItsKeptScoreLeadersAndTakings) {
+// friendly books no gate money and shows none.
+TEST_F(MatchCardTest, AFriendlyShowsItsKeptScoreAndLeadersAndBooksNoTakings) {
   Pending(1, 99, 0, 1, 2);
+  GameDateParts today;
+  today.SplitCurrentDate();
+  DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno) VALUES(1,0,?)", today.SeasonYear);
   g_LastMatchScore[0] = 105;
   g_LastMatchScore[1] = 98;
   struct Line {
@@ -185,10 +189,9 @@ TEST_F(MatchCardTest, AFriendlyShowsItsKeptScoreLeadersAndTakings) {
   EXPECT_EQ(LabelText(7), "C11 N. - C22 N. 5 - 12");
   EXPECT_EQ(LabelText(8), "N11 C11") << "the winner's best";
   EXPECT_EQ(LabelText(9), "3.000");
-  const auto booked = Rows("SELECT Spettatori,Competizione,Avversario FROM DatiPartite WHERE IdSquadra=1");
-  ASSERT_EQ(booked.size(), 1u);
-  EXPECT_EQ(booked[0], (std::vector<std::string>{"3000", "0", "2"}));
-  EXPECT_NE(LabelText(10), "Non disponibile");
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM DatiPartite WHERE IdSquadra=1"), 0);
+  EXPECT_EQ(Int("SELECT INBigliettiCamp + Bilancio FROM Finanze WHERE IdSquadra=1"), 0);
+  EXPECT_EQ(LabelText(10), "Non disponibile");
   const IconStrip* digits = m_Layer.FindIconStrip(1);
   EXPECT_EQ(std::vector<int>(digits->iconFrame.begin(), digits->iconFrame.begin() + 6),
             (std::vector<int>{2, 1, 6, 1, 10, 9}));

@@ -10,6 +10,7 @@
 #include "LiveMatchTestWorld.h"
 #include "db/DbConnection.h"
 #include "match/LiveMatchEngine.h"
+#include "match/MatchCommentary.h"
 #include "match/MatchScreens.h"
 #include "shell/Layers.h"
 #include "shell/ScreenIds.h"
@@ -92,9 +93,9 @@ TEST_F(MatchScreensTest, BenchPanelSlidesAndSubstitutes) {
   StartMatch(1, 2, SidesTeam0Manager);
   Build(BuildLiveMatchScreen);
   OpenBenchTeam0();
-  for (int id :
-       {LiveButtonPause, LiveButtonBoxScore, LiveButtonReport, LiveButtonScrollUp, LiveButtonScrollDown})
+  for (int id : {LiveButtonBoxScore, LiveButtonReport, LiveButtonScrollUp, LiveButtonScrollDown})
     EXPECT_FALSE(ButtonOf(id)->visible) << id;
+  EXPECT_TRUE(ButtonOf(LiveButtonPause)->visible) << "Gioca / Pausa stays beside the panel";
   EXPECT_TRUE(ButtonOf(LiveButtonHomeSubstitute)->visible);
   EXPECT_FALSE(ButtonOf(LiveButtonAwaySubstitute)->visible);
   EXPECT_TRUE(m_Layer.FindTimer(LiveTimerBenchSlide)->running);
@@ -163,6 +164,10 @@ TEST_F(MatchScreensTest, AFouledOutPlayerStopsTheMatchUntilHeIsReplaced) {
   const std::string leaving = g_MatchPlayerNames[0][g_OnCourt[0][slot]][1];
   const std::string said = "Quinto fallo di " + leaving + ", deve lasciare il campo";
   EXPECT_EQ(m_Layer.FindLabel(LiveLabelFirstText + 1)->text, said) << "under the foul itself";
+  PlayLiveSecond();  // the timer's call, stopped at once: the screen catches up
+  EXPECT_FALSE(MatchTimerRunning());
+  EXPECT_EQ(m_Layer.FindLabel(LiveLabelStopReason)->text, said) << "the reason line says why it stopped";
+  EXPECT_TRUE(g_PauseButtonShowsPlay) << "the play button shows the pause";
 
   m_Layer.FindListBox(LiveListHomeCourt)->selectedRow = -1;
   m_Layer.FindListBox(LiveListAwayCourt)->selectedRow = 3;
@@ -176,12 +181,65 @@ TEST_F(MatchScreensTest, AFouledOutPlayerStopsTheMatchUntilHeIsReplaced) {
   EXPECT_EQ(m_Layer.FindListBox(LiveListHomeCourt)->selectedRow, slot);
   EXPECT_EQ(m_Layer.FindListBox(LiveListAwayCourt)->selectedRow, -1);
 
+  EXPECT_EQ(m_Layer.FindLabel(LiveLabelStopReason)->text, said) << "readable above the bench panel";
+  EXPECT_LT(m_Layer.FindLabel(LiveLabelStopReason)->y + 16, kBenchPanelOpenY);
+
   m_Layer.FindListBox(LiveListBench)->selectedRow = 0;
   SubstituteFromBench(0);
-  CloseBenchPanel();
-  for (int step = 0; step < 11; ++step) SlideBenchPanel();
   ToggleMatchPause();
-  EXPECT_TRUE(MatchTimerRunning()) << "replaced: play goes on";
+  EXPECT_TRUE(MatchTimerRunning()) << "replaced: Gioca resumes from the open panel";
+  EXPECT_TRUE(m_Layer.FindTimer(LiveTimerBenchSlide)->running) << "and the panel goes down";
+  EXPECT_EQ(m_Layer.FindLabel(LiveLabelStopReason)->text, "");
+  EXPECT_FALSE(g_PauseButtonShowsPlay);
+}
+
+// A computer's change shows on court in the second its commentary comes.
+TEST_F(MatchScreensTest, TheCourtListsFollowAComputersChangeAtOnce) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  Build(BuildLiveMatchScreen);
+  MakeAiSubstitution(g_MatchSides, 2);
+  ASSERT_EQ(Rows("SELECT COUNT(*) FROM Log WHERE IdEvento=21")[0][0], "1") << "Entra in campo ...";
+  PlayLiveSecond();
+  for (int t = 0; t < kMatchTeams; ++t) {
+    const ListBox* list = m_Layer.FindListBox(LiveListHomeCourt + t);
+    for (int k = 0; k < kOnCourt; ++k) {
+      const int row = g_OnCourt[t][k];
+      const std::string name = std::string(g_MatchPlayerNames[t][row][1]) + " " +
+                               std::string(1, g_MatchPlayerNames[t][row][0][0]) + ".";
+      EXPECT_EQ(std::string(list->cells[k][1]), name) << "team " << t << " slot " << k;
+    }
+  }
+}
+
+// Why the stopped match stands still, by the state it stopped in.
+TEST_F(MatchScreensTest, TheReasonLineOfEachStop) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  struct Case {
+    int clock, endTime;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {0, 2400, ""},
+      {600, 2400, "Fine del primo quarto"},
+      {1200, 2400, "Fine del secondo quarto"},
+      {1800, 2400, "Fine del terzo quarto"},
+      {2400, 2700, "Parit\xE0: si gioca un tempo supplementare"},
+      {2700, 3000, "Parit\xE0: si gioca un tempo supplementare"},
+      {2100, 2400, "Partita in pausa"},
+  };
+  for (const Case& c : cases) {
+    g_MatchClock = c.clock;
+    g_MatchEndTime = c.endTime;
+    EXPECT_EQ(LiveStopReason(), c.reason) << c.clock;
+  }
+  g_MatchClock = 1000;
+  PostCommentary(EventTimeout, 1, 0);
+  PostCommentary(EventDefensiveRebound, 0, 1);
+  EXPECT_EQ(LiveStopReason(), "Time out chiesto da Ospiti") << "the time out of this second";
+  g_MatchClock = 2400;
+  g_MatchScore[0] = 80;
+  g_MatchScore[1] = 70;
+  EXPECT_EQ(LiveStopReason(), "") << "over";
 }
 
 TEST_F(MatchScreensTest, DefenceComboListsManToManFirstAndAZoneHidesTheMarking) {

@@ -71,14 +71,14 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "6",
           "Libertas Roccamora",
           "Polisportiva Castelvento",
-          "Sar\xC3\xB2 diretto, signor 1: la Libertas Roccamora vuole Valerio Ferri e mette sul piatto "
-          "\xE2\x82\xAC 50.000. Credo sia un'offerta seria.",
+          "Buongiorno, signor 1. Sono Roberto Ricci della Libertas Roccamora. Siamo molto interessati a "
+          "Valerio Ferri e offriamo \xE2\x82\xAC 50.000. Cosa ne pensa?",
           "Capisco le sue richieste, signor 1. Ecco la nostra nuova offerta per Valerio Ferri: \xE2\x82\xAC "
-          "120.000. Di pi\xC3\xB9 non possiamo fare.",
+          "100.000. Di pi\xC3\xB9 non possiamo fare.",
           "Siamo felici che abbia accettato. Stringiamoci la mano: adesso la parola passa ai giocatori e ai "
           "loro procuratori.",
           "0",
-          "50\t120000",  // the revised money is the deal's
+          "50\t100000",  // the revised money is the deal's
           "1",
           "-1",
       },
@@ -125,33 +125,34 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
           // A player worth more than the raised money (rated 65): one step more money on
           // the spinner, then Offri.
-          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=2158\n"
+          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=2165\n"
           "click 365 283\nclick 514 473\nlabel 6 3\n"
           "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
           shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
       {
-          "Barbier Fabien",
-          "Union Sportive Bois-Joli",
+          "Barbier Samuel",
+          "Basket Club Grandpr\xC3\xA9",
           "3",  // the card
           "6",  // the club face, once the card has closed
           "Polisportiva Castelvento",
-          "Union Sportive Bois-Joli",
+          "Basket Club Grandpr\xC3\xA9",
           "0",
-          "1\t167\t2158\t1",
-          "L'Union Sportive Bois-Joli sta valutando l'offerta della Polisportiva Castelvento.",
+          "1\t168\t2165\t1",
+          "Il Basket Club Grandpr\xC3\xA9 sta valutando l'offerta della Polisportiva Castelvento.",
           "2",
-          "La Polisportiva Castelvento e l'Union Sportive Bois-Joli si incontreranno nei prossimi giorni per "
-          "continuare la trattativa.",
+          "La Polisportiva Castelvento e il Basket Club Grandpr\xC3\xA9 si incontreranno nei prossimi giorni "
+          "per continuare la trattativa.",
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "4\t0",
           "6",
           "Polisportiva Castelvento",
-          "Union Sportive Bois-Joli",
-          "Benvenuto, signor 1. L'Union Sportive Bois-Joli considera Fabien Barbier un elemento importante, "
-          "ma siamo disposti ad ascoltare. Cosa ci offre?",
-          "Non siamo ancora vicini all'accordo, ma la porta resta aperta. Fissiamo un nuovo incontro, "
-          "signor 1.",
-          "2\t10000",  // the meeting ends without an agreement: the clubs will meet again
+          "Basket Club Grandpr\xC3\xA9",
+          "Piacere, Micka\xC3\xABl Roux. Veniamo al dunque: lei vuole Samuel Barbier. Ci dica a quali "
+          "condizioni.",
+          "Chiudiamo qui per oggi. Se vorr\xC3\xA0 riprendere il discorso su Samuel Barbier, sar\xC3\xA0 lei "
+          "a "
+          "proporci un nuovo incontro.",
+          "3\t10000",  // the meeting ends without an agreement: his club waits for his next proposal
           "0",
           "-1",
       },
@@ -183,9 +184,9 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "3\t3111\t903\t0",
           "6",
-          "Brandon Harris",
+          "Tomas Molina",
           "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-          "350.000 Euro.",
+          "120.000 Euro.",
           "Peccato, credevo ci fossero i margini per un accordo. Buona fortuna.",
           "0",
           "93",

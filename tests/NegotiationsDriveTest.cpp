@@ -147,9 +147,9 @@ TEST(NegotiationsDrive, PlayerSearchBySurname) {
       " AP ",
       "Libertas Roccamora",
       "A1",
-      "8",  // the first of 8 by surname
+      "5",  // the first of 5 by surname
       " C ",
-      "1",  // a single centre among them
+      "2",  // two centres among them
   };
   const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
@@ -186,16 +186,16 @@ TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
   const std::vector<std::string> expected = {
       "6",
       "Polisportiva Castelvento",
-      "Micka\xC3\xABl Gauthier",
+      "Nils Fischer",
       "Panchinaro",
-      "\xE2\x82\xAC 100.000",
-      "4",
+      "\xE2\x82\xAC 300.000",
+      "2",
       "No",
       "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-      "100.000 "
+      "300.000 "
       "Euro.",
       "2\t0\t1\t0\t2",  // the offer's terms, the talk still open
-      "Prendiamo atto della sua decisione. Micka\xC3\xABl Gauthier guarder\xC3\xA0 altrove.",
+      "Prendiamo atto della sua decisione. Nils Fischer guarder\xC3\xA0 altrove.",
       "0",   // closed
       "93",  // withdrawn
   };

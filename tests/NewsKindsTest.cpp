@@ -179,7 +179,7 @@ std::vector<KindCase> Cases() {
          StaffRow(202, [&](StaffSquadreRow33& s) { NewsScoutingReport().Post(s, search); });
        },
        {{1, 2, 0}},
-       0,
+       202,  // the scout, whose tab Dettagli opens
        {0, 0, 0, 0, 0, 0},
        false,
        "Piero Sala",

@@ -61,7 +61,7 @@ TEST_F(PlayerCard, GeneralTabShowsFormMoraleAndThoughtsOnlyForAnOwnPlayerAtTheDe
 
   // A free agent: no series, no squad role, a nation the table does not hold.
   Build(InfoPlayerCard, kFreeAgent);
-  EXPECT_EQ(LabelText(kCardClub), "Svincolati");
+  EXPECT_EQ(LabelText(kCardClub), "Svincolato") << "one player: the singular";
   EXPECT_EQ(LabelText(kCardSquadRole), "-----");
   EXPECT_EQ(LabelText(kCardNationality), "Non disponibile");
 }

@@ -171,7 +171,7 @@ TEST(QuickSimSteps, CountersFollowTheDrawsAndTruncateTowardZero) {
     const std::vector<int> d = UpcomingDraws(seed, 8);
     DrawComputerCounters(side, 0);
     const SimStatRow& r = side.rows[0];
-    EXPECT_EQ(r[BoxRD], (30 - 2) / (8 + d[0] % 2));
+    EXPECT_EQ(r[BoxRD], (30 - 2) / (9 + d[0] % 2));
     EXPECT_EQ(r[BoxRO], (30 - 2) / (13 + d[1] % 3));
     EXPECT_EQ(r[BoxPer], std::max(0, (-2 + (1 + d[2] % 2) * 30) / 20));
     EXPECT_EQ(r[BoxRec], (1 + d[3] % 2) * 30 / 20);
@@ -418,6 +418,35 @@ TEST_F(QuickSimMatchTest, BoxScoresAddUp) {
     DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");  // everyone back for the next one
     EXPECT_FALSE(sides[0].totals[BoxPunti] == sides[1].totals[BoxPunti] && sides[1].totals[BoxT2F] > 0);
   }
+}
+
+// Players play their roles: with a league's ratings by role, over a pinned
+// batch of matches, a centre takes more than 1.8 times the rebounds of a
+// point guard in his minutes and three times his blocks, and the point guard
+// gives twice the centre's assists.
+TEST_F(QuickSimMatchTest, PlayersPlayTheirRoles) {
+  DbExecute("UPDATE Giocatori SET RD=57, RO=57, ST=57, Ass=82 WHERE Ruolo=1 AND IdSquadra<=2");
+  DbExecute("UPDATE Giocatori SET RD=76, RO=72, ST=80, Ass=60 WHERE Ruolo=5 AND IdSquadra<=2");
+  double rebounds[6] = {}, blocks[6] = {}, assists[6] = {}, minutes[6] = {};
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    GameSrand(seed);
+    SimSide sides[2];
+    PlayComputerMatch(1, 2, sides);
+    for (const SimSide& side : sides) {
+      for (int j = 0; j < side.rostered; ++j) {
+        const int role = (side.roster[j].id % 100 - 1) % 5 + 1;
+        rebounds[role] += side.rows[j][BoxRD] + side.rows[j][BoxRO];
+        blocks[role] += side.rows[j][BoxST];
+        assists[role] += side.rows[j][BoxAss];
+        minutes[role] += side.rows[j][BoxMin];
+      }
+    }
+    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
+  }
+  const auto per40 = [&](const double* counter, int role) { return 40 * counter[role] / minutes[role]; };
+  EXPECT_GE(per40(rebounds, 5), 1.8 * per40(rebounds, 1));
+  EXPECT_GE(per40(blocks, 5), 3 * per40(blocks, 1));
+  EXPECT_GE(per40(assists, 1), 2 * per40(assists, 5));
 }
 
 TEST_F(QuickSimMatchTest, SamePinnedSeedSameMatch) {

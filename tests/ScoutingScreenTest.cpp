@@ -8,8 +8,11 @@
 #include "HeadlessShell.h"
 #include "MarketTestWorld.h"
 #include "db/RecordsMarket.h"
+#include "market/Scouting.h"
 #include "market/ScoutingScreen.h"
+#include "news/Desk.h"
 #include "shell/gui/CheckBox.h"
+#include "shell/gui/Grid.h"
 #include "shell/gui/Label.h"
 #include "shell/gui/ValueBars.h"
 
@@ -89,6 +92,13 @@ class ScoutingScreenBuildTest : public ScoutingScreenTest, protected HeadlessShe
   static void ShowTab(int tab) { g_ScreenLayer->FindCheckBox(kFirstTabBox + tab - 1)->callback(); }
   static const ValueBars& RatingBar() { return *g_ScreenLayer->FindValueBars(1); }
   static bool CaptionShown(int id) { return g_ScreenLayer->FindLabel(id)->visible; }
+  // The tab whose box is ticked; 0 when none or more than one is.
+  static int ShownTab() {
+    int shown = 0;
+    for (int tab = 1; tab <= 4; ++tab)
+      if (g_ScreenLayer->FindCheckBox(kFirstTabBox + tab - 1)->checked) shown = shown == 0 ? tab : -1;
+    return shown < 0 ? 0 : shown;
+  }
 };
 
 TEST_F(ScoutingScreenBuildTest, TheBarShowsTheScoutsRatingAndTheFavouritesHaveNoCaptions) {
@@ -108,6 +118,53 @@ TEST_F(ScoutingScreenBuildTest, TheBarShowsTheScoutsRatingAndTheFavouritesHaveNo
   EXPECT_FALSE(RatingBar().visible);
   EXPECT_FALSE(CaptionShown(kNameCaption));
   EXPECT_FALSE(CaptionShown(kRatingCaption));
+}
+
+// Each scout's report names its scout: Dettagli on the desk opens the
+// scouting screen on that scout's tab, and the next visit on the first.
+TEST_F(ScoutingScreenBuildTest, AScoutsReportOpensItsOwnTab) {
+  DbExecute(
+      "INSERT INTO Staff(IdStaff,Nome,Cognome,Squadra,Ruolo,Valutazione) VALUES"
+      "(71,'Aldo','Neri',?,8,60),(72,'Bruno','Verdi',?,9,77),(73,'Carlo','Bassi',?,10,70)",
+      kManagerClub, kManagerClub, kManagerClub);
+  for (int scout : {71, 72, 73}) ASSERT_TRUE(StartScoutingAssignment(scout, 1, 2, false));
+  // The next day each scout reports that his search has started.
+  g_CurrentDate += 1;
+  for (int scout : {71, 72, 73}) {
+    ScoutingRow8 search;
+    search.Open(
+        "SELECT IdScout,TipoRicerca,Ruolo,IdInizio,DataInizio,DataProx,DataFine,Trovati FROM Scouting "
+        "WHERE IdScout=?",
+        scout);
+    ASSERT_FALSE(search.Eof());
+    RunScoutingAssignment(search);
+  }
+  struct Case {
+    int scout;
+    int tab;
+    const char* name;
+  };
+  for (const Case c : {Case{72, 2, "Bruno Verdi"}, Case{73, 3, "Carlo Bassi"}, Case{71, 1, "Aldo Neri"}}) {
+    g_ScreenLayer->ClearAll();
+    BuildDeskScreen();
+    const Grid* inbox = g_ScreenLayer->FindGrid(kDeskInboxGrid);
+    int row = 0;
+    while (row < inbox->rowCount && inbox->CellInt(row, kInboxSubjectIdColumn) != c.scout) ++row;
+    ASSERT_LT(row, inbox->rowCount) << c.name;
+    g_ScreenLayer->FindGrid(kDeskInboxGrid)->selectedRow = row;
+    ShowSelectedMessage();
+    g_RequestedScreen = 0;
+    OnDetailsClicked();
+    EXPECT_EQ(g_RequestedScreen, ScreenScouting) << c.name;
+    g_RequestedScreen = 0;
+    g_ScreenLayer->ClearAll();
+    BuildScoutingScreen();
+    EXPECT_EQ(ShownTab(), c.tab) << c.name;
+    EXPECT_EQ(g_ScreenLayer->FindLabel(3)->text, c.name);
+  }
+  g_ScreenLayer->ClearAll();
+  BuildScoutingScreen();
+  EXPECT_EQ(ShownTab(), 1) << "a visit from the menu";
 }
 
 }  // namespace

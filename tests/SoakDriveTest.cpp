@@ -19,10 +19,10 @@ constexpr char kResign[] =
 
 // The end state of the soaks: the manager at a club with at least eleven players.
 TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules) {
-  const DriveResult run =
-      RunDrive(std::string("frames 2\nkey x\nsettle\nseed 7\nnewcareer 1\nautoplay 150\n") + kResign +
-               "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\nautoplay 7\n"
-               "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
+  const DriveResult run = RunDrive(
+      std::string("frames 2\nkey x\nsettle\nseed 1\nnewcareer 1\nautoplay 150\n") + kResign +
+      "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\nautoplay 7\n"
+      "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("\n0\ndate "), std::string::npos) << "the manager left his club";
   EXPECT_NE(run.out.find("season 2003 seconds "), std::string::npos) << run.out;

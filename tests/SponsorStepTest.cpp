@@ -20,6 +20,7 @@ namespace {
 
 // Widget ids of screen 6, by kind.
 constexpr int kFirstChoiceButton = 3;
+constexpr int kFirstChosenLabel = 7;
 
 class SponsorStepTest : public SetupWorld, protected HeadlessShell {
  protected:
@@ -60,8 +61,12 @@ TEST_F(SponsorStepTest, TwoManagersChooseInTurnThenTheGroupsAreDrawn) {
   g_MessageId = 0;
   ChooseSponsor(5);
   EXPECT_EQ(Int("SELECT Utente FROM Sponsor WHERE IdSponsor=5 AND TipoSponsor<>3"), 2);
-  for (int k = 0; k < kSponsorOffers; ++k)
+  for (int k = 0; k < kSponsorOffers; ++k) {
     EXPECT_FALSE(g_ScreenLayer->FindButton(kFirstChoiceButton + k)->enabled);
+    const Label* chosen = g_ScreenLayer->FindLabel(kFirstChosenLabel + k);
+    EXPECT_EQ(chosen->visible, k == 1 || k == 4) << "the chosen offers are marked: " << k;
+    EXPECT_EQ(chosen->text, "Scelto");
+  }
   ConfirmSponsors();
   EXPECT_EQ(g_MessageId, 0);
   EXPECT_NE(g_RequestedScreen, 0);

@@ -25,6 +25,26 @@ void ExpectLines(const DriveResult& run, const std::vector<std::string>& expecte
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
 }
 
+// A starter left out (an injured centre) keeps his role until the line-up is
+// chosen again: the player put in his place is the one the court drawing
+// names, also when the screen is opened again.
+TEST(SquadScreensDrive, TheCourtNamesTheStarterPutInALeftOutStartersPlace) {
+  const DriveResult run =
+      RunDrive(std::string(kDriveOctoberCareer) +
+               // The starting centre, left out, listed first.
+               "sql UPDATE Giocatori SET Scelto=0, Ruolo=1, Generale=99 WHERE IdSquadra=1 AND Titolare=5\n" +
+               kSquadMenu + MenuItem(0) + "click 300 255\nclick 342 496\nlabel 1 12\n" +
+               "sql SELECT Cognome FROM Giocatori WHERE IdSquadra=1 AND Titolare=5 AND Scelto\n"
+               "goto 100\nsettle\n" +
+               kSquadMenu + MenuItem(0) + "label 1 12\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  ASSERT_EQ(lines.size(), 5u) << run.out;
+  EXPECT_FALSE(lines[2].empty());
+  EXPECT_EQ(lines[1], lines[2]) << "the centre's place names the player put in it";
+  EXPECT_EQ(lines[4], lines[2]) << "and again when the screen is opened again";
+}
+
 TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
   const std::filesystem::path dir = DriveScratchDir();
   const std::string squad =
@@ -115,7 +135,8 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
           // president, fans and players hear of (a president flexible enough to
           // speak up without letting it pass, and a seed under which they speak).
           "sql UPDATE Staff SET Flessibilita=70 WHERE Ruolo=4 AND Squadra=1\n"
-          "seed 22\nsql DELETE FROM News WHERE Utente=1\n" + kMarketMenu + MenuItem(3) +
+          "seed 22\nsql DELETE FROM News WHERE Utente=1\n" +
+          kMarketMenu + MenuItem(3) +
           "cell 1 1 0 0\ncell 1 1 0 2\nclick 300 257\nlabel 1 3\nlabel 1 6\nlabel 1 7\nclick 516 491\n"
           "sql SELECT IdSquadra, Utente1, Utente2 FROM Obiettivi_Allenatori\nlabel 1 7\n"
           "sql SELECT count(*) FROM News WHERE Utente=1\n"

@@ -173,11 +173,31 @@ TEST_F(ValueWidgetsTest, SpinnerRepeatsWhileHeld) {
   EXPECT_EQ(g_Calls, 0);
   Pass(355, 305, false, 10);
   EXPECT_EQ(g_Calls, 1);
-  // A second click within 150 ms of the last step does not step.
+  // A click right after the last step steps too.
   const int value = spinner->value;
   Pass(355, 305, true, 10);
   Pass(355, 305, false, 10);
-  EXPECT_EQ(spinner->value, value);
+  EXPECT_EQ(spinner->value, value + 1);
+}
+
+// However quick the clicks, each one steps once: 33 clicks 120 ms apart
+// (pressed and let go a frame later) raise the value by 33, 3 clicks 60 ms
+// apart lower it by 3.
+TEST_F(ValueWidgetsTest, SpinnerCountsEveryQuickClick) {
+  struct Case {
+    int x, clicks, gap, change;
+  };
+  for (const Case c : {Case{355, 33, 120, 33}, Case{305, 3, 60, -3}}) {
+    m_Layer.ClearAll();
+    g_Calls = 0;
+    Spinner* spinner = AddSpinner(0, 1000, 500);
+    for (int i = 0; i < c.clicks; ++i) {
+      Pass(c.x, 305, true, c.gap - 33);
+      Pass(c.x, 305, false, 33);
+    }
+    EXPECT_EQ(spinner->value, 500 + c.change) << c.clicks << " clicks " << c.gap << " ms apart";
+    EXPECT_EQ(g_Calls, c.clicks);
+  }
 }
 
 TEST_F(ValueWidgetsTest, SpinnerValueText) {

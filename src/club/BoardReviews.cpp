@@ -72,7 +72,7 @@ int LeagueDelta(SquadreStaffRow26& club) {
   if (q == 0 && r < 0) {
     const int d = o + r;
     const int k = (d >= -4 && d <= 4) ? (a + 25) / 100 + 1 : 3 * a / 100;
-    club.SetField("Squadre.ProxUpdate", g_CurrentDate + 17 + RandomUpTo(9));
+    club.SetField("Squadre.ProxUpdate", NextRegularReviewDate());
     return k * d;
   }
   int level = 0;
@@ -155,6 +155,8 @@ void ReviewClub(SquadreStaffRow26& club, const std::unordered_map<int, int64_t>&
 }
 
 }  // namespace
+
+double NextRegularReviewDate() { return g_CurrentDate + 17 + RandomUpTo(9); }
 
 void RunBoardDailyJobs() {
   const int month = CurrentMonth();

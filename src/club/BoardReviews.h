@@ -9,3 +9,5 @@ void RunBoardDailyJobs();
 void ScheduleBoardReviews();
 // Reviews every league club whose league or European review date is today.
 void ReviewBoards();
+// The day of the next regular-season review: 17 to 26 days from today.
+double NextRegularReviewDate();

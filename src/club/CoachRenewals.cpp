@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "club/BoardReviews.h"
 #include "club/CoachCareer.h"
 #include "club/CoachMarket.h"
 #include "db/GameDates.h"
@@ -144,11 +145,14 @@ void DecideManager(SquadreStaffRow17& row, bool allClubs) {
   }
   const int salary = RaisedSalary(row.Stipendio);
   const int years = row.FiduciaDir > 85 ? 3 : row.FiduciaDir > 70 ? 2 : 1;
-  // The board's review waits for his answer.
+  // The board's review waits for his answer, and a board that offers him a
+  // new contract does not judge him the day after either: its league review
+  // comes round again as after a regular review. A European review, due the
+  // day after a cup result, waits one day.
   const int64_t today = static_cast<int64_t>(g_CurrentDate);
   const bool leagueToday = static_cast<int64_t>(row.ProxUpdate) == today;
   const bool europeToday = static_cast<int64_t>(row.ProxUpdateEuro) == today;
-  if (leagueToday) row.SetField("ProxUpdate", g_CurrentDate + 1);
+  if (leagueToday) row.SetField("ProxUpdate", NextRegularReviewDate());
   if (europeToday) row.SetField("ProxUpdateEuro", g_CurrentDate + 1);
   if (leagueToday || europeToday) row.Update();
   news.PostForManager(kNewsRenewalOffer, 0, slot, club, salary, years, 0);

@@ -342,6 +342,9 @@ void AnswerBoardRenewal(int slot, bool accept) {
     const int endYear = date.SeasonYear + extra;
     m.SetField("Stipendio", raised > INT32_MAX ? INT32_MAX : static_cast<int>(raised));
     m.SetField("FineContratto", FirstOfJuly(endYear));
+    // A new contract from today: the board judges him on it, as on a new
+    // coach's, and cannot sack him in its first months.
+    m.SetField("InizioContratto", g_CurrentDate);
     m.Update();
     m.RefreshRow();
     news.PostForManager(NewsRenewed, 0, slot, club, m.Stipendio, endYear - date.SeasonYear - 1, 0);

@@ -39,9 +39,10 @@ void FillColumn(ListBox* income, ListBox* expense, int column, const FinanzeRow2
   SetListCell(expense, kBalanceTotalRow, column, AmountText(outTotal, true));
   // The result stands under the list it belongs to; the other list's "Utile"
   // or "Perdita" reads a dash, so that no caption stands without a figure.
+  // A loss is written as the amount lost: "Perdita" already says its sign.
   const double result = inTotal - outTotal;
   SetListCell(income, kBalanceResultRow, column, result >= 0 ? AmountText(result, true) : kNoResult);
-  SetListCell(expense, kBalanceResultRow, column, result < 0 ? AmountText(result, true) : kNoResult);
+  SetListCell(expense, kBalanceResultRow, column, result < 0 ? AmountText(-result, true) : kNoResult);
 }
 
 // A period without its row: every figure "n.d.", the results too.

@@ -31,6 +31,7 @@ constexpr int kBudgetNewsNothing = 9;
 // A club's wage bill and the figures of its people.
 struct ClubPayroll {
   int64_t wages = 0;          // yearly: players and every staff member
+  int64_t staffWages = 0;     // yearly: the staff members alone
   int64_t highest = 0;        // the highest player wage
   int capacity = 0;           // the president's economic capacity; 0 without one
   double managerSince = 0.0;  // the day its manager took it over; 0 without one
@@ -59,6 +60,7 @@ ClubPayroll ReadPayroll(int club, GiocatoriRow21& players, StaffSquadreRow33& st
   SeekClubRow(staff, club, [](const StaffSquadreRow33& s) { return s.Squadra; });
   for (; !staff.Eof() && staff.Squadra == club; staff.MoveNext()) {
     pay.wages += staff.Stipendio;  // the president and the manager's own row included
+    pay.staffWages += staff.Stipendio;
     if (staff.IDStaff < 0) pay.managerSince = staff.InizioContratto;
     if (staff.Ruolo == kPresidentRole && !president) {
       pay.capacity = staff.CapEconomiche;
@@ -71,14 +73,16 @@ ClubPayroll ReadPayroll(int club, GiocatoriRow21& players, StaffSquadreRow33& st
 // Budget and BudgetDisp of one yearly row, then the news.
 void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seasonYear) {
   if (toSeasonEnd) pay.wages = WagesToSeasonEnd(pay.wages, g_CurrentDate, seasonYear);
-  int64_t budget = int64_t{yearly.Bilancio} * (pay.capacity + kCapacityBonus) / 100;
+  const int64_t budget = int64_t{yearly.Bilancio} * (pay.capacity + kCapacityBonus) / 100;
   int64_t available = budget - pay.wages;
-  if (available < pay.highest) {
-    available = pay.highest;
-    if (budget < pay.highest) budget = pay.highest + pay.highest * 15 / 100;
-  }
-  SetMoneyField(yearly, "Budget", RoundMoney(ClampMoney(budget)));
-  SetMoneyField(yearly, "BudgetDisp", RoundMoney(ClampMoney(available)));
+  // The board keeps at least the highest wage available for the market.
+  if (available < pay.highest) available = pay.highest;
+  // The budget covers the wages it counts and the money it leaves for the
+  // market, so that the two always add up to it, also where the board holds
+  // the available money up.
+  const int disposable = RoundMoney(ClampMoney(available));
+  SetMoneyField(yearly, "Budget", ClampMoney(pay.wages + disposable));
+  SetMoneyField(yearly, "BudgetDisp", disposable);
   yearly.Update();
   yearly.RefreshRow();
   NewsFinanceReport().PostBudget(available > 0 ? kBudgetNewsAvailable : kBudgetNewsNothing, yearly,
@@ -125,6 +129,14 @@ int CommittedWages(int team) {
   if (std::trunc(pay.managerSince) > DateSerialFromParts(1, 7, g_SeasonYear))
     return ClampMoney(WagesToSeasonEnd(pay.wages, pay.managerSince, g_SeasonYear));
   return ClampMoney(pay.wages);
+}
+
+int StaffWages(int team) {
+  if (team <= 0) return 0;
+  GiocatoriRow21 players;
+  StaffSquadreRow33 staff;
+  OpenPayrolls(std::to_string(team), players, staff);
+  return ClampMoney(ReadPayroll(team, players, staff).staffWages);
 }
 
 int MaxWageOffer(int team, int level) {

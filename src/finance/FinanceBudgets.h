@@ -24,6 +24,9 @@ void ComputeSeasonBudget(int team);
 // and staff's yearly wages, or, when its manager took it over during the
 // season, their wages from that day to the season's end.
 int CommittedWages(int team);
+// The yearly wages of the club's staff, the president and the manager
+// included; 0 for no club.
+int StaffWages(int team);
 // The part of a yearly wage bill paid from the day `from` to the end of the
 // season that starts in seasonYear.
 int64_t WagesToSeasonEnd(int64_t yearly, double from, int seasonYear);

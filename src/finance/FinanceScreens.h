@@ -76,7 +76,7 @@ enum WagesWidget {
   WagesLabelCommitted = 2,
   WagesLabelAvailable = 3,
 };
-constexpr int kWagesRows = 14;
+constexpr int kWagesRows = 15;   // the players, then the staff's line
 constexpr int kWagesIdCell = 7;  // hidden cell: the player id
 // The list row last chosen with a player in it, -1 when none.
 extern int g_WagesSelectedRow;

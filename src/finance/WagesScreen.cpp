@@ -1,5 +1,6 @@
 // Screen 806: the manager's players with their contracts, and the season
 // budget, the wages it has committed and the money still available.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -50,7 +51,8 @@ constexpr int kFlagX = 210;
 constexpr int kFlagTop = 189;
 constexpr int kFlagFrames = 65;
 constexpr int kLabelX = 480;
-constexpr int kLabelTops[3] = {446, 466, 486};
+constexpr int kLabelTops[3] = {464, 482, 500};
+constexpr char kStaffLine[] = "Staff";
 
 std::string DateText(double serial) {
   char text[16];
@@ -98,7 +100,7 @@ void FillWagesScreen() {
         "FROM Giocatori WHERE IdSquadra = ? ORDER BY Ruolo, Stipendio DESC",
         club);
     // A jobless manager's list stays empty: club 0 holds the free players.
-    for (; club > 0 && !players.Eof() && row < kWagesRows; players.MoveNext(), ++row) {
+    for (; club > 0 && !players.Eof() && row < kWagesRows - 1; players.MoveNext(), ++row) {
       const int role = players.Ruolo >= 1 && players.Ruolo <= 5 ? players.Ruolo : 0;
       SetListCell(list, row, CellName, std::string(players.Nome) + " " + players.Cognome);
       SetListCell(list, row, CellRole, kRoleTexts[role]);
@@ -113,18 +115,25 @@ void FillWagesScreen() {
       flags->iconVisible[row] = true;
     }
   }
-  for (; row < kWagesRows; ++row) {
-    for (int c = 0; c <= kWagesIdCell; ++c) list->cells[row][c][0] = '\0';
-    flags->iconVisible[row] = false;
+  for (int clear = row; clear < kWagesRows; ++clear) {
+    for (int c = 0; c <= kWagesIdCell; ++c) list->cells[clear][c][0] = '\0';
+    flags->iconVisible[clear] = false;
+  }
+  // The staff's wages on a line of their own, so that the column adds up to
+  // the wage bill the budget counted.
+  if (club > 0) {
+    SetListCell(list, row, CellName, kStaffLine);
+    SetListCell(list, row, CellWage, AmountText(StaffWages(club), true));
   }
 
   FinanzeRow23 season;
   const bool found = club > 0 && OpenYearlyRow(season, club, g_SeasonYear);
+  // Budget = Impegnato + Disponibile: what the budget has committed is the
+  // wage bill when the board set it, then the market's deals.
   const std::string texts[3] = {
       found ? AmountText(season.Budget, true) : kNotAvailable,
-      // The wage bill the budget counts: once the board holds the available
-      // money up at the highest wage, Budget - BudgetDisp no longer is.
-      found ? AmountText(CommittedWages(club), true) : kNotAvailable,
+      found ? AmountText(static_cast<double>(int64_t{season.Budget} - season.BudgetDisp), true)
+            : kNotAvailable,
       found ? AmountText(season.BudgetDisp, true) : kNotAvailable,
   };
   for (int id = WagesLabelBudget; id <= WagesLabelAvailable; ++id) {

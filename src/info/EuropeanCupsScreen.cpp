@@ -16,6 +16,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 #include "shell/gui/GuiContainer.h"
+#include "shell/gui/Label.h"
 
 int g_CupsCup = 1;
 int g_CupsPhase = 1;
@@ -54,6 +55,11 @@ constexpr int kFirstStandingsFlag = 8;
 constexpr int kFirstBracketFlag = 16;
 constexpr int kLastBracketFlag = 22;
 constexpr int kFixtureRows = 4;
+// A fixture's names: the home club's up to the away club's flag (x 442), the
+// away club's up to the points (right-aligned at x 665).
+constexpr int kHomeNameRoom = 442 - 4 - 265;
+constexpr int kAwayNameRoom = 665 - 30 - 465;
+
 constexpr int kTableRows = 8;
 constexpr int kBarCount = 5;
 
@@ -62,6 +68,14 @@ constexpr char kCalendarColumns[] = "Ngiornata,Casa,Fuori, PtCasa,PtFuori, Giron
 int Competition() { return g_CupsCup + 12; }
 bool KnockOut() { return g_CupsCup == kCoppaEuropa ? g_CupsPhase >= 3 : g_CupsPhase >= 2; }
 IconStrip* Strip(int id) { return g_ScreenLayer->FindIconStrip(id); }
+
+void SetFixtureName(int id, const std::string& name, int room) {
+  if (Label* label = g_ScreenLayer->FindLabel(id)) {
+    label->text = name;
+    FitLabelText(label, room, g_FontGood);
+  }
+}
+
 ScrollPlane* Plane() { return g_ScreenLayer->FindScrollPlane(1); }
 
 void SetBackground(const char* file) { g_Background->ReloadFile(std::string("Graphics/Sfondi/") + file); }
@@ -144,8 +158,8 @@ void RefreshGroupCalendar() {
   int row = 0;
   for (; !games.Eof() && row < kFixtureRows; games.MoveNext(), ++row) {
     const int first = kFirstFixtureLabel + 4 * row;
-    SetLabel(first, ClubName(games.Casa));
-    SetLabel(first + 1, ClubName(games.Fuori));
+    SetFixtureName(first, ClubName(games.Casa), kHomeNameRoom);
+    SetFixtureName(first + 1, ClubName(games.Fuori), kAwayNameRoom);
     flags->iconFrame[2 * row] = ClubNation(games.Casa);
     flags->iconFrame[2 * row + 1] = ClubNation(games.Fuori);
     SetLabel(first + 2, games.PtCasa > 0 ? std::to_string(games.PtCasa) : "---");

@@ -88,8 +88,8 @@ void AddTabs() {
 
 std::string ClubWithSeries(const GiocatoriSquadreRow47& p) {
   if (p.IdSquadra > 0 && p.IdCampionato < 7)
-    return std::string(p.Squadre_Nome) + " (serie " + DivisionName(p.Girone) + ")";
-  return p.Squadre_Nome;
+    return PlayerClubName(p) + " (serie " + DivisionName(p.Girone) + ")";
+  return PlayerClubName(p);
 }
 
 std::string Nationality(int nation) {
@@ -107,7 +107,7 @@ void AddIdentity(const GiocatoriSquadreRow47& p) {
   flags->AddIcon(210, 275, p.Nazione, p.Nazione >= 1);
   g_PopupLayer->AddIconStrip(flags);
 
-  const std::string title = std::string(p.Giocatori_Nome) + " " + p.Cognome + "  (" + p.Squadre_Nome + ")";
+  const std::string title = std::string(p.Giocatori_Nome) + " " + p.Cognome + "  (" + PlayerClubName(p) + ")";
   AddInfoLabel(115, 140, title, g_FontHeadOrange);
   AddInfoLabel(210, 200, p.Ruolo >= 1 && p.Ruolo <= 5 ? kRoleNames[p.Ruolo - 1] : "", g_FontGoodOrange);
   const int birthYear = static_cast<int>(DateQuery(DayText(p.Nascita).c_str(), DateQueryYear));
@@ -193,6 +193,10 @@ void ShowRatingTab(bool shown) {
 }
 
 }  // namespace
+
+std::string PlayerClubName(const GiocatoriSquadreRow47& p) {
+  return p.IdSquadra > 0 ? std::string(p.Squadre_Nome) : std::string("Svincolato");
+}
 
 bool CardOwnPlayerInGame() {
   return InfoGameMode() && g_InfoPlayerRow.IdSquadra > 0 && g_InfoPlayerRow.IdSquadra == InfoManagerClub();

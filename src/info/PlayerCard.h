@@ -1,6 +1,9 @@
 #pragma once
 // The player card's three files (PlayerCard.cpp, PlayerCardStats.cpp,
 // PlayerCardMarket.cpp) and what they share.
+#include <string>
+
+#include "db/RecordsPlayerSheets.h"
 
 // The card's player is the current manager's, and the game is at the desk:
 // only then the own-club features (form, morale, thoughts, release, renewal,
@@ -8,6 +11,9 @@
 bool CardOwnPlayerInGame();
 // The card's player belongs to a club (not a free agent).
 bool CardPlayerHasClub();
+// The player's club by name; a free agent's reads "Svincolato", for him alone
+// (the row of the free players is named for them all).
+std::string PlayerClubName(const GiocatoriSquadreRow47& p);
 
 // Statistics tab: Grids 1 and 2 and ComboBox 1, created hidden and filled.
 void BuildPlayerCardStats();

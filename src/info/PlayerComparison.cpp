@@ -9,6 +9,7 @@
 #include "info/InfoBox.h"
 #include "info/InfoBoxIds.h"
 #include "info/InfoBoxParts.h"
+#include "info/PlayerCard.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
@@ -250,7 +251,7 @@ void FillComparePlayerList() {
     const GiocatoriSquadreRow47& p = g_ComparePlayerRow;
     WriteCell(list, n, 0, std::string(p.Cognome) + " " + p.Giocatori_Nome);
     WriteCell(list, n, 1, p.Ruolo >= 1 && p.Ruolo <= 5 ? kRoleShort[p.Ruolo - 1] : "");
-    WriteCell(list, n, 2, p.Squadre_Nome);
+    WriteCell(list, n, 2, PlayerClubName(p));
     WriteCell(list, n, kCompareIdCell, std::to_string(p.IdGiocatore));
     WriteCell(list, n, kCompareFlagCell, std::to_string(p.Nazione));
   }

@@ -14,6 +14,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 #include "shell/gui/GuiContainer.h"
+#include "shell/gui/Label.h"
 
 int g_RollOfHonourTeams[15] = {};
 
@@ -25,6 +26,7 @@ constexpr int kFirstYear = 2002;
 constexpr int kLastYear = 2100;
 constexpr int kCoppaEuropaSlot = 7;
 constexpr int kSuperLegaSlot = 14;
+constexpr int kPlateRight = 158;  // the inner right edge of a plate, from its left edge
 
 struct Slot {
   int labelX, labelY, buttonX, buttonY;
@@ -59,7 +61,10 @@ void BuildRollOfHonourScreen() {
   ButtonTemplate* model = AddButtonTemplate("Graphics/Btn/Btn_OverSquadra160.rvk", OpenRollOfHonourTeamCard);
   auto* spinner = new Spinner;
   spinner->Load(g_Screen, "Graphics/GUI/SpinnerBluLong.rvk", 295, 164, 107, 17, 17, kFirstYear, kLastYear,
-                std::clamp(g_SeasonYear, kFirstYear, kLastYear), g_FontArial8);
+                std::clamp(g_SeasonYear - 1, kFirstYear, kLastYear), g_FontArial8);
+  // The roll opens on the last season played to its end, named as the
+  // palmarès names it.
+  spinner->seasonDisplay = true;
   spinner->callback = RefreshRollOfHonour;
   g_ScreenLayer->AddSpinner(spinner);
   for (int n = 1; n <= kSlots; ++n) {
@@ -83,6 +88,7 @@ void RefreshRollOfHonour() {
                 g_ScreenLayer->FindSpinner(1)->value));
   IconStrip* flags = g_ScreenLayer->FindIconStrip(1);
   for (int n = 1; n <= kSlots; ++n) {
+    const Slot& at = kSlotPlaces[n - 1];
     int winner = row.Eof() ? 0 : SlotWinner(row, n);
     SquadreRow3c club;
     if (winner > 0) {
@@ -91,7 +97,10 @@ void RefreshRollOfHonour() {
     }
     // A plate without a winner (the season in progress, or before the first
     // one ended) shows a dash, as an unplayed game's score does, not a blank box.
-    SetLabel(n, winner > 0 ? club.Nome : kNoWinner);
+    Label* name = g_ScreenLayer->FindLabel(n);
+    name->text = winner > 0 ? static_cast<const char*>(club.Nome) : kNoWinner;
+    // Inside its plate: the European plates start further in, after the flag.
+    FitLabelText(name, kPlateRight + at.buttonX - at.labelX, g_FontGoodOrange);
     EnableButton(n, winner > 0);
     g_RollOfHonourTeams[n] = winner > 0 ? club.Id : 0;
     const int icon = FlagIcon(n);

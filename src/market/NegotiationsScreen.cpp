@@ -396,11 +396,13 @@ void BuildNegotiationsScreen() {
   auto* grid = new Grid;
   grid->Load(g_Screen, "Graphics/GUI/Grid_Blu.rvk", "Graphics/SfGrid/SfGrid501.rvk", 200, 160, 540, 65, 20,
              g_FontGood, g_FontArial8);
-  grid->AddColumn(70, TextAlignCentre, "Tipo");
-  grid->AddColumn(150, TextAlignLeft, "Aperta da");
-  grid->AddColumn(150, TextAlignLeft, "Con");
+  // The type and state columns hold their longest words whole ("FREEAGENT",
+  // "VALUTAZIONE"); the club columns give up the room.
+  grid->AddColumn(80, TextAlignCentre, "Tipo");
+  grid->AddColumn(140, TextAlignLeft, "Aperta da");
+  grid->AddColumn(140, TextAlignLeft, "Con");
   grid->AddColumn(70, TextAlignLeft, "Inizio");
-  grid->AddColumn(80, TextAlignLeft, "Stato");
+  grid->AddColumn(100, TextAlignLeft, "Stato");
   grid->SetColumnIcon(g_Screen, kSenderCell, "Graphics/loghi/Nazioni.rvk", kSenderFlagCell, 20, 13, 65);
   grid->SetColumnIcon(g_Screen, kReceiverCell, "Graphics/loghi/Nazioni.rvk", kReceiverFlagCell, 20, 13, 65);
   grid->rowsReact = true;

@@ -40,6 +40,7 @@ struct ScreenScout {
 
 ScreenScout g_ScreenScouts[4];  // 1..3; the first slot stays empty
 int g_ScoutTab = 1;
+int g_ScoutingScreenScout = 0;
 bool g_ScoutYoungFilter = false;
 bool g_ScoutMarketFilter = false;
 
@@ -454,10 +455,15 @@ void BuildScoutingScreen() {
 
   g_ScoutYoungFilter = false;
   g_ScoutMarketFilter = false;
-  // The first tab with a scout, the favourites when there is none.
+  // The tab of the scout asked for, else the first tab with a scout, the
+  // favourites when there is none.
   g_ScoutTab = kFavouritesTab;
   for (int tab = 3; tab >= 1; --tab)
     if (!noClub && g_ScreenScouts[tab].IdStaff != 0) g_ScoutTab = tab;
+  for (int tab = 1; tab <= 3; ++tab)
+    if (!noClub && g_ScoutingScreenScout != 0 && g_ScreenScouts[tab].IdStaff == g_ScoutingScreenScout)
+      g_ScoutTab = tab;
+  g_ScoutingScreenScout = 0;
   SetChecked(kFirstTabBox + g_ScoutTab - 1, true);
   RefreshScoutingScreen(g_ScoutTab);
 }

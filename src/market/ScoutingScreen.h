@@ -5,6 +5,9 @@
 #include <string>
 
 void BuildScoutingScreen();
+// The scout (a staff id) whose tab the screen opens on next, as a scout's
+// report asks; 0 (and after every build) the first tab with a scout.
+extern int g_ScoutingScreenScout;
 
 // The attribute filter items of the screen: 0 "NESSUN FILTRO", then 13
 // player ratings.

@@ -15,7 +15,6 @@ constexpr int kDefenceChangeRange = 800;
 constexpr int kInjuryRange = 3000;
 constexpr int kCatchUpGap = 17;
 constexpr int kCatchUpBonus = 20;
-constexpr int kQuarterLength = 600;
 constexpr int kDrainEvery = 10;
 constexpr int kAiSubstitutionEvery = 150;
 constexpr int kFoulsNeedDefenders = 6;  // a side with fewer available commits no fouls
@@ -108,7 +107,7 @@ struct ShotTable {
 constexpr ShotTable kShots[4] = {
     {},
     {RatingCoff, 2, -20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
-    {RatingT2, 2, -10, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
+    {RatingT2, 2, -11, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
     {RatingT3, 2, -14, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 

@@ -24,7 +24,7 @@ constexpr int kFullEnergyDivisor = 200;
 // is half a point of the chance, so the best shooters miss one in five and a
 // second division's shooters still make seven in ten.
 constexpr int kFreeThrowBase = 37;
-constexpr int kBlockRange = 400;
+constexpr int kBlockRange = 440;
 // A basket is assisted with half the passers' average Ass and this, in %: a
 // point of passing is half a point of the chance, as a point of shooting is.
 constexpr int kAssistBase = 25;

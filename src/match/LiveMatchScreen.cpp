@@ -3,6 +3,7 @@
 // manager's substitutions, and the buttons of the match. Its first timer runs
 // the engine, one game second per period.
 
+#include <array>
 #include <cstdio>
 
 #include "match/LiveMatchEngine.h"
@@ -10,6 +11,7 @@
 #include "match/LiveMatchView.h"
 #include "match/MatchCommentary.h"
 #include "match/MatchScreens.h"
+#include "match/PlayerLineColumns.h"
 #include "match/RecordLiveMatch.h"
 #include "platform/KitScreen.h"
 #include "setup/SetupGlobals.h"
@@ -23,6 +25,7 @@
 #include "shell/gui/Fonts.h"
 
 int g_BenchPanelY = kBenchPanelClosedY;
+bool g_PauseButtonShowsPlay = false;
 int g_BenchPanelDir = 1;
 
 namespace {
@@ -37,6 +40,8 @@ constexpr int kCommentaryPitch = 30;
 constexpr int kButtonFrames = 4;
 constexpr int kExitButtonFrames = 2;
 constexpr int kPauseHitLeft = 45, kPauseHitRight = 50;
+constexpr const char* kPlayPicture = "Graphics/Btn/Partita_Gioca.rvk";
+constexpr int kStopReasonY = 367;
 
 struct ButtonSpec {
   const char* file;
@@ -65,19 +70,20 @@ constexpr ButtonSpec kButtons[] = {
     {"Graphics/Btn/Partita_CambiOk.rvk", 82, 22, kButtonFrames, 463, 100},
 };
 
-// The player lines of the selected player and of the bench: number, surname,
-// points, minutes, the three shot pairs, RD, RO, Rec, Per, Ass, ST, FalliF.
-// The flag sits between the number and the surname, the energy bar after
-// the last column.
 struct Column {
   int x, alignment;
 };
-constexpr Column kPlayerLineColumns[] = {
-    {19, LabelAlignRight},   {50, LabelAlignLeft},    {150, LabelAlignCentre}, {172, LabelAlignCentre},
-    {200, LabelAlignCentre}, {234, LabelAlignCentre}, {268, LabelAlignCentre}, {296, LabelAlignCentre},
-    {316, LabelAlignCentre}, {336, LabelAlignCentre}, {356, LabelAlignCentre}, {376, LabelAlignCentre},
-    {396, LabelAlignCentre}, {416, LabelAlignCentre},
-};
+// The player lines of the selected player and of the bench: the flag sits
+// between the number and the surname, the energy bar after the last column.
+constexpr std::array<Column, kPlayerLineColumnCount> PlayerLineColumns() {
+  std::array<Column, kPlayerLineColumnCount> columns{};
+  for (int c = 0; c < kPlayerLineColumnCount; ++c)
+    columns[c] = {kPlayerLineColumnX[c], c == 0   ? LabelAlignRight
+                                         : c == 1 ? LabelAlignLeft
+                                                  : LabelAlignCentre};
+  return columns;
+}
+constexpr std::array<Column, kPlayerLineColumnCount> kPlayerLineColumns = PlayerLineColumns();
 constexpr Column kOnCourtColumns[] = {
     {15, LabelAlignRight},  {45, LabelAlignLeft},    {165, LabelAlignCentre},
     {210, LabelAlignRight}, {237, LabelAlignCentre},
@@ -100,8 +106,8 @@ Label* AddLabel(int x, int y, const char* text, const BitmapFont* font, int alig
   return label;
 }
 
-template <size_t N>
-ListBox* AddList(const char* image, int x, int y, int width, const Column (&columns)[N]) {
+template <typename Columns>
+ListBox* AddList(const char* image, int x, int y, int width, const Columns& columns) {
   auto* list = new ListBox;
   list->Load(g_Screen, image, x, y, width, kRowHeight, g_FontGood);
   for (const Column& c : columns) list->AddColumn(c.x, c.alignment);
@@ -270,8 +276,10 @@ void ShowCommentary(bool shown) {
   layer->FindLabel(LiveLabelBenchTitle)->visible = !shown;
   layer->FindIconStrip(LiveStripBenchNations)->visible = !shown;
   layer->FindValueBars(LiveBarsBenchEnergy)->visible = !shown;
-  const bool over = LiveMatchOver();
-  Show(FindButton(LiveButtonPause), shown && !over);
+  // Gioca / Pausa stays beside the panel's buttons, its hit area kept off
+  // their Chiudi while the panel is up.
+  Button* pause = FindButton(LiveButtonPause);
+  pause->SetHitMargins(kPauseHitLeft, shown ? kPauseHitRight : 0, 0, 0);
   for (int id : {LiveButtonBoxScore, LiveButtonReport, LiveButtonScrollUp, LiveButtonScrollDown})
     Show(FindButton(id), shown);
   if (shown) {
@@ -318,9 +326,12 @@ void ClearListSelection(int id) {
   if (ListBox* list = Layer()->FindListBox(id)) list->selectedRow = -1;
 }
 
+// The bench panel is up, or on its way up.
+bool BenchPanelUp() { return g_BenchPanelDir < 0; }
+
 // Play cannot go on while a manager's side has on court a player who may
-// play no more: the commentary said who must leave and why when it happened,
-// so a press only selects his line and opens the bench panel for the change.
+// play no more: the reason line says who must leave and why, so a press only
+// selects his line and brings up (or refills) the bench panel for the change.
 // False when nobody waits.
 bool CallForSubstitution() {
   for (int team = 0; team < kMatchTeams; ++team) {
@@ -330,11 +341,27 @@ bool CallForSubstitution() {
       ClearListSelection(LiveListHomeCourt + 1 - team);
       Layer()->FindListBox(LiveListHomeCourt + team)->selectedRow = slot;
       ShowSelectedPlayer(team, slot);
-      OpenBench(team);
+      if (BenchPanelUp()) {
+        FillBenchPanel(team);
+        Show(FindButton(LiveButtonHomeSubstitute), team == 0);
+        Show(FindButton(LiveButtonAwaySubstitute), team == 1);
+      } else {
+        OpenBench(team);
+      }
       return true;
     }
   }
   return false;
+}
+
+// The reason line, and Gioca / Pausa's picture: "Gioca" while the match
+// stands still, "Pausa" while it runs.
+void ShowStandstill() {
+  const bool stopped = !MatchTimerRunning();
+  Layer()->FindLabel(LiveLabelStopReason)->text = LiveStopReason();
+  if (stopped == g_PauseButtonShowsPlay) return;
+  g_PauseButtonShowsPlay = stopped;
+  FindButton(LiveButtonPause)->ReloadImage(stopped ? kPlayPicture : kButtons[LiveButtonPause - 1].file);
 }
 
 }  // namespace
@@ -362,7 +389,7 @@ void BuildLiveMatchScreen() {
   BuildStrips();
   BuildCourtListsAndBars();
   BuildButtons();
-  AddTimer(g_OptMatchSpeed, LiveMatchTick);
+  AddTimer(g_OptMatchSpeed, PlayLiveSecond);
   ListBox* bench = AddList("Graphics/GUI/Baselist490Black.rvk", 155, 704, 490, kPlayerLineColumns);
   bench->visible = false;
   for (int k = 0; k < kOnCourt; ++k) bench->AddCell(-1, "");
@@ -372,8 +399,10 @@ void BuildLiveMatchScreen() {
   BuildBenchPanel();
   AddLabel(160, 300, "Marcature a uomo", g_FontGood);
   AddLabel(550, 300, "Marcature a uomo", g_FontGood);
+  AddLabel(400, kStopReasonY, "", g_FontHeadOrange, LabelAlignCentre);
   g_BenchPanelDir = 1;
   g_BenchPanelY = kBenchPanelClosedY;
+  g_PauseButtonShowsPlay = false;
 
   ShowScore();
   ShowClock(g_MatchClock);
@@ -386,11 +415,22 @@ void BuildLiveMatchScreen() {
   RefreshOnCourtList(1);
   ShowSelectedPlayer(0, 0);
   RefreshCommentaryPanel();
+  ShowStandstill();
+}
+
+void PlayLiveSecond() {
+  LiveMatchTick();
+  // A computer's change shows on court in the second its commentary comes.
+  RefreshOnCourtList(0);
+  RefreshOnCourtList(1);
+  ShowStandstill();
 }
 
 void ToggleMatchPause() {
   if (!MatchTimerRunning()) {
     if (CallForSubstitution()) return;
+    // The changes are made: the bench panel goes down as play resumes.
+    if (BenchPanelUp()) StartBenchSlide();
     StartMatchTimer();
     ComputeOnCourtModifiers();
     if (Button* b = FindButton(LiveButtonHomeSubs)) b->enabled = false;
@@ -399,6 +439,7 @@ void ToggleMatchPause() {
     StopMatchTimer();
     EnableManagersSubstitutions();
   }
+  ShowStandstill();
 }
 
 void LeaveLiveMatch() {
@@ -469,6 +510,7 @@ void SubstituteFromBench(int team) {
   RefreshOnCourtList(team);
   RefreshCommentaryPanel();
   ShowSelectedPlayer(team, s);
+  ShowStandstill();
 }
 
 void SelectOnCourtTeam0() {

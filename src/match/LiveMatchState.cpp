@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "match/ClubSetPlays.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchScreens.h"
 #include "squad/Lineup.h"

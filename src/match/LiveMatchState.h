@@ -39,7 +39,8 @@ constexpr int kPlayIds = 110;
 constexpr int kPlayCounterValues = 9;
 constexpr int kMatchMinutes = 100;  // minutes kept by the score-by-minute table
 constexpr int kFullEnergy = 1000;
-constexpr int kRegulationEnd = 2400;
+constexpr int kQuarterLength = 600;
+constexpr int kRegulationEnd = 4 * kQuarterLength;
 constexpr int kOvertimeLength = 300;
 constexpr int kFoulOut = 5;  // personal fouls that send a player off
 

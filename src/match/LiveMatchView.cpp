@@ -6,6 +6,7 @@
 
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
+#include "match/MatchScreens.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
@@ -66,7 +67,7 @@ void ShowDigits(IconStrip* strip, int first, int count, int value) {
 GuiContainer* LiveScreenLayer() {
   if (g_ScreenLayer == nullptr) return nullptr;
   const IntervalTimer* timer = g_ScreenLayer->FindTimer(LiveTimerMatch);
-  return timer != nullptr && timer->callback == LiveMatchTick ? g_ScreenLayer : nullptr;
+  return timer != nullptr && timer->callback == PlayLiveSecond ? g_ScreenLayer : nullptr;
 }
 
 void ShowScore() {

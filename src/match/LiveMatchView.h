@@ -15,6 +15,7 @@ enum LiveScreenLabelIds {
   LiveLabelBenchTitle = 15,
   LiveLabelHomeDefence = 16,
   LiveLabelAwayDefence = 17,
+  LiveLabelStopReason = 18,
 };
 enum LiveScreenStripIds {
   LiveStripTeamFlags = 1,
@@ -58,6 +59,8 @@ constexpr int kLiveCommentaryLines = 5;
 constexpr int kSelectedPlayerIcon = 10;
 constexpr int kSelectedPlayerBar = 5;
 
+#include <string>
+
 class GuiContainer;
 // The screen layer while it shows the live match (its first timer runs the
 // engine), else null.
@@ -92,6 +95,11 @@ void EnableTimeoutButton(int team, bool enabled);
 void ShowMatchOver();
 // The buzzer at a period's end, when sound effects are on.
 void PlayPeriodBuzzer();
+
+// Why the stopped match stands still: a player who must leave, a period's
+// end, a time out, an injury, a pause; empty while it runs, before the
+// tip-off and once it is over.
+std::string LiveStopReason();
 
 // The match timer (the screen's timer 1, else a flag).
 void StartMatchTimer();

@@ -334,7 +334,8 @@ void ShowMatchCard() {
   const int spectators = EstimateAttendance(f.casa);
   FormatThousands(text, spectators, false);
   SetLabel(CardLabelSpectators, text);
-  if (UserSlotOfTeam(f.casa) > 0) {
+  // A friendly books no takings: its receipts stay "Non disponibile".
+  if (!IsFriendly() && UserSlotOfTeam(f.casa) > 0) {
     DbTransaction transaction;
     FormatThousands(
         text,

@@ -50,7 +50,7 @@ constexpr Phrasings kPhrasings[kCommentaryEvents] = {
     {1, {"Entra in campo %s"}},
     {3, {"%s penetra in area e realizza", "Comodo sotto mano di %s", "Bella penetrazione per %s"}},
     {3, {"Errore in penetrazione di %s", "%s sbaglia la penetrazione", "%s sbaglia un facile appoggio"}},
-    {1, {"TimeOut chiesto da %s"}},
+    {1, {"Time out chiesto da %s"}},
     {1, {"Bomba e 0/1 ai liberi di %s"}},
     {1, {"Bomba e libero realizzato per %s"}},
     {1, {"Quinto fallo di %s, deve lasciare il campo"}},

@@ -7,6 +7,7 @@
 
 #include "db/RecordsTraining.h"
 #include "match/LiveMatchState.h"
+#include "match/ClubSetPlays.h"
 #include "match/MatchScreenParts.h"
 #include "match/MatchScreens.h"
 #include "shell/Layers.h"

@@ -11,10 +11,15 @@ void RegisterMatchScreens();
 // and which way it slides next.
 extern int g_BenchPanelY;
 extern int g_BenchPanelDir;
+// Gioca / Pausa shows "Gioca": the match stands still.
+extern bool g_PauseButtonShowsPlay;
 constexpr int kBenchPanelClosedY = 601;
 constexpr int kBenchPanelOpenY = 392;
 
 void BuildLiveMatchScreen();
+// The match timer's call: one second of the engine, then the court lists and
+// the reason line brought up to date.
+void PlayLiveSecond();
 // Gioca / Pausa: starts or stops the match; while a manager's side must
 // first replace a player it opens that side's bench instead.
 void ToggleMatchPause();
@@ -48,9 +53,6 @@ void ChooseDefence();
 void PickMarker(int slot);
 void AssignMarker(int slot);
 void ApplyMatchTactics();
-// The manager's side starts a match with the set plays of his list of attack
-// schemes, in the list's places and at weight 0; a computer side with none.
-void LoadClubSetPlays(int team);
 // The training level of a scheme in words ("Mai allenato" .. "Ottimo").
 const char* TrainingLevelWords(int level);
 

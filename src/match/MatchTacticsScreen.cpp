@@ -9,6 +9,7 @@
 #include <string>
 
 #include "db/RecordsTraining.h"
+#include "match/ClubSetPlays.h"
 #include "match/LiveMatchState.h"
 #include "match/MatchScreenParts.h"
 #include "match/MatchScreens.h"
@@ -70,24 +71,9 @@ constexpr int kDescriptionLines = 4;
 // The side being edited.
 int Side() { return g_MatchTacticsTeam == 1 ? 1 : 0; }
 
-// The value of a scheme's column for the manager of the slot (0 for none).
-int OfSlot(int slot, int first, int second, int third, int fourth) {
-  const int values[kMaxManagers] = {first, second, third, fourth};
-  return slot >= 1 && slot <= kMaxManagers ? values[slot - 1] : 0;
+int TrainingLevel(const SchemiRow35c& scheme) {
+  return SchemeTrainingLevel(scheme, g_MatchTeamManager[Side()]);
 }
-
-// The training level the manager of the slot reached with the scheme.
-int TrainingLevel(const SchemiRow35c& scheme, int slot) {
-  return OfSlot(slot, scheme.Allenamento1, scheme.Allenamento2, scheme.Allenamento3, scheme.Allenamento4);
-}
-
-// The scheme's place in the slot's list of schemes: 5 the first, 1 the fifth,
-// 0 not in the list.
-int ListPlace(const SchemiRow35c& scheme, int slot) {
-  return OfSlot(slot, scheme.Frequenza1, scheme.Frequenza2, scheme.Frequenza3, scheme.Frequenza4);
-}
-
-int TrainingLevel(const SchemiRow35c& scheme) { return TrainingLevel(scheme, g_MatchTeamManager[Side()]); }
 
 // The training level of the scheme last loaded, for AddSetPlay.
 int g_LastSchemeLevel = 0;
@@ -276,21 +262,6 @@ const char* TrainingLevelWords(int level) {
   if (level <= 6000) return "Normale";
   if (level <= 8000) return "Ben allenato";
   return "Ottimo";
-}
-
-void LoadClubSetPlays(int team) {
-  for (auto& entry : g_PlayTable[team]) entry[0] = entry[1] = entry[2] = 0;
-  const int slot = g_MatchTeamManager[team];
-  if (!IsManagerTeam(team) || slot < 1 || slot > kMaxManagers) return;
-  const std::string frequency = "Frequenza" + std::to_string(slot);
-  SchemiRow35c scheme;
-  scheme.Open(std::string(kSchemiColumns) + " FROM Schemi WHERE Tipo=1 AND " + frequency + ">0");
-  for (; !scheme.Eof(); scheme.MoveNext()) {
-    const int place = kSetPlays - ListPlace(scheme, slot);
-    if (place < 0 || place >= kSetPlays) continue;
-    g_PlayTable[team][place][0] = scheme.Id;
-    g_PlayTable[team][place][2] = TrainingLevel(scheme, slot);
-  }
 }
 
 void BuildMatchTacticsScreen() {

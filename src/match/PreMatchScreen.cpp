@@ -11,6 +11,7 @@
 #include "db/RecordsClubs.h"
 #include "db/RecordsFixtures.h"
 #include "db/RecordsPlayers.h"
+#include "db/QueryText.h"
 #include "db/RecordsStaff.h"
 #include "match/LiveMatchState.h"
 #include "match/MatchFixture.h"
@@ -28,6 +29,7 @@
 #include "shell/MessageIds.h"
 #include "shell/Layers.h"
 #include "shell/ScreenDispatcher.h"
+#include "squad/Lineup.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
 #include "shell/WaitBox.h"
@@ -137,6 +139,10 @@ void ReadSide(int side, int club, bool calledUp) {
         "Giocatori.Scelto ORDER BY Titolare DESC,Generale DESC,IdGiocatore",
         club);
   } else {
+    // A computer's club chooses its line-up afresh when its match starts: it
+    // is chosen here already, so that the five listed first are the five who
+    // start.
+    if (UserSlotOfTeam(club) < 1) AutoSelectLineup(club);
     players.Open(
         "SELECT IdGiocatore,Nome,Cognome,Ruolo,Numero,Generale,Nazione FROM Giocatori WHERE IdSquadra=? AND "
         "Giocatori.IdGiocatore NOT IN (SELECT Infermeria.IdGiocatore FROM Infermeria WHERE Archiviato=0) "

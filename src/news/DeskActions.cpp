@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "market/ScoutingScreen.h"
 #include "news/Desk.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
@@ -90,8 +91,17 @@ void OnMeetingClicked() {
   }
 }
 
+// The id the shown message names, 0 when it names none.
+int ShownMessageSubject() {
+  const Grid* grid = g_ScreenLayer->FindGrid(kDeskInboxGrid);
+  if (!grid || grid->selectedRow < 0 || grid->selectedRow >= grid->rowCount) return 0;
+  return grid->CellInt(grid->selectedRow, kInboxSubjectIdColumn);
+}
+
 void OnDetailsClicked() {
   const int target = DetailsTarget(g_SelectedGroup, g_SelectedSubgroup, g_SelectedSection, g_SelectedSubject);
+  // A scout's report opens on that scout's tab.
+  if (target == ScreenScouting) g_ScoutingScreenScout = ShownMessageSubject();
   if (target == kDetailsTeamCard) {
     g_InfoType = InfoTeamCard;
     g_InfoSubject = g_SelectedSubject;

@@ -41,6 +41,7 @@ namespace {
 constexpr int kLogoX = 190, kLogoY = 146;
 constexpr int kManagerIconY = 150;
 constexpr int kManagerLabelY = 152;
+constexpr int kManagerLineRight = 782;  // the panel's inner edge
 constexpr int kSubjectX = 268;
 constexpr int kSubjectTwoLinesY = 379;
 constexpr int kSubjectOneLineY = 384;
@@ -202,6 +203,8 @@ void ShowManagerAndLogo(int slot) {
     label->text = ManagerLine(slot, picture.sponsorName);
     icon->Move(width + 200, kManagerIconY);
   }
+  // A long club or sponsor name stays inside the panel.
+  FitLabelText(label, kManagerLineRight - label->x, g_FontHead);
   icon->frame = slot;
 }
 
@@ -353,10 +356,9 @@ void FillInbox() {
   if (!grid) return;
   // Messages that came in since the list was filled move the rows down: the
   // selection stays on the message it was on, which the answers then mark.
-  const int selectedNews =
-      grid->selectedRow >= 0 && grid->selectedRow < grid->rowCount
-          ? grid->CellInt(grid->selectedRow, kInboxNewsIdColumn)
-          : 0;
+  const int selectedNews = grid->selectedRow >= 0 && grid->selectedRow < grid->rowCount
+                               ? grid->CellInt(grid->selectedRow, kInboxNewsIdColumn)
+                               : 0;
   char sql[400];
   std::snprintf(
       sql, sizeof sql,

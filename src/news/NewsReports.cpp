@@ -35,6 +35,7 @@ const ScoutingAreaText kScoutingAreas[] = {
 void NewsScoutingReport::Post(StaffSquadreRow33& scout, ScoutingRow8& search) {
   scout_ = &scout;
   search_ = &search;
+  IdAssociato = scout.IDStaff;  // Dettagli opens this scout's tab
   DataNews = g_CurrentDate;
   NewsItem::Post();
 }

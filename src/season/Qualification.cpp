@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
@@ -95,7 +96,7 @@ void DecideFinalPlaces(int competition, int phase, int group, bool league, const
   if (row < 0 || row >= kStandingsGroups) return;
   int clubs[kStandingsClubs];
   for (int i = 0; i < kStandingsClubs; ++i) clubs[i] = g_StandingsOrder[row][i];
-  const bool sixthApart = competition == 13 && phase == 1;
+  const bool sixthApart = competition == CompetitionCoppaEuropa && phase == 1;
   for (int place = 1; place < f.firstOut && place <= kStandingsClubs; ++place) {
     int value = 1;
     if (sixthApart && place == kCoppaEuropaSixth) {
@@ -154,8 +155,8 @@ void DecideClinched(int matchday, int competition, int phase, int group, bool le
 
 void CloseGroupPhase(int matchday, int competition, int phase, int girone) {
   const bool league = IsLeague(competition) && phase == 1;
-  const bool european =
-      (competition == 13 && (phase == 1 || phase == 2)) || (competition == 14 && phase == 1);
+  const bool european = (competition == CompetitionCoppaEuropa && (phase == 1 || phase == 2)) ||
+                        (competition == CompetitionSuperLega && phase == 1);
   if ((!league && !european) || !g_DbConnection.IsOpen()) return;
   const int firstGroup = league ? girone : 1;
   const int lastGroup = league ? girone : CompetitionFormat(FormatGroups, competition, phase, 1);
@@ -165,7 +166,7 @@ void CloseGroupPhase(int matchday, int competition, int phase, int girone) {
   // A sixth of Coppa Europa's first phase goes on only as the best sixth of
   // the three groups, known when the phase ends: a place is clinched early
   // only beyond the sixth's reach, so that it is never taken back.
-  f.firstOpen = competition == 13 && phase == 1 ? kCoppaEuropaSixth : f.firstOut;
+  f.firstOpen = competition == CompetitionCoppaEuropa && phase == 1 ? kCoppaEuropaSixth : f.firstOut;
   f.outFrom = league ? f.clubs - 1 : f.firstOut - 1;
   f.rounds = 2 * f.clubs - 2;
   int bestSixth = 0;

@@ -38,6 +38,10 @@ constexpr int kFirstDayButton = 1;  // 1..31
 constexpr int kOpponentButton = 32;
 constexpr int kAddButton = 33;
 constexpr int kFirstDeleteButton = 34;  // 34..38
+// The room of the club names: a friendly's row up to its delete button (at
+// x 376), the chosen opponent up to the picker's arrow (at x 695).
+constexpr int kRowNameRoom = 376 - 4 - 239;
+constexpr int kOpponentRoom = 695 - 6 - 510;
 constexpr int kDivisionImage = 1;
 
 constexpr int kDaysInAugust = 31;
@@ -116,6 +120,9 @@ void ShowManagerFriendlies(int slot) {
     const std::string other = ClubName(side.otherClub, &otherLeague);
     home->text = side.atHome ? own : other;
     away->text = side.atHome ? other : own;
+    // A long club name stops short of the row's delete button.
+    FitLabelText(home, kRowNameRoom, g_FontGood);
+    FitLabelText(away, kRowNameRoom, g_FontGood);
     const int league = side.atHome ? ownLeague : otherLeague;
     flags->iconFrame[k] = league;
     // A club of no league has no flag to show.
@@ -278,7 +285,9 @@ void StoreFriendlyOpponent() {
   SquadreRow5d row;
   row.Open("SELECT Id,Nome,IdCampionato,IdCalendario,Girone FROM Squadre WHERE Id=?", g_EuroPanelTeam);
   if (row.Eof()) return;
-  g_ScreenLayer->FindLabel(kOpponentLabel)->text = row.Nome;
+  Label* opponent = g_ScreenLayer->FindLabel(kOpponentLabel);
+  opponent->text = row.Nome;
+  FitLabelText(opponent, kOpponentRoom, g_FontHead);
   ImageWidget* division = g_ScreenLayer->FindImage(kDivisionImage);
   division->frame = row.Girone;
   // A club of no league plays in no division.

@@ -1,12 +1,17 @@
 #include "setup/MainMenu.h"
 
+#include <cstdio>
+
 #include "db/DbConnection.h"
+#include "season/SeasonGlobals.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/MessageIds.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Button.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/Label.h"
 
 namespace {
 
@@ -28,6 +33,7 @@ constexpr MenuButton kMenuButtons[] = {
 };
 // Normal, hover and pressed; no animation.
 constexpr int kMenuButtonFrames = 3;
+constexpr int kSeasonX = 630, kSeasonY = 316;
 
 // The last reset of the working copy failed: there is no working copy.
 bool g_MenuResetFailed = false;
@@ -60,6 +66,14 @@ void BuildMainMenuScreen() {
     button->Move(m.x, m.y);
     g_ScreenLayer->AddButton(button);
   }
+  // Under the game's name, the season of the game loaded or left last (the
+  // first season before any game).
+  char season[32];
+  std::snprintf(season, sizeof season, "Stagione %d-%d", g_SeasonYear, g_SeasonYear + 1);
+  auto* label = new Label;
+  label->Init(kSeasonX, kSeasonY, season, g_FontHeadOrange);
+  label->SetAlignment(LabelAlignCentre);
+  g_ScreenLayer->AddLabel(label);
 }
 
 void OnMainMenuButton(int choice) {

@@ -24,6 +24,7 @@ namespace {
 // Widget ids, by kind.
 constexpr int kFirstMoneyLabel = 1;    // 1..6: the money of sponsors 1..6
 constexpr int kFirstChoiceButton = 3;  // 3..8: sponsors 1..6
+constexpr int kFirstChosenLabel = 7;   // 7..12: "Scelto" on sponsors 1..6
 
 constexpr int kOfferX[kSponsorOffers] = {435, 435, 435, 695, 695, 695};
 constexpr int kOfferY[kSponsorOffers] = {240, 340, 440, 240, 340, 440};
@@ -70,6 +71,14 @@ void BuildSponsorScreen() {
     choose->userValue = k + 1;
     choose->onLeftClickValue = ChooseSponsor;
   }
+  // The mark of a chosen offer, beside its button.
+  for (int k = 0; k < kSponsorOffers; ++k) {
+    auto* chosen = new Label;
+    chosen->Init(kOfferX[k] - 80, kOfferY[k] - 28, "Scelto", g_FontHeadOrange);
+    chosen->SetAlignment(LabelAlignRight);
+    chosen->visible = false;
+    g_ScreenLayer->AddLabel(chosen);
+  }
   GameSeedFromClock();
   {
     DbTransaction transaction;
@@ -82,6 +91,7 @@ void ChooseSponsor(int idSponsor) {
   if (idSponsor < 1 || idSponsor > kSponsorOffers) return;
   g_SponsorChosen = true;
   g_ScreenLayer->FindButton(kFirstChoiceButton + idSponsor - 1)->enabled = false;
+  g_ScreenLayer->FindLabel(kFirstChosenLabel + idSponsor - 1)->visible = true;
   SignSponsor(idSponsor, g_SponsorManager);
   const int next = NextManagerNeedingSponsor(g_SponsorManager);
   if (next != 0) {

@@ -38,6 +38,8 @@ constexpr int kPlayerFlags = 1;
 constexpr int kOfferFlags = 2;
 constexpr int kPlayerBars = 1;
 constexpr int kClubNameLabel = 1;
+constexpr int kClubNameRoom = 720 - 6 - 505;   // up to the picker's arrow
+constexpr int kOfferNameRoom = 348 - 4 - 239;  // a job offer's name, up to its arrow
 constexpr int kSalaryLabel = 2;
 constexpr int kYearsLabel = 3;
 constexpr int kObjectiveLabel = 4;
@@ -94,7 +96,9 @@ void ShowViewedClub() {
   GiocatoriSquadreRow12 row;
   row.Open(sql);
   if (!row.Eof()) {
-    g_ScreenLayer->FindLabel(kClubNameLabel)->text = row.Squadre_Nome;
+    Label* name = g_ScreenLayer->FindLabel(kClubNameLabel);
+    name->text = row.Squadre_Nome;
+    FitLabelText(name, kClubNameRoom, g_FontHead);
     ImageWidget* country = g_ScreenLayer->FindImage(kCountryImage);
     ImageWidget* division = g_ScreenLayer->FindImage(kDivisionImage);
     country->frame = row.IdCampionato;
@@ -148,7 +152,12 @@ void ShowJobOffers(int slot) {
     const bool shown = g_JobOffers[slot][k] > 0 && !club.Eof();
     name->visible = division->visible = choose->visible = flags->iconVisible[k - 1] = shown;
     if (!shown) continue;
+    // A name too long for the room left of the arrow takes two lines, and
+    // its division the line under them.
     name->text = club.Nome;
+    name->wordWrap = true;
+    name->wrapWidth = kOfferNameRoom;
+    division->Move(name->x, name->y + name->font->CellHeight() * name->LineCount());
     flags->iconFrame[k - 1] = club.IdCampionato;
     division->text = club.Girone == 1 ? "Serie A1" : "Serie A2";
   }

@@ -1,6 +1,7 @@
 // What the header shows in the new-game wizard (whose turn it is) and in the
-// game (the manager's next appointment: a round of his competitions, else his
-// earliest friendly, else nothing).
+// game (the manager's next appointment: the earlier of the next round of his
+// competitions and his next friendly, else nothing).
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/Label.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ constexpr int kLogoWidth = 147;
 constexpr int kLogoHeight = 140;
 // A cup code that matches no competition, for a club without a European cup.
 constexpr int kNoCup = 100;
+// The fixture line is centred at x 440 on a bar whose slot badge ends at x 280.
+constexpr int kFixtureLineRoom = 2 * (440 - 280);
 constexpr char kCalendarColumns[] =
     "SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, Situazione";
 
@@ -97,13 +102,20 @@ void ShowFixtureLine(const GameWidgets& w, bool today) {
     w.blink->Stop();
 }
 
+// The fixture line, kept inside its bar beside the slot badge: two long club
+// names take the narrower font.
+void SetFixtureText(const GameWidgets& w, const std::string& text) {
+  w.fixture->text = text;
+  FitLabelText(w.fixture, kFixtureLineRoom, g_FontGood);
+}
+
 void ShowNothingPlanned(const GameWidgets& w, int slot, const char* text) {
   w.appointment->visible = true;
   ShowLogo(w, "HNessuno");
   w.managerBase->visible = true;
   w.managerBase->frame = slot;
   SetDateText(w, "");
-  w.fixture->text = text;
+  SetFixtureText(w, text);
   ShowFixtureLine(w, false);
 }
 
@@ -121,20 +133,29 @@ std::string FixtureText(int slot, bool managerAtHome, int otherClub) {
   return managerAtHome ? mine + " - " + other : other + " - " + mine;
 }
 
+// A round of the manager's competitions, as the season schedule holds it.
+struct NextRound {
+  int giornata = 0;
+  double data = 0;
+  int competizione = 0;
+  int fase = 0;
+  int girone = 0;
+};
+
 // The club's fixture of the round in the competition's calendar; false when it has none.
-bool FindRoundFixture(const ImpegniRow5e& round, int club, bool byGroup, CalRow9e* fixture) {
+bool FindRoundFixture(const NextRound& round, int club, bool byGroup, CalRow9e* fixture) {
   char table[32] = {};
-  CompetitionTableName(TableCalendar, table, round.Competizione);
+  CompetitionTableName(TableCalendar, table, round.competizione);
   char sql[320];
   if (byGroup)
     std::snprintf(
         sql, sizeof sql,
         "%s FROM %s WHERE Girone = %i AND Ngiornata = %i AND (Casa = %i OR Fuori = %i) AND Fase = %i",
-        kCalendarColumns, table, round.Girone, round.Giornata, club, club, round.Fase);
+        kCalendarColumns, table, round.girone, round.giornata, club, club, round.fase);
   else
     std::snprintf(sql, sizeof sql,
                   "%s FROM %s WHERE Ngiornata = %i AND (Casa = %i OR Fuori = %i) AND Fase = %i",
-                  kCalendarColumns, table, round.Giornata, club, club, round.Fase);
+                  kCalendarColumns, table, round.giornata, club, club, round.fase);
   fixture->Open(sql);
   return !fixture->Eof();
 }
@@ -148,7 +169,8 @@ bool AcceptedAtOnce(int competition, int phase) {
   return competition >= CompetitionNationalTeams1;
 }
 
-bool ShowNextRound(const GameWidgets& w, int slot, int club, double today) {
+// The earliest round from today that the manager's club is in; false when none is left.
+bool FindNextRound(int slot, int club, double today, NextRound* next) {
   char sql[128];
   std::snprintf(sql, sizeof sql, "SELECT Nome, Coppe FROM Squadre WHERE Squadre.Id = %i", club);
   SquadreRow2c team;
@@ -175,37 +197,37 @@ bool ShowNextRound(const GameWidgets& w, int slot, int club, double today) {
                   "Giornata>0 AND Fase >0 AND ((Competizione = %i AND Girone = %i) OR Competizione = %i) "
                   "ORDER BY Data",
                   date, league, group, cup);
-  ImpegniRow5e round;
+  ImpegniRow5e rounds;
   CalRow9e fixture;
-  round.Open(query);
-  while (!round.Eof() && !AcceptedAtOnce(round.Competizione, round.Fase) &&
-         !FindRoundFixture(round, club, true, &fixture))
-    round.MoveNext();
-  if (round.Eof()) return false;
+  for (rounds.Open(query); !rounds.Eof(); rounds.MoveNext()) {
+    *next = NextRound{rounds.Giornata, rounds.Data, rounds.Competizione, rounds.Fase, rounds.Girone};
+    if (AcceptedAtOnce(next->competizione, next->fase) || FindRoundFixture(*next, club, true, &fixture))
+      return true;
+  }
+  return false;
+}
 
+void ShowRound(const GameWidgets& w, int slot, int club, const NextRound& next, double today) {
   ShowFrame(w, slot);
-  ShowCompetitionLogo(w, round.Competizione, round.Girone);
+  ShowCompetitionLogo(w, next.competizione, next.girone);
   char longDate[32] = {};
-  DateToLongText(longDate, round.Data);
+  DateToLongText(longDate, next.data);
   char label[160] = {};
-  CompetitionRoundLabel(label, round.Competizione, round.Giornata, round.Fase, round.Girone, true);
+  CompetitionRoundLabel(label, next.competizione, next.giornata, next.fase, next.girone, true);
   SetDateText(w, std::string(longDate) + ", " + label);
-  ShowFixtureLine(w, round.Data == today);
-  if (!FindRoundFixture(round, club, round.Competizione < CompetitionCoppaEuropa, &fixture)) {
+  ShowFixtureLine(w, next.data == today);
+  CalRow9e fixture;
+  if (!FindRoundFixture(next, club, next.competizione < CompetitionCoppaEuropa, &fixture)) {
     w.fixture->text.clear();
     w.today->visible = false;
     w.blink->Stop();
-    return true;
+    return;
   }
-  w.fixture->text =
-      FixtureText(slot, fixture.Casa == club, fixture.Casa == club ? fixture.Fuori : fixture.Casa);
-  return true;
+  SetFixtureText(
+      w, FixtureText(slot, fixture.Casa == club, fixture.Casa == club ? fixture.Fuori : fixture.Casa));
 }
 
-bool ShowNextFriendly(const GameWidgets& w, int slot, double today) {
-  AmichevoliRow5c friendly;
-  friendly.Open(ClubFriendliesQuery(slot));
-  if (friendly.Eof()) return false;
+void ShowFriendly(const GameWidgets& w, int slot, const AmichevoliRow5c& friendly, double today) {
   ShowFrame(w, slot);
   ShowLogo(w, "HAmichevole");
   char longDate[32] = {};
@@ -213,8 +235,7 @@ bool ShowNextFriendly(const GameWidgets& w, int slot, double today) {
   SetDateText(w, std::string(longDate) + ", amichevole");
   ShowFixtureLine(w, friendly.Data == today);
   const FriendlySide side = FriendlyFor(slot, friendly.IdUtente, friendly.Avversario, friendly.Casa != 0);
-  w.fixture->text = FixtureText(slot, side.atHome, side.otherClub);
-  return true;
+  SetFixtureText(w, FixtureText(slot, side.atHome, side.otherClub));
 }
 
 void RefreshAppointment(int slot) {
@@ -225,8 +246,22 @@ void RefreshAppointment(int slot) {
     return;
   }
   const int club = g_ManagerTeam[slot];
-  if (ShowNextRound(w, slot, club, g_CurrentDate) || ShowNextFriendly(w, slot, g_CurrentDate)) return;
-  ShowNothingPlanned(w, slot, "Nessun impegno in agenda.");
+  const double today = g_CurrentDate;
+  NextRound round;
+  const bool roundLeft = FindNextRound(slot, club, today, &round);
+  AmichevoliRow5c friendly;
+  friendly.Open(ClubFriendliesQuery(slot));
+  // The earlier of the next round and the next friendly still to come (a
+  // friendly on a round's day gives way to the round); with no round left,
+  // the earliest friendly.
+  const bool friendlyFirst =
+      !friendly.Eof() && friendly.Data >= std::floor(today) && (!roundLeft || friendly.Data < round.data);
+  if (roundLeft && !friendlyFirst)
+    ShowRound(w, slot, club, round, today);
+  else if (!friendly.Eof())
+    ShowFriendly(w, slot, friendly, today);
+  else
+    ShowNothingPlanned(w, slot, "Nessun impegno in agenda.");
 }
 
 void RefreshTurn(int slot) {
@@ -236,6 +271,7 @@ void RefreshTurn(int slot) {
   if (!turn || !base || !title) return;
   const bool shown = slot >= 1 && slot <= kMaxManagers;
   turn->text = shown ? std::string(g_ManagerName[slot]) + " - " + g_ManagerTeamName[slot] : std::string();
+  FitLabelText(turn, kTurnLineRoom, g_FontGood);
   base->visible = title->visible = shown;
   if (shown) base->frame = slot;
 }

@@ -86,7 +86,8 @@ void BuildCommonPart() {
 }
 
 void BuildNewGamePart() {
-  AddLabel(440, 45, "", g_FontGood, true);
+  // The manager's line is centred in the banner beside its slot badge.
+  AddLabel(kTurnLineCentre, 45, "", g_FontGood, true);
   AddImage("Graphics/GUI/BaseTurnoManager.rvk", 292, 42, 300, 22, kManagerSlots);
   AddImage("Graphics/GUI/TurnoManager.rvk", 388, 19, 110, 20, 1);
 }

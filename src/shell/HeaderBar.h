@@ -9,6 +9,10 @@
 
 // The player ticker at the bottom right.
 constexpr int kTickerHiddenX = 800;
+// The new-game banner's manager line: centred right of the slot badge, in
+// the room left between the badge and the banner's edge.
+constexpr int kTurnLineCentre = 452;
+constexpr int kTurnLineRoom = 272;
 constexpr int kTickerOutX = 670;
 extern int g_TickerX;          // 800 hidden, 670 out
 extern int g_TickerDirection;  // -1 sliding in, 1 sliding out, 0 still

@@ -122,16 +122,21 @@ void MarkPlace(int place, bool free) {
   if (place >= 1 && place <= kPlaces) g_ConvocationPlaceFree[place - 1] = free;
 }
 
+// The surname of the called-up starter of a role. A player left out of the
+// call-up keeps his old role until the line-up is chosen again: the search
+// goes past him to the player put in his place.
+std::string StarterSurname(int role) {
+  if (g_ConvocationSquadRow.RecordCount() == 0) return "";
+  for (g_ConvocationSquadRow.MoveFirst(); !g_ConvocationSquadRow.Eof(); g_ConvocationSquadRow.MoveNext()) {
+    if (g_ConvocationSquadRow.Titolare == role && g_ConvocationSquadRow.Scelto)
+      return static_cast<const char*>(g_ConvocationSquadRow.Cognome);
+  }
+  return "";
+}
+
 void RefreshConvocation() {
   for (int r = 1; r <= kStarterPlaces; ++r) {
-    std::string surname;
-    if (g_ConvocationSquadRow.RecordCount() > 0) {
-      g_ConvocationSquadRow.MoveFirst();
-      g_ConvocationSquadRow.Find("Titolare=" + std::to_string(r));
-      if (!g_ConvocationSquadRow.Eof() && g_ConvocationSquadRow.Titolare == r && g_ConvocationSquadRow.Scelto)
-        surname = g_ConvocationSquadRow.Cognome;
-    }
-    if (Label* label = g_ScreenLayer->FindLabel(kFirstCourtLabel + r - 1)) label->text = surname;
+    if (Label* label = g_ScreenLayer->FindLabel(kFirstCourtLabel + r - 1)) label->text = StarterSurname(r);
   }
   for (int p = 1; p <= kPlaces; ++p)
     if (Button* b = g_ScreenLayer->FindButton(kFirstPlaceButton + p - 1))

@@ -60,16 +60,17 @@ void CheckSquads(MasterCheckContext& check) {
       "IdSquadra>0 GROUP BY Ruolo)");
   check.Expect(!roles.empty() && AsReal(roles[0][1]) - AsReal(roles[0][0]) <= kRoleRatingSpread,
                "the roles' average ratings lie more than " + std::to_string(kRoleRatingSpread) + " apart");
-  // What the live match reads: a side blocks a few shots a game, makes
-  // 70-78 % of its free throws, and its guards shoot better from three than
-  // from two.
-  check.Expect(check.Number("SELECT AVG(ST) FROM Giocatori WHERE IdSquadra>0") <= 61,
-               "the blocking ratings average above 61");
+  // What the live match reads: a side blocks a few shots a game (its centres
+  // most of them), makes 70-78 % of its free throws, and its guards shoot
+  // better from three than from two.
+  check.Expect(check.Number("SELECT AVG(ST) FROM Giocatori WHERE IdSquadra>0") <= 66,
+               "the blocking ratings average above 66");
   const long long freeThrows = check.Number("SELECT AVG(TL) FROM Giocatori WHERE IdSquadra>0");
   check.Expect(freeThrows >= 70 && freeThrows <= 76, "the free-throw ratings average outside 70..76");
-  check.Expect(check.Number("SELECT COUNT(*) FROM (SELECT Ruolo FROM Giocatori WHERE IdSquadra>0 AND Ruolo<=2 "
-                            "GROUP BY Ruolo HAVING AVG(T3)<=AVG(T2))") == 0,
-               "the guards shoot no better from three than from two");
+  check.Expect(
+      check.Number("SELECT COUNT(*) FROM (SELECT Ruolo FROM Giocatori WHERE IdSquadra>0 AND Ruolo<=2 "
+                   "GROUP BY Ruolo HAVING AVG(T3)<=AVG(T2))") == 0,
+      "the guards shoot no better from three than from two");
   auto pool = check.Rows("SELECT COUNT(*), COUNT(DISTINCT Ruolo) FROM Giocatori WHERE IdSquadra=0");
   check.Expect(!pool.empty() && AsNumber(pool[0][0]) >= 100 && AsNumber(pool[0][1]) == 5,
                "the free-agent pool is smaller than 100 players or lacks a role");
@@ -90,9 +91,11 @@ void CheckPlayers(MasterCheckContext& check) {
     check.Expect(role >= 1 && role <= 5, who + ": Ruolo " + r[1]);
     bool skillsOk = true;
     for (int k = 2; k <= 15; ++k)
-      skillsOk = skillsOk && AsNumber(r[k]) >= kLowestDevelopedSkill && AsNumber(r[k]) <= kHighestDevelopedSkill;
+      skillsOk =
+          skillsOk && AsNumber(r[k]) >= kLowestDevelopedSkill && AsNumber(r[k]) <= kHighestDevelopedSkill;
     check.Expect(skillsOk, who + ": a skill outside the development's bounds " +
-                               std::to_string(kLowestDevelopedSkill) + ".." + std::to_string(kHighestDevelopedSkill));
+                               std::to_string(kLowestDevelopedSkill) + ".." +
+                               std::to_string(kHighestDevelopedSkill));
     WorldSkills s{int(AsNumber(r[2])),  int(AsNumber(r[3])),  int(AsNumber(r[4])),  int(AsNumber(r[5])),
                   int(AsNumber(r[6])),  int(AsNumber(r[7])),  int(AsNumber(r[8])),  int(AsNumber(r[9])),
                   int(AsNumber(r[10])), int(AsNumber(r[11])), int(AsNumber(r[12])), int(AsNumber(r[13]))};
@@ -135,8 +138,8 @@ void CheckWages(MasterCheckContext& check) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     const double median = v[v.size() / 2];
     char text[120];
-    std::snprintf(text, sizeof text, "club players rated %d%s ask %.2f times their wage (median)", 60 + 10 * band,
-                  band == 2 ? " and more" : "s", median);
+    std::snprintf(text, sizeof text, "club players rated %d%s ask %.2f times their wage (median)",
+                  60 + 10 * band, band == 2 ? " and more" : "s", median);
     check.Expect(median >= kLeastRequestRatio && median <= kMostRequestRatio, text);
   }
 }

@@ -63,7 +63,7 @@ constexpr int kLongestContract = 5;
 // Clicks on a spinner's arrow before the driver gives up on a value.
 constexpr int kMaxSpinnerClicks = 400;
 // The coaching jobs screen's list and its Candidati; a manager without a
-// bench applies for the first one listed once a week.
+// bench applies for every one listed once a week.
 constexpr int kJobsGrid = 1;
 constexpr int kApplyButton = 1;
 constexpr int kDaysBetweenApplications = 7;
@@ -264,14 +264,12 @@ bool DriveApplyForBench(std::string* error) {
   g_LastApplication = g_CurrentDate;
   g_RequestedScreen = ScreenCoachingJobs;
   if (!DriveSettle(DriveLine{}, error)) return false;
-  // Every bench listed: its row, then Candidati when it is offered.
+  // Every bench listed, the list scrolled down to it: its row, then
+  // Candidati when it is offered.
   for (int row = 0;; ++row) {
     const Grid* jobs = g_ScreenLayer->FindGrid(kJobsGrid);
-    if (g_CurrentScreen != ScreenCoachingJobs || !jobs ||
-        row >= std::min(jobs->rowCount, jobs->VisibleRows()))
-      break;
-    DriveClickAt(jobs->x + 5, jobs->y + jobs->HeaderHeight() + row * kGridRowHeight + kGridRowHeight / 2);
-    if (!DriveSettle(DriveLine{}, error)) return false;
+    if (g_CurrentScreen != ScreenCoachingJobs || !jobs || row >= jobs->rowCount) break;
+    if (!DriveClickGridRow(kJobsGrid, row, error)) return false;
     if (const Button* apply = g_ScreenLayer->FindButton(kApplyButton);
         apply && apply->visible && apply->enabled)
       if (!DriveClickButton(g_ScreenLayer, kApplyButton, error)) return false;

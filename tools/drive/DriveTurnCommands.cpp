@@ -12,6 +12,7 @@
 #include "db/RecordsNews.h"
 #include "drive/DriveFrame.h"
 #include "drive/DriveRenewals.h"
+#include "drive/DriveTraining.h"
 #include "market/NegotiationPopup.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
@@ -69,6 +70,35 @@ bool DriveClickButton(GuiContainer* layer, int id, std::string* error) {
   }
   DriveClickAt((button->hitLeft + button->hitRight) / 2, (button->hitTop + button->hitBottom) / 2);
   return Settle(error);
+}
+
+bool DriveClickGridRow(int id, int row, std::string* error) {
+  // The scroll arrows stand right of the grid, 2 pixels out.
+  const int arrowX = kGridArrowSize / 2 + 2;
+  for (;;) {
+    const Grid* grid = g_ScreenLayer->FindGrid(id);
+    if (!grid || !grid->visible || row < 0 || row >= grid->rowCount) {
+      *error = "row " + std::to_string(row) + " of grid " + std::to_string(id) + " of screen " +
+               std::to_string(g_CurrentScreen) + " is not listed";
+      return false;
+    }
+    const int first = grid->FirstVisibleRow();
+    if (row >= first && row < first + grid->VisibleRows()) {
+      DriveClickAt(grid->x + 5,
+                   grid->y + grid->HeaderHeight() + (row - first) * kGridRowHeight + kGridRowHeight / 2);
+      return Settle(error);
+    }
+    const bool down = row >= first;
+    DriveClickAt(grid->right + arrowX,
+                 down ? grid->bottom - kGridArrowSize / 2 : grid->y + kGridArrowSize / 2);
+    if (!Settle(error)) return false;
+    const Grid* after = g_ScreenLayer->FindGrid(id);
+    if (!after || after->FirstVisibleRow() == first) {
+      *error = "grid " + std::to_string(id) + " of screen " + std::to_string(g_CurrentScreen) +
+               " does not scroll to row " + std::to_string(row);
+      return false;
+    }
+  }
 }
 
 namespace {
@@ -229,8 +259,8 @@ bool PlayOneTurn(std::string* error) {
         "neither the desk nor the pre-match screen is shown (screen " + std::to_string(g_CurrentScreen) + ")";
     return false;
   }
-  if (!DriveRenewSquad(error) || !DriveSignFreeAgents(error) || !DriveApplyForBench(error) ||
-      !AnswerBlockingMessages(error))
+  if (!DriveSetTrainingWeek(error) || !DriveRenewSquad(error) || !DriveSignFreeAgents(error) ||
+      !DriveApplyForBench(error) || !AnswerBlockingMessages(error))
     return false;
   FixCallUp();
   if (!ClickButton(kDeskEndTurnButton, error)) return false;

@@ -11,7 +11,9 @@
 //   Avanti does: the wait box, the career start and the desk; settles.
 // `endturn`: clicks FineTurno on the desk, settles and prints `state`.
 // `autoplay DAYS`: a hands-off player until the date has moved DAYS days
-//   (1 to 4000): each turn it answers what blocks through the desk (job
+//   (1 to 4000): each turn it cares for his training week, his squad and,
+//   without a club, his applications (DriveTraining.h, DriveRenewals.h),
+//   answers what blocks through the desk (job
 //   offers refused, the board's renewal accepted, a concluded deal
 //   cancelled, other messages marked answered), redoes a refused call-up
 //   automatically, ends the turn, and on the pre-match screen ticks
@@ -26,6 +28,11 @@ class GuiContainer;
 // A player's click in the middle of button ID of the layer, then frames until
 // the interface is at rest; false, with *error, when the button is not shown.
 bool DriveClickButton(GuiContainer* layer, int id, std::string* error);
+// A player's click on row ROW of grid ID of the screen layer, the grid first
+// scrolled with its arrows until the row shows; then frames until the
+// interface is at rest. False, with *error, when the grid is not shown or
+// does not scroll to the row.
+bool DriveClickGridRow(int id, int row, std::string* error);
 // One step of autoplay's player: a turn ended on the desk, or the pre-match
 // screen's game simulated and its card's Avanti clicked.
 bool DrivePlayOneTurn(std::string* error);

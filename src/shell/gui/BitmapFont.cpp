@@ -1,5 +1,7 @@
 #include "shell/gui/BitmapFont.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr unsigned char kBlank = 32;
@@ -46,6 +48,17 @@ constexpr ExtraGlyph kExtraGlyphs[] = {
     {0xE7, 26, kEntryO},       // ç
 };
 
+// The capitals with an accent, in row 4 from column 0: each as wide as its
+// bare letter.
+struct CapitalGlyph {
+  unsigned char code;
+  char letter;
+};
+constexpr CapitalGlyph kCapitals[] = {
+    {0xC0, 'A'}, {0xC1, 'A'}, {0xC8, 'E'}, {0xC9, 'E'}, {0xCC, 'I'},
+    {0xCD, 'I'}, {0xD2, 'O'}, {0xD3, 'O'}, {0xD9, 'U'}, {0xDA, 'U'},
+};
+
 // One slot per code; widthEntry -1 marks a code without a glyph.
 struct GlyphMap {
   std::array<FontGlyph, 256> glyphs;
@@ -60,6 +73,10 @@ constexpr GlyphMap MakeGlyphMap() {
   }
   for (const ExtraGlyph& e : kExtraGlyphs)
     map.glyphs[e.code] = FontGlyph{e.column, kExtraRow, e.widthEntry, false};
+  for (int column = 0; column < int(std::size(kCapitals)); ++column) {
+    const CapitalGlyph& c = kCapitals[column];
+    map.glyphs[c.code] = FontGlyph{column, kFontCapitalRow, c.letter - kFontFirstCode, true};
+  }
   return map;
 }
 
@@ -67,31 +84,6 @@ constexpr GlyphMap kGlyphMap = MakeGlyphMap();
 
 int GlyphAdvance(const FontWidthTable& widths, const FontGlyph& g) {
   return widths[g.widthEntry] - (g.overlapsCell ? kFontCellOverlap : 0);
-}
-
-// The sheets hold no capital with an accent: such a capital is written as a
-// typewriter writes it, its letter and an apostrophe ("E'"), so that a
-// sentence opening with "\xC8" keeps its first word. Empty for other codes.
-const char* CapitalStandIn(unsigned char code) {
-  switch (code) {
-    case 0xC0:
-    case 0xC1:
-      return "A'";
-    case 0xC8:
-    case 0xC9:
-      return "E'";
-    case 0xCC:
-    case 0xCD:
-      return "I'";
-    case 0xD2:
-    case 0xD3:
-      return "O'";
-    case 0xD9:
-    case 0xDA:
-      return "U'";
-    default:
-      return "";
-  }
 }
 
 }  // namespace
@@ -127,11 +119,7 @@ bool FindFontGlyph(unsigned char code, FontGlyph* glyph) {
 int FontAdvance(const FontWidthTable& widths, unsigned char code) {
   if (code == kBlank) return kFontBlankAdvance;
   const FontGlyph& g = kGlyphMap.glyphs[code];
-  if (g.widthEntry >= 0) return GlyphAdvance(widths, g);
-  int advance = 0;
-  for (const char* c = CapitalStandIn(code); *c; ++c)
-    advance += GlyphAdvance(widths, kGlyphMap.glyphs[static_cast<unsigned char>(*c)]);
-  return advance;
+  return g.widthEntry >= 0 ? GlyphAdvance(widths, g) : 0;
 }
 
 int BitmapFont::Load(KitScreen* screen, const std::string& sheetFile, const std::string& maskFile,
@@ -156,12 +144,7 @@ int BitmapFont::DrawText(KitSurface* target, const std::string& text, int x, int
       continue;
     }
     const FontGlyph& g = kGlyphMap.glyphs[code];
-    if (g.widthEntry < 0) {
-      const char* standIn = CapitalStandIn(code);
-      if (*standIn) DrawText(target, standIn, pen, y);
-      pen += FontAdvance(m_Widths, code);
-      continue;
-    }
+    if (g.widthEntry < 0) continue;
     const KitRect cell{g.column * m_CellWidth, g.row * m_CellHeight, (g.column + 1) * m_CellWidth,
                        (g.row + 1) * m_CellHeight};
     if (m_HasMask)

@@ -20,14 +20,17 @@ extern const FontWidthTable kFontWidthsB;  // Font_Arial_8
 extern const FontWidthTable kFontWidthsC;  // FontHead and its colours
 extern const FontWidthTable kFontWidthsD;  // Font_Led
 
-// Sheet layout: cells of one size, 30 to a row, four rows. "!" to "~" fill the
-// cells from 0 in code order; the extra characters follow in row 3 from column 4.
+// Sheet layout: cells of one size, 30 to a row, five rows. "!" to "~" fill the
+// cells from 0 in code order; the extra characters follow in row 3 from column 4;
+// row 4 holds A, E, I, O and U with a grave and with an acute accent.
 constexpr int kFontCellsPerRow = 30;
-constexpr int kFontSheetRows = 4;
+constexpr int kFontSheetRows = 5;
+constexpr int kFontCapitalRow = 4;
 constexpr int kFontFirstCode = 33;
 constexpr int kFontLastCode = 126;
 constexpr int kFontBlankAdvance = 6;
-// The glyphs of "!" to "~" overlap the two rightmost columns of their cells.
+// The glyphs of "!" to "~" and the accented capitals overlap the two rightmost
+// columns of their cells.
 constexpr int kFontCellOverlap = 2;
 
 // Where a character's glyph sits in the sheet and how far it moves the pen.
@@ -42,8 +45,7 @@ struct FontGlyph {
 // do not hold (control characters, the other codes above 126).
 bool FindFontGlyph(unsigned char code, FontGlyph* glyph);
 // The pen advance of one character with a width table: 6 for the blank, that
-// of the letter and apostrophe written for a capital with a grave or acute
-// accent ("E'" for "\xC8"), 0 for any other code without a glyph.
+// of its bare letter for a capital with an accent, 0 for a code without a glyph.
 int FontAdvance(const FontWidthTable& widths, unsigned char code);
 
 // Results of BitmapFont::Load besides 0.

@@ -12,6 +12,7 @@ BitmapFont* g_FontGoodBlu = nullptr;
 BitmapFont* g_FontHeadBlue = nullptr;
 BitmapFont* g_FontLed = nullptr;
 BitmapFont* g_FontHeadOrange = nullptr;
+BitmapFont* g_FontArial8Orange = nullptr;
 
 const std::array<FontFiles, kFontCount> kFontFiles = {{
     {&g_FontGood, "Graphics/FontGood.rvk", "Graphics/FontGoodMask.raw", 15, 15, &kFontWidthsA},
@@ -22,7 +23,20 @@ const std::array<FontFiles, kFontCount> kFontFiles = {{
     {&g_FontHeadBlue, "Graphics/FontHead_Blue.rvk", "Graphics/FontHead.raw", 20, 20, &kFontWidthsC},
     {&g_FontLed, "Graphics/Font_Led.rvk", "", 14, 18, &kFontWidthsD},
     {&g_FontHeadOrange, "Graphics/FontHead_Orange.rvk", "Graphics/FontHead.raw", 20, 20, &kFontWidthsC},
+    // The narrow font in orange, for an orange text too long for FontGood_Orange.
+    {&g_FontArial8Orange, "Graphics/Font_Arial_8_Orange.rvk", "Graphics/Font_Arial_8.raw", 15, 15,
+     &kFontWidthsB},
 }};
+
+const BitmapFont* NarrowerFont(const BitmapFont* font) {
+  if (font == nullptr) return nullptr;
+  if (font == g_FontHead) return g_FontGood;
+  if (font == g_FontHeadOrange) return g_FontGoodOrange;
+  if (font == g_FontHeadBlue) return g_FontGoodBlu;
+  if (font == g_FontGood) return g_FontArial8;
+  if (font == g_FontGoodOrange) return g_FontArial8Orange;
+  return nullptr;
+}
 
 void LoadFonts() {
   for (const FontFiles& f : kFontFiles) {

@@ -1,6 +1,8 @@
 #include "shell/gui/Label.h"
 
 #include "shell/gui/BitmapFont.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/ListDrawing.h"
 
 void Label::Init(int newX, int newY, const std::string& newText, const BitmapFont* newFont) {
   x = newX;
@@ -67,4 +69,12 @@ void Label::Draw(KitSurface* target) {
   WrapWords(*font, text, wrapWidth, [&](const std::string& word, int left, int line) {
     font->DrawText(target, word, x + left, y + line * font->CellHeight());
   });
+}
+
+void FitLabelText(Label* label, int width, const BitmapFont* font) {
+  label->font = font;
+  for (const BitmapFont* narrower = NarrowerFont(font); narrower != nullptr && label->TextWidth() > width;
+       narrower = NarrowerFont(narrower))
+    label->font = narrower;
+  label->text = FitTextToWidth(label->font, label->text, width);
 }

@@ -42,3 +42,8 @@ class Label : public Widget {
   // words are never broken.
   virtual void Draw(KitSurface* target);
 };
+
+// Draws the label's text in `font` when it fits `width` pixels, else in the
+// narrower fonts of that colour; it is cut (its end a dot) only when it is too
+// wide for the narrowest.
+void FitLabelText(Label* label, int width, const BitmapFont* font);

@@ -12,6 +12,7 @@ namespace {
 constexpr int kPointRadius = 2;
 constexpr int kAxisOverhang = 10;
 constexpr int kTickLength = 5;
+constexpr int kMinLabelPitch = 12;  // pixels between two y labels' baselines
 
 uint16_t Pixel(const ChartColour& c) { return static_cast<uint16_t>(RgbToPixel(c.red, c.green, c.blue)); }
 
@@ -117,11 +118,15 @@ void LineChart::DrawAxes(uint16_t colour) {
   }
   if (!unitText.empty()) DrawAlignedText(m_Font, &m_Image, unitText.c_str(), left + 6, 0, 0);
   const uint16_t gridColour = GridPixel(axisColour);
+  // Grid lines closer than a label's height are labelled one in two (or
+  // fewer), so that no two labels overlap.
+  const int labelEvery = yStep > 0 ? std::max(1, (kMinLabelPitch + yStep - 1) / yStep) : 1;
   for (int i = 1; i <= gridLineCount; ++i) {
     const int ty = base - i * yStep;
     m_Image.DrawLine(left - kTickLength, ty, left, ty, colour);
     m_Image.DrawLine(left - kTickLength, ty - 1, left, ty - 1, colour);
     m_Image.DrawLine(left + 1, ty, left + plotWidth, ty, gridColour);
+    if (i % labelEvery != 0) continue;
     std::snprintf(text, sizeof text, "%d", i * yLabelStep);
     DrawAlignedText(m_Font, &m_Image, text, left - 7, ty - 8, 1);
   }

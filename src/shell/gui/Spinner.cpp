@@ -95,6 +95,9 @@ bool Spinner::HandleMouse(const MouseState& mouse) {
     }
     onArrow = true;
     if (mouse.Left()) {
+      // A fresh press steps in the next pass however soon it follows the
+      // last step: every click counts, only a held arrow waits its period.
+      if (heldArrow != i) lastStepTick = KitTicks() - static_cast<uint32_t>(repeatPeriod) - 1;
       a.pressed = true;
       a.hover = false;
       heldArrow = i;
@@ -118,6 +121,8 @@ void Spinner::ValueText(char* dest, int size) const {
     char money[kValueTextSize];
     FormatThousands(money, static_cast<double>(value) * moneyMultiplier, true);
     std::snprintf(dest, size, "%s", money);
+  } else if (seasonDisplay) {
+    std::snprintf(dest, size, "%d-%d", value, value + 1);
   } else {
     std::snprintf(dest, size, "%d", value);
   }

@@ -15,10 +15,11 @@ struct SpinnerArrowState {
   bool pressed = false;
 };
 
-// An integer stepped between a minimum and a maximum by minus and plus arrows,
-// repeating while an arrow is held (every 150 ms, from the fifth step every
-// 25 ms); the callback reports the value when the arrow is let go. It can show
-// its value as money (value x multiplier, with the euro sign).
+// An integer stepped between a minimum and a maximum by minus and plus arrows:
+// every click steps once, however quick, and a held arrow repeats (every
+// 150 ms, from the fifth step every 25 ms); the callback reports the value
+// when the arrow is let go. It can show its value as money (value x
+// multiplier, with the euro sign) or as the season that starts in that year.
 // Image: the value box, then eight arrow cells (minus normal, hover, pressed,
 // disabled, then the same for plus).
 class Spinner : public Widget {
@@ -32,6 +33,7 @@ class Spinner : public Widget {
   int minimum = 0;
   bool moneyDisplay = false;
   int moneyMultiplier = 1;
+  bool seasonDisplay = false;  // a season's first year, shown "2007-2008"
   ClickSound clickSound;
   int x = 0, y = 0, right = 0, bottom = 0;
   int width = 0, height = 0;

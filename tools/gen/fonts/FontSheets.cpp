@@ -71,7 +71,9 @@ bool RenderFamilyCoverage(const FontFamilyStyle& style, int cellWidth, int cellH
       g.face = &narrow;
       m = n;
     }
-    if (!m.Empty()) {
+    // An accented capital rises above every other glyph: it is fitted under
+    // the cell's top instead of lowering the whole sheet's baseline.
+    if (!m.Empty() && g.place.row != kFontCapitalRow) {
       above = std::max(above, static_cast<int>(std::ceil(m.top - 0.01)));
       below = std::max(below, static_cast<int>(std::ceil(-m.bottom - 0.01)));
     }

@@ -106,7 +106,10 @@ double GlyphFace::RenderFitted(char32_t codePoint, int advance, int baseline, Gl
   const double snapped = std::round(inkLeft);
   if (snapped >= 0 && snapped + inkWidth <= advance) inkLeft = snapped;
 
-  FT_Matrix squeeze{static_cast<FT_Fixed>(std::lround(scale * 65536)), 0, 0, 0x10000};
+  // Ink that would rise above the cell's top is lowered by a vertical squeeze.
+  const double rise = m.top > baseline ? baseline / m.top : 1.0;
+  FT_Matrix squeeze{static_cast<FT_Fixed>(std::lround(scale * 65536)), 0, 0,
+                    static_cast<FT_Fixed>(std::lround(rise * 65536))};
   FT_Outline_Transform(&slot->outline, &squeeze);
   const double shiftX = inkLeft - m.left * scale;
   FT_Outline_Translate(&slot->outline, static_cast<FT_Pos>(std::lround(shiftX * 64)),

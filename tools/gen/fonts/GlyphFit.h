@@ -41,7 +41,8 @@ class GlyphFace {
   // The hinted glyph's ink box and advance; false when the face cannot load it.
   bool Measure(char32_t codePoint, GlyphMetrics* metrics) const;
   // Renders the glyph into a cell with its ink inside [0, advance) horizontally
-  // and the baseline `baseline` rows from the cell's top. Returns the horizontal
+  // and the baseline `baseline` rows from the cell's top, squeezed upright when
+  // it would rise above the cell. Returns the horizontal
   // scale that was applied (FitScale), 0 on failure.
   double RenderFitted(char32_t codePoint, int advance, int baseline, GlyphCoverage* cell) const;
 

@@ -39,6 +39,7 @@ const SheetLook kSheets[] = {
     {"Graphics/FontGood_Orange.rvk", {255, 186, 84}, {242, 124, 28}},
     {"Graphics/FontGood_Blu.rvk", {110, 166, 255}, {58, 108, 214}},
     {"Graphics/Font_Arial_8.rvk", {238, 242, 250}, {204, 214, 232}},
+    {"Graphics/Font_Arial_8_Orange.rvk", {255, 186, 84}, {242, 124, 28}},
     {"Graphics/FontHead.rvk", {255, 255, 255}, {236, 228, 210}},
     {"Graphics/FontHead_Blue.rvk", {150, 198, 255}, {78, 138, 232}},
     {"Graphics/FontHead_Orange.rvk", {255, 192, 92}, {242, 128, 32}},

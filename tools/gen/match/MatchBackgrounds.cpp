@@ -2,6 +2,7 @@
 
 #include "common/ScreenStyle.h"
 #include "gen/match/MatchArt.h"
+#include "match/PlayerLineColumns.h"
 
 namespace {
 
@@ -81,23 +82,13 @@ Canvas LiveMatch() {
              11);
   }
   DrawPanel(&c, 140, 328, 520, 44);
-  Captions(&c,
-           {{177, 342, "N.", true},
-            {205, 342, "Giocatore", false},
-            {305, 342, "Pt", true},
-            {327, 342, "Min", true},
-            {355, 342, "TL", true},
-            {389, 342, "T2", true},
-            {423, 342, "T3", true},
-            {451, 342, "RD", true},
-            {471, 342, "RO", true},
-            {491, 342, "Rec", true},
-            {511, 342, "Per", true},
-            {531, 342, "Ass", true},
-            {551, 342, "St", true},
-            {571, 342, "F", true},
-            {617, 342, "Energia", true}},
-           10);
+  // The selected player's line, its list at x 155.
+  std::vector<Caption> heads = {{177, 342, kPlayerLineHeads[0], true},
+                                {205, 342, kPlayerLineHeads[1], false}};
+  for (int k = kPlayerLineFirstFigure; k < kPlayerLineColumnCount; ++k)
+    heads.push_back({155 + kPlayerLineColumnX[k], 342, kPlayerLineHeads[k], true});
+  heads.push_back({617, 342, "Energia", true});
+  Captions(&c, heads, 10);
   DrawPanel(&c, 120, 385, 550, 160);
   return c;
 }

@@ -4,6 +4,7 @@
 
 #include "common/ScreenStyle.h"
 #include "gen/match/MatchArt.h"
+#include "match/PlayerLineColumns.h"
 
 namespace {
 
@@ -113,24 +114,20 @@ Canvas MarkingBase() {
   return c;
 }
 
+constexpr int kBenchListX = 29;  // the list's left edge in the bench panel
+
 // The bench panel: the team's name on top, the column heads of its list
 // (which sits 29 pixels in and 78 down), the buttons' row at the bottom.
 Canvas BenchPanel() {
   Canvas c = MakeCanvas(548, 228);
   match::Panel(&c, 0, 0, 548, 228, Rgb{22, 44, 82}, Rgb{10, 20, 42}, style::kOrange);
   CanvasFillRect(&c, 20, 56, 508, 1, style::kPanelEdge);
-  const struct {
-    int x;
-    const char* head;
-  } heads[] = {{44, "N."},   {79, "Giocatore"}, {179, "Pt"}, {201, "Min"}, {229, "TL"},
-               {263, "T2"},  {297, "T3"},       {325, "RD"}, {345, "RO"},  {365, "Rec"},
-               {385, "Per"}, {405, "Ass"},      {425, "St"}, {445, "F"},   {491, "Energia"}};
-  for (const auto& h : heads) {
-    if (h.x == 79)
-      CanvasText(&c, h.x, 72, h.head, style::kTextFont, 11, style::kSteel);
-    else
-      CanvasTextCentred(&c, h.x, 72, h.head, style::kTextFont, 11, style::kSteel);
-  }
+  CanvasTextCentred(&c, 44, 72, kPlayerLineHeads[0], style::kTextFont, 11, style::kSteel);
+  CanvasText(&c, 79, 72, kPlayerLineHeads[1], style::kTextFont, 11, style::kSteel);
+  for (int k = kPlayerLineFirstFigure; k < kPlayerLineColumnCount; ++k)
+    CanvasTextCentred(&c, kBenchListX + kPlayerLineColumnX[k], 72, kPlayerLineHeads[k], style::kTextFont, 11,
+                      style::kSteel);
+  CanvasTextCentred(&c, 491, 72, "Energia", style::kTextFont, 11, style::kSteel);
   CanvasFillRect(&c, 20, 170, 508, 1, style::kPanelEdge);
   return c;
 }

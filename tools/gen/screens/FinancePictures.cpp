@@ -124,7 +124,7 @@ void DrawMerchandising(Canvas* c) {
 
 // Wages: the list's column headings and the budget figures.
 void DrawWages(Canvas* c) {
-  DrawPanel(c, 196, 156, 544, 286);
+  DrawPanel(c, 196, 156, 544, 304);
   constexpr int kListX = 203;
   constexpr int kBaseline = 180;
   struct Column {
@@ -140,9 +140,11 @@ void DrawWages(Canvas* c) {
   Heading(c, kListX + 521, kBaseline - 11, "Costo", 1, kSteel, 10);
   Heading(c, kListX + 521, kBaseline, "svincolo", 1, kSteel, 10);
   CanvasFillRect(c, 200, 184, 536, 1, kOrange, 0.8f);
-  DrawPanel(c, 290, 444, 210, 66);
-  const char* const budget[] = {"Budget", "Impegnato", "Disponibile"};
-  for (int i = 0; i < 3; ++i) Caption(c, 300, 446 + i * 20 + 13, budget[i], 90);
+  // The budget is what it has committed (the wages when it was set, then the
+  // market's deals) and what is still available.
+  DrawPanel(c, 196, 462, 304, 60);
+  const char* const budget[] = {"Budget", "Impegnato (stipendi e mercato)", "Disponibile"};
+  for (int i = 0; i < 3; ++i) Caption(c, 206, 464 + i * 18 + 13, budget[i], 190);
 }
 
 // The chart's own panel, 580 x 138.

@@ -27,10 +27,9 @@ void DrawMainMenu(Canvas* canvas) {
   CanvasRadialGlow(canvas, kBallX + 18.0f, kBallY + 24.0f, 120.0f, kInk, 0.5f);
   DrawEmblemBall(canvas, kBallX, kBallY, 96.0f);
 
-  // The game's name on the right.
+  // The game's name on the right; the menu writes the season under it.
   const int titleX = 630;
   DrawWordmark(canvas, titleX, 262, 44);
-  CanvasTextCentred(canvas, titleX, 330, "Stagione 2002-2003", kTitleFont, 15, kOrange);
   CanvasTextCentred(canvas, titleX, 580, kStudio, kTextFont, 13, kSteel, 0.8f);
 }
 

@@ -91,7 +91,7 @@ bool WriteCaptionButtons(const std::string& out) {
                                   {"PopUp_Accetta", "Accetta", "128"},
                                   {"PopUp_ProponiA", "Proponi un incontro", "388"},
                                   {"PopUp_AccettaB", "Accetta l'offerta", "388"},
-                                  {"PopUp_RifiutaA", "Rifiuta: l'allenatore non vuole cederli", "388"},
+                                  {"PopUp_RifiutaA", "Rifiuta: l'allenatore non vuole cedere", "388"},
                                   {"PopUp_RifiutaB", "Rifiuta: troppo pochi soldi", "388"},
                                   {"PopUp_RifiutaC", "Rifiuta: giocatori non graditi", "388"}};
   for (const auto& b : popup)

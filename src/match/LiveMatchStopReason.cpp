@@ -1,0 +1,68 @@
+// Why the live match stands still: the line the live screen shows above the
+// bench panel while its timer is stopped, read from the state of the match
+// and from the play-by-play of the second it stopped on.
+
+#include <string>
+
+#include "match/LiveMatchEngine.h"
+#include "match/LiveMatchState.h"
+#include "match/LiveMatchView.h"
+#include "match/MatchCommentary.h"
+#include "squad/PlayerThoughts.h"
+
+namespace {
+
+constexpr const char* kQuarterEnds[] = {"Fine del primo quarto", "Fine del secondo quarto",
+                                        "Fine del terzo quarto"};
+constexpr const char* kPaused = "Partita in pausa";
+constexpr const char* kOvertimeAhead = "Parit\xE0: si gioca un tempo supplementare";
+
+// The commentary's sentence for a player who may play no more.
+std::string MustLeave(int team, int row) {
+  const bool fouledOut = g_MatchStats[team][row][BoxFalliF] >= kFoulOut;
+  return FillTextPlaceholders(CommentaryPhrasing(fouledOut ? EventFouledOut : EventInjuredOut, 0),
+                              {g_MatchPlayerNames[team][row][1]});
+}
+
+bool ValidRow(int team, int row) {
+  return team >= 0 && team < kMatchTeams && row >= 0 && row < kMatchRosterRows;
+}
+
+// The newest line of the current second that stopped play: a time out, an
+// injury, a player sent off (a computer's side posts only his fifth foul
+// before its change).
+std::string StoppingEvent() {
+  if (g_MatchLogRecord.RecordCount() == 0) return "";
+  const std::string now = MatchTimeText(g_MatchClock);
+  for (g_MatchLogRecord.MoveLast(); !g_MatchLogRecord.Bof(); g_MatchLogRecord.MovePrevious()) {
+    if (now != static_cast<const char*>(g_MatchLogRecord.Tempo)) break;
+    const int code = g_MatchLogRecord.IdEvento;
+    const int team = g_MatchLogRecord.IdSq;
+    const int row = g_MatchLogRecord.IdProtagonista;
+    if (code == EventTimeout || code == EventInjury || code == EventFouledOut || code == EventInjuredOut)
+      return static_cast<const char*>(g_MatchLogRecord.Evento);
+    if (code == EventFoul && ValidRow(team, row) && g_MatchStats[team][row][BoxFalliF] >= kFoulOut)
+      return MustLeave(team, row);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string LiveStopReason() {
+  if (MatchTimerRunning() || LiveMatchOver()) return "";
+  for (int team = 0; team < kMatchTeams; ++team) {
+    if (!IsManagerTeam(team)) continue;
+    for (int slot = 0; slot < kOnCourt; ++slot) {
+      const int row = g_OnCourt[team][slot];
+      if (g_MatchRatings[team][row][RatingAvailable] != 1) return MustLeave(team, row);
+    }
+  }
+  const int clock = g_MatchClock;
+  if (clock > 0 && clock < kRegulationEnd && clock % kQuarterLength == 0)
+    return kQuarterEnds[clock / kQuarterLength - 1];
+  if (clock >= kRegulationEnd && clock == g_MatchEndTime - kOvertimeLength) return kOvertimeAhead;
+  const std::string event = StoppingEvent();
+  if (!event.empty() || clock == 0) return event;
+  return kPaused;
+}
