@@ -154,7 +154,9 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_GE(age, 6101);
   EXPECT_LE(age, 7100);
   EXPECT_EQ(Int("SELECT MIN(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)>=51" + row), 1);
-  EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)<=62" + row), 1);
+  EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,ST,CDif,COff,Vel)<=62" + row), 1);
+  // Stamina and fouling, not rated, stay near the veteran's 70.
+  EXPECT_EQ(Int("SELECT MIN(Fatica,Falli)>=65 AND MAX(Fatica,Falli)<=74" + row), 1);
   EXPECT_EQ(Int("SELECT TL" + row), 51);  // 45 - 5..+4 is always raised to 51
   EXPECT_EQ(Int("SELECT QTL*10000+QT2*100+QT3" + row), 111213);
   EXPECT_EQ(Int("SELECT Palmares='Scudetto'" + row), 1);

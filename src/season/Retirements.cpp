@@ -56,9 +56,11 @@ constexpr int kNewPlayerPotentialSpan = 74;
 // A new player's skills lie near the veteran's, within these. Up to 80, the
 // teenagers who took a star's place started as good as the players in their
 // prime, and each generation of stars made the next: what he becomes comes
-// from his potential.
+// from his potential. Stamina and fouling, which his rating does not count,
+// keep the veteran's up to 80.
 constexpr int kNewPlayerLowestSkill = 51;
 constexpr int kNewPlayerHighestSkill = 62;
+constexpr int kNewPlayerHighestTrait = 80;
 
 constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                          "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
@@ -125,8 +127,10 @@ void ReplacePlayer(GiocatoriRow55& p) {
   DrawDonorName(p, nation, false);
   p.SetField("IdSquadra", 0);
   for (int i = 0; i < 14; ++i) {
-    p.SetField(kSkillColumns[i],
-               Bounded(oldSkills[i] + GameRand() % 10 - 5, kNewPlayerLowestSkill, kNewPlayerHighestSkill));
+    const std::string column = kSkillColumns[i];
+    const int highest =
+        column == "Fatica" || column == "Falli" ? kNewPlayerHighestTrait : kNewPlayerHighestSkill;
+    p.SetField(column.c_str(), Bounded(oldSkills[i] + GameRand() % 10 - 5, kNewPlayerLowestSkill, highest));
   }
   p.SetField("QT", Bounded(p.QT + GameRand() % 10 - 5, 2, 30));
   p.SetField("Extra", 0);
