@@ -2,6 +2,7 @@
 // objectives it sets.
 
 #include <map>
+#include <string>
 #include <utility>
 
 #include "ClubTestWorld.h"
@@ -170,6 +171,19 @@ TEST_F(BoardMeetingsTest, BandsAndSpreads) {
       EXPECT_LT(g_MeetingBand.upper, 10000 + c.spread / 2) << c.judgement;
     }
   }
+
+  // A club outside the leagues' two divisions draws a Serie A2 club's band
+  // for its objective: one that plays only in Europe, or one of a group below.
+  DbExecute("UPDATE Staff SET Valutazione=95 WHERE IdStaff=22");
+  for (const char* outside : {"IdCampionato=20, Girone=1", "IdCampionato=1, Girone=3"}) {
+    DbExecute(std::string("UPDATE Squadre SET Obiettivo=1, ") + outside + " WHERE Id=2");
+    GameSrand(1);
+    HoldBoardMeetings();
+    EXPECT_GE(g_MeetingBand.lower, 6500 - 50) << outside;
+    EXPECT_LT(g_MeetingBand.lower, 6500 + 50) << outside;
+    EXPECT_GE(g_MeetingBand.upper, 8500 - 50) << outside;
+    EXPECT_LT(g_MeetingBand.upper, 8500 + 50) << outside;
+  }
 }
 
 TEST_F(BoardMeetingsTest, AClubWithoutACoachTakesItsCandidatesFromTheMarket) {
@@ -229,7 +243,8 @@ TEST_F(BoardMeetingsTest, AShortSquadCallsItsBoardAgain) {
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Giocatori");
     for (int k = 0; k < c.players; ++k) AddPlayer(100 + k, c.club, 1 + k % 5, 70);
-    DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=3 WHERE Id=?", g_CurrentDate + c.lastMeeting, c.club);
+    DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=3 WHERE Id=?", g_CurrentDate + c.lastMeeting,
+              c.club);
     CallShortSquadMeetings();
     const double meeting = Real("SELECT DataSummit FROM Squadre WHERE Id=" + std::to_string(c.club));
     EXPECT_EQ(meeting == g_CurrentDate + 1, c.called) << c.name;

@@ -16,6 +16,10 @@ class ClubDaysTest : public ClubTestWorld {
         g1, review);
     return Int("SELECT MAX(Id) FROM Obiettivi");
   }
+  // Club 2 can pay any wage this season.
+  static void ClubCanPay() {
+    DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,?,100000000)", g_SeasonYear);
+  }
   static int Approached(int objective) {
     return Int("SELECT COUNT(*) FROM Trattative WHERE IdObiettivo=" + std::to_string(objective));
   }
@@ -105,6 +109,7 @@ TEST_F(ClubDaysTest, FirstOfFebruaryDrawsDecisionDaysAndDecidesNobody) {
 
 TEST_F(ClubDaysTest, TwentyFourthOfMarchAddsANoticeToAnOrdinaryMarketDay) {
   Today(24, 3, 2003);
+  ClubCanPay();
   AddPlayer(501, 3, 1, 70, 2);
   const int objective = AddObjective(501, Date(24, 3, 2003));
   RunClubDays(1);
@@ -161,6 +166,7 @@ TEST_F(ClubDaysTest, BoardMeetingsComeBeforeTheMarket) {
 TEST_F(ClubDaysTest, AClubShortOfACentreSignsTheFreeAgentRated75) {
   // Club 2: two players a role rated 72 but no centre. Club 3 could sell its
   // centre, a starter in band too; a centre rated 55 is also free.
+  ClubCanPay();
   for (int role = 1; role <= 4; ++role) {
     AddPlayer(100 + 2 * role, 2, role, 72, 2);
     AddPlayer(101 + 2 * role, 2, role, 72, 4);

@@ -78,18 +78,24 @@ TEST_F(ContractRenewalsTest, ComputerClubsRenewOrLetGo) {
 TEST_F(ContractRenewalsTest, ARenewalPaysAtMostWhatThePlayerIsWorth) {
   struct Case {
     const char* name;
-    int rating, age, wage, renewed;
+    int rating, age, wage, balance, renewed;
   };
   // With Ambizione and Flessibilita 0 a player asks for b^5 x 0.00019, b =
   // rating - 14, rounded: 66 gives 237,943 (240,000), 56 gives 104,639 (100,000).
+  // A club with no accounts has no room for a raise; a balance of 8,000,000
+  // gives it 1,000,000.
   const Case cases[] = {
-      {"worth more", 80, 25, 200, 230},
-      {"declining veteran", 70, 33, 150000, 100000},    // not 172,500
-      {"raise past his worth", 70, 33, 90000, 100000},  // not 103,500
+      {"worth more", 80, 25, 200, 0, 230},
+      {"worth more, at a club that can pay it", 80, 25, 200, 8000000, 240000},
+      {"declining veteran", 70, 33, 150000, 0, 100000},    // not 172,500
+      {"raise past his worth", 70, 33, 90000, 0, 100000},  // not 103,500
   };
   for (const Case& c : cases) {
     for (unsigned seed = 1; seed <= 10; ++seed) {
       DbExecute("DELETE FROM Giocatori");
+      DbExecute("DELETE FROM Finanze");
+      if (c.balance > 0)
+        DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,2002,?)", c.balance);
       Due(100, 2, c.rating, c.age, false, c.wage);
       if (UpcomingDraws(seed, 1)[0] % 100 + 1 >= 75) continue;  // the contract runs out
       RunContractRenewals(false);

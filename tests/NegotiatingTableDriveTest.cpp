@@ -227,7 +227,7 @@ TEST(NegotiatingTableDrive, AutoplayRefusesThroughThePopup) {
           "sql SELECT COUNT(*) FROM News WHERE Utente=1 AND TipoNews=1 AND NOT Sbloccata AND IdAssociato "
           "IN (904, 906, (SELECT MAX(IdGiocatore) FROM Giocatori WHERE IdSquadra=2))\n",
       // The day loop stops at the meeting on a renewal the hands-off player opened.
-      {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
+      {"date 16-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
 }
 
 // A deal agreed and authorised waits for the manager's last word: the

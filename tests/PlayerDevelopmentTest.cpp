@@ -50,15 +50,15 @@ const BandCase kBands[] = {
     {"young without potential: a steady skill holds", 7305, 0, 1, "TL", 0, 0, 0},
     {"young without potential: RO fluctuates", 7305, 0, 1, "RO", -2, 1, 0},
     {"young without potential: ST of a guard fluctuates", 7305, 0, 2, "ST", -2, 1, 0},
-    {"young with potential 40", 7305, 40, 3, "TL", 0, 19, 10},
+    {"young with potential 40: half of it, three quarters kept", 7305, 40, 3, "TL", 0, 9, 30},
     {"prime at 9500 days with potential 9", 9500, 9, 4, "TL", -2, 3, 1},
     {"prime without potential: a swing around the skill", 9500, 0, 4, "TL", -2, 2, 0},
     {"prime from exactly 8700 days", 8700, 20, 5, "T2", -2, 6, 2},
-    {"young until then", 8699, 20, 5, "T2", 0, 9, 5},
-    {"veteran from exactly 11980 days (k 0)", 11980, 30, 1, "TL", 0, 1, 0},
-    {"veteran with k 1", 11680 + 365 + 200, 30, 1, "TL", 0, 1, 0},
-    {"veteran with k 2", 11680 + 730, 30, 1, "TL", -2, 1, 0},
-    {"veteran with k 4", 11680 + 4 * 365, 30, 1, "Per", -6, 1, 0},
+    {"young until then", 8699, 20, 5, "T2", 0, 4, 15},
+    {"veteran from exactly 11980 days, 2 years past 30", 11980, 30, 1, "TL", -2, 1, 0},
+    {"veteran 3 years past 30", 10950 + 3 * 365 + 200, 30, 1, "TL", -4, 1, 0},
+    {"veteran 4 years past 30", 10950 + 4 * 365, 30, 1, "TL", -6, 1, 0},
+    {"veteran 5 years past 30", 10950 + 5 * 365, 30, 1, "Per", -8, 1, 0},
 };
 
 TEST_F(PlayerDevelopmentTest, EachAgeBandMovesSkillsWithinItsRange) {

@@ -73,9 +73,70 @@ TEST_F(RetirementsTest, OnlyOldWeakPlayersOfFullSquadsRetire) {
     retired += Retired(1);
     for (int id : {2, 3, 4, 5}) ASSERT_FALSE(Retired(id)) << id << " seed " << seed;
   }
-  // About 45 % of the seeds.
-  EXPECT_GT(retired, 5);
-  EXPECT_LT(retired, 25);
+  // About 65 % of the seeds: he is 36.
+  EXPECT_GT(retired, 12);
+  EXPECT_LT(retired, 27);
+}
+
+TEST_F(RetirementsTest, TheChanceGrowsWithAgeSoThatNobodyPlaysAtForty) {
+  const double july = DateSerialFromParts(1, 7, 2003);
+  const double october = DateSerialFromParts(1, 10, 2003);
+  struct Case {
+    const char* name;
+    double birth;
+    int rating;
+    int chance;
+  };
+  const Case cases[] = {
+      {"34", july - 34 * 365 - 200, 50, 0},
+      {"exactly 35 x 365 days", july - 35 * 365, 50, 0},
+      {"a day past 35", july - 35 * 365 - 1, 71, 45},
+      {"36", july - 36 * 365 - 1, 71, 65},
+      {"37", july - 37 * 365 - 1, 71, 85},
+      {"38", july - 38 * 365 - 1, 60, 100},
+      {"rated 72 at 35", july - 35 * 365 - 1, 72, 0},
+      {"rated 80 at 36", july - 36 * 365 - 100, 80, 0},
+      {"rated 80 at 37", july - 37 * 365 - 1, 80, 85},
+      {"40 on 1 October, rated 90", october - 40 * 365, 90, 100},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RetirementChance(c.birth, c.rating, july), c.chance) << c.name;
+}
+
+TEST_F(RetirementsTest, AClubOfTheSixCountriesMostlyPromotesItsOwnNationals) {
+  AddClubs(1, 1, 3, 1);   // a Greek club
+  AddClubs(2, 2, 20, 1);  // a club of another nation, playing only in Europe
+  const double old = DateSerialFromParts(1, 1, 1966);
+  AddSquad(1, 8, 1, old, 60);
+  AddSquad(2, 8, 2, old, 60);
+  int newcomers[3] = {};
+  int nation[3][7] = {};
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    DbExecute(
+        "UPDATE Giocatori SET Descrizione='', IdSquadra=IdGiocatore, Nazione=7, Nascita=? WHERE "
+        "IdGiocatore<=2",
+        old);
+    GameSrand(seed);
+    RetireAndReplacePlayers();
+    for (int club : {1, 2}) {
+      const std::string row = " FROM Giocatori WHERE IdGiocatore=" + std::to_string(club);
+      if (!Retired(club)) continue;
+      const int n = Int("SELECT Nazione" + row);
+      ASSERT_GE(n, 1);
+      ASSERT_LE(n, 6);
+      ++newcomers[club];
+      ++nation[club][n];
+      // His name is of his nation.
+      EXPECT_EQ(
+          Int("SELECT Nome='N" + std::to_string(n) + "' AND Cognome='C" + std::to_string(n) + "'" + row), 1);
+    }
+  }
+  ASSERT_GT(newcomers[1], 30);
+  ASSERT_GT(newcomers[2], 30);
+  // About four in five are Greek, plus a sixth of the rest.
+  EXPECT_GE(nation[1][3] * 100, 75 * newcomers[1]);
+  EXPECT_LE(nation[1][3] * 100, 95 * newcomers[1]);
+  // The other nation's club draws among the six.
+  for (int n = 1; n <= 6; ++n) EXPECT_LE(nation[2][n] * 100, 40 * newcomers[2]) << n;
 }
 
 TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
@@ -93,7 +154,9 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_GE(age, 6101);
   EXPECT_LE(age, 7100);
   EXPECT_EQ(Int("SELECT MIN(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)>=51" + row), 1);
-  EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)<=80" + row), 1);
+  EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,ST,CDif,COff,Vel)<=62" + row), 1);
+  // Stamina and fouling, not rated, stay near the veteran's 70.
+  EXPECT_EQ(Int("SELECT MIN(Fatica,Falli)>=65 AND MAX(Fatica,Falli)<=74" + row), 1);
   EXPECT_EQ(Int("SELECT TL" + row), 51);  // 45 - 5..+4 is always raised to 51
   EXPECT_EQ(Int("SELECT QTL*10000+QT2*100+QT3" + row), 111213);
   EXPECT_EQ(Int("SELECT Palmares='Scudetto'" + row), 1);

@@ -9,6 +9,11 @@ namespace {
 
 class TransferObjectivesTest : public ClubTestWorld {
  protected:
+  void SetUp() override {
+    ClubTestWorld::SetUp();
+    // Club 2 can pay any candidate's wage.
+    DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,?,100000000)", g_SeasonYear);
+  }
   // Club 2's objective for a playmaker; coach 22 (or none) and director 12.
   void Create(int status = 2, bool withCoach = true, int minRating = 0) {
     StaffSquadreRow33 coach;

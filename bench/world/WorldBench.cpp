@@ -7,16 +7,30 @@
 // At the opening and after the rollover that ends season S:
 //   mean_rating_S   the mean Generale of the league clubs' players
 //   rated_80_S      the league clubs' players rated 80 or more
+//   made_80_S       those of them made by the game (new players of a rollover)
+//   best_age_band_S the first age of the band (17-20, 21-24, 25-28, 29-32,
+//       33 and more) whose league players have the best mean Generale
+//   home_share_S    the per cent of the Serie A1 players of each country who
+//       are of that country, the mean of the six
 // After the rollover that ends season S:
 //   wage_ratio_S    the league players' mean wage over the opening one
 //   balance_median_ratio_S  the league clubs' median yearly balance of
 //       season S over their median opening balance
 //   red_pct_S       the per cent of league clubs whose season S ended below 0
+//   richest_ratio_S the richest league club's balance of season S over the
+//       richest opening balance
+//   bailouts_S      the clubs whose president covered their deficit in
+//       season S (every club of the world)
 // At the end of the first turn on or after 1 October of season S (the
 // summer market done):
 //   squad_min_S, squad_avg_S   the smallest and the average league squad
 //   free_agents_S, free_agents_70_S   the players without a club, and those
 //       of them rated 70 or more
+//   league_share_80_S   the per cent of the world's players rated 80 or more
+//       who are at league clubs
+//   outside_80_most_S   the most of them at one club outside the leagues
+//   players_38_S, players_40_S   the players at clubs aged 38 or more, and
+//       40 or more, on 1 October
 // The quick simulation's league games of the first and the last season, per
 // team and game (shooting in per cent), before that season's rollover:
 //   points_S, fg2_pct_S, fg3_pct_S, ft_pct_S, rebounds_S, assists_S, fouls_S
@@ -63,10 +77,31 @@ double Number(const std::string& sql) {
 double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0.0; }
 
 // The lines by name and season, printed in this order.
-constexpr const char* kLineOrder[] = {"mean_rating",    "rated_80",  "wage_ratio", "balance_median_ratio",
-                                      "red_pct",        "squad_min", "squad_avg",  "free_agents",
-                                      "free_agents_70", "points",    "fg2_pct",    "fg3_pct",
-                                      "ft_pct",         "rebounds",  "assists",    "fouls"};
+constexpr const char* kLineOrder[] = {"mean_rating",
+                                      "rated_80",
+                                      "made_80",
+                                      "best_age_band",
+                                      "home_share",
+                                      "wage_ratio",
+                                      "balance_median_ratio",
+                                      "red_pct",
+                                      "richest_ratio",
+                                      "bailouts",
+                                      "squad_min",
+                                      "squad_avg",
+                                      "free_agents",
+                                      "free_agents_70",
+                                      "league_share_80",
+                                      "outside_80_most",
+                                      "players_38",
+                                      "players_40",
+                                      "points",
+                                      "fg2_pct",
+                                      "fg3_pct",
+                                      "ft_pct",
+                                      "rebounds",
+                                      "assists",
+                                      "fouls"};
 
 struct Lines {
   std::map<std::string, std::map<int, double>> values;
@@ -83,9 +118,76 @@ struct Lines {
 
 const std::string kLeaguePlayers = std::string("FROM Giocatori WHERE IdSquadra IN (") + kLeagueClubs + ")";
 
+// A player's age in whole years of 365 days on `date`, as the game counts it.
+std::string AgeOn(double date) { return "CAST((" + std::to_string(date) + "-Nascita)/365 AS INTEGER)"; }
+
+// The first age of the band of league players with the best mean Generale.
+double BestAgeBand() {
+  const std::string age = AgeOn(g_CurrentDate);
+  const BenchRows bands =
+      BenchSelect("SELECT MAX(17,MIN(33,17+4*CAST((" + age + "-17)/4 AS INTEGER))) b, AVG(Generale) " +
+                  kLeaguePlayers + " GROUP BY b ORDER BY AVG(Generale) DESC LIMIT 1");
+  return bands.empty() ? 0 : std::stod(bands[0][0]);
+}
+
+// The six first divisions' mean share of players of their own country (the
+// leagues' codes are their nations').
+double HomeShare() {
+  return Number(
+      "SELECT 100*AVG(share) FROM (SELECT AVG(g.Nazione=s.IdCampionato) share FROM Giocatori g JOIN Squadre "
+      "s "
+      "ON s.Id=g.IdSquadra WHERE s.IdCampionato BETWEEN 1 AND 6 AND s.Girone=1 GROUP BY s.IdCampionato)");
+}
+
 void MeasureLevel(Lines* lines, int season) {
   lines->Set("mean_rating", season, Number("SELECT AVG(Generale) " + kLeaguePlayers));
   lines->Set("rated_80", season, Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80"));
+  lines->Set("made_80", season,
+             Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80 AND Descrizione='RITIRATO'"));
+  lines->Set("best_age_band", season, BestAgeBand());
+  lines->Set("home_share", season, HomeShare());
+}
+
+// Where the world's players rated 80 or more are, and how old the players at
+// clubs are on 1 October.
+void MeasureStarsAndAges(Lines* lines, int season) {
+  const double stars = Number("SELECT COUNT(*) FROM Giocatori WHERE Generale>=80");
+  lines->Set("league_share_80", season,
+             100 * Ratio(Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80"), stars));
+  lines->Set("outside_80_most", season,
+             Number(std::string("SELECT COUNT(*) c FROM Giocatori WHERE Generale>=80 AND IdSquadra>0 AND "
+                                "IdSquadra NOT IN (") +
+                    kLeagueClubs + ") GROUP BY IdSquadra ORDER BY c DESC LIMIT 1"));
+  const std::string age = AgeOn(DateSerialFromParts(1, kOctober, g_SeasonYear));
+  lines->Set("players_38", season,
+             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND " + age + ">=38"));
+  lines->Set("players_40", season,
+             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND " + age + ">=40"));
+}
+
+// The clubs waiting for their president's answer to a deficit, with what
+// their season's other income holds: the bail-out is booked there, and it is
+// always more than the deficit that opened the letters.
+constexpr double kDeficitLimit = 1000000;
+
+std::map<std::string, double> ClubsAwaitingPresident() {
+  std::map<std::string, double> income;
+  for (const auto& r :
+       BenchSelect("SELECT IdSquadra, INAltro FROM Finanze WHERE Mese=0 AND Comunicazioni>0 AND Anno=" +
+                   std::to_string(g_SeasonYear)))
+    income[r[0]] = std::stod(r[1]);
+  return income;
+}
+
+int BailOutsSince(const std::map<std::string, double>& before, int seasonYear) {
+  int paid = 0;
+  for (const auto& [club, income] : before) {
+    const double now =
+        Number("SELECT INAltro FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
+               " AND IdSquadra=" + club);
+    if (now - income > kDeficitLimit) ++paid;
+  }
+  return paid;
 }
 
 double MeanWage() { return Number("SELECT AVG(Stipendio) " + kLeaguePlayers); }
@@ -104,6 +206,7 @@ void MeasureSquads(Lines* lines, int season) {
   lines->Set("free_agents", season, Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0"));
   lines->Set("free_agents_70", season,
              Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=70"));
+  MeasureStarsAndAges(lines, season);
 }
 
 // The season's league games so far, per team and game.
@@ -129,24 +232,36 @@ bool PlaySeasons(int seasons, Lines* lines) {
   if (!StartBenchCareer(kBenchClub, "bench_world", true)) return false;
   MeasureLevel(lines, 0);
   const double openingWage = MeanWage();
-  const double openingBalance = BenchMedian(LeagueBalances(kCareerStartYear));
+  const std::vector<double> openingBalances = LeagueBalances(kCareerStartYear);
+  const double openingBalance = BenchMedian(openingBalances);
+  const double openingRichest =
+      openingBalances.empty() ? 0 : *std::max_element(openingBalances.begin(), openingBalances.end());
   int squadsMeasured = 0;
+  int bailOuts = 0;
   while (g_SeasonYear < kCareerStartYear + seasons) {
     const int season = g_SeasonYear - kCareerStartYear + 1;
     // The box scores are gone after the rollover: the last turn before it
     // leaves them.
     if (season == 1 || season == seasons) MeasureBoxScores(lines, season);
+    const int seasonYear = g_SeasonYear;
+    const std::map<std::string, double> awaiting = ClubsAwaitingPresident();
     {
       DbTransaction transaction;
       PlayHandsOffTurn();
     }
-    if (g_SeasonYear != kCareerStartYear + season - 1) {
+    bailOuts += BailOutsSince(awaiting, seasonYear);
+    if (g_SeasonYear != seasonYear) {
       MeasureLevel(lines, season);
       lines->Set("wage_ratio", season, Ratio(MeanWage(), openingWage));
       const std::vector<double> balances = LeagueBalances(g_SeasonYear - 1);
       const auto red = std::count_if(balances.begin(), balances.end(), [](double b) { return b < 0; });
       lines->Set("balance_median_ratio", season, Ratio(BenchMedian(balances), openingBalance));
       lines->Set("red_pct", season, 100 * Ratio(double(red), double(balances.size())));
+      lines->Set(
+          "richest_ratio", season,
+          Ratio(balances.empty() ? 0 : *std::max_element(balances.begin(), balances.end()), openingRichest));
+      lines->Set("bailouts", season, bailOuts);
+      bailOuts = 0;
     } else if (squadsMeasured < season && g_CurrentDate >= DateSerialFromParts(1, kOctober, g_SeasonYear)) {
       MeasureSquads(lines, season);
       squadsMeasured = season;

@@ -28,6 +28,9 @@ constexpr int kLatestMeeting = 14;
 constexpr int kTriggerBoardMeeting = 1;  // Obiettivi.EvScatenante of a meeting's objectives
 constexpr int kShortSquad = 12;          // fewer players call the board again ...
 constexpr int kDaysBetweenCalls = 14;    // ... once its last meeting is this far back
+constexpr int kFirstLeague = 1;          // competition codes of the six leagues
+constexpr int kLastLeague = 6;
+constexpr int kSecondDivision = 2;
 
 // Coach news of a meeting (Gruppo 5, Sezione).
 constexpr int kNewsAfterReview = 16;
@@ -78,6 +81,18 @@ void DrawQualityBand(int girone, int obiettivo, int spread) {
   }
 }
 
+// The division whose bands a club's board draws from. A club outside the
+// six leagues' two divisions (a club that plays only in Europe, or one of a
+// group below Serie A2) draws a Serie A2 club's band: each of them is
+// Girone 1 with objective 1 or of a group without bands, so they hunted the
+// players of a Serie A1 title contender, and the world's best players sat at
+// clubs that play a few games a year on their president's money.
+int BandDivision(const StaffSquadreRow33& director) {
+  const bool league = director.IdCampionato >= kFirstLeague && director.IdCampionato <= kLastLeague &&
+                      director.Girone <= kSecondDivision;
+  return league ? director.Girone : kSecondDivision;
+}
+
 int AgeBonus(int age) {
   if (age >= 40) return 300;
   if (age >= 35) return 100;
@@ -116,7 +131,7 @@ void HoldMeeting(StaffSquadreRow33& director, StaffSquadreRow33& coach, Giocator
   }
 
   const int judgement = hasCoach ? coach.Valutazione : director.Valutazione;
-  DrawQualityBand(director.Girone, director.Obiettivo, JudgementSpread(judgement));
+  DrawQualityBand(BandDivision(director), director.Obiettivo, JudgementSpread(judgement));
 
   int year = 0, month = 0, day = 0;
   DateSerialToParts(g_CurrentDate, &day, &month, &year);
@@ -219,8 +234,7 @@ void CallShortSquadMeetings() {
   // The board met for the season's plan and set objectives only for the
   // roles it lacked then: a squad thinned later by sales, or by objectives
   // that found nobody, stayed short until the next summer.
-  DbExecute(
-      "UPDATE Squadre SET DataSummit=?,CausaSummit=? WHERE Id NOT IN " + ExcludedClubs() +
-          " AND DataSummit<=? AND (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Squadre.Id)<?",
-      g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls, kShortSquad);
+  DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=? WHERE Id NOT IN " + ExcludedClubs() +
+                " AND DataSummit<=? AND (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Squadre.Id)<?",
+            g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls, kShortSquad);
 }

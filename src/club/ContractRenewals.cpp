@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/PlayerReleases.h"
+#include "club/WageRoom.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
@@ -23,9 +24,9 @@ namespace {
 
 constexpr int kFirstDecisionDay = 5;  // decision days fall 5 to 104 days after 1 February
 constexpr int kDecisionDaySpread = 100;
-constexpr int kNotRenewedFrom = 75;  // a draw of 75..100 lets the contract run out
-constexpr int kClauseRating = 88;    // a renewed player rated above this may get the escape clause
-constexpr int kClauseChance = 25;    // ... when a draw of 0..99 is above this
+constexpr int kNotRenewedFrom = 75;     // a draw of 75..100 lets the contract run out
+constexpr int kClauseRating = 88;       // a renewed player rated above this may get the escape clause
+constexpr int kClauseChance = 25;       // ... when a draw of 0..99 is above this
 constexpr int kSquadKeptInTheRed = 12;  // a club short of money renews nobody while it keeps more
 
 // Player-contract news (Sottogruppo).
@@ -60,7 +61,12 @@ void Renew(GiocatoriRow21& row, int year) {
   const double wage = row.Stipendio;
   const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
   const int64_t worth = ContractSalaryRequest(row.Generale, row.Ambizione, row.Flessibilita, age, 0);
-  row.SetField("Stipendio", ClampMoney(std::min(static_cast<int64_t>(wage * 0.15 + wage), worth)));
+  // A club that can pay him what he is worth does: at 15 % a renewal, a
+  // youth promoted on the least wage who grew into a star stayed on a
+  // fraction of his worth for years.
+  const bool paysWorth = worth - static_cast<int64_t>(wage) <= ClubWageRoom(row.Idsquadra);
+  row.SetField("Stipendio",
+               ClampMoney(paysWorth ? worth : std::min(static_cast<int64_t>(wage * 0.15 + wage), worth)));
   if (!row.NBAEscape) {
     bool clause = false;
     if (row.Generale > kClauseRating) clause = GameRand() % 100 > kClauseChance;

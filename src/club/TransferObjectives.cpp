@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "club/WageRoom.h"
 #include "db/DbConnection.h"
 #include "db/QueryText.h"
 #include "db/RecordsCondition.h"
@@ -208,9 +209,12 @@ void CloseObjective(TrattativeRow24b& negotiations, int priority) {
 
 // Approaches the candidate of slot k: the club's offer for him, and the
 // negotiation. False when no negotiation could be opened (he has joined the
-// club meanwhile, or agreed terms elsewhere).
+// club meanwhile, or agreed terms elsewhere) or the club cannot pay what he
+// asks: signing whoever it wanted, a club paid more in wages than it took
+// in, year after year, and lived on its president's bail-outs.
 bool Approach(ObiettiviRow12& objective, TransferEvaluator& evaluator, int k, int player) {
   objective.SetField("Avanzamento", k);
+  if (!ClubAffordsPlayer(objective.IdSquadra, player)) return false;
   evaluator.Offer.RIC1 = player;
   evaluator.BuildOffer(objective.IdSquadra);
   return OpenTransferNegotiation(objective.IdSquadra, evaluator.Offer, objective.Id, k,

@@ -13,9 +13,12 @@
 
 namespace {
 
-constexpr double kPrimeFromDays = 8700;      // about 24 years
-constexpr double kVeteranFromDays = 11980;   // about 33 years
-constexpr double kVeteranYearsFrom = 11680;  // 32 years of 365 days
+constexpr double kPrimeFromDays = 8700;     // about 24 years
+constexpr double kVeteranFromDays = 11980;  // about 33 years
+// A veteran's fall widens with every year past 30 of 365 days. Counted from
+// 32, a player of 33 or 34 still gained, and the leagues' best players were
+// their thirty-somethings for seasons on end.
+constexpr double kVeteranYearsFrom = 10950;
 constexpr double kDaysPerYear = 365;
 constexpr int kSkills = 14;
 
@@ -45,13 +48,21 @@ constexpr SkillRule kSkillRules[kSkills] = {
     {"Vel", {2, 2, 2, 3}},
 };
 
-// The potential term P, the sign Q of the age term, its range R, and the
-// point every steady skill loses in the year.
+// A young player grows by half his potential a year and keeps three
+// quarters of it for the next: growing by the whole of it and keeping a
+// quarter, a new player had spent it by 20 and stayed where he was for good,
+// so the game made no stars and the best players were the opening world's.
+constexpr int kYoungGrowthDivisor = 2;
+constexpr int kYoungKeptQuarters = 3;
+
+// The potential term P, the sign Q of the age term, its range R, the point
+// every steady skill loses in the year, and the potential left for the next.
 struct AgeBand {
   int p;
   int q;
   int r;
   int decline;
+  int kept;
 };
 
 AgeBand BandOf(double ageDays, int potential) {
@@ -60,10 +71,16 @@ AgeBand BandOf(double ageDays, int potential) {
   // too, it made every player whose potential was spent (all of them by the
   // second season) lose a point of every skill each year, and the whole world
   // sank season after season.
-  if (ageDays < kPrimeFromDays) return {p0, 0, 1, 0};
-  if (ageDays < kVeteranFromDays) return {p0 / 2 == 0 ? 1 : p0 / 2, 1, 5, 0};
+  if (ageDays < kPrimeFromDays) {
+    const int p = std::max(p0 / kYoungGrowthDivisor, 1);
+    return {p, 0, 1, 0, potential * kYoungKeptQuarters / 4};
+  }
+  if (ageDays < kVeteranFromDays) {
+    const int p = std::max(p0 / 2, 1);
+    return {p, 1, 5, 0, p / 4};
+  }
   const int k = static_cast<int>((ageDays - kVeteranYearsFrom) / kDaysPerYear);
-  return {1, -1, k == 0 ? 2 : 2 * k, 1};
+  return {1, -1, k == 0 ? 2 : 2 * k, 1, 0};
 }
 
 int RoleColumn(int role) {
@@ -94,11 +111,11 @@ void DevelopPlayers() {
     RoleSkills rated;
     int developed[kSkills];
     for (int i = 0; i < kSkills; ++i) {
-      developed[i] =
-          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestDevelopedSkill, kHighestDevelopedSkill);
+      developed[i] = std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestDevelopedSkill,
+                                kHighestDevelopedSkill);
     }
     for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
-    players.SetField("Potenziale", band.p / 4);
+    players.SetField("Potenziale", band.kept);
     // The rating of the skills just stored (what RoleRating would read back).
     rated = {developed[0], developed[1], developed[2], developed[3],  developed[4],  developed[5],
              developed[6], developed[7], developed[9], developed[11], developed[12], developed[13]};

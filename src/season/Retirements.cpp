@@ -9,6 +9,7 @@
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
+#include "db/RecordsClubs.h"
 #include "db/RecordsPlayerSheets.h"
 #include "db/RecordsPlayers.h"
 #include "market/ContractMoney.h"
@@ -20,11 +21,30 @@
 
 namespace {
 
-constexpr double kRetirementAgeDays = 35 * 365;
+constexpr double kDaysPerYear = 365;
+constexpr double kRetirementAgeDays = 35 * kDaysPerYear;
 constexpr int kRetiringBelowRating = 72;
 constexpr int kSmallestSquad = 8;  // the roster, the candidate included
+// The chance at 35, and what each further year adds to it: left at 45 % a
+// year, one player in ten was still playing at 40 and some went on at 46.
 constexpr int kRetirementChance = 45;
+constexpr int kRetirementChancePerYear = 20;
+constexpr int kCertainRetirement = 100;
+// A player rated 72 or more plays on up to this many years past 35; later
+// his age's chance applies whatever his rating (the good veterans stayed to
+// 40 and the thirty-somethings were the leagues' best players).
+constexpr int kGoodVeteranYears = 2;
+// A player who will be this old by the next 1 October retires whatever his
+// rating: none plays a season at 40.
+constexpr int kLastAge = 40;
+constexpr int kOctober = 10;
 constexpr int kNations = 6;
+// A computer club of one of the six countries promotes a youth of its own
+// country in this many cases of 5 (the others drawn among the six as
+// anyone's): drawn among the six every time, the first divisions kept a
+// fifth of their own nationals after ten seasons.
+constexpr int kHomeYouthChance = 4;
+constexpr int kHomeYouthDraws = 5;
 constexpr double kNewPlayerOldestDays = 7100;
 constexpr int kNewPlayerAgeSpread = 1000;
 constexpr const char* kRetiredMark = "RITIRATO";
@@ -32,7 +52,15 @@ constexpr int kLongestYouthContract = 3;  // seasons
 // A new player's potential is drawn below this. Up to 19, the newcomers grew
 // too little to take the place of the stars who age, and the world's best
 // players grew fewer season after season.
-constexpr int kNewPlayerPotentialSpan = 36;
+constexpr int kNewPlayerPotentialSpan = 74;
+// A new player's skills lie near the veteran's, within these. Up to 80, the
+// teenagers who took a star's place started as good as the players in their
+// prime, and each generation of stars made the next: what he becomes comes
+// from his potential. Stamina and fouling, which his rating does not count,
+// keep the veteran's up to 80.
+constexpr int kNewPlayerLowestSkill = 51;
+constexpr int kNewPlayerHighestSkill = 62;
+constexpr int kNewPlayerHighestTrait = 80;
 
 constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                          "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
@@ -64,11 +92,28 @@ void DrawDonorName(GiocatoriRow55& player, int nation, bool surname) {
 }
 
 bool Retires(const GiocatoriRow55& candidate) {
-  if (candidate.Generale >= kRetiringBelowRating) return false;
+  const int chance = RetirementChance(candidate.Nascita, candidate.Generale, g_CurrentDate);
+  if (chance == 0) return false;
   GiocatoriRow2 roster;
   roster.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=?", candidate.IdSquadra);
   if (roster.IdGiocatore < kSmallestSquad) return false;
-  return GameRand() % 100 < kRetirementChance;
+  return GameRand() % 100 < chance;
+}
+
+// The country of a computer club that keeps the new player in its squad (a
+// league's code is its nation's), or 0 when he goes free or the club is of
+// another nation.
+int KeepingCountry(int club) {
+  if (club <= 0 || UserSlotOfTeam(club) > 0) return 0;
+  SquadreRow2 row;
+  row.Open("SELECT Nome, IdCampionato FROM Squadre WHERE Id=?", club);
+  return !row.Eof() && row.IdCampionato >= 1 && row.IdCampionato <= kNations ? row.IdCampionato : 0;
+}
+
+int NewPlayerNation(int formerClub) {
+  const int country = KeepingCountry(formerClub);
+  if (country > 0 && GameRand() % kHomeYouthDraws < kHomeYouthChance) return country;
+  return 1 + GameRand() % kNations;
 }
 
 void ReplacePlayer(GiocatoriRow55& p) {
@@ -76,13 +121,16 @@ void ReplacePlayer(GiocatoriRow55& p) {
                            p.Per, p.Fatica, p.ST, p.FAlli, p.CDif, p.COff, p.Vel};
   const int formerClub = p.IdSquadra;
   p.SetField("Numero", 4 + GameRand() % 10);
-  const int nation = 1 + GameRand() % kNations;
+  const int nation = NewPlayerNation(formerClub);
   p.SetField("Nazione", nation);
   DrawDonorName(p, nation, true);
   DrawDonorName(p, nation, false);
   p.SetField("IdSquadra", 0);
   for (int i = 0; i < 14; ++i) {
-    p.SetField(kSkillColumns[i], Bounded(oldSkills[i] + GameRand() % 10 - 5, 51, 80));
+    const std::string column = kSkillColumns[i];
+    const int highest =
+        column == "Fatica" || column == "Falli" ? kNewPlayerHighestTrait : kNewPlayerHighestSkill;
+    p.SetField(column.c_str(), Bounded(oldSkills[i] + GameRand() % 10 - 5, kNewPlayerLowestSkill, highest));
   }
   p.SetField("QT", Bounded(p.QT + GameRand() % 10 - 5, 2, 30));
   p.SetField("Extra", 0);
@@ -140,6 +188,17 @@ void ReplacePlayer(GiocatoriRow55& p) {
 }
 
 }  // namespace
+
+int RetirementChance(double birth, int rating, double julyFirst) {
+  const double age = julyFirst - birth;
+  if (age <= kRetirementAgeDays) return 0;
+  int day = 0, month = 0, year = 0;
+  DateSerialToParts(julyFirst, &day, &month, &year);
+  if (DateSerialFromParts(1, kOctober, year) - birth >= kLastAge * kDaysPerYear) return kCertainRetirement;
+  const int years = static_cast<int>((age - kRetirementAgeDays) / kDaysPerYear);
+  if (rating >= kRetiringBelowRating && years < kGoodVeteranYears) return 0;
+  return std::min(kCertainRetirement, kRetirementChance + kRetirementChancePerYear * years);
+}
 
 void RetireAndReplacePlayers() {
   if (!g_DbConnection.IsOpen()) return;

@@ -19,6 +19,7 @@
 #include "market/ContractPopup.h"
 #include "market/NegotiationPopup.h"
 #include "market/TransferTalks.h"
+#include "season/Retirements.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/FrameRequests.h"
@@ -36,9 +37,6 @@ namespace {
 // The squad the hands-off player keeps for the next season, one above the
 // eleven he needs so that a late departure leaves him eleven.
 constexpr int kSquadKept = 12;
-// A player of 35 or more rated below 72 may retire on 1 July.
-constexpr double kVeteranDays = 35 * 365;
-constexpr int kVeteranKeptRating = 72;
 // Talks he opens with one player in one season before he gives up on him.
 constexpr int kContractTries = 3;
 // A club's squad holds at most this many players.
@@ -122,13 +120,18 @@ SquadOutlook Outlook(int club) {
           club)
           .size());
   SquadOutlook outlook;
-  outlook.staying =
-      signing +
-      static_cast<int>(Ids("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND "
-                           "(Nascita>? OR Generale>=?) AND (FineContratto>? OR " +
-                               renewing + ")",
-                           club, julyFirst - kVeteranDays, kVeteranKeptRating, julyFirst, club, club)
-                           .size());
+  // A player who may retire on 1 July is not counted on.
+  GiocatoriRow10 staying;
+  staying.Open(
+      "SELECT Nome, Cognome, Ruolo, IdGiocatore, Generale, Nascita, Nazione, FineContratto, Stipendio, "
+      "NBAEscape "
+      "FROM Giocatori WHERE IdSquadra=? AND Futuro<>-1 AND (FineContratto>? OR " +
+          renewing + ")",
+      club, julyFirst, club, club);
+  outlook.staying = signing;
+  for (; !staying.Eof(); staying.MoveNext()) {
+    if (RetirementChance(staying.Nascita, staying.Generale, julyFirst) == 0) ++outlook.staying;
+  }
   outlook.squad =
       signing + static_cast<int>(Ids("SELECT IdGiocatore, 0 FROM Giocatori WHERE IdSquadra=?", club).size());
   outlook.expiring =
