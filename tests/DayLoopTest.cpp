@@ -20,6 +20,18 @@ class DayLoopTest : public StartedCareerWorld {
   }
   static double Day(int d, int m, int y) { return DateSerialFromParts(d, m, y); }
   static int Advance() { return AdvanceDays(); }
+  // Every row of every table, as text: what a day undone must leave as it found.
+  static std::string WorldDigest() {
+    std::string digest;
+    for (const auto& table : Rows(
+             "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite%' ORDER BY name")) {
+      for (const auto& row : Rows("SELECT * FROM " + table[0])) {
+        for (const std::string& cell : row) digest += cell + '\t';
+        digest += '\n';
+      }
+    }
+    return digest;
+  }
   static void BlockingNews() {
     DbExecute("INSERT INTO News(DataNews,Utente,TipoNews,Oggetto,Letta) VALUES(?,1,1,'Risposta',0)",
               g_CurrentDate);
@@ -114,6 +126,56 @@ TEST_F(DayLoopTest, ThirtiethOfJuneRollsTheSeasonOverFirst) {
   EXPECT_EQ(g_SeasonYear, 2003);
   // 1 July's accounts follow the rollover: the new season's yearly rows.
   EXPECT_GT(Int("SELECT count(*) FROM Finanze WHERE Mese=0 AND Anno=2003"), 0);
+}
+
+TEST_F(DayLoopTest, ARolloverWithoutRoomIsUndoneAndTheGameStaysOnThirtiethOfJune) {
+  g_CurrentDate = Day(30, 6, 2003);
+  const std::string before = WorldDigest();
+  // The rollover's last step opens the new season's roll of honour.
+  DbFillDiskAtTable("Albo");
+  EXPECT_EQ(Advance(), AdvanceDiskFull);
+  DbFillDiskAtTable("");
+  EXPECT_EQ(g_CurrentDate, Day(30, 6, 2003));
+  EXPECT_EQ(g_SeasonYear, 2002);
+  EXPECT_EQ(WorldDigest(), before);
+  // With room, the same day rolls the season over.
+  EXPECT_EQ(Advance(), AdvanceDaysDone);
+  EXPECT_EQ(g_SeasonYear, 2003);
+  EXPECT_EQ(Int("SELECT count(*) FROM Albo WHERE Anno=2003"), 1);
+}
+
+TEST_F(DayLoopTest, AMatchdayWithoutRoomIsUndoneAndPlayedOnceThereIsRoom) {
+  // The scheduling day (3 August) dates the phases; the Spanish league's
+  // first phase starts on its day (a message that blocks stops the call
+  // after it).
+  g_CurrentDate = Day(1, 8, 2002);
+  ASSERT_EQ(Advance(), AdvanceDaysDone);
+  ASSERT_EQ(Advance(), AdvanceDaysDone);
+  g_CurrentDate = std::stod(Rows("SELECT Data FROM Impegni WHERE Competizione=2 AND Giornata=0")[0][0]);
+  BlockingNews();
+  ASSERT_EQ(Advance(), AdvanceDaysDone);
+  DbExecute("DELETE FROM News WHERE Letta=0");
+  // Its first matchday, where the manager does not play.
+  const double matchday =
+      std::stod(Rows("SELECT min(Data) FROM Impegni WHERE Competizione=2 AND Giornata>0")[0][0]);
+  g_CurrentDate = matchday;
+  const std::string games =
+      "SELECT count(*) FROM CalSpa WHERE Fase=1 AND (Ngiornata, Girone) IN (SELECT Giornata, Girone FROM "
+      "Impegni WHERE Competizione=2 AND Giornata>0 AND Data=" +
+      std::to_string(matchday) + ")";
+  const std::string played = games + " AND PtCasa+PtFuori>0";
+  // The day's first write to the news is the purge of old news, once its
+  // games are played and the date has moved on: all of it is undone.
+  DbFillDiskAtTable("News");
+  EXPECT_EQ(Advance(), AdvanceDiskFull);
+  DbFillDiskAtTable("");
+  EXPECT_EQ(g_CurrentDate, matchday);
+  EXPECT_EQ(Int(played), 0);
+  // With room the day comes again: its matchday is not skipped.
+  EXPECT_EQ(Advance(), AdvanceDaysDone);
+  EXPECT_GT(g_CurrentDate, matchday);
+  EXPECT_EQ(Int(played), Int(games));
+  EXPECT_GT(Int(played), 0);
 }
 
 }  // namespace

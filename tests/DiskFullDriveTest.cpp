@@ -30,7 +30,9 @@ TEST(DiskFullDrive, TheDayWithoutRoomIsUndoneAndTheGameGoesOnOnceThereIsRoom) {
   script += "echo pieno\nmessage\nsql SELECT max(DataNews) FROM News\ninvariants\n";
   script += "click 400 377\nsettle\nmessage\ndiskroom off\nautoplay 3\ninvariants\n";
   // The toolbar's Salva, a name, the screen's Salva.
-  script += "click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Pieno\nclick 246 491\nsettle\nmessage\n";
+  script +=
+      "click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Pieno\nclick 246 "
+      "491\nsettle\nmessage\n";
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<std::string> out = DriveLines(run.out);
@@ -50,6 +52,26 @@ TEST(DiskFullDrive, TheDayWithoutRoomIsUndoneAndTheGameGoesOnOnceThereIsRoom) {
   EXPECT_EQ(out[out.size() - 2], "invariants ok");
   EXPECT_EQ(out.back(), "0");
   EXPECT_TRUE(IsLoadableSave((dir / "user" / "tarvola" / "Saves" / "Pieno.sav").string()));
+}
+
+// The wizard's last Avanti on a disk that fills at the career's last write:
+// the whole start is undone, the player stays on the wizard's last step and
+// is told; with room, Avanti starts the career.
+TEST(DiskFullDrive, ACareerStartWithoutRoomLeavesThePlayerOnTheWizardsLastStep) {
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 5\ndiskroom full Albo\nnewcareer 1\nmessage\nstate\n"
+      "sql SELECT (SELECT count(*) FROM AllPers), (SELECT count(*) FROM Allenamenti), "
+      "(SELECT count(*) FROM Albo), (SELECT count(*) FROM News), (SELECT count(*) FROM Finanze)\n"
+      "click 400 377\nsettle\ndiskroom off\n"
+      "click 544 560\nsettle\nstate\ninvariants\n");  // the message's OK, then Avanti
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(DriveLines(run.out), (std::vector<std::string>{
+                                     "7007",
+                                     "date 01-07-2002 season 2002 manager 1 result 0 screen 8",
+                                     "0\t0\t0\t0\t0",
+                                     "date 01-07-2002 season 2002 manager 1 result 0 screen 100",
+                                     "invariants ok",
+                                 }));
 }
 
 }  // namespace

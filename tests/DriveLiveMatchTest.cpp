@@ -71,7 +71,7 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
   // A seed whose first game the manager's club plays at home: his panel's
   // buttons on the left.
   std::string script =
-      "seed 2\n"
+      "seed 7\n"
       "newcareer 1\n"
       "matchspeed 10\n"
       "tomatch 200\n"
@@ -145,6 +145,24 @@ TEST(DriveLiveMatch, AMatchSetUpOnAClosedDatabaseStartsAfresh) {
   EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "1100\n") << run.out;
 }
 
+// A manager's live match left half played (a request takes the player to the
+// desk): the days do not pass it. The turn leads back to it through the card,
+// the hands-off player plays it to its end and leaves by its exit, and its
+// result stands in the calendar the world's rules read.
+TEST(DriveLiveMatch, AManagersMatchLeftHalfPlayedIsPlayedToItsEnd) {
+  const DriveResult run = RunDrive(
+      "seed 9\nnewcareer 7\nmatchspeed 10\ntomatch 200\nstate\n"
+      "click 417 555\nsettle\nscreen\n"            // Gioca: the live match
+      "click 398 577\nframes 60\nclick 398 577\n"  // a minute of play
+      "goto 100\nsettle\nautoplay 10\ninvariants\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  ASSERT_GE(lines.size(), 4u) << run.out;
+  EXPECT_EQ(lines[1], "1100");
+  EXPECT_EQ(lines.back(), "invariants ok");
+  EXPECT_NE(lines[lines.size() - 2].substr(0, 16), lines[0].substr(0, 16)) << "the days went on";
+}
+
 // A manager's player who fouls out is announced once: every later press of
 // Gioca / Pausa only opens the bench panel, and closing it without a change
 // and pressing again adds nothing to the commentary.
@@ -171,7 +189,7 @@ TEST(DriveLiveMatch, AFoulOutIsAnnouncedOnceHoweverManyPresses) {
 // manager's list on the Schemi screen, in its order.
 TEST(DriveLiveMatch, TheTacticsPanelListsTheClubsSetPlays) {
   std::string script =
-      "seed 2\nnewcareer 1\n"  // the first game at home: the panel on the left
+      "seed 7\nnewcareer 1\n"  // the first game at home: the panel on the left
       "sql SELECT Nome FROM Schemi WHERE Tipo=1 AND Frequenza1>0 ORDER BY Frequenza1 DESC\n"
       "echo panel\nmatchspeed 5\ntomatch 200\nclick 417 555\nsettle\n"
       "click 65 546\nsettle\n";  // Tattiche

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HeadlessShell.h"
+#include "db/DbConnection.h"
 #include "info/InfoBox.h"
 #include "shell/EuroPanel.h"
 #include "shell/MessageBox.h"
@@ -72,6 +73,29 @@ TEST_F(FrameDriverTest, AScreenRequestFadesOverFiveFramesThenCommitsTheScreen) {
   EXPECT_EQ(g_Cursor->BusyCount(), 0);
   EXPECT_TRUE(g_ScreenLayer->Active());
   EXPECT_NE(g_ScreenLayer->FindButton(1), nullptr);
+}
+
+// A build that writes: the disk had no room for it.
+void BuildOnAFullDisk() {
+  AddScreenButton(NoAction);
+  throw DbDiskFull("database or disk is full");
+}
+
+TEST_F(FrameDriverTest, AScreenWhoseBuildFindsTheDiskFullLeavesThePlayerWhereHeWas) {
+  g_RequestedScreen = ScreenCredits;
+  Frames(5);
+  RegisterScreenBuilder(ScreenOptions, BuildOnAFullDisk);
+  g_RequestedScreen = ScreenOptions;
+  Frames(5);
+  RegisterScreenBuilder(ScreenOptions, nullptr);
+  EXPECT_EQ(g_CurrentScreen, ScreenCredits);
+  EXPECT_EQ(g_CreditsBuilds, 2) << "built again";
+  EXPECT_NE(g_ScreenLayer->FindButton(1), nullptr);
+  EXPECT_EQ(g_ScreenLayer->FindButton(2), nullptr) << "nothing of the other screen";
+  EXPECT_EQ(g_RequestedScreen, 0);
+  RunFrame(0);
+  EXPECT_EQ(g_OverlayState, OverlayMessageBox);
+  EXPECT_EQ(g_MessageId, MsgDiskFull);
 }
 
 TEST_F(FrameDriverTest, TheMidwayFrameOfAFadeShowsABlendOfBothScreens) {

@@ -243,6 +243,12 @@ TEST(NegotiatingTableDrive, AutoplayMakesHisOwnSigningOfficial) {
           "DataInizio, LastUpdate, ProxUpdate) VALUES (907, 1, 0, 2, (SELECT MIN(IdGiocatore) FROM Giocatori "
           "WHERE "
           "IdSquadra=0), 91, #10/12/2002#, #10/15/2002#, 0)\n"
+          // The free agent's agreed contract, which the deal carries out.
+          "sql INSERT INTO TrattativeContratti (IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale, "
+          "Status, "
+          "Stipendio, Anni, Progresso, LastUpdate) VALUES (907, (SELECT MIN(IdGiocatore) FROM Giocatori "
+          "WHERE "
+          "IdSquadra=0), 1, 0, 4, 20000, 1, 100, #10/12/2002#)\n"
           "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, "
           "Progresso, "
           "DataInizio, LastUpdate, ProxUpdate) VALUES (908, 1, 2, 1, (SELECT MIN(IdGiocatore) FROM Giocatori "
@@ -251,7 +257,7 @@ TEST(NegotiatingTableDrive, AutoplayMakesHisOwnSigningOfficial) {
           "sql SELECT (SELECT Progresso>=92 FROM Trattative WHERE ID=907), (SELECT COUNT(*) FROM Trattative "
           "WHERE "
           "ID=908 AND Progresso>=92)\n",
-      {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "1\t0"}, DriveScratchDir());
+      {"date 16-10-2002 season 2002 manager 1 result 2 screen 100", "1\t0"}, DriveScratchDir());
 }
 
 }  // namespace

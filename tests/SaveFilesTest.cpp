@@ -423,6 +423,14 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
        [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=2147483647"); }},
       {"the season year 9999",
        [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=9999"); }},
+      // Its season would end past the years a date may hold.
+      {"the season 9998",
+       [](const fs::path& p) {
+         RunSql(p, "UPDATE Salvataggio SET AnnoStagione=9998, DataOggi=" +
+                       std::to_string(DateSerialFromParts(3, 7, 9998)) +
+                       ", DataElaborata=" + std::to_string(DateSerialFromParts(2, 7, 9998)) +
+                       ", DataImpegni=" + std::to_string(DateSerialFromParts(2, 7, 9998)));
+       }},
       {"the next season's year",
        [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET AnnoStagione=2003"); }},
       {"a player's nationality of 2147483647",
@@ -472,7 +480,11 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
     WriteAll(file, good);
     v.make(file);
     const std::vector<std::string> before = FolderNames(saves_);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(LoadGameFiles(saves_.string(), "Rotta"), MsgInvalidSaveFile);
+    // Why, for whoever looks: the player reads only 7006.
+    const std::string why = testing::internal::GetCapturedStderr();
+    EXPECT_NE(why.find("Tarvola: the save " + file.string() + " is refused: "), std::string::npos) << why;
     EXPECT_EQ(g_NumManagers, 1);
     EXPECT_EQ(g_ManagerTeam[1], 7);
     EXPECT_EQ(g_CurrentDate, DateSerialFromParts(2, 2, 2003));

@@ -13,7 +13,10 @@
 
 #include "HeadlessShell.h"
 #include "SetupWorld.h"
+#include "common/CareerSetup.h"
+#include "db/DbConnection.h"
 #include "db/GameDates.h"
+#include "season/SeasonGlobals.h"
 #include "setup/FriendliesScreen.h"
 #include "setup/FriendlyRows.h"
 #include "setup/ManagerRows.h"
@@ -284,6 +287,33 @@ TEST_F(SetupScreensTest, AFriendlyAgainstAnotherManagersClubIsInBothLists) {
   EXPECT_TRUE(g_ScreenLayer->FindIconStrip(3)->iconVisible[0]);
   // Only manager 1, who booked it, may delete it.
   EXPECT_FALSE(g_ScreenLayer->FindButton(34)->enabled);
+}
+
+// The wizard's last Avanti on a disk that fills at the career's last write:
+// nothing of the career stays, in the database or in the globals it sets,
+// and the player stays on the friendlies step, told why.
+TEST_F(SetupScreensTest, ACareerStartWithoutRoomLeavesTheWizardsLastStepAsItWas) {
+  std::string problem;
+  ASSERT_TRUE(WriteWizardRows({3}, &problem)) << problem;
+  const double marked = DateSerialFromParts(30, 6, 2002);
+  g_CurrentDate = g_TrainingFromDate = marked;
+  g_ManagerTurnDone[1] = true;
+  BuildFriendliesScreen();
+  const int buttons = g_ScreenLayer->Buttons().Count();
+  DbFillDiskAtTable("Albo");
+  StartFirstSeason();
+  DbFillDiskAtTable("");
+  EXPECT_EQ(g_MessageId, MsgDiskFull);
+  EXPECT_EQ(g_OverlayState, OverlayNone);
+  EXPECT_EQ(g_RequestedScreen, 0);
+  EXPECT_EQ(g_ScreenLayer->Buttons().Count(), buttons);
+  EXPECT_EQ(g_CurrentDate, marked);
+  EXPECT_EQ(g_TrainingFromDate, marked);
+  EXPECT_TRUE(g_ManagerTurnDone[1]);
+  EXPECT_EQ(Text("SELECT (SELECT count(*) FROM AllPers)+(SELECT count(*) FROM Allenamenti)+(SELECT count(*) "
+                 "FROM News)+(SELECT count(*) FROM Albo)"),
+            "0");
+  g_ManagerTurnDone[1] = false;
 }
 
 }  // namespace

@@ -17,16 +17,27 @@ namespace {
 constexpr char kResign[] =
     "goto 604\nsettle\nclick 409 486\nsettle\nclick 346 378\nsettle\ngoto 100\nsettle\n";
 
-// The end state of the soaks: the manager at a club with at least eleven players.
+// The toolbar's Salva, a name, the screen's Salva; then the main menu's
+// Carica partita, the save, Carica. Each followed by the message shown.
+constexpr char kSaveAndLoad[] =
+    "goto 100\nsettle\nclick 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Stagione\n"
+    "click 246 491\nsettle\nmessage\n"
+    "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n";
+
+// The end state of the soaks: the manager at a club with at least eleven
+// players, and a save made after the rollover that loads again.
 TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules) {
   const DriveResult run = RunDrive(
-      std::string("frames 2\nkey x\nsettle\nseed 1\nnewcareer 1\nautoplay 150\n") + kResign +
-      "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\nautoplay 7\n"
+      std::string("frames 2\nkey x\nsettle\nseed 2\nnewcareer 1\nautoplay 150\n") + kResign +
+      "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\n" + kSaveAndLoad +
+      "invariants\nautoplay 7\n"
       "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("\n0\ndate "), std::string::npos) << "the manager left his club";
   EXPECT_NE(run.out.find("season 2003 seconds "), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("invariants ok\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("invariants ok\n0\n0\ninvariants ok\n"), std::string::npos)
+      << "saved and loaded again\n"
+      << run.out << run.err;
   const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_FALSE(lines.empty());
   int club = 0, players = 0;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "MarketDayWorld.h"
+#include "market/ContractEvaluator.h"
+#include "market/ContractMachine.h"
 #include "market/NegotiationPurge.h"
 #include "market/TransferMachine.h"
 #include "market/TransferTalks.h"
@@ -119,7 +121,7 @@ TEST_F(TransferMachineTest, TheContractTalksDecideTheNegotiation) {
        {1, 1, 2},
        TransferContractTalksLong,
        ""},
-      {"one meeting held", NegotiationExchange, {100, 1, 0}, {1, 1, 0}, TransferContractTalks, ""},
+      {"one meeting held", NegotiationExchange, {100, 1, 1}, {1, 1, 0}, TransferContractTalks, ""},
       // Both boards pass a deal between computer clubs the same day.
       {"all agreed", NegotiationExchange, {100, 100, 100}, {1, 1, 1}, TransferOfficial, "1:92:1"},
       {"a refusal ends an exchange",
@@ -143,6 +145,14 @@ TEST_F(TransferMachineTest, TheContractTalksDecideTheNegotiation) {
        "1:95:1"},
       // Its talks are gone: nobody is left to sign.
       {"no talk left", NegotiationExchange, {0, 0, 0}, {0, 0, 0}, TransferPlayerRefused, ""},
+      // A player whose talk is gone cannot sign: the deal is not carried out
+      // on the other two.
+      {"a player without a talk",
+       NegotiationExchange,
+       {100, 100, 0},
+       {1, 1, 0},
+       TransferPlayerRefused,
+       "1:93:1"},
   };
   FillSquads();
   for (const Case& c : cases) {
@@ -216,6 +226,72 @@ TEST_F(TransferMachineTest, OnlyTheNegotiationsDueTodayAreMoved) {
         Int("SELECT CAST(LastUpdate AS INTEGER) FROM Trattative WHERE Id=" + std::to_string(id));
     EXPECT_EQ(moved == int(g_CurrentDate), c.due) << c.name;
   }
+}
+
+TEST_F(TransferMachineTest, AnExchangeWhoseOfferedPlayerRefusesMovesNobody) {
+  // Club 3 asks club 4 for 4000 and offers 3000. Days ago 3000's meeting
+  // ended on a score too low to accept, and he decides only now (alone, or
+  // between two such offers); 4000 agrees the day after. The refusal ends
+  // the deal before the purge takes it: nobody moves.
+  for (const bool rival : {false, true}) {
+    DbExecute("DELETE FROM Giocatori");
+    DbExecute("DELETE FROM Trattative");
+    DbExecute("DELETE FROM TrattativeContratti");
+    g_CurrentDate = DateSerialFromParts(15, 9, 2002);
+    FillSquads();
+    const int id = AddDeal({.ric = {4000}, .off = {3000}});
+    AddTalk({.negotiation = id,
+             .player = 4000,
+             .club = kForeignClub,
+             .currentClub = 4,
+             .meetings = 1,
+             .proxDays = 1,
+             .lastDays = -3});
+    AddTalk({.negotiation = id,
+             .player = 3000,
+             .club = 4,
+             .currentClub = kForeignClub,
+             .progress = ContractRankedLow,
+             .meetings = 1,
+             .lastDays = -3});
+    if (rival) {
+      const int other = AddDeal({.sender = kAbroadClub, .receiver = kForeignClub, .ric = {3000}});
+      AddTalk({.negotiation = other,
+               .player = 3000,
+               .club = kAbroadClub,
+               .currentClub = kForeignClub,
+               .progress = ContractRankedLow,
+               .meetings = 1,
+               .lastDays = -3});
+    }
+    for (int day = 0; day < 3; ++day) {
+      if (day == 1)
+        DbExecute("UPDATE TrattativeContratti SET Progresso=100,LastUpdate=? WHERE IdGiocatore=4000",
+                  g_CurrentDate);
+      AdvanceContractNegotiations();
+      AdvanceTransferNegotiations();
+      if (day == 0) {
+        EXPECT_EQ(Progress(id), TransferPlayerRefused) << rival;
+      }
+      PurgeClosedNegotiations();
+      Advance(1);
+    }
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative"), 0) << rival;
+    EXPECT_EQ(One("SELECT GROUP_CONCAT(IdSquadra||':'||n,' ') FROM (SELECT IdSquadra,COUNT(*) n FROM "
+                  "Giocatori GROUP BY IdSquadra ORDER BY IdSquadra)"),
+              "3:10 4:10")
+        << rival;
+  }
+}
+
+TEST_F(TransferMachineTest, AnOfficialDealShortOfATalkIsNotCarriedOut) {
+  // 3000, offered for 4000, was released after he agreed: his talk is gone.
+  FillSquads();
+  const int id = AddDeal({.ric = {4000}, .off = {3000}, .progress = TransferOfficial, .proxDays = 0});
+  AddTalk({.negotiation = id, .player = 4000, .club = kForeignClub, .currentClub = 4, .progress = 100});
+  AdvanceTransferNegotiations();
+  EXPECT_EQ(Progress(id), TransferPlayerRefused);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=4000"), 4);
 }
 
 TEST_F(TransferMachineTest, AnOfficialDealIsCarriedOutTheNextDayWithoutNewsForARenewal) {

@@ -7,6 +7,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +115,27 @@ TEST(UserFolder, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
   }
 }
 
+// An earlier build locks the folder's "tarvola.lock" alone: a game started
+// on the folder meanwhile is refused before it touches a file.
+TEST(UserFolder, AGameIsRefusedWhileTheLockFileIsHeld) {
+  const fs::path dir = DriveScratchDir();
+  const fs::path user = dir / "user" / "tarvola";
+  fs::create_directories(user);
+  const int held = ::open((user / "tarvola.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const DriveResult refused = RunDrive("frames 2\nkey x\nsettle\nquit\n", {}, dir);
+  EXPECT_NE(refused.exitCode, 0);
+  EXPECT_NE(refused.err.find("Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(user / "tmp.rvk"));
+  ::close(held);
+  const DriveResult started = RunDrive("frames 2\nkey x\nsettle\nscreen\nquit\n", {}, dir);
+  EXPECT_EQ(started.exitCode, 0) << started.err;
+  EXPECT_EQ(started.out, "50\n");
+}
+
 // The folder moved away while a game runs: a second game may then start in
 // a new folder of that name, and the first one no longer writes there.
 TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
@@ -126,9 +148,10 @@ TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
   const DriveResult second = RunDrive("frames 2\nkey x\nsettle\nscreen\nquit\n", {}, dir);
   EXPECT_EQ(second.exitCode, 0) << second.err;
   // The toolbar's Salva, a name, the screen's Salva.
-  first.Run("click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Partita\nclick 246 491\nsettle\n"
-            "message\necho fatto\n",
-            dir / "held-out.txt", "fatto\n");
+  first.Run(
+      "click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Partita\nclick 246 491\nsettle\n"
+      "message\necho fatto\n",
+      dir / "held-out.txt", "fatto\n");
   EXPECT_EQ(first.Finish(), 0);
   EXPECT_NE(DriveReadFile(dir / "held-out.txt").find("7008\nfatto"), std::string::npos)
       << DriveReadFile(dir / "held-out.txt");

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -448,7 +449,39 @@ void DbBindValues(sqlite3_stmt* stmt, const DbValue* params, std::size_t count, 
   }
 }
 
+namespace {
+
+// The table whose first write fills the disk (lower case; empty: none), and
+// whether that write has come.
+std::string g_FillingTable;
+bool g_DiskFilled = false;
+
+bool NamesTable(std::string_view sql, const std::string& table) {
+  const std::string lower = SqlLower(sql);
+  const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (std::size_t at = lower.find(table); at != std::string::npos; at = lower.find(table, at + 1)) {
+    const std::size_t end = at + table.size();
+    if ((at == 0 || !word(lower[at - 1])) && (end == lower.size() || !word(lower[end]))) return true;
+  }
+  return false;
+}
+
+// A write the filled disk refuses.
+bool RefusedBySimulatedDisk(sqlite3_stmt* stmt, std::string_view shownSql) {
+  if (g_FillingTable.empty() || sqlite3_stmt_readonly(stmt)) return false;
+  if (!g_DiskFilled) g_DiskFilled = NamesTable(shownSql, g_FillingTable);
+  return g_DiskFilled;
+}
+
+}  // namespace
+
+void DbFillDiskAtTable(const std::string& table) {
+  g_FillingTable = SqlLower(table);
+  g_DiskFilled = false;
+}
+
 bool DbStep(sqlite3_stmt* stmt, std::string_view shownSql) {
+  if (RefusedBySimulatedDisk(stmt, shownSql)) DbFailed(SQLITE_FULL, "database or disk is full", shownSql);
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

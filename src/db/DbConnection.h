@@ -107,3 +107,7 @@ class DbTransaction {
 struct DbDiskFull : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+// A disk that fills, for tests and the driver: from the first write statement
+// that names `table` (letter case aside) on, every write fails as on a full
+// disk, until this is called again (an empty name: the disk has room).
+void DbFillDiskAtTable(const std::string& table);

@@ -51,13 +51,20 @@ std::string GameDate(sqlite3* db) {
 }
 
 // The date's season: the year of its 1 July (AnnoStagione names the season
-// every text of the season's dates is built from).
+// every text of the season's dates is built from). The last season taken
+// ends on 30 June of the last year a date may hold, so its rollover and the
+// season after it stay inside the years the game writes.
 std::string SeasonYear(sqlite3* db) {
-  return FirstRow(db, "season: the season year is not the game date's season (year, date)",
-                  "SELECT AnnoStagione, DataOggi FROM Salvataggio WHERE typeof(AnnoStagione)<>'integer' OR "
-                  "AnnoStagione<>CAST(strftime('%Y'," +
-                      kSerialToJulian + ") AS INTEGER)-(CAST(strftime('%m'," + kSerialToJulian +
-                      ") AS INTEGER)<7) ORDER BY rowid");
+  const std::string broken =
+      FirstRow(db, "season: the season year is not the game date's season (year, date)",
+               "SELECT AnnoStagione, DataOggi FROM Salvataggio WHERE typeof(AnnoStagione)<>'integer' OR "
+               "AnnoStagione<>CAST(strftime('%Y'," +
+                   kSerialToJulian + ") AS INTEGER)-(CAST(strftime('%m'," + kSerialToJulian +
+                   ") AS INTEGER)<7) ORDER BY rowid");
+  if (!broken.empty()) return broken;
+  return FirstRow(db, "season: the season year is past " + std::to_string(kWorldLastSeason) + " (year)",
+                  "SELECT AnnoStagione FROM Salvataggio WHERE AnnoStagione>" +
+                      std::to_string(kWorldLastSeason) + " ORDER BY rowid");
 }
 
 std::string Divisions(sqlite3* db) {

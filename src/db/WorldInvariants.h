@@ -11,6 +11,8 @@
 // The squad bounds the transfer checks, releases and retirements keep.
 constexpr int kWorldMinSquad = 7;
 constexpr int kWorldMaxSquad = 14;
+// The last season a game may be in: it ends inside the years a date may hold.
+constexpr int kWorldLastSeason = 9997;
 
 // The first broken rule, as "name: what is wrong", or an empty text when every
 // rule holds. `finishedSeason` is the first year of the season whose titles
@@ -19,7 +21,7 @@ constexpr int kWorldMaxSquad = 14;
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // The rules that hold between any two turns, so in every saved game, in this
 // order: the game date (a date of the years 1900 to 9998), the season year
-// (the game date's season), divisions, squads, players, references, ranges
+// (the game date's season, at most the last season), divisions, squads, players, references, ranges
 // (skills, ratings, roles, nationalities, leagues and divisions as the game
 // writes them), money and dates (every whole number within 32 bits, every
 // date 0 or of the years 1900 to 9998), counters (every AUTOINCREMENT counter

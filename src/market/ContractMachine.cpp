@@ -160,7 +160,8 @@ std::unordered_set<int> PlayersInOpenNegotiations() {
 // for him (a full club's board would refuse the deal once he had agreed,
 // and the clubs he turned down for it would have lost him for nothing).
 bool Acceptable(const TrattativeContrattiSquadreRow17& talk) {
-  return talk.Progresso >= kAcceptable && (!IsMove(talk) || SquadRoomForDeal(talk.IDSquadra, talk.IdTrattativa));
+  return talk.Progresso >= kAcceptable &&
+         (!IsMove(talk) || SquadRoomForDeal(talk.IDSquadra, talk.IdTrattativa));
 }
 
 void DecideSingleTalk(TrattativeContrattiSquadreRow17& talk) {
@@ -169,8 +170,10 @@ void DecideSingleTalk(TrattativeContrattiSquadreRow17& talk) {
     Store(talk);
   } else if (talk.Progresso >= ContractFirstDayScore) {
     // A day score too low to accept, with no rival offer to weigh it
-    // against: the player says no.
+    // against: the player says no. The refusal is dated today, so that the
+    // transfer machine reads it before the day's purge deletes it.
     talk.SetField("Progresso", int(ContractRefusedAll));
+    talk.SetField("LastUpdate", g_CurrentDate);
     talk.SetField("ProxUpdate", 0.0);
     Store(talk);
   }
@@ -193,17 +196,14 @@ void DecideAmongTalks(TrattativeContrattiSquadreRow17& talks, int count) {
   const bool winner = bestScore >= kAcceptable;
   for (int k = 0; k < count; ++k) {
     if (k > 0) talks.MoveNext();
-    if (!winner) {
-      talks.SetField("Progresso", int(ContractRefusedAll));
-      talks.SetField("ProxUpdate", 0.0);
-      Store(talks);
-      continue;
-    }
-    talks.SetField("Progresso", int(k == best ? ContractAgreed : ContractLostToRival));
+    // Every decision is dated today, a refusal of all too: a deal that names
+    // him must read it before the day's purge deletes it.
+    const int progress = !winner ? ContractRefusedAll : k == best ? ContractAgreed : ContractLostToRival;
+    talks.SetField("Progresso", progress);
     talks.SetField("LastUpdate", g_CurrentDate);
     talks.SetField("ProxUpdate", 0.0);
     Store(talks);
-    if (k == best) PostNews(talks, true);
+    if (winner && k == best) PostNews(talks, true);
   }
   if (!winner) PostNews(talks, true);
 }

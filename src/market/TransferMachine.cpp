@@ -40,8 +40,27 @@ void AnswerOnMeetingDay(TrattativeRow24b& row, TransferEvaluator& evaluator) {
   if (meeting) row.SetField("Incontri", row.Incontri + 1);
 }
 
-// What the negotiation's contract talks add up to: 90 when every one is
-// agreed, 93/94/95 at the first refusal or withdrawal, else 50 or 88 by the
+// The players a negotiation names, asked and offered.
+int NamedPlayers(const TrattativeRow24b& row) {
+  int named = 0;
+  for (int player : {row.RIC1, row.RIC2, row.RIC3, row.OFF1, row.OFF2, row.OFF3}) named += player != 0;
+  return named;
+}
+
+#define TalkCountRow_COLUMNS(C) C(Talks, DbInt, "Talks")
+DB_RECORD(TalkCountRow)
+
+// True when a player the deal names has no talk left (released since he
+// agreed): the deal would be carried out on fewer players than it names.
+bool ShortOfTalks(const TrattativeRow24b& row) {
+  TalkCountRow talks;
+  talks.Open("SELECT count(*) AS Talks FROM TrattativeContratti WHERE IdTrattativa=?", row.Id);
+  return talks.Talks < NamedPlayers(row);
+}
+
+// What the negotiation's contract talks add up to: 90 when every player it
+// names has a talk and every talk is agreed, 93/94/95 at the first refusal
+// or withdrawal (or a player without a talk), else 50 or 88 by the
 // meetings of the last open talk read; 0 when it has no talk at all. A
 // negotiation's talks are read when it is decided: only its own step adds or
 // removes them during the run.
@@ -50,7 +69,9 @@ int ReadContractTalks(const TrattativeRow24b& row) {
   BaseQueryText(8);
   talks.Open(AppendQueryText("%s WHERE Progresso>0 AND IdTrattativa=? ORDER By IdTrattativa"), row.Id);
   int r = 0;
+  int count = 0;
   for (; !talks.Eof(); talks.MoveNext()) {
+    ++count;
     if (r == TransferPlayerRefused || r == TransferSenderWithdrew || r == TransferReceiverWithdrew) continue;
     const int p = talks.Progresso;
     if (p == ContractNotInterested || p == ContractLapsed || p == ContractTermsRefused ||
@@ -66,6 +87,11 @@ int ReadContractTalks(const TrattativeRow24b& row) {
       r = TransferContractTalks;
     }
   }
+  // A player whose talk is gone (purged, or released) cannot sign: a deal
+  // short of a talk is refused, never carried out on fewer players than it
+  // names.
+  const bool open = r == TransferContractTalks || r == TransferContractTalksLong || r == TransferAgreed;
+  if (open && count < NamedPlayers(row)) r = TransferPlayerRefused;
   return r;
 }
 
@@ -119,6 +145,12 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
       if (DealPlayerMovedSinceTalks(row.Id)) {
         row.SetField("Progresso", int(TransferPlayerSignedElsewhere));
         row.SetField("ProxUpdate", 0.0);
+        break;
+      }
+      if (ShortOfTalks(row)) {
+        row.SetField("Progresso", int(TransferPlayerRefused));
+        row.SetField("ProxUpdate", 0.0);
+        news = row.TipoTrattativa == NegotiationExchange;
         break;
       }
       if (!SquadsStillTakeTheDeal(row)) {

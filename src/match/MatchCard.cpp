@@ -300,6 +300,12 @@ void FillFriendlyBoxScore(ListBox* list, IconStrip* flags, int side) {
 void ShowMatchCard() {
   if (!FindPendingFixture(1, &g_PreMatchFixture)) return;
   const PreMatchFixture& f = g_PreMatchFixture;
+  // A live match left before its exit button has no result yet: the card
+  // goes back to it, to be played to its end, whatever the box says.
+  if (LiveMatchUnderway()) {
+    g_RequestedScreen = ScreenLiveMatch;
+    return;
+  }
   if (!g_PreMatchSkipLive && !g_MatchResultReady) {
     StartLiveMatch(f);
     return;

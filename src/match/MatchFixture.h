@@ -18,3 +18,7 @@ extern SimStatRow g_LastMatchTeamStats[2];
 // Set when the pre-match card has started the live match; cleared once the
 // card has shown that match's result.
 extern bool g_MatchResultReady;
+// True while the live match the pre-match card started is set up on the open
+// database and has not been ended through its exit button: its result is not
+// recorded yet, and its fixture waits for it.
+bool LiveMatchUnderway();

@@ -127,14 +127,17 @@ constexpr char kTemporaryMark[] = ".tmp";  // then the writer's process id
 constexpr char kLockFile[] = "tarvola.lock";
 }  // namespace
 
-std::string KitTemporaryPath(const std::string& path) { return path + kTemporaryMark + std::to_string(::getpid()); }
+std::string KitTemporaryPath(const std::string& path) {
+  return path + kTemporaryMark + std::to_string(::getpid());
+}
 
 int KitCreateTemporary(const std::string& temporary) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   int fd = ::open(temporary.c_str(), kFlags, 0644);
   // Our own name, left by an earlier process that had our id: only this
   // process writes the folder, so it goes (a link is removed, not followed).
-  if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0) fd = ::open(temporary.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(temporary.c_str()) == 0)
+    fd = ::open(temporary.c_str(), kFlags, 0644);
   return fd;
 }
 
@@ -204,10 +207,17 @@ void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const 
 }
 
 namespace {
-// The locked folder (or, where the system cannot lock a folder, the lock
-// file), open for as long as the process runs; -1 before the lock is taken.
-int g_UserDirLockFd = -1;
-std::string g_UserDirLockPath;
+// A lock held for as long as the process runs: what it locks, open, and its
+// path; -1 before it is taken.
+struct HeldLock {
+  int fd = -1;
+  std::string path;
+};
+// The locked folder (none where the system cannot lock a folder) and the lock
+// file "tarvola.lock" in it, which earlier builds lock alone: holding both,
+// this build and those exclude each other.
+HeldLock g_FolderLock;
+HeldLock g_FileLock;
 
 // Takes the lock on the object at path; -1 with errno set when it cannot.
 int LockAt(const std::string& path, int flags) {
@@ -221,30 +231,41 @@ int LockAt(const std::string& path, int flags) {
   }
   return fd;
 }
+
+// True when what the lock holds is still at its path (true for no lock).
+bool StillAtItsPath(const HeldLock& lock) {
+  if (lock.fd < 0) return true;
+  struct stat locked {};
+  struct stat now {};
+  return ::fstat(lock.fd, &locked) == 0 && ::stat(lock.path.c_str(), &now) == 0 &&
+         locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
+}
 }  // namespace
 
 KitUserDirLock KitLockUserDir() {
-  if (g_UserDirLockFd >= 0) return KitUserDirLock::Held;
+  if (g_FileLock.fd >= 0) return KitUserDirLock::Held;
   // The folder itself: no file deleted or put in its place lets a second
   // game in, and the folder cannot go while it holds the working copy.
-  std::string path = KitUserDir();
-  int fd = LockAt(path, O_RDONLY | O_DIRECTORY);
-  if (fd < 0 && errno != EWOULDBLOCK) {
-    // Some network file systems lock only files open for writing.
-    path += std::string("/") + kLockFile;
-    fd = LockAt(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+  const std::string folder = KitUserDir();
+  const int folderFd = LockAt(folder, O_RDONLY | O_DIRECTORY);
+  // Some network file systems lock only files open for writing: there the
+  // lock file alone holds the folder.
+  if (folderFd < 0 && errno == EWOULDBLOCK) return KitUserDirLock::InUse;
+  const std::string file = folder + "/" + kLockFile;
+  const int fileFd = LockAt(file, O_RDWR | O_CREAT | O_NOFOLLOW);
+  if (fileFd < 0) {
+    const int error = errno;
+    if (folderFd >= 0) ::close(folderFd);
+    return error == EWOULDBLOCK ? KitUserDirLock::InUse : KitUserDirLock::Unusable;
   }
-  if (fd < 0) return errno == EWOULDBLOCK ? KitUserDirLock::InUse : KitUserDirLock::Unusable;
-  g_UserDirLockFd = fd;
-  g_UserDirLockPath = path;
+  if (folderFd >= 0) g_FolderLock = {folderFd, folder};
+  g_FileLock = {fileFd, file};
   return KitUserDirLock::Held;
 }
 
 bool KitUserDirStillLocked() {
-  if (g_UserDirLockFd < 0) return true;  // tests and tools that take no lock
-  struct stat locked {}, now {};
-  return ::fstat(g_UserDirLockFd, &locked) == 0 && ::stat(g_UserDirLockPath.c_str(), &now) == 0 &&
-         locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
+  // Tests and tools take no lock.
+  return StillAtItsPath(g_FolderLock) && StillAtItsPath(g_FileLock);
 }
 
 std::string KitUserDirTakenText() {

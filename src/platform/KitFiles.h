@@ -42,13 +42,13 @@ bool KitSyncFolderOf(const std::string& path);
 // for the game's own files; any other file stays.
 void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const std::string& name));
 
-// One game per user folder: an advisory lock on the user folder itself (on
-// "tarvola.lock" there where the file system cannot lock a folder), held for
-// as long as the process runs (the system lets it go when the process ends,
-// a crash included).
+// One game per user folder: advisory locks on the user folder itself (where
+// the file system can lock a folder) and on its "tarvola.lock", which earlier
+// builds lock, held for as long as the process runs (the system lets them go
+// when the process ends, a crash included).
 enum class KitUserDirLock { Held, InUse, Unusable };
 KitUserDirLock KitLockUserDir();
-// False when what the lock holds is no longer at its path (the folder was
+// False when what a lock holds is no longer at its path (the folder was
 // moved or replaced, the lock file deleted): another game may be using the
 // folder, and this one must not write there.
 bool KitUserDirStillLocked();

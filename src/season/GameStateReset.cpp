@@ -68,6 +68,7 @@ void CopyMarked(GameStateMark* mark, bool restore) {
   copy(g_ManagerLeague, mark->league);
   copy(g_ManagerGroup, mark->group);
   copy(g_ManagerCalendarSlot, mark->calendarSlot);
+  copy(g_ManagerTurnDone, mark->turnDone);
   copy(g_ManagerName, mark->name);
   copy(g_ManagerTeamName, mark->teamName);
 }

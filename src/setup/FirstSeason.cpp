@@ -2,11 +2,13 @@
 // the game goes on from the desk.
 
 #include "db/DbConnection.h"
+#include "season/GameStateReset.h"
 #include "season/NewCareer.h"
 #include "setup/FriendliesScreen.h"
 #include "shell/FrameDriver.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
+#include "shell/MessageIds.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
 #include "shell/WaitBox.h"
@@ -16,10 +18,19 @@ void StartFirstSeason() {
   g_WaitBoxPhase = WaitPhaseSeasonStart;
   g_WaitBoxBarPos = 1;
   RunFrame(0);
-  {
+  // The career starts whole or not at all: on a full disk nothing of it
+  // stays, in the database or in memory, and the player stays on this last
+  // step of the wizard, told why.
+  const GameStateMark mark = MarkGameState();
+  try {
     // Committed before the desk reads it.
     DbTransaction transaction;
     StartNewCareer();
+  } catch (const DbDiskFull&) {
+    RestoreGameState(mark);
+    g_OverlayState = OverlayNone;
+    RequestNotice(MsgDiskFull);
+    return;
   }
   g_OverlayState = OverlayNone;
   g_ScreenLayer->ClearAll();

@@ -220,7 +220,8 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
   const std::string save = PathOf(folder, name, kSaveExtension);
   const std::string card = PathOf(folder, name, kCardExtension);
   // A folder under either name would refuse its rename half-way.
-  if (std::filesystem::is_directory(save, ec) || std::filesystem::is_directory(card, ec)) return MsgFileCopyFailed;
+  if (std::filesystem::is_directory(save, ec) || std::filesystem::is_directory(card, ec))
+    return MsgFileCopyFailed;
   WriteSaveRow();
   // Both new files are written whole before anything is replaced. Then the
   // old card goes before the new save takes its name, so that a run ended at
@@ -244,11 +245,22 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
   return 0;
 }
 
+namespace {
+
+// The player reads 7006; whoever looks into why finds the first rule the file
+// breaks on stderr.
+bool RefuseSave(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "Tarvola: the save %s is refused: %s\n", path.c_str(), why.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool IsLoadableSave(const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  if (!std::filesystem::is_regular_file(path, ec)) return RefuseSave(path, "not a plain file");
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kLargestSave) return false;
+  if (ec || size > kLargestSave) return RefuseSave(path, "larger than any saved game");
   // A crafted or hand-edited file may hold values that no game reaches and
   // that would break the game after the load. The world's rules read the file
   // on a connection of their own while the structure is checked.
@@ -271,7 +283,8 @@ bool IsLoadableSave(const std::string& path) {
     return true;
   });
   rules.join();
-  return sound && broken.empty();
+  if (sound && broken.empty()) return true;
+  return RefuseSave(path, !broken.empty() ? broken : !problem.empty() ? problem : "not a saved game");
 }
 
 int LoadGameFiles(const std::string& folder, const std::string& name) {

@@ -4,7 +4,6 @@
 #include "shell/FrameDriver.h"
 
 #include "db/DbConnection.h"
-#include "platform/KitFatal.h"
 #include "platform/KitScreen.h"
 #include "shell/EuroPanel.h"
 #include "shell/FrameRequests.h"
@@ -88,6 +87,18 @@ void RunNormalState(bool stepOnly) {
   g_ScreenLayer->Draw(back);
 }
 
+// Builds the screen; false, with its layer left empty, when what its build
+// writes found the disk full (and was undone).
+bool BuildScreen(int screenId) {
+  try {
+    LoadScreen(screenId);
+    return true;
+  } catch (const DbDiskFull&) {
+    g_ScreenLayer->ClearAll();
+    return false;
+  }
+}
+
 // Five frames blend the new screen into a frozen picture of the old one.
 void RunScreenChange(bool stepOnly) {
   OverlaySurfaces& surfaces = g_FadeSurfaces;
@@ -96,7 +107,13 @@ void RunScreenChange(bool stepOnly) {
     surfaces.snapshot = FreezeScreen(3);
     g_ScreenLayer->ClearAll();
     g_FadeTarget = g_RequestedScreen;
-    LoadScreen(g_FadeTarget);
+    if (!BuildScreen(g_FadeTarget)) {
+      // The player stays on the screen he was on, built again, and is told.
+      if (g_RequestedScreen == g_FadeTarget) g_RequestedScreen = 0;
+      g_FadeTarget = g_CurrentScreen;
+      BuildScreen(g_FadeTarget);
+      RequestNotice(MsgDiskFull);
+    }
     surfaces.image = FreezeScreen(3);
     ActivateLayers(1, 3, false);
     if (g_DisplayMode == DisplayModeNewGame)
@@ -149,11 +166,9 @@ void RunFrame(int stepOnly) {
   if (!step) RunPreStep();
   try {
     RunOverlayState(step);
-  } catch (const DbDiskFull& full) {
+  } catch (const DbDiskFull&) {
     // The write that found the disk full (with its transaction) is undone;
-    // the player is told and stays where he is. A screen cannot be left half
-    // built, though.
-    if (g_OverlayState == OverlayScreenChange) KitFatalError(full.what());
+    // the player is told and stays where he is.
     if (g_OverlayState == OverlayWaitBox) g_OverlayState = OverlayNone;
     RequestNotice(MsgDiskFull);
   }

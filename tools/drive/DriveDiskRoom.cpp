@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "db/DbConnection.h"
@@ -25,7 +28,9 @@ struct ShimFile {
 sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->Real(); }
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), b, n, at); }
+int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+  return Real(f)->pMethods->xRead(Real(f), b, n, at);
+}
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
   if (reinterpret_cast<ShimFile*>(f)->database && g_Limit >= 0 && at + n > g_Limit) return SQLITE_FULL;
   return Real(f)->pMethods->xWrite(Real(f), b, n, at);
@@ -36,15 +41,16 @@ int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->x
 int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
 int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
 int CheckReserved(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
-int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
+int FileControl(sqlite3_file* f, int op, void* arg) {
+  return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+}
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int Device(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
 
 // Version 1: the game uses neither WAL nor memory-mapped files.
-const sqlite3_io_methods kMethods = {1,          Close,      Read,   Write,         Truncate,
-                                     Sync,       FileSize,   Lock,   Unlock,        CheckReserved,
-                                     FileControl, SectorSize, Device, nullptr,      nullptr,
-                                     nullptr,    nullptr,    nullptr, nullptr};
+const sqlite3_io_methods kMethods = {
+    1,           Close,      Read,   Write,   Truncate, Sync,    FileSize, Lock,    Unlock, CheckReserved,
+    FileControl, SectorSize, Device, nullptr, nullptr,  nullptr, nullptr,  nullptr, nullptr};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   auto* shim = reinterpret_cast<ShimFile*>(file);
@@ -71,11 +77,27 @@ sqlite3_vfs* Shim() {
 }  // namespace
 
 bool DriveDiskRoom(const DriveLine& line, std::string* error) {
+  constexpr std::string_view kAtTable = "full ";
+  if (line.args.starts_with(kAtTable)) {
+    const std::string table = line.args.substr(kAtTable.size());
+    if (table.empty() || !std::all_of(table.begin(), table.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+        })) {
+      *error = "expects full and a table name";
+      return false;
+    }
+    DbFillDiskAtTable(table);
+    return true;
+  }
   long long room = 0;
   const bool off = line.args == "off";
   if (!off && (!DriveParseInts(line.args, 1, &room) || room < 0)) {
-    *error = "expects a number of bytes, or off";
+    *error = "expects a number of bytes, full and a table name, or off";
     return false;
+  }
+  if (off) {
+    DbFillDiskAtTable("");
+    if (g_Limit < 0) return true;  // no limit of size to lift
   }
   if (!g_DbConnection.IsOpen()) DbResetWorkingDatabase();
   sqlite3_vfs_register(Shim(), 1);

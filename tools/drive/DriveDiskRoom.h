@@ -5,4 +5,7 @@
 // (the working copy, a save being written) may grow to the working copy's
 // size now plus BYTES; a write past that fails as a full disk does. `off`
 // lifts the limit. The working copy is opened again, through the limit.
+// `diskroom full TABLE`: the disk fills at the first write statement naming
+// the table: it and every write after it fail as on a full disk, until
+// `diskroom off` (the working copy is left open as it is).
 bool DriveDiskRoom(const DriveLine& line, std::string* error);

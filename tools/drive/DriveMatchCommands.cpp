@@ -161,22 +161,14 @@ bool DriveLiveStart(const DriveLine& line, std::string* error) {
   return true;
 }
 
-bool DriveLiveMatch(const DriveLine& line, std::string* error) {
-  long long limit = kDefaultLiveFrames;
-  if (!line.args.empty() && (!DriveParseInts(line.args, 1, &limit) || limit < 1)) {
-    *error = "expects a frame count above 0";
-    return false;
-  }
-  if (!OnLiveScreen()) {
-    *error = "the live match screen is not shown";
-    return false;
-  }
+namespace {
+
+// Plays screen 1100 as a player until its exit button shows; fails past
+// `limit` frames.
+bool PlayUntilExit(long long limit, std::string* error) {
   for (long long frames = 0; frames < limit; ++frames) {
     const Button* exit = g_ScreenLayer->FindButton(LiveButtonExit);
-    if (exit != nullptr && exit->visible) {
-      std::cout << "score " << g_MatchScore[0] << "-" << g_MatchScore[1] << std::endl;
-      return true;
-    }
+    if (exit != nullptr && exit->visible) return true;
     if (!MatchTimerRunning()) {
       for (int t = 0; t < kMatchTeams; ++t)
         if (IsManagerTeam(t) && !ReplaceUnavailable(t, error)) return false;
@@ -193,4 +185,37 @@ bool DriveLiveMatch(const DriveLine& line, std::string* error) {
   }
   *error = "the match did not end within the frames";
   return false;
+}
+
+}  // namespace
+
+bool DriveLiveMatch(const DriveLine& line, std::string* error) {
+  long long limit = kDefaultLiveFrames;
+  if (!line.args.empty() && (!DriveParseInts(line.args, 1, &limit) || limit < 1)) {
+    *error = "expects a frame count above 0";
+    return false;
+  }
+  if (!OnLiveScreen()) {
+    *error = "the live match screen is not shown";
+    return false;
+  }
+  if (!PlayUntilExit(limit, error)) return false;
+  std::cout << "score " << g_MatchScore[0] << "-" << g_MatchScore[1] << std::endl;
+  return true;
+}
+
+bool DriveFinishLiveMatch(std::string* error) {
+  // From an in-match screen, back to the match, as its own buttons lead.
+  if (!OnLiveScreen()) {
+    g_RequestedScreen = ScreenLiveMatch;
+    Settle();
+  }
+  if (!OnLiveScreen()) {
+    *error = "the live match screen does not come back";
+    return false;
+  }
+  if (!PlayUntilExit(kDefaultLiveFrames, error)) return false;
+  ClickButton(LiveButtonExit);
+  Settle();
+  return true;
 }

@@ -18,3 +18,7 @@ bool DriveMatchSpeed(const DriveLine& line, std::string* error);
 bool DriveToMatch(const DriveLine& line, std::string* error);
 bool DriveLiveStart(const DriveLine& line, std::string* error);
 bool DriveLiveMatch(const DriveLine& line, std::string* error);
+// A live match under way (LiveMatchUnderway) played to its end as
+// `livematch` plays it, from screen 1100 or an in-match screen, and left by
+// its exit button, as a player leaves it.
+bool DriveFinishLiveMatch(std::string* error);

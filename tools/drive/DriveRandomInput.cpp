@@ -14,12 +14,13 @@
 #include "db/DbConnection.h"
 #include "drive/Drive.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveMatchCommands.h"
 #include "drive/DriveScreenWalk.h"
 #include "drive/DriveTurnCommands.h"
 #include "platform/KitEvents.h"
 #include "platform/KitInput.h"
+#include "match/MatchFixture.h"
 #include "season/SeasonGlobals.h"
-#include "setup/FriendliesScreen.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/ScreenDispatcher.h"
@@ -118,17 +119,22 @@ bool StartCareer(Soak& soak, std::string* error) {
     std::cout << "newcareer";
     for (int club : clubs) std::cout << ' ' << club;
     std::cout << std::endl;
-    StartFirstSeason();
     ++soak.careers;
-    return Settle(error);
+    return DriveWizardLastStep(error);
   }
   *error = "no club takes a new career";
   return false;
 }
 
+// Where the hands-off player can take his turn: the desk, the pre-match
+// screen, or a live match under way, which he plays to its end first.
+bool CanTakeTurn() {
+  return g_CurrentScreen == ScreenDesk || g_CurrentScreen == ScreenPreMatch || LiveMatchUnderway();
+}
+
 // One hands-off turn where one can end; elsewhere a request of the desk.
 void Advance(Soak& soak) {
-  if (g_CurrentScreen != ScreenDesk && g_CurrentScreen != ScreenPreMatch) {
+  if (!CanTakeTurn()) {
     g_RequestedScreen = ScreenDesk;
     return;
   }
@@ -143,7 +149,7 @@ void Autoplay(Soak& soak, int days) {
   const double until = g_CurrentDate + days;
   double lastDate = g_CurrentDate;
   for (int turnsOnOneDay = 0; g_CurrentDate < until && turnsOnOneDay <= kMaxTurnsOnOneDay;) {
-    if (g_CurrentScreen != ScreenDesk && g_CurrentScreen != ScreenPreMatch) return;
+    if (!CanTakeTurn()) return;
     std::string refused;
     if (!DrivePlayOneTurn(&refused)) {
       std::cout << "# the turn did not end: " << refused << std::endl;
@@ -188,6 +194,14 @@ void RunInput(Soak& soak) {
     }
     case SoakGoto: {
       const int id = soak.screenIds[soak.Below(static_cast<int>(soak.screenIds.size()))];
+      // No button leaves a live match before its end: the player plays it
+      // out and leaves by its exit button instead.
+      if (LiveMatchUnderway()) {
+        std::cout << "# the live match played to its end" << std::endl;
+        std::string refused;
+        if (!DriveFinishLiveMatch(&refused)) std::cout << "# the match did not end: " << refused << std::endl;
+        return;
+      }
       std::cout << "goto " << id << std::endl;
       g_RequestedScreen = id;
       DriveRunFrames(1);

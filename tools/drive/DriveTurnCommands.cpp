@@ -11,9 +11,11 @@
 #include "db/GameDates.h"
 #include "db/RecordsNews.h"
 #include "drive/DriveFrame.h"
+#include "drive/DriveMatchCommands.h"
 #include "drive/DriveRenewals.h"
 #include "drive/DriveTraining.h"
 #include "market/NegotiationPopup.h"
+#include "match/MatchFixture.h"
 #include "match/PreMatch.h"
 #include "news/Desk.h"
 #include "platform/KitInput.h"
@@ -245,13 +247,17 @@ void FixCallUp() {
   if (CheckCallUp(slot) != CallUpValid) AutoSelectLineup(g_ManagerTeam[slot]);
 }
 
-// One step of the hands-off player on the desk or the pre-match screen.
+// One step of the hands-off player on the desk or the pre-match screen. A
+// live match he finds under way (started and left) he plays to its end first;
+// the card leads back to it in place of a simulation.
 bool PlayOneTurn(std::string* error) {
+  if (LiveMatchUnderway() && !DriveFinishLiveMatch(error)) return false;
   if (g_CurrentScreen == ScreenPreMatch) {
     // The line-ups: the hands-off player has his game simulated.
     if (g_PreMatchPhase == 1 &&
         (!ClickCheckBox(kPreMatchSkipLiveBox, error) || !ClickButton(kPreMatchPlayButton, error)))
       return false;
+    if (LiveMatchUnderway() && !DriveFinishLiveMatch(error)) return false;
     return ClickButton(kPreMatchNextButton, error);
   }
   if (!OnDesk()) {
@@ -275,6 +281,16 @@ bool PlayOneTurn(std::string* error) {
 }  // namespace
 
 bool DrivePlayOneTurn(std::string* error) { return PlayOneTurn(error); }
+
+bool DriveWizardLastStep(std::string* error) {
+  g_RequestedScreen = ScreenFriendlies;
+  if (!Settle(error)) return false;
+  for (const Button* b = g_ScreenLayer->Buttons().First(); b; b = g_ScreenLayer->Buttons().Next(b)) {
+    if (b->onLeftClick == StartFirstSeason) return ClickButton(b->id, error);
+  }
+  *error = "the wizard's last step shows no Avanti";
+  return false;
+}
 
 bool DriveState(const DriveLine& line, std::string* error) {
   if (!DriveNoArguments(line, error)) return false;
@@ -301,9 +317,7 @@ bool DriveNewCareer(const DriveLine& line, std::string* error) {
   }
   DbResetWorkingDatabase();
   if (!WriteWizardRows(clubs, error)) return false;
-  // The wizard's last Avanti: the wait box, the career start, the desk.
-  StartFirstSeason();
-  return Settle(error);
+  return DriveWizardLastStep(error);
 }
 
 bool DriveEndTurn(const DriveLine& line, std::string* error) {

@@ -7,8 +7,8 @@
 //   (the game date, the season's first year, the current manager, the last
 //   advance's result and the current screen).
 // `newcareer CLUB [CLUB ...]`: one to four managers on a fresh copy of the
-//   master (what the new-game wizard leaves), then what its last step's
-//   Avanti does: the wait box, the career start and the desk; settles.
+//   master (what the new-game wizard leaves), then its last step shown and
+//   its Avanti clicked: the wait box, the career start and the desk; settles.
 // `endturn`: clicks FineTurno on the desk, settles and prints `state`.
 // `autoplay DAYS`: a hands-off player until the date has moved DAYS days
 //   (1 to 4000): each turn it cares for his training week, his squad and,
@@ -17,7 +17,8 @@
 //   offers refused, the board's renewal accepted, a concluded deal
 //   cancelled, other messages marked answered), redoes a refused call-up
 //   automatically, ends the turn, and on the pre-match screen ticks
-//   "Simula la partita", clicks Gioca, then Avanti on the card. Prints
+//   "Simula la partita", clicks Gioca, then Avanti on the card (a live match
+//   under way he plays to its end first). Prints
 //   `state` after each advance; fails naming the date and
 //   the reason when a turn cannot end.
 bool DriveState(const DriveLine& line, std::string* error);
@@ -34,5 +35,10 @@ bool DriveClickButton(GuiContainer* layer, int id, std::string* error);
 // does not scroll to the row.
 bool DriveClickGridRow(int id, int row, std::string* error);
 // One step of autoplay's player: a turn ended on the desk, or the pre-match
-// screen's game simulated and its card's Avanti clicked.
+// screen's game simulated and its card's Avanti clicked; a live match under
+// way is first played to its end and left by its exit button.
 bool DrivePlayOneTurn(std::string* error);
+// The new-game wizard's last step (friendlies) shown and its Avanti clicked,
+// on the rows the wizard leaves: the career starts, or on a full disk the
+// step stays with message 7007; settles.
+bool DriveWizardLastStep(std::string* error);
