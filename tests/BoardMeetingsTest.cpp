@@ -184,6 +184,24 @@ TEST_F(BoardMeetingsTest, BandsAndSpreads) {
     EXPECT_GE(g_MeetingBand.upper, 8500 - 50) << outside;
     EXPECT_LT(g_MeetingBand.upper, 8500 + 50) << outside;
   }
+
+  // A league club with money to spare (more than three years of its players'
+  // wages) draws a Serie A1 title contender's band, whatever its objective
+  // and division; a club outside the leagues keeps a Serie A2 one.
+  DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,2002,4000000)");
+  DbExecute("UPDATE Giocatori SET Stipendio=1000000 WHERE IdGiocatore=100");
+  struct Spare {
+    const char* club;
+    int lower;
+  };
+  for (const Spare& c : {Spare{"IdCampionato=1, Girone=2, Obiettivo=5", 7800},
+                         Spare{"IdCampionato=20, Girone=1, Obiettivo=1", 6500}}) {
+    DbExecute(std::string("UPDATE Squadre SET ") + c.club + " WHERE Id=2");
+    GameSrand(1);
+    HoldBoardMeetings();
+    EXPECT_GE(g_MeetingBand.lower, c.lower - 50) << c.club;
+    EXPECT_LT(g_MeetingBand.lower, c.lower + 50) << c.club;
+  }
 }
 
 TEST_F(BoardMeetingsTest, AClubWithoutACoachTakesItsCandidatesFromTheMarket) {

@@ -20,7 +20,7 @@ class WageRoomTest : public ClubTestWorld {
   }
 };
 
-TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAnEighthOfTheBalance) {
+TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAShareOfTheBalance) {
   struct Case {
     const char* name;
     int balance;       // of the running season (2002), or kNoRow
@@ -32,6 +32,7 @@ TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAnEighthOfTheBalance) {
       {"no accounts", kNoRow, false, 0, 0},
       {"the first season: an eighth of the balance", 800000, false, 2000000, 100000},
       {"the first season in the red", -300000, false, 0, 0},
+      {"beyond three years of wages: a half of the rest", 8000000, false, 2000000, 6000000 / 8 + 1000000},
       {"a season ended", 1600000, true, 2000000, 3000000 - 500000 - 2000000 + 200000},
       {"a season ended, wages above its income, in the red", -100000, true, 3000000, -500000},
   };
@@ -45,6 +46,16 @@ TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAnEighthOfTheBalance) {
     DbExecute("UPDATE Giocatori SET Stipendio=?", c.playersWages / 2);
     EXPECT_EQ(ClubWageRoom(2), c.room) << c.name;
   }
+}
+
+TEST_F(WageRoomTest, MoneyToSpareIsMoreThanThreeYearsOfWages) {
+  AddPlayer(10, 2, 1, 70);
+  DbExecute("UPDATE Giocatori SET Stipendio=1000000");
+  EXPECT_FALSE(ClubHasMoneyToSpare(2));  // no accounts
+  Yearly(2002, 3000000);
+  EXPECT_FALSE(ClubHasMoneyToSpare(2));
+  DbExecute("UPDATE Finanze SET Bilancio=3010000");
+  EXPECT_TRUE(ClubHasMoneyToSpare(2));
 }
 
 TEST_F(WageRoomTest, AClubSignsOnlyAPlayerItCanPay) {
@@ -61,6 +72,38 @@ TEST_F(WageRoomTest, AClubSignsOnlyAPlayerItCanPay) {
       g_CurrentDate);
   PursueTransferObjectives();
   EXPECT_EQ(One("SELECT RIC1||','||Priorita FROM Trattative"), "502,2");
+}
+
+TEST_F(WageRoomTest, AClubOutsideTheLeaguesChasesNoFourthStar) {
+  struct Case {
+    const char* name;
+    const char* club;  // club 2's competition
+    int stars;         // its players rated 80 or more
+    bool approached;   // the star of slot 1
+  };
+  const Case cases[] = {
+      {"a league club with three", "IdCampionato=1, Girone=1", 3, true},
+      {"outside the leagues, two", "IdCampionato=20, Girone=1", 2, true},
+      {"outside the leagues, three", "IdCampionato=20, Girone=1", 3, false},
+      {"a group below Serie A2, three", "IdCampionato=1, Girone=3", 3, false},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Giocatori");
+    DbExecute("DELETE FROM Trattative");
+    DbExecute("DELETE FROM Obiettivi");
+    DbExecute("DELETE FROM Finanze");
+    DbExecute(std::string("UPDATE Squadre SET ") + c.club + " WHERE Id=2");
+    Yearly(2002, 80000000);
+    for (int k = 0; k < c.stars; ++k) AddPlayer(20 + k, 2, 2, 82);
+    AddPlayer(501, 3, 1, 85);
+    AddPlayer(502, 3, 1, 60);
+    DbExecute(
+        "INSERT INTO Obiettivi(IdSquadra,Ruolo,Status,Giocatore1,Giocatore2,Giocatore3,Giocatore4,Giocatore5,"
+        "Avanzamento,EvScatenante,ProxUpdate) VALUES(2,1,2,501,502,0,0,0,0,1,?)",
+        g_CurrentDate);
+    PursueTransferObjectives();
+    EXPECT_EQ(One("SELECT RIC1 FROM Trattative"), c.approached ? "501" : "502") << c.name;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "club/TransferObjectives.h"
+#include "club/WageRoom.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
@@ -31,6 +32,8 @@ constexpr int kDaysBetweenCalls = 14;    // ... once its last meeting is this fa
 constexpr int kFirstLeague = 1;          // competition codes of the six leagues
 constexpr int kLastLeague = 6;
 constexpr int kSecondDivision = 2;
+constexpr int kFirstDivision = 1;
+constexpr int kTitleObjective = 1;
 
 // Coach news of a meeting (Gruppo 5, Sezione).
 constexpr int kNewsAfterReview = 16;
@@ -87,10 +90,25 @@ void DrawQualityBand(int girone, int obiettivo, int spread) {
 // Girone 1 with objective 1 or of a group without bands, so they hunted the
 // players of a Serie A1 title contender, and the world's best players sat at
 // clubs that play a few games a year on their president's money.
+bool LeagueClub(const StaffSquadreRow33& director) {
+  return director.IdCampionato >= kFirstLeague && director.IdCampionato <= kLastLeague &&
+         director.Girone <= kSecondDivision;
+}
+
 int BandDivision(const StaffSquadreRow33& director) {
-  const bool league = director.IdCampionato >= kFirstLeague && director.IdCampionato <= kLastLeague &&
-                      director.Girone <= kSecondDivision;
-  return league ? director.Girone : kSecondDivision;
+  return LeagueClub(director) ? director.Girone : kSecondDivision;
+}
+
+// The club's board draws its band. A league club with money to spare draws
+// a Serie A1 title contender's: drawing its own, a big-hall club content with
+// middling starters bought nobody, and its balance only grew while its
+// players' wages fell season after season.
+void DrawClubBand(const StaffSquadreRow33& director, int spread) {
+  if (LeagueClub(director) && ClubHasMoneyToSpare(director.Squadra)) {
+    DrawQualityBand(kFirstDivision, kTitleObjective, spread);
+    return;
+  }
+  DrawQualityBand(BandDivision(director), director.Obiettivo, spread);
 }
 
 int AgeBonus(int age) {
@@ -131,7 +149,7 @@ void HoldMeeting(StaffSquadreRow33& director, StaffSquadreRow33& coach, Giocator
   }
 
   const int judgement = hasCoach ? coach.Valutazione : director.Valutazione;
-  DrawQualityBand(BandDivision(director), director.Obiettivo, JudgementSpread(judgement));
+  DrawClubBand(director, JudgementSpread(judgement));
 
   int year = 0, month = 0, day = 0;
   DateSerialToParts(g_CurrentDate, &day, &month, &year);

@@ -30,6 +30,11 @@ constexpr int kRecentMoveDays = 90;
 constexpr int kLongInjuryDays = 28;
 constexpr int kRumourFirstApproach = 1;
 constexpr int kRetryDays = 14;  // an objective that let its turn pass looks again this much later
+constexpr int kStarRating = 80;
+constexpr int kStarsOutsideLeagues = 3;  // the stars a club outside the leagues still chases
+constexpr int kFirstLeague = 1;          // competition codes of the six leagues
+constexpr int kLastLeague = 6;
+constexpr int kSecondDivision = 2;
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 
@@ -207,14 +212,33 @@ void CloseObjective(TrattativeRow24b& negotiations, int priority) {
   }
 }
 
+// True when the club plays outside the six leagues' two divisions (only in
+// Europe, or in a group below Serie A2), holds three players rated 80 or
+// more already and the player would be one more: chasing every star it
+// could pay, such a club gathered four or five of them, who played a few
+// games a year while the leagues went without.
+bool StarsEnoughOutsideLeagues(int club, int player) {
+  GiocatoriRow2 stars;
+  stars.Open(
+      "SELECT COUNT(*),0 FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id AND Squadre.Id=? AND "
+      "Giocatori.Generale>=? AND (Squadre.IdCampionato<? OR Squadre.IdCampionato>? OR Squadre.Girone>?)",
+      club, kStarRating, kFirstLeague, kLastLeague, kSecondDivision);
+  if (stars.Eof() || stars.IdGiocatore < kStarsOutsideLeagues) return false;
+  GiocatoriRow2 candidate;
+  candidate.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdGiocatore=? AND Generale>=?", player, kStarRating);
+  return !candidate.Eof() && candidate.IdGiocatore > 0;
+}
+
 // Approaches the candidate of slot k: the club's offer for him, and the
 // negotiation. False when no negotiation could be opened (he has joined the
 // club meanwhile, or agreed terms elsewhere) or the club cannot pay what he
 // asks: signing whoever it wanted, a club paid more in wages than it took
-// in, year after year, and lived on its president's bail-outs.
+// in, year after year, and lived on its president's bail-outs. A club outside
+// the leagues with three stars does not chase a fourth.
 bool Approach(ObiettiviRow12& objective, TransferEvaluator& evaluator, int k, int player) {
   objective.SetField("Avanzamento", k);
   if (!ClubAffordsPlayer(objective.IdSquadra, player)) return false;
+  if (StarsEnoughOutsideLeagues(objective.IdSquadra, player)) return false;
   evaluator.Offer.RIC1 = player;
   evaluator.BuildOffer(objective.IdSquadra);
   return OpenTransferNegotiation(objective.IdSquadra, evaluator.Offer, objective.Id, k,

@@ -18,6 +18,11 @@ namespace {
 // half, the clubs spent their savings within ten seasons and up to three in
 // ten ended a season in the red.
 constexpr int kBalanceShare = 8;
+// What it holds beyond its players' wages for this many years it takes on at
+// a half: at an eighth of all of it, the big-hall clubs with middling squads
+// piled up ever more money, bought little and paid their players ever less.
+constexpr int kReserveYears = 3;
+constexpr int kSurplusShare = 2;
 
 int64_t PlayerWages(int club) {
   GiocatoriRow2 wages;
@@ -25,19 +30,31 @@ int64_t PlayerWages(int club) {
   return wages.Eof() ? 0 : wages.IdGiocatore;
 }
 
+// The share of the balance the club takes on in yearly wages.
+int64_t BalanceInHand(int64_t balance, int64_t wages) {
+  const int64_t reserve = kReserveYears * wages;
+  const int64_t kept = std::clamp<int64_t>(balance, 0, reserve);
+  return kept / kBalanceShare + std::max<int64_t>(balance - reserve, 0) / kSurplusShare;
+}
+
 }  // namespace
 
 int64_t ClubWageRoom(int club) {
+  const int64_t wages = PlayerWages(club);
   FinanzeRow23 now;
-  const int64_t inHand =
-      OpenYearlyRow(now, club, g_SeasonYear) ? std::max<int64_t>(now.Bilancio, 0) / kBalanceShare : 0;
+  const int64_t inHand = OpenYearlyRow(now, club, g_SeasonYear) ? BalanceInHand(now.Bilancio, wages) : 0;
   FinanzeRow23 last;
   if (!OpenYearlyRow(last, club, g_SeasonYear - 1)) return inHand;
   const int64_t income = int64_t{last.INBigliettiCamp} + last.INBigliettiCoppa + last.INAbbonamenti +
                          last.INSponsor + last.INDirittiTV + last.INMerchandising + last.INPremi;
   const int64_t costs =
       int64_t{last.OUTStipendiStaff} + last.OUTSpeseImpianto + last.OUTPubblicita + last.OUTAltro;
-  return income - costs - PlayerWages(club) + inHand;
+  return income - costs - wages + inHand;
+}
+
+bool ClubHasMoneyToSpare(int club) {
+  FinanzeRow23 now;
+  return OpenYearlyRow(now, club, g_SeasonYear) && now.Bilancio > kReserveYears * PlayerWages(club);
 }
 
 bool ClubAffordsPlayer(int club, int player) {
