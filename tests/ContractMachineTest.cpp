@@ -148,8 +148,7 @@ TEST_F(ContractMachineTest, APlayerChoosesAmongHisTalks) {
     AddTalk({.negotiation = 1, .player = 400, .club = kRivalClub, .currentClub = 4, .progress = c.first});
     AddTalk({.negotiation = 2, .player = 400, .club = kForeignClub, .currentClub = 4, .progress = c.second});
     AdvanceContractNegotiations();
-    EXPECT_EQ(States(), c.states)
-        << c.name;
+    EXPECT_EQ(States(), c.states) << c.name;
     EXPECT_EQ(NewsKeys(), c.news) << c.name;
   }
 }
@@ -160,8 +159,8 @@ TEST_F(ContractMachineTest, AFullClubsOfferIsNotTaken) {
   for (int id = 600; id < 614; ++id) AddPlayer(id, kRivalClub, 1 + id % 5, 60);
   struct Case {
     const char* name;
-    bool withRival;   // club 3's talk too
-    int fullGives;    // a player club 2 gives in its deal, or 0
+    bool withRival;  // club 3's talk too
+    int fullGives;   // a player club 2 gives in its deal, or 0
     std::string states;
   };
   const Case cases[] = {
@@ -179,8 +178,7 @@ TEST_F(ContractMachineTest, AFullClubsOfferIsNotTaken) {
       AddTalk({.negotiation = room, .player = 410, .club = kForeignClub, .currentClub = 0, .progress = 450});
     }
     AdvanceContractNegotiations();
-    EXPECT_EQ(States(), c.states)
-        << c.name;
+    EXPECT_EQ(States(), c.states) << c.name;
   }
 }
 

@@ -87,8 +87,8 @@ TEST(ShellTest, StartUpErrorsShowTheirTexts) {
       {StartupErrorDisplay, "Impossibile settare una modalit\xE0 video adeguata!"},
       {StartupErrorInput, "Impossibile gestire le periferiche di Input!"},
       {StartupErrorWindow, "Impossibile creare la finestra principale!"},
-      {StartupErrorFolderInUse, "Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " + KitUserDir() +
-                                    ": chiudila prima di avviarne una nuova."},
+      {StartupErrorFolderInUse, "Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " +
+                                    KitUserDir() + ": chiudila prima di avviarne una nuova."},
       {StartupErrorFolderUnusable, "Impossibile usare la cartella " + KitUserDir() + "!"},
   };
   for (const Case& c : cases) {

@@ -90,9 +90,7 @@ TEST_F(TransferEvaluatorTest, BuildOfferRaidsCrowdedRolesOnly) {
 TEST_F(TransferEvaluatorTest, BuildOfferKeepsTwelvePlayers) {
   // Players worth 100 each against one worth 900: the club would offer three.
   AddPlayer(301, kForeignClub, 3, 80);
-  const struct {
-    int squad, offered;
-  } cases[] = {{11, 0}, {12, 1}, {13, 2}, {16, 3}};
+  const struct { int squad, offered; } cases[] = {{11, 0}, {12, 1}, {13, 2}, {16, 3}};
   for (const auto& c : cases) {
     DbExecute("DELETE FROM Giocatori WHERE IdSquadra=4");
     for (int k = 0; k < c.squad; ++k) AddPlayer(500 + k, 4, k < 5 ? 1 : k < 10 ? 2 : 4, 60);

@@ -35,7 +35,8 @@ constexpr int kMinSquad = 7;
 constexpr int kPassed = 0;
 // The columns of TrattativeContrattiRow12b: a deal's contract talks.
 constexpr const char* kTalkColumns =
-    "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, Incontri, "
+    "SELECT IdTrattativa, IdGiocatore, IDSquadra, IdSquadraAttuale,Status, Stipendio, Anni, Clausola, "
+    "Incontri, "
     "Progresso, LastUpdate, TrattativeContratti.ProxUpdate FROM TrattativeContratti";
 
 bool IsManagerClub(int club) { return UserSlotOfTeam(club) > 0; }
@@ -239,7 +240,8 @@ bool SquadRoomForDeal(int club, int deal) {
   const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
   const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
   const bool sender = row.Mittente == club;
-  return SquadTest(club, deal, sender ? offered : asked, sender ? asked : offered) != TransferCheckSquadTooBig;
+  return SquadTest(club, deal, sender ? offered : asked, sender ? asked : offered) !=
+         TransferCheckSquadTooBig;
 }
 
 bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
@@ -263,10 +265,11 @@ bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
 
 bool DealPlayerMovedSinceTalks(int deal) {
   TrattativeContrattiRow12b moved;
-  moved.Open(std::string(kTalkColumns) +
-                 " WHERE IdTrattativa=? AND IdSquadraAttuale<>"
-                 "(SELECT IdSquadra FROM Giocatori WHERE Giocatori.IdGiocatore=TrattativeContratti.IdGiocatore)",
-             deal);
+  moved.Open(
+      std::string(kTalkColumns) +
+          " WHERE IdTrattativa=? AND IdSquadraAttuale<>"
+          "(SELECT IdSquadra FROM Giocatori WHERE Giocatori.IdGiocatore=TrattativeContratti.IdGiocatore)",
+      deal);
   return !moved.Eof();
 }
 

@@ -75,10 +75,7 @@ void StepName(Canvas* c, int x, int baseline, int step, int currentStep) {
       break;
     }
   }
-  CanvasText(c, textX, baseline, title, font, size,
-             current              ? kIvory
-             : step < currentStep ? kDone
-                                  : kAhead);
+  CanvasText(c, textX, baseline, title, font, size, current ? kIvory : step < currentStep ? kDone : kAhead);
 }
 
 }  // namespace
