@@ -210,7 +210,7 @@ TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
     int tlf = 0, t2f = 0, t3f = 0;
     for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 - 5;
     for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 60 + 35;
-    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 60 + 9;
+    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 60 + 6;
     const SimStatRow& r = side.rows[0];
     EXPECT_EQ(r[BoxTLF], tlf);
     EXPECT_EQ(r[BoxT2F], t2f);

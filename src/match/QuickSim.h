@@ -48,8 +48,10 @@ constexpr int kSimMaxOpenInjuries = 1;
 // The minutes the side's rows are brought to.
 constexpr int kSimTeamMinutes = 200;
 // The three-point bonus of a computer match's shots. At ten, a world whose
-// shooters had grown into their prime made 38-39 % of its threes.
-constexpr int kSimComputerThreeBonus = 9;
+// shooters had grown into their prime made 38-39 % of its threes; at nine,
+// once the game's own young shooters had grown too, 38.7-38.9 % by the tenth
+// season.
+constexpr int kSimComputerThreeBonus = 6;
 // The rebounds, blocks and assists of a side are shared out among its
 // players by the excess of their ratings over this, in both engines: a
 // centre's rebounding of 78 weighs four times a guard's 57.
