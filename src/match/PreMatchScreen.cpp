@@ -8,10 +8,10 @@
 #include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
+#include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsFixtures.h"
 #include "db/RecordsPlayers.h"
-#include "db/QueryText.h"
 #include "db/RecordsStaff.h"
 #include "match/LiveMatchState.h"
 #include "match/MatchFixture.h"
@@ -29,11 +29,11 @@
 #include "shell/MessageIds.h"
 #include "shell/Layers.h"
 #include "shell/ScreenDispatcher.h"
-#include "squad/Lineup.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
 #include "shell/WaitBox.h"
 #include "shell/gui/Fonts.h"
+#include "squad/Lineup.h"
 
 bool g_PreMatchSkipLive = false;
 PreMatchFixture g_PreMatchFixture = {};
