@@ -104,24 +104,27 @@ TEST_F(TransferEvaluatorTest, BuildOfferKeepsTwelvePlayers) {
 }
 
 TEST_F(TransferEvaluatorTest, AClubWithMoneyToSpareSellsForPlayersNotMoney) {
+  constexpr int kComputerBuyer = 4;
   AddPlayer(302, kForeignClub, 2, 70);
-  AddPlayer(303, kManagerClub, 2, 70);
+  AddPlayer(304, kComputerBuyer, 2, 70);
   struct Case {
     const char* name;
+    int buyer;
     int balance;  // the seller's; its players earn nothing
     int off1, money;
     std::set<int> answers;
   };
   const Case cases[] = {
-      {"a seller with no money to spare: money", 0, 0, 400000, {50}},
-      {"a seller with money to spare: money counts for nothing", 100000000, 0, 400000, {5, 6}},
-      {"a seller with money to spare: a player of his worth", 100000000, 303, 0, {50}},
+      {"a seller with no money to spare: money", kComputerBuyer, 0, 0, 400000, {50}},
+      {"a seller with money to spare: money counts for nothing", kComputerBuyer, 100000000, 0, 400000, {5, 6}},
+      {"a seller with money to spare: a player of his worth", kComputerBuyer, 100000000, 304, 0, {50}},
+      {"a seller with money to spare: a manager's money", kManagerClub, 100000000, 0, 400000, {50}},
   };
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Finanze");
     DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(?,0,?,?)", kForeignClub, g_SeasonYear,
               c.balance);
-    const int id = AddNegotiation(kManagerClub, kForeignClub, 302, c.off1, c.money, 1);
+    const int id = AddNegotiation(c.buyer, kForeignClub, 302, c.off1, c.money, 1);
     for (unsigned seed = 0; seed < 20; ++seed) {
       GameSrand(seed);
       TrattativeRow24b row;

@@ -75,10 +75,12 @@ int TransferEvaluator::AnswerOffer(TrattativeRow24b& row) {
   LoadOffer(Offer, row);
   const int requested = ReadPlayersValue(Requested, Offer.RIC1, Offer.RIC2, Offer.RIC3);
   const int offered = ReadPlayersValue(Offered, Offer.OFF1, Offer.OFF2, Offer.OFF3);
-  // A club with money to spare sells for players, not for money: selling its
-  // starters for money it did not need, it piled up money and fielded
-  // reserves until its board met again the next summer.
-  const int money = ClubHasMoneyToSpare(row.Destinatario) ? 0 : Offer.OFFSoldi;
+  // A club with money to spare sells to another computer club for players,
+  // not for money: selling its starters for money it did not need, it piled
+  // up money and fielded reserves until its board met again the next summer.
+  // A manager's money still counts.
+  const bool forPlayersOnly = ClubHasMoneyToSpare(row.Destinatario) && UserSlotOfTeam(row.Mittente) <= 0;
+  const int money = forPlayersOnly ? 0 : Offer.OFFSoldi;
   const int w = GameRand() % 100 - 50 - money / 800 - offered + requested;
   int answer = TransferContractTalks;
   if (w > 600) {
