@@ -177,10 +177,10 @@ TEST_F(ClubDaysTest, AClubShortOfACentreSignsTheFreeAgentRated75) {
   AddPlayer(701, 0, 5, 55, 0, 26);
   // A player of fair demands: his request, 500,000 or so, is the club's to pay.
   DbExecute("UPDATE Giocatori SET Ambizione=75,Flessibilita=75 WHERE IdGiocatore IN (300,700,701)");
-  // A club of fair means, whose balance is no more than three years of its
+  // A club of fair means, whose balance is no more than two years of its
   // wages: with money to spare it would hunt a title contender's centre.
   DbExecute("UPDATE Giocatori SET Stipendio=500000 WHERE IdSquadra=2");
-  DbExecute("UPDATE Finanze SET Bilancio=10000000 WHERE IdSquadra=2");
+  DbExecute("UPDATE Finanze SET Bilancio=8000000 WHERE IdSquadra=2");
   DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=1 WHERE Id=2", g_CurrentDate);
   RunClubDays(30);
   EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), 2);

@@ -83,7 +83,7 @@ TEST_F(ContractRenewalsTest, ARenewalPaysAtMostWhatThePlayerIsWorth) {
   // With Ambizione and Flessibilita 0 a player asks for b^5 x 0.00019, b =
   // rating - 14, rounded: 66 gives 237,943 (240,000), 56 gives 104,639 (100,000).
   // A club with no accounts has no room for a raise; a balance of 8,000,000
-  // gives it 1,000,000.
+  // gives it 800,000.
   const Case cases[] = {
       {"worth more", 80, 25, 200, 0, 230},
       {"worth more, at a club that can pay it", 80, 25, 200, 8000000, 240000},
@@ -101,6 +101,39 @@ TEST_F(ContractRenewalsTest, ARenewalPaysAtMostWhatThePlayerIsWorth) {
       RunContractRenewals(false);
       EXPECT_EQ(Int("SELECT Stipendio FROM Giocatori"), c.renewed) << c.name;
     }
+  }
+}
+
+TEST_F(ContractRenewalsTest, AGoodPlayerTheClubCanPayIsKeptWhateverTheDraw) {
+  struct Case {
+    const char* name;
+    int rating, age, balance;
+    bool kept;
+  };
+  // Rated 80 he is worth 240,000; a balance of 8,000,000 leaves the club
+  // 800,000 for a raise.
+  const Case cases[] = {
+      {"rated 80 at a club that can pay his worth", 80, 25, 8000000, true},
+      {"rated 75, aged 30", 75, 30, 8000000, true},
+      {"rated 74", 74, 25, 8000000, false},
+      {"aged 31", 80, 31, 8000000, false},
+      {"rated 80 at a club that cannot pay his worth", 80, 25, 0, false},
+  };
+  for (const Case& c : cases) {
+    int drawnOut = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      DbExecute("DELETE FROM Finanze");
+      if (c.balance > 0)
+        DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,2002,?)", c.balance);
+      Due(100, 2, c.rating, c.age, false);
+      if (UpcomingDraws(seed, 1)[0] % 100 + 1 < 75) continue;  // renewed by the draw anyway
+      ++drawnOut;
+      RunContractRenewals(false);
+      EXPECT_EQ(Futuro(100), c.kept ? 0 : -10) << c.name;
+      EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori") > Date(1, 7, 2003), c.kept) << c.name;
+    }
+    EXPECT_GT(drawnOut, 0) << c.name;
   }
 }
 

@@ -71,7 +71,7 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
   // A seed whose first game the manager's club plays at home: his panel's
   // buttons on the left.
   std::string script =
-      "seed 8\n"
+      "seed 1\n"
       "newcareer 1\n"
       "matchspeed 10\n"
       "tomatch 200\n"

@@ -103,6 +103,80 @@ TEST_F(TransferEvaluatorTest, BuildOfferKeepsTwelvePlayers) {
   }
 }
 
+TEST_F(TransferEvaluatorTest, AClubWithMoneyToSpareSellsForPlayersNotMoney) {
+  constexpr int kComputerBuyer = 4;
+  AddPlayer(302, kForeignClub, 2, 70);
+  AddPlayer(304, kComputerBuyer, 2, 70);
+  struct Case {
+    const char* name;
+    int buyer;
+    int balance;  // the seller's; its players earn nothing
+    int off1, money;
+    std::set<int> answers;
+  };
+  const Case cases[] = {
+      {"a seller with no money to spare: money", kComputerBuyer, 0, 0, 400000, {50}},
+      {"a seller with money to spare: money counts for nothing",
+       kComputerBuyer,
+       100000000,
+       0,
+       400000,
+       {5, 6}},
+      {"a seller with money to spare: a player of his worth", kComputerBuyer, 100000000, 304, 0, {50}},
+      {"a seller with money to spare: a manager's money", kManagerClub, 100000000, 0, 400000, {50}},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Finanze");
+    DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(?,0,?,?)", kForeignClub, g_SeasonYear,
+              c.balance);
+    const int id = AddNegotiation(c.buyer, kForeignClub, 302, c.off1, c.money, 1);
+    for (unsigned seed = 0; seed < 20; ++seed) {
+      GameSrand(seed);
+      TrattativeRow24b row;
+      OpenRow(row, id);
+      TransferEvaluator evaluator;
+      EXPECT_EQ(c.answers.count(evaluator.AnswerOffer(row)), 1u) << c.name << ", seed " << seed;
+    }
+  }
+}
+
+TEST_F(TransferEvaluatorTest, AClubWithMoneyToSparePaysInMoneyASellerThatKeepsTwelve) {
+  // Players worth 100 each against one worth 900: the club would offer three.
+  AddPlayer(301, kForeignClub, 3, 80);
+  for (int k = 0; k < 16; ++k) AddPlayer(500 + k, 4, k < 5 ? 1 : k < 10 ? 2 : 4, 60);
+  DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(4,0,?,100000000)", g_SeasonYear);
+  const struct { int sellerSquad, offered; } cases[] = {{13, 0}, {12, 3}};
+  for (const auto& c : cases) {
+    DbExecute("DELETE FROM Giocatori WHERE IdSquadra=? AND IdGiocatore<>301", kForeignClub);
+    for (int k = 1; k < c.sellerSquad; ++k) AddPlayer(700 + k, kForeignClub, 1 + k % 5, 60);
+    TransferEvaluator evaluator;
+    evaluator.Offer.RIC1 = 301;
+    evaluator.BuildOffer(4);
+    const TransferOffer& o = evaluator.Offer;
+    EXPECT_EQ((o.OFF1 > 0) + (o.OFF2 > 0) + (o.OFF3 > 0), c.offered) << c.sellerSquad << " players";
+    EXPECT_EQ(o.OFFSoldi, c.offered == 0 ? 900000 : 600000) << c.sellerSquad << " players";
+  }
+}
+
+TEST_F(TransferEvaluatorTest, AClubOutsideTheLeaguesWithThreeStarsTakesNoStarInExchange) {
+  // The sender's five point guards, its only crowded role, include two
+  // stars; the seller plays only in Europe.
+  AddPlayer(301, kForeignClub, 3, 90);
+  DbExecute("UPDATE Squadre SET IdCampionato=20, Girone=1 WHERE Id=?", kForeignClub);
+  for (int k = 0; k < 16; ++k) AddPlayer(500 + k, 4, k < 5 ? 1 : 4, k < 2 ? 82 : 60);
+  for (int stars : {2, 3}) {
+    DbExecute("DELETE FROM Giocatori WHERE IdSquadra=? AND IdGiocatore<>301", kForeignClub);
+    for (int k = 1; k < stars; ++k) AddPlayer(700 + k, kForeignClub, 1, 81);
+    TransferEvaluator evaluator;
+    evaluator.Offer.RIC1 = 301;
+    evaluator.BuildOffer(4);
+    const TransferOffer& o = evaluator.Offer;
+    bool starOffered = false;
+    for (int id : {o.OFF1, o.OFF2, o.OFF3}) starOffered = starOffered || id == 500 || id == 501;
+    EXPECT_EQ(starOffered, stars == 2) << stars << " stars";
+  }
+}
+
 TEST_F(TransferEvaluatorTest, BuildOfferMoneyOnlyAndFreeAgents) {
   for (int k = 0; k < 5; ++k) AddPlayer(410 + k, 4, 1, 75);  // each worth 625
   AddPlayer(301, kForeignClub, 2, 52);                       // worth 4

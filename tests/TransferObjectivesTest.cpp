@@ -101,6 +101,66 @@ TEST_F(TransferObjectivesTest, MarketStartersMustReachTheMinimumRating) {
   EXPECT_EQ(Slots(), "520,512,512,512,512");
 }
 
+TEST_F(TransferObjectivesTest, ALeagueClubAsksFirstForAStarAClubOutsideTheLeaguesLetsGo) {
+  struct Case {
+    const char* name;
+    const char* buyer;  // club 2's competition
+    int stars;          // club 4's players rated 80 or more, outside the leagues
+    int status;         // the objective's squad place
+    int minRating;
+    bool first;  // club 4's playmaker, a prospect rated 82, comes first
+  };
+  const Case cases[] = {
+      {"four stars: the league club's starter objective", "IdCampionato=1, Girone=1", 4, 2, 7800, true},
+      {"a Serie A2 club", "IdCampionato=1, Girone=2", 4, 2, 7800, true},
+      {"three stars: none to spare", "IdCampionato=1, Girone=1", 3, 2, 7800, false},
+      {"a reserve objective", "IdCampionato=1, Girone=1", 4, 4, 0, false},
+      {"a buyer outside the leagues", "IdCampionato=20, Girone=1", 4, 2, 7800, false},
+      {"a starter rated above him", "IdCampionato=1, Girone=1", 4, 2, 8300, false},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Giocatori");
+    DbExecute("DELETE FROM Obiettivi");
+    DbExecute(std::string("UPDATE Squadre SET ") + c.buyer + " WHERE Id=2");
+    DbExecute("UPDATE Squadre SET IdCampionato=20 WHERE Id=4");
+    AddPlayer(600, 4, 1, 82, 5);
+    for (int k = 1; k < c.stars; ++k) AddPlayer(600 + k, 4, 2, 85, 2);
+    AddPlayer(510, 3, 1, 90, 2);  // a starter of a league club
+    AddPlayer(511, 3, 1, 60, 4);  // a reserve
+    Create(c.status, false, c.minRating);
+    EXPECT_EQ(Slots().rfind("600,", 0) == 0, c.first) << c.name << ": " << Slots();
+    EXPECT_EQ(Slots().find("600") != std::string::npos, c.first) << c.name;
+  }
+}
+
+TEST_F(TransferObjectivesTest, ForAStartersPlaceTheBestFreeAgentTheClubCanPay) {
+  // Rated 78 he asks about 200,000 a year, rated 70 or 60 about 100,000.
+  AddPlayer(520, 0, 1, 60);
+  AddPlayer(521, 0, 1, 78);
+  AddPlayer(522, 0, 1, 70);
+  constexpr int kDrawn = 0;
+  struct Case {
+    const char* name;
+    int status;
+    int balance;  // club 2 pays no wages: it can take on half of it
+    int freeAgent;
+  };
+  const Case cases[] = {
+      {"a club that can pay them all", 2, 100000000, 521},
+      {"a club that can pay 150,000", 2, 300000, 522},
+      {"a club that can pay none of them", 2, 0, kDrawn},
+      {"a reserve's place", 4, 100000000, kDrawn},
+  };
+  for (const Case& c : cases) {
+    DbExecute("UPDATE Finanze SET Bilancio=? WHERE IdSquadra=2", c.balance);
+    const std::vector<int> draws = UpcomingDraws(3, 1);
+    Create(c.status, false);
+    const int drawn[] = {520, 521, 522};
+    const int expected = c.freeAgent == kDrawn ? drawn[draws[0] % 3] : c.freeAgent;
+    EXPECT_EQ(Slots(), std::to_string(expected) + ",0,0,0,0") << c.name;
+  }
+}
+
 TEST_F(TransferObjectivesTest, ReviewDatesSpreadByTheObjectivesPlace) {
   struct Range {
     int low, high;

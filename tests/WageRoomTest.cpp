@@ -30,10 +30,10 @@ TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAShareOfTheBalance) {
   };
   const Case cases[] = {
       {"no accounts", kNoRow, false, 0, 0},
-      {"the first season: an eighth of the balance", 800000, false, 2000000, 100000},
+      {"the first season: a tenth of the balance", 800000, false, 2000000, 80000},
       {"the first season in the red", -300000, false, 0, 0},
-      {"beyond three years of wages: a half of the rest", 8000000, false, 2000000, 6000000 / 8 + 1000000},
-      {"a season ended", 1600000, true, 2000000, 3000000 - 500000 - 2000000 + 200000},
+      {"beyond two years of wages: a half of the rest", 8000000, false, 2000000, 4000000 / 10 + 2000000},
+      {"a season ended", 1600000, true, 2000000, 3000000 - 500000 - 2000000 + 160000},
       {"a season ended, wages above its income, in the red", -100000, true, 3000000, -500000},
   };
   for (const Case& c : cases) {
@@ -48,13 +48,13 @@ TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAShareOfTheBalance) {
   }
 }
 
-TEST_F(WageRoomTest, MoneyToSpareIsMoreThanThreeYearsOfWages) {
+TEST_F(WageRoomTest, MoneyToSpareIsMoreThanTwoYearsOfWages) {
   AddPlayer(10, 2, 1, 70);
   DbExecute("UPDATE Giocatori SET Stipendio=1000000");
   EXPECT_FALSE(ClubHasMoneyToSpare(2));  // no accounts
-  Yearly(2002, 3000000);
+  Yearly(2002, 2000000);
   EXPECT_FALSE(ClubHasMoneyToSpare(2));
-  DbExecute("UPDATE Finanze SET Bilancio=3010000");
+  DbExecute("UPDATE Finanze SET Bilancio=2010000");
   EXPECT_TRUE(ClubHasMoneyToSpare(2));
 }
 
@@ -62,7 +62,7 @@ TEST_F(WageRoomTest, AClubSignsOnlyAPlayerItCanPay) {
   // Rated 60 he asks about 39,000 a year; rated 90, about 2,400,000.
   AddPlayer(501, 3, 1, 90);
   AddPlayer(502, 3, 1, 60);
-  Yearly(2002, 800000);  // room 100,000
+  Yearly(2002, 800000);  // room 80,000
   EXPECT_FALSE(ClubAffordsPlayer(2, 501));
   EXPECT_TRUE(ClubAffordsPlayer(2, 502));
   // An objective passes the star over for the next candidate.
@@ -79,13 +79,16 @@ TEST_F(WageRoomTest, AClubOutsideTheLeaguesChasesNoFourthStar) {
     const char* name;
     const char* club;  // club 2's competition
     int stars;         // its players rated 80 or more
+    int signing;       // the state of its deal for a star of club 4 (0: none)
     bool approached;   // the star of slot 1
   };
   const Case cases[] = {
-      {"a league club with three", "IdCampionato=1, Girone=1", 3, true},
-      {"outside the leagues, two", "IdCampionato=20, Girone=1", 2, true},
-      {"outside the leagues, three", "IdCampionato=20, Girone=1", 3, false},
-      {"a group below Serie A2, three", "IdCampionato=1, Girone=3", 3, false},
+      {"a league club with three", "IdCampionato=1, Girone=1", 3, 0, true},
+      {"outside the leagues, two", "IdCampionato=20, Girone=1", 2, 0, true},
+      {"outside the leagues, three", "IdCampionato=20, Girone=1", 3, 0, false},
+      {"a group below Serie A2, three", "IdCampionato=1, Girone=3", 3, 0, false},
+      {"outside the leagues, two and a third in contract talks", "IdCampionato=20, Girone=1", 2, 50, false},
+      {"outside the leagues, two and a deal that lapsed", "IdCampionato=20, Girone=1", 2, 8, true},
   };
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Giocatori");
@@ -95,6 +98,10 @@ TEST_F(WageRoomTest, AClubOutsideTheLeaguesChasesNoFourthStar) {
     DbExecute(std::string("UPDATE Squadre SET ") + c.club + " WHERE Id=2");
     Yearly(2002, 80000000);
     for (int k = 0; k < c.stars; ++k) AddPlayer(20 + k, 2, 2, 82);
+    if (c.signing != 0) {
+      AddPlayer(30, 4, 3, 82);
+      DbExecute("INSERT INTO Trattative(Mittente,Destinatario,RIC1,Progresso) VALUES(2,4,30,?)", c.signing);
+    }
     AddPlayer(501, 3, 1, 85);
     AddPlayer(502, 3, 1, 60);
     DbExecute(
@@ -102,7 +109,7 @@ TEST_F(WageRoomTest, AClubOutsideTheLeaguesChasesNoFourthStar) {
         "Avanzamento,EvScatenante,ProxUpdate) VALUES(2,1,2,501,502,0,0,0,0,1,?)",
         g_CurrentDate);
     PursueTransferObjectives();
-    EXPECT_EQ(One("SELECT RIC1 FROM Trattative"), c.approached ? "501" : "502") << c.name;
+    EXPECT_EQ(One("SELECT RIC1 FROM Trattative WHERE RIC1<>30"), c.approached ? "501" : "502") << c.name;
   }
 }
 

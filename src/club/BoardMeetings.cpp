@@ -29,8 +29,6 @@ constexpr int kLatestMeeting = 14;
 constexpr int kTriggerBoardMeeting = 1;  // Obiettivi.EvScatenante of a meeting's objectives
 constexpr int kShortSquad = 12;          // fewer players call the board again ...
 constexpr int kDaysBetweenCalls = 14;    // ... once its last meeting is this far back
-constexpr int kFirstLeague = 1;          // competition codes of the six leagues
-constexpr int kLastLeague = 6;
 constexpr int kSecondDivision = 2;
 constexpr int kFirstDivision = 1;
 constexpr int kTitleObjective = 1;
@@ -91,8 +89,7 @@ void DrawQualityBand(int girone, int obiettivo, int spread) {
 // players of a Serie A1 title contender, and the world's best players sat at
 // clubs that play a few games a year on their president's money.
 bool LeagueClub(const StaffSquadreRow33& director) {
-  return director.IdCampionato >= kFirstLeague && director.IdCampionato <= kLastLeague &&
-         director.Girone <= kSecondDivision;
+  return PlaysInTheLeagues(director.IdCampionato, director.Girone);
 }
 
 int BandDivision(const StaffSquadreRow33& director) {

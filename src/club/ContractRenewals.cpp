@@ -24,7 +24,9 @@ namespace {
 
 constexpr int kFirstDecisionDay = 5;  // decision days fall 5 to 104 days after 1 February
 constexpr int kDecisionDaySpread = 100;
-constexpr int kNotRenewedFrom = 75;     // a draw of 75..100 lets the contract run out
+constexpr int kNotRenewedFrom = 75;     // a draw of 75..100 lets the contract run out ...
+constexpr int kKeptRating = 75;         // ... unless he is rated this much, is this old at most
+constexpr int kKeptAge = 30;            // and the club can pay his worth
 constexpr int kClauseRating = 88;       // a renewed player rated above this may get the escape clause
 constexpr int kClauseChance = 25;       // ... when a draw of 0..99 is above this
 constexpr int kSquadKeptInTheRed = 12;  // a club short of money renews nobody while it keeps more
@@ -55,16 +57,36 @@ bool UsesEscapeClause(const GiocatoriRow21& row) {
   return GameRand() % 100 + 1 <= chance;
 }
 
+// What the player would ask for a new contract.
+int64_t PlayerWorth(const GiocatoriRow21& row) {
+  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
+  return ContractSalaryRequest(row.Generale, row.Ambizione, row.Flessibilita, age, 0);
+}
+
+// True when the club can raise the player's wage to what he is worth.
+bool PaysWorth(const GiocatoriRow21& row) {
+  return PlayerWorth(row) - static_cast<int64_t>(row.Stipendio) <= ClubWageRoom(row.Idsquadra);
+}
+
+// A club keeps a good player in his prime whose worth it can pay: letting a
+// quarter of them go by the draw, the clubs sent players onto the market
+// whom few could pay; they stayed unemployed while the money of the clubs
+// that let them go piled up. A player past thirty still goes by the draw:
+// kept too, the league's veterans outplayed its players in their prime.
+bool KeepsGoodPlayer(const GiocatoriRow21& row) {
+  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
+  return row.Generale >= kKeptRating && age <= kKeptAge && PaysWorth(row);
+}
+
 void Renew(GiocatoriRow21& row, int year) {
   const int extraYears = GameRand() % 3;
   row.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
   const double wage = row.Stipendio;
-  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
-  const int64_t worth = ContractSalaryRequest(row.Generale, row.Ambizione, row.Flessibilita, age, 0);
+  const int64_t worth = PlayerWorth(row);
   // A club that can pay him what he is worth does: at 15 % a renewal, a
   // youth promoted on the least wage who grew into a star stayed on a
   // fraction of his worth for years.
-  const bool paysWorth = worth - static_cast<int64_t>(wage) <= ClubWageRoom(row.Idsquadra);
+  const bool paysWorth = PaysWorth(row);
   row.SetField("Stipendio",
                ClampMoney(paysWorth ? worth : std::min(static_cast<int64_t>(wage * 0.15 + wage), worth)));
   if (!row.NBAEscape) {
@@ -113,7 +135,8 @@ void DecideContracts(double contractsEnd, int year, int month, int day) {
     }
     // A manager decides on his own players in the contract talks.
     if (UserSlotOfTeam(rows.Idsquadra) > 0) continue;
-    if (GameRand() % 100 + 1 >= kNotRenewedFrom || CannotAffordRenewal(rows.Idsquadra)) {
+    const bool drawnOut = GameRand() % 100 + 1 >= kNotRenewedFrom;
+    if ((drawnOut && !KeepsGoodPlayer(rows)) || CannotAffordRenewal(rows.Idsquadra)) {
       rows.SetField("Futuro", int(FutureNotRenewed));
       rows.Update();
       NewsPlayerContract().Post(kNewsNotRenewed, rows);

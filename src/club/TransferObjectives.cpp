@@ -2,15 +2,19 @@
 
 #include "club/TransferObjectives.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "club/WageRoom.h"
 #include "db/DbConnection.h"
+#include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsCondition.h"
 #include "db/RecordsMarket.h"
+#include "market/ContractMoney.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
 #include "news/NewsRumour.h"
@@ -38,22 +42,48 @@ constexpr int kSecondDivision = 2;
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 
-#define MarketPlayerRow_COLUMNS(C)               \
-  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore") \
-  C(Ruolo, DbInt, "Giocatori.Ruolo")             \
-  C(Generale, DbInt, "Giocatori.Generale")       \
-  C(Status, DbInt, "Giocatori.Status")           \
-  C(IdSquadra, DbInt, "Giocatori.IdSquadra")
+#define MarketPlayerRow_COLUMNS(C)                 \
+  C(IdGiocatore, DbInt, "Giocatori.IdGiocatore")   \
+  C(Ruolo, DbInt, "Giocatori.Ruolo")               \
+  C(Generale, DbInt, "Giocatori.Generale")         \
+  C(Status, DbInt, "Giocatori.Status")             \
+  C(IdSquadra, DbInt, "Giocatori.IdSquadra")       \
+  C(Ambizione, DbInt, "Giocatori.Ambizione")       \
+  C(Flessibilita, DbInt, "Giocatori.Flessibilita") \
+  C(Nascita, DbDate, "Giocatori.Nascita")
 DB_RECORD(MarketPlayerRow)
+
+// The clubs outside the leagues that hold more stars than they chase: they
+// let the league clubs buy them. Their young stars grew at home, played a
+// few games a year and, listed as prospects or reserves, were never looked
+// at by a league club hunting a starter.
+std::vector<int> ClubsWithStarsToSpare() {
+  std::vector<int> clubs;
+  GiocatoriRow2 rows;
+  rows.Open(
+      "SELECT Giocatori.IdSquadra,COUNT(*) FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id AND "
+      "Giocatori.Generale>=? AND (Squadre.IdCampionato<? OR Squadre.IdCampionato>? OR Squadre.Girone>?) "
+      "GROUP BY Giocatori.IdSquadra HAVING COUNT(*)>?",
+      kStarRating, kFirstLeague, kLastLeague, kSecondDivision, kStarsOutsideLeagues);
+  for (; !rows.Eof(); rows.MoveNext()) clubs.push_back(rows.IdGiocatore);
+  return clubs;
+}
 
 // Every player, in the order the database returns them: the market's draws
 // filter this list instead of asking the database each time.
 std::vector<MarketPlayer> ReadMarketPlayers() {
+  const std::vector<int> spare = ClubsWithStarsToSpare();
   std::vector<MarketPlayer> players;
   MarketPlayerRow rows;
   rows.Open("FROM Giocatori");
-  for (; !rows.Eof(); rows.MoveNext())
-    players.push_back({rows.IdGiocatore, rows.IdSquadra, rows.Ruolo, rows.Status, rows.Generale});
+  for (; !rows.Eof(); rows.MoveNext()) {
+    const bool onOffer =
+        rows.Generale >= kStarRating && std::find(spare.begin(), spare.end(), rows.IdSquadra) != spare.end();
+    const int request =
+        ContractSalaryRequest(rows.Generale, rows.Ambizione, rows.Flessibilita, AgeInYears(rows.Nascita), 0);
+    players.push_back(
+        {rows.IdGiocatore, rows.IdSquadra, rows.Ruolo, rows.Status, rows.Generale, request, onOffer});
+  }
   return players;
 }
 
@@ -95,23 +125,63 @@ void FillFromShortlist(int coachId, int role, int status, Candidates& candidates
   for (; !list.Eof() && *filled < kSlots; list.MoveNext()) candidates[++*filled] = list.IDGiocatore;
 }
 
+// Who the objective asks for at the market, and what it knows of the buyer.
+struct MarketSearch {
+  int club, role, status, minRating;
+  int64_t wageRoom;  // the yearly wage the buyer can take on
+};
+
+// Whether the player fits the search: his role, and for a starter at least
+// minRating / 100, free agents too (a free agent of any rating drawn for a
+// starter's place left the good ones unemployed).
+bool Fits(const MarketPlayer& p, const MarketSearch& search) {
+  return p.role == search.role && (search.status != StatusStarter || p.rating >= search.minRating / 100);
+}
+
 // Slots filled+1 to 4 from the players of the role and squad place at other
 // clubs, slot 5 from the free agents of the role, as the market queries
-// would list them; for a starter only players rated at least minRating / 100,
-// the free agents too (a free agent of any rating drawn for a starter's place
-// left the good ones unemployed).
-void FillFromMarket(const std::vector<MarketPlayer>& market, int club, int role, int status, int minRating,
+// would list them. For a starter's place the free agent is the best of the
+// role the club can pay, drawn only when it can pay none: drawn from them
+// all, the good ones, who ask more than most clubs can pay, were rarely met
+// by a club that could, and stayed unemployed while the clubs' money piled
+// up.
+void FillFromMarket(const std::vector<MarketPlayer>& market, const MarketSearch& search,
                     Candidates& candidates, int filled) {
+  const bool starter = search.status == StatusStarter;
   std::vector<int> others;
   std::vector<int> freeAgents;
+  const MarketPlayer* bestFreeAgent = nullptr;
   for (const MarketPlayer& p : market) {
-    if (p.role != role || (status == StatusStarter && p.rating < minRating / 100)) continue;
-    if (p.club == 0) freeAgents.push_back(p.id);
-    if (p.club > 0 && p.club != club && p.status == status) others.push_back(p.id);
+    if (!Fits(p, search)) continue;
+    if (p.club == 0) {
+      freeAgents.push_back(p.id);
+      const bool better = bestFreeAgent == nullptr || p.rating > bestFreeAgent->rating;
+      if (starter && p.request <= search.wageRoom && better) bestFreeAgent = &p;
+    }
+    if (p.club > 0 && p.club != search.club && p.status == search.status) others.push_back(p.id);
   }
   for (int slot = filled + 1; slot < kFreeAgentSlot; ++slot)
     candidates[slot] = DrawCandidate(others, candidates, slot);
-  candidates[kFreeAgentSlot] = DrawCandidate(freeAgents, candidates, kFreeAgentSlot);
+  if (bestFreeAgent != nullptr) {
+    candidates[kFreeAgentSlot] = bestFreeAgent->id;
+  } else {
+    candidates[kFreeAgentSlot] = DrawCandidate(freeAgents, candidates, kFreeAgentSlot);
+  }
+}
+
+// A league club hunting a starter asks first for a star that a club outside
+// the leagues lets go, whatever his squad place there; the others move down
+// one slot and the last drops out.
+void StarOnOfferFirst(const std::vector<MarketPlayer>& market, const MarketSearch& search,
+                      Candidates& candidates) {
+  std::vector<int> onOffer;
+  for (const MarketPlayer& p : market) {
+    if (p.onOffer && p.club != search.club && Fits(p, search)) onOffer.push_back(p.id);
+  }
+  if (onOffer.empty()) return;
+  const int star = onOffer[GameRand() % onOffer.size()];
+  for (int k = kSlots; k > 1; --k) candidates[k] = candidates[k - 1];
+  candidates[1] = star;
 }
 
 // The free agent drawn from the market is approached first, the others move
@@ -212,23 +282,6 @@ void CloseObjective(TrattativeRow24b& negotiations, int priority) {
   }
 }
 
-// True when the club plays outside the six leagues' two divisions (only in
-// Europe, or in a group below Serie A2), holds three players rated 80 or
-// more already and the player would be one more: chasing every star it
-// could pay, such a club gathered four or five of them, who played a few
-// games a year while the leagues went without.
-bool StarsEnoughOutsideLeagues(int club, int player) {
-  GiocatoriRow2 stars;
-  stars.Open(
-      "SELECT COUNT(*),0 FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id AND Squadre.Id=? AND "
-      "Giocatori.Generale>=? AND (Squadre.IdCampionato<? OR Squadre.IdCampionato>? OR Squadre.Girone>?)",
-      club, kStarRating, kFirstLeague, kLastLeague, kSecondDivision);
-  if (stars.Eof() || stars.IdGiocatore < kStarsOutsideLeagues) return false;
-  GiocatoriRow2 candidate;
-  candidate.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdGiocatore=? AND Generale>=?", player, kStarRating);
-  return !candidate.Eof() && candidate.IdGiocatore > 0;
-}
-
 // Approaches the candidate of slot k: the club's offer for him, and the
 // negotiation. False when no negotiation could be opened (he has joined the
 // club meanwhile, or agreed terms elsewhere) or the club cannot pay what he
@@ -296,6 +349,34 @@ void PursueObjective(ObiettiviRow12& objective, TransferEvaluator& evaluator) {
 
 }  // namespace
 
+bool PlaysInTheLeagues(int idCampionato, int girone) {
+  return idCampionato >= kFirstLeague && idCampionato <= kLastLeague && girone <= kSecondDivision;
+}
+
+// Chasing every star it could pay, a club outside the leagues gathered four
+// or five of them, who played a few games a year while the leagues went
+// without. The stars it is signing count: approached one by one while it
+// held two, three of them arrived in one summer.
+bool StarsEnoughOutsideLeagues(int club, int player) {
+  GiocatoriRow2 outside;
+  outside.Open("SELECT COUNT(*),0 FROM Squadre WHERE Id=? AND (IdCampionato<? OR IdCampionato>? OR Girone>?)",
+               club, kFirstLeague, kLastLeague, kSecondDivision);
+  if (outside.Eof() || outside.IdGiocatore == 0) return false;
+  GiocatoriRow2 candidate;
+  candidate.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdGiocatore=? AND Generale>=?", player, kStarRating);
+  if (candidate.Eof() || candidate.IdGiocatore == 0) return false;
+  GiocatoriRow2 held;
+  held.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=? AND Generale>=?", club, kStarRating);
+  GiocatoriRow2 signing;
+  signing.Open(
+      "SELECT COUNT(*),0 FROM Trattative,Giocatori WHERE Giocatori.IdGiocatore=Trattative.RIC1 AND "
+      "Trattative.Mittente=? AND Giocatori.Generale>=? AND Trattative.Progresso IN (?,?,?,?,?,?,?,?)",
+      club, kStarRating, int(TransferEvaluating), int(TransferMeetingSet), int(TransferAwaitingMeeting),
+      int(TransferContractTalks), int(TransferContractTalksLong), int(TransferAgreed),
+      int(TransferAuthorised), int(TransferOfficial));
+  return held.IdGiocatore + signing.IdGiocatore >= kStarsOutsideLeagues;
+}
+
 MarketSnapshot::MarketSnapshot() {
   players_ = ReadMarketPlayers();
   g_HeldMarket = &players_;
@@ -315,14 +396,14 @@ void CreateTransferObjective(int club, int role, int status, int trigger, StaffS
   Candidates candidates = {};
   int filled = 0;
   if (hasCoach) FillFromShortlist(coach.IDStaff, role, status, candidates, &filled);
-  if (filled < kSlots) {
-    if (g_HeldMarket) {
-      FillFromMarket(*g_HeldMarket, club, role, status, minRating, candidates, filled);
-    } else {
-      FillFromMarket(ReadMarketPlayers(), club, role, status, minRating, candidates, filled);
-    }
-  }
+  std::vector<MarketPlayer> ownRead;
+  if (!g_HeldMarket) ownRead = ReadMarketPlayers();
+  const std::vector<MarketPlayer>& market = g_HeldMarket ? *g_HeldMarket : ownRead;
+  const MarketSearch search{club, role, status, minRating, ClubWageRoom(club)};
+  if (filled < kSlots) FillFromMarket(market, search, candidates, filled);
   FreeAgentFirst(candidates, filled);
+  if (status == StatusStarter && PlaysInTheLeagues(director.IdCampionato, director.Girone))
+    StarOnOfferFirst(market, search, candidates);
   const double review = g_CurrentDate + FirstReviewDays(g_ObjectiveCount.n);
   DropUnavailableCandidates(review, candidates);
 

@@ -15,10 +15,21 @@ struct ObjectiveCount {
 };
 extern ObjectiveCount g_ObjectiveCount;
 
-// A player as the objectives' market draws see him.
+// A player as the objectives' market draws see him: request is what he
+// would ask for a year; onOffer marks a star that a club outside the
+// leagues, holding more stars than it chases, lets the league clubs buy.
 struct MarketPlayer {
-  int id, club, role, status, rating;
+  int id, club, role, status, rating, request;
+  bool onOffer;
 };
+
+// True for a club of the six leagues' two divisions (Serie A1 and A2).
+bool PlaysInTheLeagues(int idCampionato, int girone);
+// True when the club plays outside the leagues (only in Europe, or in a
+// group below Serie A2), holds three players rated 80 or more already,
+// counting those it is signing, and the player would be one more: it takes
+// no further star.
+bool StarsEnoughOutsideLeagues(int club, int player);
 
 // The players the objectives draw their market candidates from, read once
 // for as long as the snapshot lives: for a day's board meetings, which

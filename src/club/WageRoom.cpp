@@ -14,14 +14,18 @@
 
 namespace {
 
-// A club takes on in yearly wages an eighth of what it has in hand: with a
+// A club takes on in yearly wages a tenth of what it has in hand: with a
 // half, the clubs spent their savings within ten seasons and up to three in
-// ten ended a season in the red.
-constexpr int kBalanceShare = 8;
+// ten ended a season in the red; with an eighth, once the clubs kept their
+// good players, the middling clubs' balances sank below two thirds of the
+// opening ones by the twentieth season.
+constexpr int kBalanceShare = 10;
 // What it holds beyond its players' wages for this many years it takes on at
-// a half: at an eighth of all of it, the big-hall clubs with middling squads
-// piled up ever more money, bought little and paid their players ever less.
-constexpr int kReserveYears = 3;
+// a half, and it has money to spare: at an eighth of all of it, the big-hall
+// clubs with middling squads piled up ever more money, bought little and paid
+// their players ever less; beyond three years, the richest clubs still ended
+// their twentieth season with three times the opening's richest balance.
+constexpr int kReserveYears = 2;
 constexpr int kSurplusShare = 2;
 
 int64_t PlayerWages(int club) {

@@ -1,19 +1,19 @@
 #pragma once
 // What a computer club can still pay its players: its income less its
-// running costs and the wages it pays, and an eighth of what it has in hand
-// (a half of what it holds beyond three years of its players' wages).
+// running costs and the wages it pays, and a tenth of what it has in hand
+// (a half of what it holds beyond two years of its players' wages).
 
 #include <cstdint>
 
 // The yearly wage a computer club can take on for one more player: the last
 // season's income (tickets, season tickets, sponsors, TV, merchandising,
 // prizes) less that season's staff, hall, advertising and sundry costs and
-// the players' wages it pays now, plus an eighth of its balance above 0 up to
-// three years of those wages and a half of the balance beyond them. In
-// the career's first season, before any season has ended, only that eighth:
-// the clubs were set up to pay their way.
+// the players' wages it pays now, plus a tenth of its balance above 0 up to
+// two years of those wages and a half of the balance beyond them. In the
+// career's first season, before any season has ended, only that share: the
+// clubs were set up to pay their way.
 int64_t ClubWageRoom(int club);
-// True when the club's balance is more than three years of its players' wages.
+// True when the club's balance is more than two years of its players' wages.
 bool ClubHasMoneyToSpare(int club);
 // True when the club can take on what the player would ask it for a year.
 bool ClubAffordsPlayer(int club, int player);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "club/TransferObjectives.h"
+#include "club/WageRoom.h"
 #include "db/QueryText.h"
 #include "market/ContractTalks.h"
 #include "market/TransferTalks.h"
@@ -54,6 +56,12 @@ int ReadPlayersValue(GiocatoriRow21& players, int a, int b, int c) {
   return value;
 }
 
+int SquadSize(int club) {
+  SquadRoleCountRow squad;
+  squad.Open("SELECT 0, COUNT(*) FROM Giocatori WHERE IdSquadra=?", club);
+  return squad.Eof() ? 0 : squad.Players;
+}
+
 void LoadOffer(TransferOffer& offer, const TrattativeRow24b& row) {
   offer = {row.RIC1, row.RIC2, row.RIC3, row.OFF1, row.OFF2, row.OFF3, row.OFFSoldi};
 }
@@ -67,7 +75,13 @@ int TransferEvaluator::AnswerOffer(TrattativeRow24b& row) {
   LoadOffer(Offer, row);
   const int requested = ReadPlayersValue(Requested, Offer.RIC1, Offer.RIC2, Offer.RIC3);
   const int offered = ReadPlayersValue(Offered, Offer.OFF1, Offer.OFF2, Offer.OFF3);
-  const int w = GameRand() % 100 - 50 - Offer.OFFSoldi / 800 - offered + requested;
+  // A club with money to spare sells to another computer club for players,
+  // not for money: selling its starters for money it did not need, it piled
+  // up money and fielded reserves until its board met again the next summer.
+  // A manager's money still counts.
+  const bool forPlayersOnly = ClubHasMoneyToSpare(row.Destinatario) && UserSlotOfTeam(row.Mittente) <= 0;
+  const int money = forPlayersOnly ? 0 : Offer.OFFSoldi;
+  const int w = GameRand() % 100 - 50 - money / 800 - offered + requested;
   int answer = TransferContractTalks;
   if (w > 600) {
     answer = TransferCoachVeto;
@@ -91,12 +105,17 @@ void TransferEvaluator::BuildOffer(int sender) {
     Offer.OFF1 = Offer.OFF2 = Offer.OFF3 = Offer.OFFSoldi = 0;
     return;
   }
-  // The value still to be paid, and how crowded each role would be.
+  // The value still to be paid, and how crowded each role would be. A club
+  // outside the leagues with three stars takes no star in exchange: paid
+  // with them, it kept the four it was letting go.
+  const int seller = Requested.Eof() ? 0 : Requested.Idsquadra;
   int value = 0;
   int count[kRoles + 1] = {};
   int squadAfter = 0;
+  int requestedCount = 0;
   for (; !Requested.Eof(); Requested.MoveNext()) {
     value += PlayerValue(Requested.Generale);
+    ++requestedCount;
     ++squadAfter;
     if (Requested.Ruolo >= 1 && Requested.Ruolo <= kRoles) ++count[Requested.Ruolo];
   }
@@ -110,8 +129,11 @@ void TransferEvaluator::BuildOffer(int sender) {
   }
   // The club pays with players only while it keeps twelve: paying for one
   // player with two or three of its own, a short squad bought itself
-  // shorter, down to seven.
-  const int maxPicks = std::clamp(squadAfter - kKeptSquad, 0, kMaxOfferedPlayers);
+  // shorter, down to seven. A club with money to spare pays in money a
+  // seller that still keeps twelve: paying with players, it kept its money
+  // and it was the richest that grew richer.
+  const bool paysInMoney = ClubHasMoneyToSpare(sender) && SquadSize(seller) - requestedCount >= kKeptSquad;
+  const int maxPicks = paysInMoney ? 0 : std::clamp(squadAfter - kKeptSquad, 0, kMaxOfferedPlayers);
 
   // Raid the roles from the most crowded (five players) down to those of
   // two; among equally crowded roles the order turns from a random start.
@@ -135,7 +157,7 @@ void TransferEvaluator::BuildOffer(int sender) {
           bool already = false;
           for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == squad.Idgiocatore;
           if (pickedCount < maxPicks && value + kPickMargin > worth && !already &&
-              squad.Status != StatusLeader) {
+              squad.Status != StatusLeader && !StarsEnoughOutsideLeagues(seller, squad.Idgiocatore)) {
             picked[pickedCount++] = squad.Idgiocatore;
             value -= worth;
             --count[role];
