@@ -116,12 +116,7 @@ TEST_F(TransferEvaluatorTest, AClubWithMoneyToSpareSellsForPlayersNotMoney) {
   };
   const Case cases[] = {
       {"a seller with no money to spare: money", kComputerBuyer, 0, 0, 400000, {50}},
-      {"a seller with money to spare: money counts for nothing",
-       kComputerBuyer,
-       100000000,
-       0,
-       400000,
-       {5, 6}},
+      {"a seller with money to spare: a club's money", kComputerBuyer, 100000000, 0, 400000, {5, 6}},
       {"a seller with money to spare: a player of his worth", kComputerBuyer, 100000000, 304, 0, {50}},
       {"a seller with money to spare: a manager's money", kManagerClub, 100000000, 0, 400000, {50}},
   };
