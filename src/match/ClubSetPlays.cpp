@@ -13,14 +13,16 @@ int OfSlot(int slot, int first, int second, int third, int fourth) {
   return slot >= 1 && slot <= kMaxManagers ? values[slot - 1] : 0;
 }
 
+// The scheme's place in the slot's list of schemes: 5 the first, 1 the
+// fifth, 0 not in the list.
+int SchemeListPlace(const SchemiRow35c& scheme, int slot) {
+  return OfSlot(slot, scheme.Frequenza1, scheme.Frequenza2, scheme.Frequenza3, scheme.Frequenza4);
+}
+
 }  // namespace
 
 int SchemeTrainingLevel(const SchemiRow35c& scheme, int slot) {
   return OfSlot(slot, scheme.Allenamento1, scheme.Allenamento2, scheme.Allenamento3, scheme.Allenamento4);
-}
-
-int SchemeListPlace(const SchemiRow35c& scheme, int slot) {
-  return OfSlot(slot, scheme.Frequenza1, scheme.Frequenza2, scheme.Frequenza3, scheme.Frequenza4);
 }
 
 void LoadClubSetPlays(int team) {

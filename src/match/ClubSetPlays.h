@@ -14,9 +14,6 @@ constexpr const char* kSchemiColumns =
 
 // The training level the manager of the slot reached with the scheme (0 for none).
 int SchemeTrainingLevel(const SchemiRow35c& scheme, int slot);
-// The scheme's place in the slot's list of schemes: 5 the first, 1 the
-// fifth, 0 not in the list.
-int SchemeListPlace(const SchemiRow35c& scheme, int slot);
 // The manager's side starts a match with the set plays of his list of attack
 // schemes, in the list's places and at weight 0; a computer side with none.
 void LoadClubSetPlays(int team);

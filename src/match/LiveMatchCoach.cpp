@@ -165,6 +165,7 @@ void MakeAiSubstitution(int sides, int leavingSlot) {
   g_Bench[team][incoming] = row;
   PostCommentary(EventSubstitution, team, slot);
   SortOnCourtByRole(team);
+  RefreshOnCourtList(team);  // the change shows on court in the second its commentary comes
 }
 
 void ChooseComputerDefence() {

@@ -18,6 +18,9 @@ void LiveMatchTick();
 // True once the match has ended (its clock has reached the end time).
 bool LiveMatchOver();
 
+// The first on-court slot of the team whose player may play no more (fouled
+// out or hurt), -1 when all five may play.
+int WaitingSlot(int team);
 // 1 when all five on court of the team may play, else 0.
 int AllOnCourtAvailable(int team);
 // An available on-court slot of the team drawn with the weights of a rating

@@ -64,12 +64,14 @@ int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) 
 
 int FreeThrowThreshold(int tl) { return tl / 2 + kFreeThrowBase; }
 
-int AllOnCourtAvailable(int team) {
+int WaitingSlot(int team) {
   for (int k = 0; k < kOnCourt; ++k) {
-    if (OnCourtRating(team, k)[RatingAvailable] == 0) return 0;
+    if (OnCourtRating(team, k)[RatingAvailable] != 1) return k;
   }
-  return 1;
+  return -1;
 }
+
+int AllOnCourtAvailable(int team) { return WaitingSlot(team) < 0 ? 1 : 0; }
 
 int PickOnCourtPlayer(int team, int column, int floor) {
   int cumulative[kOnCourt];

@@ -335,21 +335,19 @@ bool BenchPanelUp() { return g_BenchPanelDir < 0; }
 // False when nobody waits.
 bool CallForSubstitution() {
   for (int team = 0; team < kMatchTeams; ++team) {
-    if (!IsManagerTeam(team)) continue;
-    for (int slot = 0; slot < kOnCourt; ++slot) {
-      if (g_MatchRatings[team][g_OnCourt[team][slot]][RatingAvailable] == 1) continue;
-      ClearListSelection(LiveListHomeCourt + 1 - team);
-      Layer()->FindListBox(LiveListHomeCourt + team)->selectedRow = slot;
-      ShowSelectedPlayer(team, slot);
-      if (BenchPanelUp()) {
-        FillBenchPanel(team);
-        Show(FindButton(LiveButtonHomeSubstitute), team == 0);
-        Show(FindButton(LiveButtonAwaySubstitute), team == 1);
-      } else {
-        OpenBench(team);
-      }
-      return true;
+    const int slot = IsManagerTeam(team) ? WaitingSlot(team) : -1;
+    if (slot < 0) continue;
+    ClearListSelection(LiveListHomeCourt + 1 - team);
+    Layer()->FindListBox(LiveListHomeCourt + team)->selectedRow = slot;
+    ShowSelectedPlayer(team, slot);
+    if (BenchPanelUp()) {
+      FillBenchPanel(team);
+      Show(FindButton(LiveButtonHomeSubstitute), team == 0);
+      Show(FindButton(LiveButtonAwaySubstitute), team == 1);
+    } else {
+      OpenBench(team);
     }
+    return true;
   }
   return false;
 }
@@ -420,9 +418,6 @@ void BuildLiveMatchScreen() {
 
 void PlayLiveSecond() {
   LiveMatchTick();
-  // A computer's change shows on court in the second its commentary comes.
-  RefreshOnCourtList(0);
-  RefreshOnCourtList(1);
   ShowStandstill();
 }
 

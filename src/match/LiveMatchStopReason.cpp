@@ -19,9 +19,7 @@ constexpr const char* kOvertimeAhead = "Parit\xE0: si gioca un tempo supplementa
 
 // The commentary's sentence for a player who may play no more.
 std::string MustLeave(int team, int row) {
-  const bool fouledOut = g_MatchStats[team][row][BoxFalliF] >= kFoulOut;
-  return FillTextPlaceholders(CommentaryPhrasing(fouledOut ? EventFouledOut : EventInjuredOut, 0),
-                              {g_MatchPlayerNames[team][row][1]});
+  return FillTextPlaceholders(CommentaryPhrasing(MustLeaveEvent(team, row), 0), {g_MatchPlayerNames[team][row][1]});
 }
 
 bool ValidRow(int team, int row) {
@@ -52,11 +50,8 @@ std::string StoppingEvent() {
 std::string LiveStopReason() {
   if (MatchTimerRunning() || LiveMatchOver()) return "";
   for (int team = 0; team < kMatchTeams; ++team) {
-    if (!IsManagerTeam(team)) continue;
-    for (int slot = 0; slot < kOnCourt; ++slot) {
-      const int row = g_OnCourt[team][slot];
-      if (g_MatchRatings[team][row][RatingAvailable] != 1) return MustLeave(team, row);
-    }
+    const int slot = IsManagerTeam(team) ? WaitingSlot(team) : -1;
+    if (slot >= 0) return MustLeave(team, g_OnCourt[team][slot]);
   }
   const int clock = g_MatchClock;
   if (clock > 0 && clock < kRegulationEnd && clock % kQuarterLength == 0)

@@ -4,6 +4,8 @@
 // nothing when its widget is not there (another screen, a test, the bench);
 // the match timer is then a flag.
 
+#include <string>
+
 // Widgets of the live match screen, by kind and insertion number.
 enum LiveScreenLabelIds {
   LiveLabelHomeName = 1,
@@ -58,8 +60,6 @@ enum LiveScreenImageIds { LiveImageBenchPanel = 1 };
 constexpr int kLiveCommentaryLines = 5;
 constexpr int kSelectedPlayerIcon = 10;
 constexpr int kSelectedPlayerBar = 5;
-
-#include <string>
 
 class GuiContainer;
 // The screen layer while it shows the live match (its first timer runs the

@@ -195,10 +195,11 @@ void PostCommentary(int code, int team, int slot) {
   RefreshCommentaryPanel();
 }
 
-void AnnounceMustLeave(int team, int slot) {
-  const bool fouledOut = g_MatchStats[team][g_OnCourt[team][slot]][BoxFalliF] >= kFoulOut;
-  PostCommentary(fouledOut ? EventFouledOut : EventInjuredOut, team, slot);
+int MustLeaveEvent(int team, int row) {
+  return g_MatchStats[team][row][BoxFalliF] >= kFoulOut ? EventFouledOut : EventInjuredOut;
 }
+
+void AnnounceMustLeave(int team, int slot) { PostCommentary(MustLeaveEvent(team, g_OnCourt[team][slot]), team, slot); }
 
 void RefreshCommentaryPanel() {
   GuiContainer* panel = CommentaryPanel();

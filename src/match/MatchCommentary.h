@@ -50,6 +50,9 @@ void PostCommentary(int code, int team, int slot);
 // Says why the player in the team's on-court slot must leave the court:
 // five fouls, else his injury.
 void AnnounceMustLeave(int team, int slot);
+// The event of a player of the roster row who may play no more: fouled out
+// when he has five fouls, else hurt.
+int MustLeaveEvent(int team, int row);
 // Shows the five newest rows; reads nothing when the panel is not on screen.
 void RefreshCommentaryPanel();
 // The scroll buttons: 1 one row older, 2 one row newer.

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "db/RecordsTraining.h"
-#include "match/LiveMatchState.h"
 #include "match/ClubSetPlays.h"
+#include "match/LiveMatchState.h"
 #include "match/MatchScreenParts.h"
 #include "match/MatchScreens.h"
 #include "shell/Layers.h"

@@ -47,15 +47,16 @@ constexpr int kSimMinRosterForInjury = 8;
 constexpr int kSimMaxOpenInjuries = 1;
 // The minutes the side's rows are brought to.
 constexpr int kSimTeamMinutes = 200;
-// The three-point bonus of a computer match's shots. At ten, a world whose
-// shooters had grown into their prime made 38-39 % of its threes; at nine,
-// once the game's own young shooters had grown too, 38.7-38.9 % by the tenth
-// season.
+// The three-point bonus of a computer match's shots: with more, a world whose
+// shooters have grown into their prime makes nearly four threes in ten.
 constexpr int kSimComputerThreeBonus = 6;
+// The rating of an ordinary player: the quick simulation's counters add a
+// part of a rating's distance from it.
+constexpr int kNeutralRating = 50;
 // The rebounds, blocks and assists of a side are shared out among its
 // players by the excess of their ratings over this, in both engines: a
 // centre's rebounding of 78 weighs four times a guard's 57.
-constexpr int kRoleShareFloor = 50;
+constexpr int kRoleShareFloor = kNeutralRating;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
 
@@ -113,6 +114,10 @@ void ShareFoulsDrawn(SimSide& side, const SimSide& other);
 // one (T2F, Punti and Val, rows and totals; Val loses only 2). A tie in which
 // the away side made no two-pointer stands.
 void SettleSimTie(SimSide& home, SimSide& away);
+// The end of both engines' match: each side's fouls drawn are the other's
+// fouls committed, a tie is settled, and a side that lost a player has its
+// line-up chosen again.
+void FinishSimMatch(SimSide sides[2]);
 
 // Steps 1 to 12 of a computer match: reseeds the generator, plays both
 // sides (home first), writes the injuries, settles a tie and re-selects the

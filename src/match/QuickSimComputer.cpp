@@ -4,7 +4,6 @@
 #include "match/QuickSim.h"
 #include "match/RecordSimulatedMatch.h"
 #include "shell/GameRandom.h"
-#include "squad/Lineup.h"
 
 namespace {
 
@@ -34,13 +33,7 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
   sides[0].club = homeClub;
   sides[1].club = awayClub;
   for (int s = 0; s < 2; ++s) PlaySide(sides[s]);
-  // A foul committed by one side is a foul drawn by the other.
-  ShareFoulsDrawn(sides[0], sides[1]);
-  ShareFoulsDrawn(sides[1], sides[0]);
-  SettleSimTie(sides[0], sides[1]);
-  for (int s = 0; s < 2; ++s) {
-    if (sides[s].injured) AutoSelectLineup(sides[s].club);
-  }
+  FinishSimMatch(sides);
 }
 
 void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,

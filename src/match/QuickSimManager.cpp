@@ -11,11 +11,9 @@
 #include "match/MatchMorale.h"
 #include "match/RecordSimulatedMatch.h"
 #include "shell/GameRandom.h"
-#include "squad/Lineup.h"
 
 namespace {
 
-constexpr int kNeutralRating = 50;
 constexpr int kThreePointShooter = 5;
 constexpr int kTwoPointAttemptsCap = 20;
 constexpr int kTwoPointAttemptsCut = 19;
@@ -151,13 +149,7 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
   }
   BalanceAttempts(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) ShootAndRate(sides[s]);
-  // A foul committed by one side is a foul drawn by the other.
-  ShareFoulsDrawn(sides[0], sides[1]);
-  ShareFoulsDrawn(sides[1], sides[0]);
-  SettleSimTie(sides[0], sides[1]);
-  for (int s = 0; s < 2; ++s) {
-    if (sides[s].injured) AutoSelectLineup(sides[s].club);
-  }
+  FinishSimMatch(sides);
 }
 
 void SimulateManagerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,

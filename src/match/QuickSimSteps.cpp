@@ -7,6 +7,7 @@
 #include "db/RecordsPlayers.h"
 #include "match/QuickSim.h"
 #include "shell/GameRandom.h"
+#include "squad/Lineup.h"
 
 // The columns of a rostered player that the simulation reads.
 // clang-format off
@@ -38,7 +39,6 @@ DB_RECORD(SimRosterRow)
 
 namespace {
 
-constexpr int kNeutralRating = 50;
 constexpr int kMinutesCap = 39;  // a draw of this or more ...
 constexpr int kMinutesCut = 37;  // ... is cut to this
 constexpr int kReserveMinutesOffset = 5;
@@ -55,9 +55,8 @@ constexpr int kFreeThrowMalus = 5;
 constexpr int kTwoPointBonus = 35;
 constexpr int kFreeThrowRange = 100;
 constexpr int kFieldGoalRange = 200;
-// A player's defensive boards are his minutes over this (or one more): with
-// seven a side collected 43 boards a game once the world's big men had grown
-// into their prime.
+// A player's defensive boards are his minutes over this (or one more): less,
+// and a side of grown big men collects forty boards a game and more.
 constexpr int kDefensiveReboundDivisor = 9;
 
 int Share(int value, int sum) { return sum != 0 ? value * 100 / sum : 0; }
@@ -301,5 +300,14 @@ void SettleSimTie(SimSide& home, SimSide& away) {
       (*r)[BoxPunti] -= 2;
       (*r)[BoxVal] -= 2;
     }
+  }
+}
+
+void FinishSimMatch(SimSide sides[2]) {
+  ShareFoulsDrawn(sides[0], sides[1]);
+  ShareFoulsDrawn(sides[1], sides[0]);
+  SettleSimTie(sides[0], sides[1]);
+  for (int s = 0; s < 2; ++s) {
+    if (sides[s].injured) AutoSelectLineup(sides[s].club);
   }
 }

@@ -215,7 +215,10 @@ bool DriveFinishLiveMatch(std::string* error) {
     return false;
   }
   if (!PlayUntilExit(kDefaultLiveFrames, error)) return false;
-  ClickButton(LiveButtonExit);
+  if (!ClickButton(LiveButtonExit)) {
+    *error = "the live match's exit button is not enabled";
+    return false;
+  }
   Settle();
   return true;
 }
