@@ -185,7 +185,7 @@ TEST_F(BoardMeetingsTest, BandsAndSpreads) {
     EXPECT_LT(g_MeetingBand.upper, 8500 + 50) << outside;
   }
 
-  // A league club with money to spare (more than three years of its players'
+  // A league club with money to spare (more than two years of its players'
   // wages) draws a Serie A1 title contender's band, whatever its objective
   // and division; a club outside the leagues keeps a Serie A2 one.
   DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,2002,4000000)");

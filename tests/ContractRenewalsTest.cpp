@@ -83,7 +83,7 @@ TEST_F(ContractRenewalsTest, ARenewalPaysAtMostWhatThePlayerIsWorth) {
   // With Ambizione and Flessibilita 0 a player asks for b^5 x 0.00019, b =
   // rating - 14, rounded: 66 gives 237,943 (240,000), 56 gives 104,639 (100,000).
   // A club with no accounts has no room for a raise; a balance of 8,000,000
-  // gives it 800,000.
+  // gives it about 4,000,000 (a half of what lies beyond two years of wages).
   const Case cases[] = {
       {"worth more", 80, 25, 200, 0, 230},
       {"worth more, at a club that can pay it", 80, 25, 200, 8000000, 240000},
@@ -111,7 +111,7 @@ TEST_F(ContractRenewalsTest, AGoodPlayerTheClubCanPayIsKeptWhateverTheDraw) {
     bool kept;
   };
   // Rated 80 he is worth 240,000; a balance of 8,000,000 leaves the club
-  // 800,000 for a raise.
+  // about 4,000,000 for a raise.
   const Case cases[] = {
       {"rated 80 at a club that can pay his worth", 80, 25, 8000000, true},
       {"rated 75, aged 30", 75, 30, 8000000, true},

@@ -94,7 +94,9 @@ TEST_F(FinanceBudgets, SeasonBudgetsFollowBalanceCapacityAndWages) {
               "1\t7\t" + std::to_string(c.kind) + "\t1")
         << c.what;
     EXPECT_EQ(CommittedWages(1), c.committed) << c.what;
-    EXPECT_EQ(c.budget, c.committed + c.available) << c.what;
+    EXPECT_EQ(Line("SELECT Budget-BudgetDisp FROM Finanze WHERE IdSquadra=1"),
+              std::to_string(CommittedWages(1)))
+        << c.what << ": the budget is what is committed and what is left";
   }
 }
 

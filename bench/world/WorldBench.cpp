@@ -56,6 +56,7 @@
 #include "common/CareerSetup.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
+#include "finance/FinanceReports.h"
 #include "platform/KitClock.h"
 #include "season/NewCareer.h"
 #include "season/SeasonGlobals.h"
@@ -134,9 +135,9 @@ double BestAgeBand() {
 // leagues' codes are their nations').
 double HomeShare() {
   return Number(
-      "SELECT 100*AVG(share) FROM (SELECT AVG(g.Nazione=s.IdCampionato) share FROM Giocatori g JOIN Squadre "
-      "s "
-      "ON s.Id=g.IdSquadra WHERE s.IdCampionato BETWEEN 1 AND 6 AND s.Girone=1 GROUP BY s.IdCampionato)");
+      "SELECT 100*AVG(share) FROM (SELECT AVG(g.Nazione=s.IdCampionato) share FROM Giocatori g "
+      "JOIN Squadre s ON s.Id=g.IdSquadra WHERE s.IdCampionato BETWEEN 1 AND 6 AND s.Girone=1 "
+      "GROUP BY s.IdCampionato)");
 }
 
 void MeasureLevel(Lines* lines, int season) {
@@ -168,7 +169,7 @@ void MeasureStarsAndAges(Lines* lines, int season) {
 // The clubs waiting for their president's answer to a deficit, with what
 // their season's other income holds: the bail-out is booked there, and it is
 // always more than the deficit that opened the letters.
-constexpr double kDeficitLimit = 1000000;
+constexpr double kDeficitLimit = -kBoardDeficitLimit;
 
 std::map<std::string, double> ClubsAwaitingPresident() {
   std::map<std::string, double> income;

@@ -82,30 +82,23 @@ void DrawQualityBand(int girone, int obiettivo, int spread) {
   }
 }
 
-// The division whose bands a club's board draws from. A club outside the
-// six leagues' two divisions (a club that plays only in Europe, or one of a
-// group below Serie A2) draws a Serie A2 club's band: each of them is
-// Girone 1 with objective 1 or of a group without bands, so they hunted the
-// players of a Serie A1 title contender, and the world's best players sat at
-// clubs that play a few games a year on their president's money.
-bool LeagueClub(const StaffSquadreRow33& director) {
-  return PlaysInTheLeagues(director.IdCampionato, director.Girone);
-}
-
-int BandDivision(const StaffSquadreRow33& director) {
-  return LeagueClub(director) ? director.Girone : kSecondDivision;
-}
-
-// The club's board draws its band. A league club with money to spare draws
-// a Serie A1 title contender's: drawing its own, a big-hall club content with
-// middling starters bought nobody, and its balance only grew while its
-// players' wages fell season after season.
+// The club's board draws its band. A club outside the six leagues' two
+// divisions (a club that plays only in Europe, or one of a group below Serie
+// A2) draws a Serie A2 club's band: each of them is Girone 1 with objective 1
+// or of a group without bands, so they hunted the players of a Serie A1
+// title contender, and the world's best players sat at clubs that play a few
+// games a year on their president's money. A league club with money to
+// spare draws a Serie A1 title contender's: drawing its own, a big-hall club
+// content with middling starters bought nobody, and its balance only grew
+// while its players' wages fell season after season.
 void DrawClubBand(const StaffSquadreRow33& director, int spread) {
-  if (LeagueClub(director) && ClubHasMoneyToSpare(director.Squadra)) {
+  if (!PlaysInTheLeagues(director.IdCampionato, director.Girone)) {
+    DrawQualityBand(kSecondDivision, director.Obiettivo, spread);
+  } else if (ClubHasMoneyToSpare(director.Squadra)) {
     DrawQualityBand(kFirstDivision, kTitleObjective, spread);
-    return;
+  } else {
+    DrawQualityBand(director.Girone, director.Obiettivo, spread);
   }
-  DrawQualityBand(BandDivision(director), director.Obiettivo, spread);
 }
 
 int AgeBonus(int age) {

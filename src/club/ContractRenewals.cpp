@@ -52,14 +52,14 @@ void DrawDecisionDays(double contractsEnd) {
 
 // Whether the player of `row` uses his escape clause: chance rating + 5 x (17 - age) in 100.
 bool UsesEscapeClause(const GiocatoriRow21& row) {
-  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
+  const int age = AgeInYears(row.Nascita);
   const int chance = row.Generale + 5 * (17 - age);
   return GameRand() % 100 + 1 <= chance;
 }
 
 // What the player would ask for a new contract.
 int64_t PlayerWorth(const GiocatoriRow21& row) {
-  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
+  const int age = AgeInYears(row.Nascita);
   return ContractSalaryRequest(row.Generale, row.Ambizione, row.Flessibilita, age, 0);
 }
 
@@ -74,7 +74,7 @@ bool PaysWorth(const GiocatoriRow21& row) {
 // that let them go piled up. A player past thirty still goes by the draw:
 // kept too, the league's veterans outplayed its players in their prime.
 bool KeepsGoodPlayer(const GiocatoriRow21& row) {
-  const int age = static_cast<int>((g_CurrentDate - row.Nascita) / 365);
+  const int age = AgeInYears(row.Nascita);
   return row.Generale >= kKeptRating && age <= kKeptAge && PaysWorth(row);
 }
 

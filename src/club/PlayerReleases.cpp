@@ -77,8 +77,7 @@ void ReleasePlayers(int player) {
 }
 
 int ClubSquadSize(int club) {
-  GiocatoriRow21 squad;
-  BaseQueryText(5);
-  squad.Open(AppendQueryText("%s WHERE IDSquadra=?"), club);
-  return squad.RecordCount();
+  GiocatoriRow2 squad;
+  squad.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=?", club);
+  return squad.Eof() ? 0 : squad.IdGiocatore;
 }

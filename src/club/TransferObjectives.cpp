@@ -20,6 +20,7 @@
 #include "news/NewsRumour.h"
 #include "news/NewsTransfer.h"
 #include "season/SeasonGlobals.h"
+#include "season/SeasonSql.h"
 #include "shell/GameRandom.h"
 #include "squad/SquadStatus.h"
 
@@ -33,12 +34,11 @@ constexpr int kAchieved = 100;     // Obiettivi.Avanzamento of an objective fulf
 constexpr int kRecentMoveDays = 90;
 constexpr int kLongInjuryDays = 28;
 constexpr int kRumourFirstApproach = 1;
-constexpr int kRetryDays = 14;  // an objective that let its turn pass looks again this much later
-constexpr int kStarRating = 80;
+constexpr int kRetryDays = 14;           // an objective that let its turn pass looks again this much later
 constexpr int kStarsOutsideLeagues = 3;  // the stars a club outside the leagues still chases
-constexpr int kFirstLeague = 1;          // competition codes of the six leagues
-constexpr int kLastLeague = 6;
 constexpr int kSecondDivision = 2;
+// A club outside the six leagues' two divisions, in SQL over Squadre.
+constexpr const char* kOutsideLeagues = "(Squadre.IdCampionato NOT BETWEEN 1 AND 6 OR Squadre.Girone>2)";
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 
@@ -61,10 +61,11 @@ std::vector<int> ClubsWithStarsToSpare() {
   std::vector<int> clubs;
   GiocatoriRow2 rows;
   rows.Open(
-      "SELECT Giocatori.IdSquadra,COUNT(*) FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id AND "
-      "Giocatori.Generale>=? AND (Squadre.IdCampionato<? OR Squadre.IdCampionato>? OR Squadre.Girone>?) "
-      "GROUP BY Giocatori.IdSquadra HAVING COUNT(*)>?",
-      kStarRating, kFirstLeague, kLastLeague, kSecondDivision, kStarsOutsideLeagues);
+      std::string(
+          "SELECT Giocatori.IdSquadra,COUNT(*) FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id "
+          "AND Giocatori.Generale>=? AND ") +
+          kOutsideLeagues + " GROUP BY Giocatori.IdSquadra HAVING COUNT(*)>?",
+      kStarRating, kStarsOutsideLeagues);
   for (; !rows.Eof(); rows.MoveNext()) clubs.push_back(rows.IdGiocatore);
   return clubs;
 }
@@ -79,8 +80,11 @@ std::vector<MarketPlayer> ReadMarketPlayers() {
   for (; !rows.Eof(); rows.MoveNext()) {
     const bool onOffer =
         rows.Generale >= kStarRating && std::find(spare.begin(), spare.end(), rows.IdSquadra) != spare.end();
-    const int request =
-        ContractSalaryRequest(rows.Generale, rows.Ambizione, rows.Flessibilita, AgeInYears(rows.Nascita), 0);
+    // Only a free agent's request is read.
+    const int request = rows.IdSquadra == 0
+                            ? ContractSalaryRequest(rows.Generale, rows.Ambizione, rows.Flessibilita,
+                                                    AgeInYears(rows.Nascita), 0)
+                            : 0;
     players.push_back(
         {rows.IdGiocatore, rows.IdSquadra, rows.Ruolo, rows.Status, rows.Generale, request, onOffer});
   }
@@ -350,21 +354,17 @@ void PursueObjective(ObiettiviRow12& objective, TransferEvaluator& evaluator) {
 }  // namespace
 
 bool PlaysInTheLeagues(int idCampionato, int girone) {
-  return idCampionato >= kFirstLeague && idCampionato <= kLastLeague && girone <= kSecondDivision;
+  return IsLeague(idCampionato) && girone <= kSecondDivision;
 }
 
 // Chasing every star it could pay, a club outside the leagues gathered four
 // or five of them, who played a few games a year while the leagues went
 // without. The stars it is signing count: approached one by one while it
 // held two, three of them arrived in one summer.
-bool StarsEnoughOutsideLeagues(int club, int player) {
+bool TakesNoMoreStars(int club) {
   GiocatoriRow2 outside;
-  outside.Open("SELECT COUNT(*),0 FROM Squadre WHERE Id=? AND (IdCampionato<? OR IdCampionato>? OR Girone>?)",
-               club, kFirstLeague, kLastLeague, kSecondDivision);
+  outside.Open(std::string("SELECT COUNT(*),0 FROM Squadre WHERE Id=? AND ") + kOutsideLeagues, club);
   if (outside.Eof() || outside.IdGiocatore == 0) return false;
-  GiocatoriRow2 candidate;
-  candidate.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdGiocatore=? AND Generale>=?", player, kStarRating);
-  if (candidate.Eof() || candidate.IdGiocatore == 0) return false;
   GiocatoriRow2 held;
   held.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=? AND Generale>=?", club, kStarRating);
   GiocatoriRow2 signing;
@@ -375,6 +375,12 @@ bool StarsEnoughOutsideLeagues(int club, int player) {
       int(TransferContractTalks), int(TransferContractTalksLong), int(TransferAgreed),
       int(TransferAuthorised), int(TransferOfficial));
   return held.IdGiocatore + signing.IdGiocatore >= kStarsOutsideLeagues;
+}
+
+bool StarsEnoughOutsideLeagues(int club, int player) {
+  GiocatoriRow2 candidate;
+  candidate.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdGiocatore=? AND Generale>=?", player, kStarRating);
+  return !candidate.Eof() && candidate.IdGiocatore > 0 && TakesNoMoreStars(club);
 }
 
 MarketSnapshot::MarketSnapshot() {
@@ -399,7 +405,8 @@ void CreateTransferObjective(int club, int role, int status, int trigger, StaffS
   std::vector<MarketPlayer> ownRead;
   if (!g_HeldMarket) ownRead = ReadMarketPlayers();
   const std::vector<MarketPlayer>& market = g_HeldMarket ? *g_HeldMarket : ownRead;
-  const MarketSearch search{club, role, status, minRating, ClubWageRoom(club)};
+  // Only a starter's search reads the room.
+  const MarketSearch search{club, role, status, minRating, status == StatusStarter ? ClubWageRoom(club) : 0};
   if (filled < kSlots) FillFromMarket(market, search, candidates, filled);
   FreeAgentFirst(candidates, filled);
   if (status == StatusStarter && PlaysInTheLeagues(director.IdCampionato, director.Girone))

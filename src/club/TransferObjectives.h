@@ -15,9 +15,10 @@ struct ObjectiveCount {
 };
 extern ObjectiveCount g_ObjectiveCount;
 
-// A player as the objectives' market draws see him: request is what he
-// would ask for a year; onOffer marks a star that a club outside the
-// leagues, holding more stars than it chases, lets the league clubs buy.
+// A player as the objectives' market draws see him: request is what a free
+// agent would ask for a year (0 for a player at a club); onOffer marks a
+// star that a club outside the leagues, holding more stars than it chases,
+// lets the league clubs buy.
 struct MarketPlayer {
   int id, club, role, status, rating, request;
   bool onOffer;
@@ -25,10 +26,12 @@ struct MarketPlayer {
 
 // True for a club of the six leagues' two divisions (Serie A1 and A2).
 bool PlaysInTheLeagues(int idCampionato, int girone);
+constexpr int kStarRating = 80;  // a star is rated this much or more
 // True when the club plays outside the leagues (only in Europe, or in a
-// group below Serie A2), holds three players rated 80 or more already,
-// counting those it is signing, and the player would be one more: it takes
-// no further star.
+// group below Serie A2) and holds three stars already, counting those it is
+// signing: it takes no further star.
+bool TakesNoMoreStars(int club);
+// True when the player is a star and the club takes no more stars.
 bool StarsEnoughOutsideLeagues(int club, int player);
 
 // The players the objectives draw their market candidates from, read once

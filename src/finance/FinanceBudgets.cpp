@@ -89,6 +89,13 @@ void SetBudget(FinanzeRow23& yearly, ClubPayroll pay, bool toSeasonEnd, int seas
                                  ClampMoney(pay.wages));
 }
 
+ClubPayroll PayrollOf(int team) {
+  GiocatoriRow21 players;
+  StaffSquadreRow33 staff;
+  OpenPayrolls(std::to_string(team), players, staff);
+  return ReadPayroll(team, players, staff);
+}
+
 }  // namespace
 
 int64_t WagesToSeasonEnd(int64_t yearly, double from, int seasonYear) {
@@ -120,10 +127,7 @@ void ComputeSeasonBudget(int team) {
 
 int CommittedWages(int team) {
   if (team <= 0) return 0;
-  GiocatoriRow21 players;
-  StaffSquadreRow33 staff;
-  OpenPayrolls(std::to_string(team), players, staff);
-  const ClubPayroll pay = ReadPayroll(team, players, staff);
+  const ClubPayroll pay = PayrollOf(team);
   // A budget set when the manager took the club over during the season
   // counted the wages from that day on.
   if (std::trunc(pay.managerSince) > DateSerialFromParts(1, 7, g_SeasonYear))
@@ -131,13 +135,7 @@ int CommittedWages(int team) {
   return ClampMoney(pay.wages);
 }
 
-int StaffWages(int team) {
-  if (team <= 0) return 0;
-  GiocatoriRow21 players;
-  StaffSquadreRow33 staff;
-  OpenPayrolls(std::to_string(team), players, staff);
-  return ClampMoney(ReadPayroll(team, players, staff).staffWages);
-}
+int StaffWages(int team) { return team <= 0 ? 0 : ClampMoney(PayrollOf(team).staffWages); }
 
 int MaxWageOffer(int team, int level) {
   if (level < 1 || level > 6) return 0;

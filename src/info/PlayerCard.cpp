@@ -86,12 +86,6 @@ void AddTabs() {
   }
 }
 
-std::string ClubWithSeries(const GiocatoriSquadreRow47& p) {
-  if (p.IdSquadra > 0 && p.IdCampionato < 7)
-    return PlayerClubName(p) + " (serie " + DivisionName(p.Girone) + ")";
-  return PlayerClubName(p);
-}
-
 std::string Nationality(int nation) {
   if (nation >= kFirstUnknownNation) return "Non disponibile";
   NazioniRow1 row;
@@ -193,6 +187,12 @@ void ShowRatingTab(bool shown) {
 }
 
 }  // namespace
+
+std::string ClubWithSeries(const GiocatoriSquadreRow47& p) {
+  if (p.IdSquadra > 0 && p.IdCampionato < 7)
+    return PlayerClubName(p) + " (serie " + DivisionName(p.Girone) + ")";
+  return PlayerClubName(p);
+}
 
 std::string PlayerClubName(const GiocatoriSquadreRow47& p) {
   return p.IdSquadra > 0 ? std::string(p.Squadre_Nome) : std::string("Svincolato");

@@ -14,6 +14,9 @@ bool CardPlayerHasClub();
 // The player's club by name; a free agent's reads "Svincolato", for him alone
 // (the row of the free players is named for them all).
 std::string PlayerClubName(const GiocatoriSquadreRow47& p);
+// The club's name, with its division for a club of the six leagues:
+// "Audax Brenzano (serie A1)".
+std::string ClubWithSeries(const GiocatoriSquadreRow47& p);
 
 // Statistics tab: Grids 1 and 2 and ComboBox 1, created hidden and filled.
 void BuildPlayerCardStats();

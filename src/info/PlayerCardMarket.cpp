@@ -73,9 +73,7 @@ void AddContractTab(const GiocatoriSquadreRow47& p) {
       AddInfoImage(kCompetitionFlags, 190, 200, kFlagWidth, kFlagHeight, kCompetitionFlagFrames, false);
   flag->frame = ClubInLeague(p) ? p.IdCampionato : kEuropeanFlag;
   const bool club = CardPlayerHasClub();
-  std::string name = PlayerClubName(p);
-  if (ClubInLeague(p)) name += std::string(" (serie ") + DivisionName(p.Girone) + ")";
-  AddInfoLabel(215, 200, name, g_FontGoodOrange, false);
+  AddInfoLabel(215, 200, ClubWithSeries(p), g_FontGoodOrange, false);
   AddInfoLabel(245, 225, club ? DayText(p.InizioContratto) : kNoValue, g_FontGoodOrange, false);
   AddInfoLabel(530, 225, club ? DayText(p.FineContratto) : kNoValue, g_FontGoodOrange, false);
   char wage[18] = "-----";

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "club/PlayerReleases.h"
 #include "club/TransferObjectives.h"
 #include "club/WageRoom.h"
 #include "db/QueryText.h"
@@ -54,12 +55,6 @@ int ReadPlayersValue(GiocatoriRow21& players, int a, int b, int c) {
   int value = 0;
   for (; !players.Eof(); players.MoveNext()) value += PlayerValue(players.Generale);
   return value;
-}
-
-int SquadSize(int club) {
-  SquadRoleCountRow squad;
-  squad.Open("SELECT 0, COUNT(*) FROM Giocatori WHERE IdSquadra=?", club);
-  return squad.Eof() ? 0 : squad.Players;
 }
 
 void LoadOffer(TransferOffer& offer, const TrattativeRow24b& row) {
@@ -132,8 +127,10 @@ void TransferEvaluator::BuildOffer(int sender) {
   // shorter, down to seven. A club with money to spare pays in money a
   // seller that still keeps twelve: paying with players, it kept its money
   // and it was the richest that grew richer.
-  const bool paysInMoney = ClubHasMoneyToSpare(sender) && SquadSize(seller) - requestedCount >= kKeptSquad;
+  const bool paysInMoney =
+      ClubHasMoneyToSpare(sender) && ClubSquadSize(seller) - requestedCount >= kKeptSquad;
   const int maxPicks = paysInMoney ? 0 : std::clamp(squadAfter - kKeptSquad, 0, kMaxOfferedPlayers);
+  const bool sellerTakesNoStar = TakesNoMoreStars(seller);
 
   // Raid the roles from the most crowded (five players) down to those of
   // two; among equally crowded roles the order turns from a random start.
@@ -157,7 +154,7 @@ void TransferEvaluator::BuildOffer(int sender) {
           bool already = false;
           for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == squad.Idgiocatore;
           if (pickedCount < maxPicks && value + kPickMargin > worth && !already &&
-              squad.Status != StatusLeader && !StarsEnoughOutsideLeagues(seller, squad.Idgiocatore)) {
+              squad.Status != StatusLeader && !(sellerTakesNoStar && squad.Generale >= kStarRating)) {
             picked[pickedCount++] = squad.Idgiocatore;
             value -= worth;
             --count[role];

@@ -19,7 +19,8 @@ constexpr const char* kOvertimeAhead = "Parit\xE0: si gioca un tempo supplementa
 
 // The commentary's sentence for a player who may play no more.
 std::string MustLeave(int team, int row) {
-  return FillTextPlaceholders(CommentaryPhrasing(MustLeaveEvent(team, row), 0), {g_MatchPlayerNames[team][row][1]});
+  return FillTextPlaceholders(CommentaryPhrasing(MustLeaveEvent(team, row), 0),
+                              {g_MatchPlayerNames[team][row][1]});
 }
 
 bool ValidRow(int team, int row) {

@@ -199,7 +199,9 @@ int MustLeaveEvent(int team, int row) {
   return g_MatchStats[team][row][BoxFalliF] >= kFoulOut ? EventFouledOut : EventInjuredOut;
 }
 
-void AnnounceMustLeave(int team, int slot) { PostCommentary(MustLeaveEvent(team, g_OnCourt[team][slot]), team, slot); }
+void AnnounceMustLeave(int team, int slot) {
+  PostCommentary(MustLeaveEvent(team, g_OnCourt[team][slot]), team, slot);
+}
 
 void RefreshCommentaryPanel() {
   GuiContainer* panel = CommentaryPanel();

@@ -155,8 +155,6 @@ void ShowJobOffers(int slot) {
     // A name too long for the room left of the arrow takes two lines, and
     // its division the line under them.
     name->text = club.Nome;
-    name->wordWrap = true;
-    name->wrapWidth = kOfferNameRoom;
     division->Move(name->x, name->y + name->font->CellHeight() * name->LineCount());
     flags->iconFrame[k - 1] = club.IdCampionato;
     division->text = club.Girone == 1 ? "Serie A1" : "Serie A2";
@@ -222,7 +220,9 @@ void BuildJobOffers() {
   for (int k = 0; k < kJobOffers; ++k) flags->AddIcon(195, 255 + 43 * k, 1, true);
   g_ScreenLayer->AddIconStrip(flags);
   for (int k = 0; k < kJobOffers; ++k) {
-    AddLabel(239, 255 + 43 * k, "", g_FontArial8);
+    Label* name = AddLabel(239, 255 + 43 * k, "", g_FontArial8);
+    name->wordWrap = true;
+    name->wrapWidth = kOfferNameRoom;
     AddLabel(239, 270 + 43 * k, "", g_FontArial8);
   }
   for (int k = 0; k < kJobOffers; ++k) {

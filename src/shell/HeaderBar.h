@@ -9,15 +9,16 @@
 
 // The player ticker at the bottom right.
 constexpr int kTickerHiddenX = 800;
-// The new-game banner's manager line: centred right of the slot badge, in
-// the room left between the badge and the banner's edge.
-constexpr int kTurnLineCentre = 452;
-constexpr int kTurnLineRoom = 272;
 constexpr int kTickerOutX = 670;
 extern int g_TickerX;          // 800 hidden, 670 out
 extern int g_TickerDirection;  // -1 sliding in, 1 sliding out, 0 still
 extern uint8_t g_TickerShown;  // its widgets are visible
 extern int g_TickerPlayer;     // the player it shows, 0 none
+
+// The new-game banner's manager line: centred right of the slot badge, in
+// the room left between the badge and the banner's edge.
+constexpr int kTurnLineCentre = 452;
+constexpr int kTurnLineRoom = 272;
 
 // Widgets of every display mode, by id.
 enum HeaderCommonIds {

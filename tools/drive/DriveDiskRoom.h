@@ -4,7 +4,8 @@
 // `diskroom BYTES|off`: a disk that fills. The database files SQLite writes
 // (the working copy, a save being written) may grow to the working copy's
 // size now plus BYTES; a write past that fails as a full disk does. `off`
-// lifts the limit. The working copy is opened again, through the limit.
+// lifts the limit. The working copy is opened again, through the limit (by
+// `off` only when a limit was set).
 // `diskroom full TABLE`: the disk fills at the first write statement naming
 // the table: it and every write after it fail as on a full disk, until
 // `diskroom off` (the working copy is left open as it is).

@@ -52,13 +52,7 @@ std::vector<int> ChosenRows(const Grid& grid) {
 
 bool TickBox(int id, std::string* error) {
   const CheckBox* box = g_ScreenLayer->FindCheckBox(id);
-  if (!box || !box->visible) {
-    *error = "box " + std::to_string(id) + " of the training screen is not shown";
-    return false;
-  }
-  if (box->checked) return true;
-  DriveClickAt((box->x + box->right) / 2, (box->y + box->bottom) / 2);
-  return DriveSettle(DriveLine{}, error);
+  return (box && box->visible && box->checked) || DriveClickCheckBox(id, error);
 }
 
 }  // namespace

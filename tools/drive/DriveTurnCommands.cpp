@@ -74,6 +74,17 @@ bool DriveClickButton(GuiContainer* layer, int id, std::string* error) {
   return Settle(error);
 }
 
+bool DriveClickCheckBox(int id, std::string* error) {
+  CheckBox* box = g_ScreenLayer->FindCheckBox(id);
+  if (!box || !box->visible) {
+    *error =
+        "check box " + std::to_string(id) + " of screen " + std::to_string(g_CurrentScreen) + " is not shown";
+    return false;
+  }
+  DriveClickAt((box->x + box->right) / 2, (box->y + box->bottom) / 2);
+  return Settle(error);
+}
+
 bool DriveClickGridRow(int id, int row, std::string* error) {
   // The scroll arrows stand right of the grid, 2 pixels out.
   const int arrowX = kGridArrowSize / 2 + 2;
@@ -110,18 +121,6 @@ bool ClickButton(GuiContainer* layer, int id, std::string* error) {
 }
 
 bool ClickButton(int id, std::string* error) { return DriveClickButton(g_ScreenLayer, id, error); }
-
-// A player's click in the middle of a check box of the screen layer.
-bool ClickCheckBox(int id, std::string* error) {
-  CheckBox* box = g_ScreenLayer->FindCheckBox(id);
-  if (!box || !box->visible) {
-    *error =
-        "check box " + std::to_string(id) + " of screen " + std::to_string(g_CurrentScreen) + " is not shown";
-    return false;
-  }
-  DriveClickAt((box->x + box->right) / 2, (box->y + box->bottom) / 2);
-  return Settle(error);
-}
 
 bool OnDesk() { return g_CurrentScreen == ScreenDesk && g_OverlayState == OverlayNone; }
 
@@ -255,7 +254,7 @@ bool PlayOneTurn(std::string* error) {
   if (g_CurrentScreen == ScreenPreMatch) {
     // The line-ups: the hands-off player has his game simulated.
     if (g_PreMatchPhase == 1 &&
-        (!ClickCheckBox(kPreMatchSkipLiveBox, error) || !ClickButton(kPreMatchPlayButton, error)))
+        (!DriveClickCheckBox(kPreMatchSkipLiveBox, error) || !ClickButton(kPreMatchPlayButton, error)))
       return false;
     if (LiveMatchUnderway() && !DriveFinishLiveMatch(error)) return false;
     return ClickButton(kPreMatchNextButton, error);

@@ -29,6 +29,10 @@ class GuiContainer;
 // A player's click in the middle of button ID of the layer, then frames until
 // the interface is at rest; false, with *error, when the button is not shown.
 bool DriveClickButton(GuiContainer* layer, int id, std::string* error);
+// A player's click in the middle of check box ID of the screen layer, then
+// frames until the interface is at rest; false, with *error, when it is not
+// shown.
+bool DriveClickCheckBox(int id, std::string* error);
 // A player's click on row ROW of grid ID of the screen layer, the grid first
 // scrolled with its arrows until the row shows; then frames until the
 // interface is at rest. False, with *error, when the grid is not shown or
