@@ -98,9 +98,10 @@ TEST_F(RenewalWorld, TrustedManagerGetsAnOfferAndTheReviewWaits) {
 }
 
 // A board that offers its manager a renewal on a review day does not judge
-// him that day; once he accepts, the new contract protects him at the next
-// review, however low the confidence has fallen by then.
-TEST_F(RenewalWorld, ARenewedManagerIsNotSackedAtTheNextReview) {
+// him that day; the new contract keeps the day he took the club, so at the
+// next review, with the confidence fallen low, he is judged as any coach in
+// office for years and sacked.
+TEST_F(RenewalWorld, ARenewalShieldsOnlyTheReviewItMoved) {
   SetToday(13, 3, 2003);
   const double offerDay = g_CurrentDate;
   bool offered = false;
@@ -119,15 +120,31 @@ TEST_F(RenewalWorld, ARenewedManagerIsNotSackedAtTheNextReview) {
   EXPECT_EQ(Int("SELECT FiduciaDIR FROM Squadre WHERE Id=1"), 100) << "no review on the day of the offer";
 
   AnswerBoardRenewal(1, true);
-  EXPECT_EQ(Value(Staff("InizioContratto", -1)), offerDay);
-  // Results go badly: at the next review every value is far below 50.
-  SetConfidence(1, 20, 20, 20);
+  EXPECT_EQ(Value(Staff("InizioContratto", -1)), Day(1, 7, 2001));
+  EXPECT_GT(Value(Staff("FineContratto", -1)), Day(1, 7, 2003));
+  // Results go badly: at the next review every value is at 10.
+  SetConfidence(1, 10, 10, 10);
   g_CurrentDate = review;
   RunBoardDailyJobs();
-  EXPECT_EQ(g_ManagerTeam[1], 1);
-  EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 1);
-  EXPECT_EQ(Count("News WHERE Sezione=1 AND Utente=1"), 0) << "not sacked";
-  EXPECT_EQ(Count("News WHERE Sezione=8 AND Utente=1"), 1) << "the board's crisis message instead";
+  EXPECT_EQ(Count("News WHERE Sezione=1 AND Utente=1"), 1) << "sacked";
+  EXPECT_EQ(Count("News WHERE Sezione=8 AND Utente=1"), 0);
+}
+
+// The years at the club, which weigh on a renewal, count from the day the
+// coach took the club, and a renewal moves that day for nobody: a computer
+// coach renewed by his board and a manager who accepts his board's offer
+// keep it alike.
+TEST_F(RenewalWorld, ARenewalKeepsTheDayTheCoachTookTheClub) {
+  AddCareerTemplate(0, 9, "[SOLDI]/[ANNI]");
+  SetToday(1, 5, 2003);
+  SetConfidence(1, 90, 90, 90);
+  SetConfidence(2, 80, 80, 90);
+  RenewCoachContracts(true);
+  AnswerBoardRenewal(1, true);
+  for (int coach : {12, -1}) {
+    EXPECT_GT(Value(Staff("FineContratto", coach)), Day(1, 7, 2003)) << coach;
+    EXPECT_EQ(Value(Staff("InizioContratto", coach)), Day(1, 7, 2001)) << coach;
+  }
 }
 
 // Fans, players and board at 70, 70 and 75 (w = 145): an offer with a

@@ -57,6 +57,37 @@ TEST_F(ContractExpiryTest, ALeavingPlayerStaysByChance) {
   }
 }
 
+TEST_F(ContractExpiryTest, TheNewsNamesTheNewContractsEnd) {
+  // The body of every player-contract news of the kind: "... fino a luglio YYYY".
+  for (int kind : {3, 4}) {
+    DbExecute(
+        "INSERT INTO Stringhe(Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) VALUES"
+        "(1,1,8,?,1,'[Pcognome]'),(2,1,8,?,1,'fino a [DATASCAD]')",
+        kind, kind);
+  }
+  struct Case {
+    const char* name;
+    int kind;
+  };
+  for (const Case c : {Case{"a leaving player who stays", 4}, Case{"a new contract at club -1", 3}}) {
+    DbExecute("DELETE FROM Giocatori");
+    DbExecute("DELETE FROM News");
+    if (c.kind == 4) {
+      Leaving(100, 200);  // sure to stay
+      TeamMates(7);
+    } else {
+      Reserved(100, 200, 20);  // sure to sign
+    }
+    ReleaseExpiredContracts();
+    int day = 0, month = 0, year = 0;
+    DateSerialToParts(Real("SELECT FineContratto FROM Giocatori WHERE IdGiocatore=100"), &day, &month, &year);
+    EXPECT_GE(year, 2004) << c.name;
+    EXPECT_EQ(One("SELECT Testo FROM News WHERE Gruppo=8 AND Sottogruppo=" + std::to_string(c.kind)),
+              "fino a luglio " + std::to_string(year))
+        << c.name;
+  }
+}
+
 TEST_F(ContractExpiryTest, NoSquadFallsBelowSevenOnTheThirtiethOfJune) {
   // Two leaving players in squads of seven and of eight, over many draws.
   for (int mates : {5, 6}) {

@@ -75,12 +75,12 @@ TEST_F(FinanceLedger, MonthBookingsSkipZeroAmountsAndManagersWithoutAMonthRow) {
   EXPECT_EQ(Line("SELECT INAltro, Abbonati, Bilancio FROM Finanze WHERE IdSquadra=1"), "5000\t0\t2000");
 }
 
-TEST_F(FinanceLedger, AvailableBudgetMovesByIncomeLessCostRoundedAndMayGoBelowZero) {
+TEST_F(FinanceLedger, AvailableBudgetMovesByIncomeLessCostToTheUnitAndMayGoBelowZero) {
   AddYearlyRow(1, 2002, 0, 400000);
   AdjustAvailableBudget(1, -100000, 250000);
   EXPECT_EQ(Value("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), 250000);
   AdjustAvailableBudget(1, 0, 1234567);
-  EXPECT_EQ(Value("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), RoundMoney(250000 - 1234567));
+  EXPECT_EQ(Value("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), 250000 - 1234567);
   AdjustAvailableBudget(2, 0, 1000);  // slot 2's club has no yearly row
   EXPECT_EQ(Value("SELECT count(*) FROM Finanze"), 1);
 }

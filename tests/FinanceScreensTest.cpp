@@ -6,8 +6,12 @@
 
 #include "FinanceTestWorld.h"
 #include "HeadlessShell.h"
+#include "club/ManagerCareer.h"
+#include "db/QueryText.h"
+#include "db/RecordsMarket.h"
 #include "finance/FinanceMonths.h"
 #include "finance/FinanceScreens.h"
+#include "market/TransferCompletion.h"
 #include "shell/gui/ComboBox.h"
 #include "shell/gui/Grid.h"
 #include "shell/gui/IconStrip.h"
@@ -47,6 +51,14 @@ class FinanceScreens : public FinanceWorld, protected HeadlessShell {
     return g_ScreenLayer->FindListBox(list)->cells[row][column];
   }
   static std::string LabelText(int id) { return g_ScreenLayer->FindLabel(id)->text; }
+  // A money text as a number: its digits, and its sign.
+  static long long Amount(std::string text) {
+    const bool negative = text.find('-') != std::string::npos;
+    text.erase(std::remove_if(text.begin(), text.end(), [](char ch) { return ch < '0' || ch > '9'; }),
+               text.end());
+    const long long value = text.empty() ? 0 : std::stoll(text);
+    return negative ? -value : value;
+  }
   static void ChooseMonth(int month) {
     g_ScreenLayer->FindComboBox(TrendsComboMonth)->selectedIndex = month - 1;
     CompareMonths();
@@ -339,20 +351,60 @@ TEST_F(WagesScreen, ListsTwelvePlayersByRoleAndWageWithTheBudget) {
   EXPECT_EQ(Cell(WagesListPlayers, 12, 3), kEuro + "55.000");
   EXPECT_EQ(Cell(WagesListPlayers, 12, kWagesIdCell), "");
   for (int row : {12, 13, 14}) EXPECT_FALSE(flags->iconVisible[row]);
-  for (int row : {13, 14}) EXPECT_EQ(Cell(WagesListPlayers, row, 0), "");
+  for (int row = 13; row < kWagesRows; ++row) EXPECT_EQ(Cell(WagesListPlayers, row, 0), "");
   // The column adds up to what the budget has committed, and the budget to
   // that and the money available.
   EXPECT_EQ(LabelText(WagesLabelBudget), kEuro + "2.600.000");
   EXPECT_EQ(LabelText(WagesLabelCommitted), kEuro + "1.900.000");
   EXPECT_EQ(LabelText(WagesLabelAvailable), kEuro + "700.000");
   long long column = 0;
-  for (int row = 0; row < kWagesRows; ++row) {
-    std::string wage = Cell(WagesListPlayers, row, 3);
-    wage.erase(std::remove_if(wage.begin(), wage.end(), [](char ch) { return ch < '0' || ch > '9'; }),
-               wage.end());
-    if (!wage.empty()) column += std::stoll(wage);
-  }
+  for (int row = 0; row < kWagesRows; ++row) column += Amount(Cell(WagesListPlayers, row, 3));
   EXPECT_EQ(column, 1900000);
+}
+
+// On 1 November, 242 days before the season ends, club 1 (the players'
+// 600,000 and the staff's 400,000 committed, 500,000 available) signs a
+// free agent at 130,000 a year, renews a player from 300,000 to 360,000,
+// and its manager accepts his board's renewal, 300,000 to 345,000: each
+// is charged for the days left, and the list, which shows yearly wages,
+// says how much of them the season does not pay.
+TEST_F(WagesScreen, AfterDealsDuringTheSeasonTheColumnStillAddsUpToWhatIsCommitted) {
+  SetManagers({1});
+  DbExecute(
+      "UPDATE Finanze SET Budget=1500000, BudgetDisp=500000 WHERE IdSquadra=1 AND Anno=2002 AND Mese=0");
+  SetDate(1, 11, 2002);
+  DbExecute(
+      "INSERT INTO Giocatori (IdGiocatore,Nome,Cognome,Ruolo,IdSquadra,Stipendio) VALUES "
+      "(106,'Nino','Liberi',4,0,0)");
+  // The signing and the renewal, each a concluded deal of one contract.
+  DbExecute(
+      "INSERT INTO Trattative (Id,Mittente,Destinatario,TipoTrattativa,RIC1,Progresso) VALUES "
+      "(900,1,0,2,106,100),(901,1,1,3,101,100)");
+  DbExecute(
+      "INSERT INTO TrattativeContratti (IdTrattativa,IdGiocatore,IDSquadra,IdSquadraAttuale,Stipendio,"
+      "Anni,Progresso) VALUES (900,106,1,0,130000,2,100),(901,101,1,1,360000,2,100)");
+  for (int deal : {900, 901}) {
+    TrattativeRow24b row;
+    BaseQueryText(2);
+    row.Open(AppendQueryText("%s WHERE Id=%d", deal));
+    MoveTransferredPlayers(row);
+  }
+  AnswerBoardRenewal(1, true);
+
+  BuildWagesScreen();
+  const long long committed = 1000000 + 130000 * 242 / 365 + 60000 * 242 / 365 + 45000 * 242 / 365;
+  EXPECT_EQ(LabelText(WagesLabelBudget), kEuro + "1.500.000");
+  EXPECT_EQ(Amount(LabelText(WagesLabelCommitted)), committed);
+  EXPECT_EQ(Amount(LabelText(WagesLabelAvailable)), 1500000 - committed);
+  // Four players, the staff, and the wages the season does not pay.
+  EXPECT_EQ(Cell(WagesListPlayers, 4, 0), "Staff");
+  EXPECT_EQ(Cell(WagesListPlayers, 4, 3), kEuro + "445.000");
+  EXPECT_EQ(Cell(WagesListPlayers, 5, 0), "Conguaglio di met\xE0 stagione");
+  EXPECT_EQ(Amount(Cell(WagesListPlayers, 5, 3)), committed - (790000 + 445000));
+  EXPECT_EQ(Cell(WagesListPlayers, 5, kWagesIdCell), "");
+  long long column = 0;
+  for (int row = 0; row < kWagesRows; ++row) column += Amount(Cell(WagesListPlayers, row, 3));
+  EXPECT_EQ(column, committed);
 }
 
 TEST_F(WagesScreen, AClickOnAPlayerFeedsTheTickerAndAnEmptyRowKeepsTheSelection) {

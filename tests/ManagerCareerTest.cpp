@@ -186,6 +186,9 @@ TEST_F(ManagerCareerWorld, AcceptedRenewalWithATrustingBoard) {
   EXPECT_EQ(Value(Staff("FineContratto", -1)), Day(1, 7, 2006));
   EXPECT_EQ(Int(Staff("Stipendio", -1)), 345000);
   EXPECT_EQ(Text("SELECT Testo FROM News WHERE Sezione=9 AND Utente=1"), "\x80 345.000/3");
+  // The raise of 45,000 a year is paid for the 170 days left of the season
+  // out of the money available.
+  EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), -45000 * 170 / 365);
 }
 
 TEST_F(ManagerCareerWorld, RefusedRenewalAcceptedByAStrictPresident) {

@@ -88,7 +88,7 @@ TEST_F(PlayerReleasesTest, AReleaseOnTheFirstOfJulySavesAWholeYear) {
   DbExecute("UPDATE Giocatori SET FineContratto=0,Futuro=-100 WHERE IdGiocatore=101");  // no cost: the
                                                                                         // contract ended
   ReleasePlayers(0);
-  EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), 370000);  // 365000 rounded
+  EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), 365000);
   EXPECT_EQ(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=1"), 0);
 }
 

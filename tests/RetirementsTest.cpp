@@ -97,7 +97,8 @@ TEST_F(RetirementsTest, TheChanceGrowsWithAgeSoThatNobodyPlaysAtForty) {
       {"rated 72 at 35", july - 35 * 365 - 1, 72, 0},
       {"rated 80 at 36", july - 36 * 365 - 100, 80, 0},
       {"rated 80 at 37", july - 37 * 365 - 1, 80, 85},
-      {"40 on 1 October, rated 90", october - 40 * 365, 90, 100},
+      {"38, rated 90", july - 38 * 365 - 1, 90, 100},
+      {"39, 40 on 1 October, rated 90", october - 40 * 365, 90, 100},
   };
   for (const Case& c : cases) EXPECT_EQ(RetirementChance(c.birth, c.rating, july), c.chance) << c.name;
 }

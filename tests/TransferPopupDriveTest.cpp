@@ -1,5 +1,6 @@
 // The club face of the negotiation pop-up on screen: a bid from the player
-// card's request, and a bid received refused from the desk's request.
+// card's request, a bid received refused from the desk's request, and a
+// meeting whose money the club's budget caps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +72,20 @@ TEST(TransferPopupDrive, BidAndRefusal) {
       // has no such button and stays open.
       {"meeting proposed", kDriveOctoberCareer, kBidReceived, {"0", "2"}},
       {"another manager's bid", kTwoManagers, kBidReceived, {"6", "1"}},
+      // At a meeting the manager's money stops at what his club has
+      // available: 250,000 agreed before, 175,000 left, the offer goes out
+      // at 170,000 and the pop-up says why.
+      {"meeting money at the cap",
+       kDriveOctoberCareer,
+       "sql UPDATE Finanze SET BudgetDisp=175000 WHERE IdSquadra=1 AND Mese=0\n"
+       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
+       "DataInizio, LastUpdate, ProxUpdate) VALUES (906, 1, 2, 1, (SELECT MIN(IdGiocatore) FROM Giocatori "
+       "WHERE IdSquadra=2), 250000, 2, #10/12/2002#, #10/12/2002#, #10/15/2002#)\n"
+       "popup 0 2 906\nsettle\nlabel 6 4\nshot " +
+           (dir / "meeting.png").string() +
+           "\nclick 514 473\nsettle\nsql SELECT OFFSoldi FROM Trattative WHERE Id = 906\n",
+       {"L'offerta in denaro è stata ridotta a € 170.000: il budget disponibile non consente di più.",
+        "170000"}},
   };
   for (const FaceCase& c : cases) {
     const DriveResult run = RunDrive(std::string(c.career) + c.script + "quit\n", {}, dir);
@@ -79,6 +94,7 @@ TEST(TransferPopupDrive, BidAndRefusal) {
   }
   EXPECT_TRUE(std::filesystem::exists(dir / "bid.png"));
   EXPECT_TRUE(std::filesystem::exists(dir / "received.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "meeting.png"));
 }
 
 }  // namespace

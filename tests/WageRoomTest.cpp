@@ -3,7 +3,7 @@
 
 #include "ClubTestWorld.h"
 #include "club/TransferObjectives.h"
-#include "club/WageRoom.h"
+#include "finance/WageRoom.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "club/TransferObjectives.h"
-#include "club/WageRoom.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsPlayers.h"
 #include "db/RecordsStaff.h"
+#include "finance/WageRoom.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -29,7 +29,6 @@ constexpr int kLatestMeeting = 14;
 constexpr int kTriggerBoardMeeting = 1;  // Obiettivi.EvScatenante of a meeting's objectives
 constexpr int kShortSquad = 12;          // fewer players call the board again ...
 constexpr int kDaysBetweenCalls = 14;    // ... once its last meeting is this far back
-constexpr int kSecondDivision = 2;
 constexpr int kFirstDivision = 1;
 constexpr int kTitleObjective = 1;
 

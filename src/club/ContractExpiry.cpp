@@ -42,6 +42,7 @@ void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
     p.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
     p.SetField("Stipendio", ClampMoney(static_cast<int64_t>(p.Stipendio * 1.15)));
     p.Update();
+    p.RefreshRow();  // the news names the new contract's end
     NewsPlayerContract().Post(kNewsStays, p);
     return;
   }
@@ -52,6 +53,7 @@ void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
   p.SetField("Futuro", int(FutureNone));
   p.SetField("NBAEscape", false);
   p.Update();
+  p.RefreshRow();
   NewsPlayerContract().Post(kNewsFreeAgent, p);
 }
 
@@ -69,6 +71,7 @@ void SettleReservedPlayer(GiocatoriRow21& p, int year, int* contracts) {
   p.SetField("Stipendio", RoundMoney(kReservedWageBase + wageDraw));
   p.SetField("Futuro", int(FutureNone));
   p.Update();
+  p.RefreshRow();
   NewsPlayerContract().Post(kNewsReservedContract, p);
   ++*contracts;
 }

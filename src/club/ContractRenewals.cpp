@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "club/PlayerReleases.h"
-#include "club/WageRoom.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
@@ -15,6 +14,7 @@
 #include "finance/FinanceBudgets.h"
 #include "finance/FinanceLedger.h"
 #include "finance/FinanceMoney.h"
+#include "finance/WageRoom.h"
 #include "market/ContractMoney.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
@@ -68,11 +68,8 @@ bool PaysWorth(const GiocatoriRow21& row) {
   return PlayerWorth(row) - static_cast<int64_t>(row.Stipendio) <= ClubWageRoom(row.Idsquadra);
 }
 
-// A club keeps a good player in his prime whose worth it can pay: letting a
-// quarter of them go by the draw, the clubs sent players onto the market
-// whom few could pay; they stayed unemployed while the money of the clubs
-// that let them go piled up. A player past thirty still goes by the draw:
-// kept too, the league's veterans outplayed its players in their prime.
+// A club keeps a good player in his prime whose worth it can pay, whatever
+// the draw; a player past thirty goes by the draw.
 bool KeepsGoodPlayer(const GiocatoriRow21& row) {
   const int age = AgeInYears(row.Nascita);
   return row.Generale >= kKeptRating && age <= kKeptAge && PaysWorth(row);
@@ -83,9 +80,8 @@ void Renew(GiocatoriRow21& row, int year) {
   row.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
   const double wage = row.Stipendio;
   const int64_t worth = PlayerWorth(row);
-  // A club that can pay him what he is worth does: at 15 % a renewal, a
-  // youth promoted on the least wage who grew into a star stayed on a
-  // fraction of his worth for years.
+  // A club that can pay him what he is worth does; otherwise his wage rises
+  // by 15 %, never beyond his worth.
   const bool paysWorth = PaysWorth(row);
   row.SetField("Stipendio",
                ClampMoney(paysWorth ? worth : std::min(static_cast<int64_t>(wage * 0.15 + wage), worth)));
@@ -101,7 +97,7 @@ void Renew(GiocatoriRow21& row, int year) {
 
 // A club whose balance no longer pays its wages to the season's end lets a
 // contract run out while the players it keeps for next season still make
-// more than twelve: renewing everyone, a club in the red only sank deeper.
+// more than twelve.
 bool CannotAffordRenewal(int club) {
   FinanzeRow23 yearly;
   if (!OpenYearlyRow(yearly, club, g_SeasonYear) ||

@@ -340,13 +340,18 @@ void AnswerBoardRenewal(int slot, bool accept) {
     const int64_t raised = int64_t{m.Stipendio} + int64_t{m.Stipendio} * 15 / 100;
     const int extra = board.FiduciaDIR > 85 ? 4 : board.FiduciaDIR > 70 ? 3 : 2;
     const int endYear = date.SeasonYear + extra;
+    const int oldWage = m.Stipendio;
+    // The new contract keeps the day he took the club: his tenure, the
+    // board's patience with a new coach and the budget's wage bill count
+    // from it.
     m.SetField("Stipendio", raised > INT32_MAX ? INT32_MAX : static_cast<int>(raised));
     m.SetField("FineContratto", FirstOfJuly(endYear));
-    // A new contract from today: the board judges him on it, as on a new
-    // coach's, and cannot sack him in its first months.
-    m.SetField("InizioContratto", g_CurrentDate);
     m.Update();
     m.RefreshRow();
+    // The raise is paid from today, out of the money still available, as a
+    // player's renewal is.
+    AdjustAvailableBudget(slot, 0,
+                          WagesToSeasonEnd(int64_t{m.Stipendio} - oldWage, g_CurrentDate, g_SeasonYear));
     news.PostForManager(NewsRenewed, 0, slot, club, m.Stipendio, endYear - date.SeasonYear - 1, 0);
     return;
   }

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "club/WageRoom.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
+#include "db/RecordsClubs.h"
 #include "db/RecordsCondition.h"
 #include "db/RecordsMarket.h"
+#include "finance/WageRoom.h"
 #include "market/ContractMoney.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
@@ -36,9 +37,6 @@ constexpr int kLongInjuryDays = 28;
 constexpr int kRumourFirstApproach = 1;
 constexpr int kRetryDays = 14;           // an objective that let its turn pass looks again this much later
 constexpr int kStarsOutsideLeagues = 3;  // the stars a club outside the leagues still chases
-constexpr int kSecondDivision = 2;
-// A club outside the six leagues' two divisions, in SQL over Squadre.
-constexpr const char* kOutsideLeagues = "(Squadre.IdCampionato NOT BETWEEN 1 AND 6 OR Squadre.Girone>2)";
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 
@@ -53,20 +51,31 @@ using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
   C(Nascita, DbDate, "Giocatori.Nascita")
 DB_RECORD(MarketPlayerRow)
 
+#define StarClubRow_COLUMNS(C)                   \
+  C(IdSquadra, DbInt, "Giocatori.IdSquadra")     \
+  C(IdCampionato, DbInt, "Squadre.IdCampionato") \
+  C(Girone, DbInt, "Squadre.Girone")
+DB_RECORD(StarClubRow)
+
+bool PlaysOutsideTheLeagues(int club) {
+  SquadreRow4b row;
+  row.Open("SELECT Nome, Id, IdCampionato, Girone FROM Squadre WHERE Squadre.Id = ?", club);
+  return !row.Eof() && !PlaysInTheLeagues(row.IdCampionato, row.Girone);
+}
+
 // The clubs outside the leagues that hold more stars than they chase: they
-// let the league clubs buy them. Their young stars grew at home, played a
-// few games a year and, listed as prospects or reserves, were never looked
-// at by a league club hunting a starter.
+// let the league clubs buy them.
 std::vector<int> ClubsWithStarsToSpare() {
   std::vector<int> clubs;
-  GiocatoriRow2 rows;
+  StarClubRow rows;
   rows.Open(
-      std::string(
-          "SELECT Giocatori.IdSquadra,COUNT(*) FROM Giocatori,Squadre WHERE Giocatori.IdSquadra=Squadre.Id "
-          "AND Giocatori.Generale>=? AND ") +
-          kOutsideLeagues + " GROUP BY Giocatori.IdSquadra HAVING COUNT(*)>?",
+      "SELECT Giocatori.IdSquadra,Squadre.IdCampionato,Squadre.Girone FROM Giocatori,Squadre WHERE "
+      "Giocatori.IdSquadra=Squadre.Id AND Giocatori.Generale>=? GROUP BY Giocatori.IdSquadra HAVING "
+      "COUNT(*)>?",
       kStarRating, kStarsOutsideLeagues);
-  for (; !rows.Eof(); rows.MoveNext()) clubs.push_back(rows.IdGiocatore);
+  for (; !rows.Eof(); rows.MoveNext()) {
+    if (!PlaysInTheLeagues(rows.IdCampionato, rows.Girone)) clubs.push_back(rows.IdSquadra);
+  }
   return clubs;
 }
 
@@ -357,14 +366,10 @@ bool PlaysInTheLeagues(int idCampionato, int girone) {
   return IsLeague(idCampionato) && girone <= kSecondDivision;
 }
 
-// Chasing every star it could pay, a club outside the leagues gathered four
-// or five of them, who played a few games a year while the leagues went
-// without. The stars it is signing count: approached one by one while it
-// held two, three of them arrived in one summer.
+// The stars a club outside the leagues holds and those it is signing count
+// together.
 bool TakesNoMoreStars(int club) {
-  GiocatoriRow2 outside;
-  outside.Open(std::string("SELECT COUNT(*),0 FROM Squadre WHERE Id=? AND ") + kOutsideLeagues, club);
-  if (outside.Eof() || outside.IdGiocatore == 0) return false;
+  if (!PlaysOutsideTheLeagues(club)) return false;
   GiocatoriRow2 held;
   held.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=? AND Generale>=?", club, kStarRating);
   GiocatoriRow2 signing;
@@ -375,6 +380,16 @@ bool TakesNoMoreStars(int club) {
       int(TransferContractTalks), int(TransferContractTalksLong), int(TransferAgreed),
       int(TransferAuthorised), int(TransferOfficial));
   return held.IdGiocatore + signing.IdGiocatore >= kStarsOutsideLeagues;
+}
+
+bool ClubAffordsPlayer(int club, int player) {
+  GiocatoriRow21 p;
+  BaseQueryText(5);
+  p.Open(AppendQueryText("%s WHERE IdGiocatore=?"), player);
+  if (p.Eof()) return false;
+  const int request =
+      ContractSalaryRequest(p.Generale, p.Ambizione, p.Flessibilita, AgeInYears(p.Nascita), 0);
+  return request <= ClubWageRoom(club);
 }
 
 bool StarsEnoughOutsideLeagues(int club, int player) {

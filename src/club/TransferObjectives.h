@@ -24,9 +24,12 @@ struct MarketPlayer {
   bool onOffer;
 };
 
+constexpr int kSecondDivision = 2;  // Girone of Serie A2
 // True for a club of the six leagues' two divisions (Serie A1 and A2).
 bool PlaysInTheLeagues(int idCampionato, int girone);
 constexpr int kStarRating = 80;  // a star is rated this much or more
+// True when the club can take on what the player would ask it for a year.
+bool ClubAffordsPlayer(int club, int player);
 // True when the club plays outside the leagues (only in Europe, or in a
 // group below Serie A2) and holds three stars already, counting those it is
 // signing: it takes no further star.

@@ -275,7 +275,9 @@ void AdjustAvailableBudget(int slot, int64_t income, int64_t cost) {
   if (slot < 1 || slot > kMaxManagers) return;
   FinanzeRow23 yearly;
   if (!OpenYearlyRow(yearly, g_ManagerTeam[slot], g_SeasonYear)) return;
+  // Kept to the unit: Budget less BudgetDisp is what the wages and the deals
+  // have committed, to the unit.
   const int64_t available = int64_t{yearly.BudgetDisp} + std::llabs(income) - std::llabs(cost);
-  SetMoneyField(yearly, "BudgetDisp", RoundMoney(ClampMoney(available)));
+  SetMoneyField(yearly, "BudgetDisp", ClampMoney(available));
   yearly.Update();
 }

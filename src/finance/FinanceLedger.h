@@ -94,6 +94,7 @@ void AddToManagersMonthlyRows(FinanceItem item, const ManagerAmounts& amounts);
 // season's Bilancio; a manager's month row takes the amount, its Bilancio
 // too. A club without a yearly row books nothing.
 void BookTransferMoney(bool income, bool transfer, int team, int64_t amount);
-// BudgetDisp of the yearly row of the slot's club: + |income| - |cost|,
-// rounded; it may go below 0. Nothing without a yearly row.
+// BudgetDisp of the yearly row of the slot's club: + |income| - |cost|, to
+// the unit, so that Budget - BudgetDisp stays the wages and deals it
+// committed; it may go below 0. Nothing without a yearly row.
 void AdjustAvailableBudget(int slot, int64_t income, int64_t cost);

@@ -76,7 +76,9 @@ enum WagesWidget {
   WagesLabelCommitted = 2,
   WagesLabelAvailable = 3,
 };
-constexpr int kWagesRows = 15;   // the players, then the staff's line
+constexpr int kWagesPlayerRows = 14;  // a squad holds at most 14 players
+// The players, then the staff's line and the season's share of the wages.
+constexpr int kWagesRows = kWagesPlayerRows + 2;
 constexpr int kWagesIdCell = 7;  // hidden cell: the player id
 // The list row last chosen with a player in it, -1 when none.
 extern int g_WagesSelectedRow;

@@ -46,13 +46,14 @@ constexpr const char* kRoleTexts[] = {"", "PM", "G", "AP", "AG", "C"};
 constexpr int kListX = 203;
 constexpr int kListY = 187;
 constexpr int kRowWidth = 530;
-constexpr int kRowHeight = 18;
+constexpr int kRowHeight = 17;  // the sixteen rows end above the budget's figures
 constexpr int kFlagX = 210;
 constexpr int kFlagTop = 189;
 constexpr int kFlagFrames = 65;
 constexpr int kLabelX = 480;
 constexpr int kLabelTops[3] = {464, 482, 500};
 constexpr char kStaffLine[] = "Staff";
+constexpr char kSeasonAdjustmentLine[] = "Conguaglio di met\xE0 stagione";
 
 std::string DateText(double serial) {
   char text[16];
@@ -92,6 +93,7 @@ void FillWagesScreen() {
   if (!list || !flags) return;
   const int club = FinanceScreenClub();
   int row = 0;
+  int64_t listed = 0;
   {
     GiocatoriRow10 players;
     players.Open(
@@ -100,7 +102,7 @@ void FillWagesScreen() {
         "FROM Giocatori WHERE IdSquadra = ? ORDER BY Ruolo, Stipendio DESC",
         club);
     // A jobless manager's list stays empty: club 0 holds the free players.
-    for (; club > 0 && !players.Eof() && row < kWagesRows - 1; players.MoveNext(), ++row) {
+    for (; club > 0 && !players.Eof() && row < kWagesPlayerRows; players.MoveNext(), ++row) {
       const int role = players.Ruolo >= 1 && players.Ruolo <= 5 ? players.Ruolo : 0;
       SetListCell(list, row, CellName, std::string(players.Nome) + " " + players.Cognome);
       SetListCell(list, row, CellRole, kRoleTexts[role]);
@@ -113,27 +115,36 @@ void FillWagesScreen() {
       SetListCell(list, row, kWagesIdCell, std::to_string(players.IdGiocatore));
       flags->iconFrame[row] = players.Nazione;
       flags->iconVisible[row] = true;
+      listed += static_cast<int64_t>(players.Stipendio);
     }
   }
   for (int clear = row; clear < kWagesRows; ++clear) {
     for (int c = 0; c <= kWagesIdCell; ++c) list->cells[clear][c][0] = '\0';
     flags->iconVisible[clear] = false;
   }
-  // The staff's wages on a line of their own, so that the column adds up to
-  // the wage bill the budget counted.
-  if (club > 0) {
-    SetListCell(list, row, CellName, kStaffLine);
-    SetListCell(list, row, CellWage, AmountText(StaffWages(club), true));
-  }
 
   FinanzeRow23 season;
   const bool found = club > 0 && OpenYearlyRow(season, club, g_SeasonYear);
   // Budget = Impegnato + Disponibile: what the budget has committed is the
   // wage bill when the board set it, then the market's deals.
+  const int64_t committed = found ? int64_t{season.Budget} - season.BudgetDisp : 0;
+  // The staff's wages on a line of their own; then what the season does not
+  // pay of these yearly wages (a contract signed during the season is paid
+  // from that day, one that ended was paid until then), so that the column
+  // adds up to what the budget has committed.
+  if (club > 0) {
+    const int staff = StaffWages(club);
+    SetListCell(list, row, CellName, kStaffLine);
+    SetListCell(list, row, CellWage, AmountText(staff, true));
+    const int64_t seasonShare = committed - listed - staff;
+    if (found && seasonShare != 0) {
+      SetListCell(list, row + 1, CellName, kSeasonAdjustmentLine);
+      SetListCell(list, row + 1, CellWage, AmountText(static_cast<double>(seasonShare), true));
+    }
+  }
   const std::string texts[3] = {
       found ? AmountText(season.Budget, true) : kNotAvailable,
-      found ? AmountText(static_cast<double>(int64_t{season.Budget} - season.BudgetDisp), true)
-            : kNotAvailable,
+      found ? AmountText(static_cast<double>(committed), true) : kNotAvailable,
       found ? AmountText(season.BudgetDisp, true) : kNotAvailable,
   };
   for (int id = WagesLabelBudget; id <= WagesLabelAvailable; ++id) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "club/TransferObjectives.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsCondition.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kNationalLeagues = 6;        // IdCampionato 1..6; above: the rest of Europe
 constexpr double kUnknownClubDelay = 3;    // days, when a club is not in the cache
-constexpr int kStarRating = 80;            // above it a player ignores Serie A2 clubs
 constexpr int kStrengthGapLimit = 20;      // a bigger gap and he is not interested
 constexpr int kProblemBlocksRenewal = 80;  // a problem value from which he will not renew
 constexpr int kEscapeClauseMinDays = 365;  // the clause only counts with more than a year left
@@ -86,7 +86,8 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
 
   // The offering club's values come joined with the talk.
   if (talk.IDSquadra != talk.IdSquadraAttuale) {
-    if (player.Generale > kStarRating && talk.Girone == 2) return WillingnessNotInterested;
+    // A star does not go down to Serie A2.
+    if (player.Generale >= kStarRating && talk.Girone == kSecondDivision) return WillingnessNotInterested;
     const int gap = talk.Generale - 7 - player.Flessibilita / 8 - player.Generale;
     return gap > kStrengthGapLimit ? WillingnessNotInterested : WillingnessWilling;
   }

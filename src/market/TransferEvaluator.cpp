@@ -1,6 +1,7 @@
 // A computer club in a transfer negotiation: its answer to an offer, the
 // offers it composes, and the live meeting with a human manager.
 
+#include "finance/WageRoom.h"
 #include "market/TransferEvaluator.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 
 #include "club/PlayerReleases.h"
 #include "club/TransferObjectives.h"
-#include "club/WageRoom.h"
 #include "db/QueryText.h"
 #include "market/ContractTalks.h"
 #include "market/TransferTalks.h"

@@ -48,6 +48,7 @@ constexpr int kCloseButton = kPopupCloseButton;
 constexpr int kSenderLabel = 1;
 constexpr int kReceiverLabel = 2;
 constexpr int kReplyLabel = 3;
+constexpr int kMoneyCapLabel = 4;  // variant 2: the stored sum was above the budget
 constexpr int kSenderIcon = 0;
 constexpr int kReceiverIcon = 1;
 constexpr int kMoneySpinner = 1;
@@ -57,6 +58,9 @@ constexpr int kOfferedBoxes[3] = {3, 2, 1};    // OFF1, OFF2, OFF3
 constexpr int kRequestedBoxes[3] = {6, 5, 4};  // RIC1, RIC2, RIC3
 
 constexpr int kMoneyStep = 10000;
+constexpr int kMoneyCapX = 200;
+constexpr int kMoneyCapY = 300;
+constexpr int kMoneyCapWidth = 470;
 constexpr int kOtherLeagueFlag = 7;
 const char* const kRoleTags[] = {"", "(PM)", "(G)", "(AP)", "(AG)", "(C)"};
 
@@ -139,6 +143,28 @@ void ListSquad(int club, const int (&boxes)[3], int* ids, const int (&chosen)[3]
       if (chosen[slot] > 0 && chosen[slot] == squad.IdGiocatore) c->selectedIndex = count;
     }
   }
+}
+
+// What the manager's club still has available for the market this season.
+int AvailableBudget() {
+  GameDateParts today;
+  today.SplitCurrentDate();
+  FinanzeRow23 finance;
+  BaseQueryText(20);
+  finance.Open(
+      AppendQueryText("%s WHERE IdSquadra=%d AND Mese = 0 AND Anno=%d", ManagerTeam(), today.SeasonYear));
+  return finance.Eof() ? 0 : finance.BudgetDisp;
+}
+
+// At a meeting the manager may offer no more money than his club has
+// available: a sum agreed earlier above it comes down to it, and he is told.
+void CapMeetingMoney(Spinner& money) {
+  if (g_PopupTeamVariant != TeamPopupMeeting || money.value <= money.maximum) return;
+  money.value = money.maximum;
+  char sum[24];
+  FormatThousands(sum, static_cast<double>(money.maximum) * kMoneyStep, true);
+  SetLabel(kMoneyCapLabel, std::string("L'offerta in denaro \xE8 stata ridotta a ") + sum +
+                               ": il budget disponibile non consente di pi\xF9.");
 }
 
 int ClubFlag(int league) { return league >= 1 && league < kOtherLeagueFlag ? league : kOtherLeagueFlag; }
@@ -441,13 +467,7 @@ void BuildTransferPopup() {
 
   g_PopupNegotiationRow.Close();
   if (g_PopupTeamVariant == TeamPopupNewOffer) {
-    GameDateParts today;
-    today.SplitCurrentDate();
-    FinanzeRow23 finance;
-    BaseQueryText(20);
-    finance.Open(
-        AppendQueryText("%s WHERE IdSquadra=%d AND Mese = 0 AND Anno=%d", ManagerTeam(), today.SeasonYear));
-    money->maximum = finance.Eof() ? 0 : BidMoneySteps(finance.BudgetDisp);
+    money->maximum = BidMoneySteps(AvailableBudget());
     Button* bid = AddButton("Graphics/Btn/InfoBox_Offri.rvk", 88, 356, 313);
     bid->onLeftClick = OnTransferOfferClicked;
     bid->tooltip = "Invia l'offerta: scegli almeno un giocatore da richiedere";
@@ -468,6 +488,7 @@ void BuildTransferPopup() {
       AddButton("Graphics/Btn/PopUp_Accetta.rvk", 128, 550, 460)->onLeftClick = OnAcceptOfferClicked;
     } else {
       EnableOfferWidgets(true, false);
+      money->maximum = BidMoneySteps(AvailableBudget());
       AddButton("Graphics/Btn/PopUp_Proponi.rvk", 128, 190, 460)->onLeftClick = OnProposeMeetingClicked;
       AddButton("Graphics/Btn/PopUp_Abbandona.rvk", 128, 330, 460)->onLeftClick = OnAbandonTransferClicked;
       AddButton("Graphics/Btn/InfoBox_Offri.rvk", 88, 470, 460)->onLeftClick = OnTransferOfferClicked;
@@ -477,6 +498,13 @@ void BuildTransferPopup() {
     reply->wordWrap = true;
     reply->wrapWidth = 470;
     g_PopupLayer->AddLabel(reply);
+    if (g_PopupTeamVariant == TeamPopupMeeting) {
+      auto* cap = new Label;
+      cap->Init(kMoneyCapX, kMoneyCapY, "", g_FontGood);
+      cap->wordWrap = true;
+      cap->wrapWidth = kMoneyCapWidth;
+      g_PopupLayer->AddLabel(cap);
+    }
   }
 
   // One evaluator per opening: the previous one goes first.
@@ -489,6 +517,7 @@ void BuildTransferPopup() {
     SetLabel(kReplyLabel, g_QueryText);
   }
   FillTransferPopup();
+  CapMeetingMoney(*money);
   EnableBidButton();
   if (g_PopupTeamVariant != TeamPopupNewOffer && g_PopupNegotiationRow.Eof()) {
     // The negotiation is gone (cancelled or purged): nothing is left to

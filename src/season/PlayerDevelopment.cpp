@@ -15,9 +15,7 @@ namespace {
 
 constexpr double kPrimeFromDays = 8700;     // about 24 years
 constexpr double kVeteranFromDays = 11980;  // about 33 years
-// A veteran's fall widens with every year past 30 of 365 days. Counted from
-// 32, a player of 33 or 34 still gained, and the leagues' best players were
-// their thirty-somethings for seasons on end.
+// A veteran's fall widens with every year past 30 of 365 days.
 constexpr double kVeteranYearsFrom = 10950;
 constexpr double kDaysPerYear = 365;
 constexpr int kSkills = 14;
@@ -49,9 +47,7 @@ constexpr SkillRule kSkillRules[kSkills] = {
 };
 
 // A young player grows by half his potential a year and keeps three
-// quarters of it for the next: growing by the whole of it and keeping a
-// quarter, a new player had spent it by 20 and stayed where he was for good,
-// so the game made no stars and the best players were the opening world's.
+// quarters of it for the next, so that he goes on growing into his twenties.
 constexpr int kYoungGrowthDivisor = 2;
 constexpr int kYoungKeptQuarters = 3;
 
@@ -67,10 +63,8 @@ struct AgeBand {
 
 AgeBand BandOf(double ageDays, int potential) {
   const int p0 = potential == 0 ? 1 : potential;
-  // Only a veteran loses the yearly point: taken from the young and the prime
-  // too, it made every player whose potential was spent (all of them by the
-  // second season) lose a point of every skill each year, and the whole world
-  // sank season after season.
+  // Only a veteran loses the yearly point: the young and the players in their
+  // prime keep their skills once their potential is spent.
   if (ageDays < kPrimeFromDays) {
     const int p = std::max(p0 / kYoungGrowthDivisor, 1);
     return {p, 0, 1, 0, potential * kYoungKeptQuarters / 4};

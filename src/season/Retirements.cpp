@@ -25,39 +25,29 @@ constexpr double kDaysPerYear = 365;
 constexpr double kRetirementAgeDays = 35 * kDaysPerYear;
 constexpr int kRetiringBelowRating = 72;
 constexpr int kSmallestSquad = 8;  // the roster, the candidate included
-// The chance at 35, and what each further year adds to it: left at 45 % a
-// year, one player in ten was still playing at 40 and some went on at 46.
+// The chance at 35, and what each further year adds to it: from 38 on every
+// player retires.
 constexpr int kRetirementChance = 45;
 constexpr int kRetirementChancePerYear = 20;
 constexpr int kCertainRetirement = 100;
 // A player rated 72 or more plays on up to this many years past 35; later
-// his age's chance applies whatever his rating (the good veterans stayed to
-// 40 and the thirty-somethings were the leagues' best players).
+// his age's chance applies whatever his rating.
 constexpr int kGoodVeteranYears = 2;
-// A player who will be this old by the next 1 October retires whatever his
-// rating: none plays a season at 40.
-constexpr int kLastAge = 40;
-constexpr int kOctober = 10;
 constexpr int kNations = 6;
 // A computer club of one of the six countries promotes a youth of its own
-// country in this many cases of 5 (the others drawn among the six as
-// anyone's): drawn among the six every time, the first divisions kept a
-// fifth of their own nationals after ten seasons.
+// country in this many cases of 5; in the others his country is drawn among
+// the six.
 constexpr int kHomeYouthChance = 4;
 constexpr int kHomeYouthDraws = 5;
 constexpr double kNewPlayerOldestDays = 7100;
 constexpr int kNewPlayerAgeSpread = 1000;
 constexpr const char* kRetiredMark = "RITIRATO";
 constexpr int kLongestYouthContract = 3;  // seasons
-// A new player's potential is drawn below this. Up to 19, the newcomers grew
-// too little to take the place of the stars who age, and the world's best
-// players grew fewer season after season.
+// A new player's potential is drawn below this.
 constexpr int kNewPlayerPotentialSpan = 74;
-// A new player's skills lie near the veteran's, within these. Up to 80, the
-// teenagers who took a star's place started as good as the players in their
-// prime, and each generation of stars made the next: what he becomes comes
-// from his potential. Stamina and fouling, which his rating does not count,
-// keep the veteran's up to 80.
+// A new player's skills lie near the veteran's, within these: what he
+// becomes comes from his potential. Stamina and fouling, which his rating
+// does not count, keep the veteran's up to the trait's limit.
 constexpr int kNewPlayerLowestSkill = 51;
 constexpr int kNewPlayerHighestSkill = 62;
 constexpr int kNewPlayerHighestTrait = 80;
@@ -192,9 +182,6 @@ void ReplacePlayer(GiocatoriRow55& p) {
 int RetirementChance(double birth, int rating, double julyFirst) {
   const double age = julyFirst - birth;
   if (age <= kRetirementAgeDays) return 0;
-  int day = 0, month = 0, year = 0;
-  DateSerialToParts(julyFirst, &day, &month, &year);
-  if (DateSerialFromParts(1, kOctober, year) - birth >= kLastAge * kDaysPerYear) return kCertainRetirement;
   const int years = static_cast<int>((age - kRetirementAgeDays) / kDaysPerYear);
   if (rating >= kRetiringBelowRating && years < kGoodVeteranYears) return 0;
   return std::min(kCertainRetirement, kRetirementChance + kRetirementChancePerYear * years);

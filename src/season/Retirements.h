@@ -11,6 +11,6 @@ void RetireAndReplacePlayers();
 // The chance in 100 that a player born on `birth` and rated `rating` retires
 // at the rollover of `julyFirst`, his club's roster not counted: 0 up to 35
 // years of 365 days, then 45 rising by 20 a year (a player rated 72 or more
-// 0 up to 37); 100 whatever his rating if he will be 40 by the next
-// 1 October.
+// 0 up to 37), so 100 from 38 whatever his rating: nobody plays a season at
+// 40.
 int RetirementChance(double birth, int rating, double julyFirst);

@@ -1,7 +1,6 @@
 #pragma once
 // What a computer club can still pay its players: its income less its
-// running costs and the wages it pays, and a tenth of what it has in hand
-// (a half of what it holds beyond two years of its players' wages).
+// running costs and the wages it pays, and a share of what it has in hand.
 
 #include <cstdint>
 
@@ -15,5 +14,3 @@
 int64_t ClubWageRoom(int club);
 // True when the club's balance is more than two years of its players' wages.
 bool ClubHasMoneyToSpare(int club);
-// True when the club can take on what the player would ask it for a year.
-bool ClubAffordsPlayer(int club, int player);

@@ -1,30 +1,20 @@
 // What a computer club can still pay its players.
 
-#include "club/WageRoom.h"
+#include "finance/WageRoom.h"
 
 #include <algorithm>
 
-#include "db/GameDates.h"
-#include "db/QueryText.h"
 #include "db/RecordsFinance.h"
 #include "db/RecordsPlayers.h"
 #include "finance/FinanceLedger.h"
-#include "market/ContractMoney.h"
 #include "season/SeasonGlobals.h"
 
 namespace {
 
-// A club takes on in yearly wages a tenth of what it has in hand: with a
-// half, the clubs spent their savings within ten seasons and up to three in
-// ten ended a season in the red; with an eighth, once the clubs kept their
-// good players, the middling clubs' balances sank below two thirds of the
-// opening ones by the twentieth season.
+// A club takes on in yearly wages a tenth of the balance it holds up to two
+// years of its players' wages, and a half of what it holds beyond them: that
+// part is money to spare.
 constexpr int kBalanceShare = 10;
-// What it holds beyond its players' wages for this many years it takes on at
-// a half, and it has money to spare: at an eighth of all of it, the big-hall
-// clubs with middling squads piled up ever more money, bought little and paid
-// their players ever less; beyond three years, the richest clubs still ended
-// their twentieth season with three times the opening's richest balance.
 constexpr int kReserveYears = 2;
 constexpr int kSurplusShare = 2;
 
@@ -59,14 +49,4 @@ int64_t ClubWageRoom(int club) {
 bool ClubHasMoneyToSpare(int club) {
   FinanzeRow23 now;
   return OpenYearlyRow(now, club, g_SeasonYear) && now.Bilancio > kReserveYears * PlayerWages(club);
-}
-
-bool ClubAffordsPlayer(int club, int player) {
-  GiocatoriRow21 p;
-  BaseQueryText(5);
-  p.Open(AppendQueryText("%s WHERE IdGiocatore=?"), player);
-  if (p.Eof()) return false;
-  const int request =
-      ContractSalaryRequest(p.Generale, p.Ambizione, p.Flessibilita, AgeInYears(p.Nascita), 0);
-  return request <= ClubWageRoom(club);
 }
