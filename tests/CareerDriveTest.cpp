@@ -11,6 +11,14 @@
 
 namespace {
 
+// What the script printed but the turns' `state` lines.
+std::vector<std::string> Figures(const DriveResult& run) {
+  std::vector<std::string> figures;
+  for (const std::string& line : DriveLines(run.out))
+    if (line.rfind("date ", 0) != 0) figures.push_back(line);
+  return figures;
+}
+
 TEST(CareerDrive, FromTheDeskPastTheRollover) {
   const auto dir = DriveScratchDir();
   const std::string shot = (dir / "desk.png").string();
@@ -46,10 +54,7 @@ TEST(CareerDrive, TheHandsOffPlayerTrainsHisSquadAndAppliesForEveryBench) {
       "autoplay 1\n"
       "sql SELECT COUNT(*) FROM Obiettivi_Allenatori WHERE ProxUpdate=40000 AND Utente1=1\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::vector<std::string> figures;
-  for (const std::string& line : DriveLines(run.out))
-    if (line.rfind("date ", 0) != 0) figures.push_back(line);
-  EXPECT_EQ(figures, (std::vector<std::string>{"0", "7", "7", "25"})) << run.out;
+  EXPECT_EQ(Figures(run), (std::vector<std::string>{"0", "7", "7", "25"})) << run.out;
 }
 
 // A manager whose board has let him go at the season's end still has his
@@ -69,10 +74,7 @@ TEST(CareerDrive, LetGoAtTheSeasonsEndHeTakesTheNextSeasonsBench) {
       "sql SELECT COUNT(*) FROM Obiettivi_Allenatori WHERE IdAssunto=-1 AND Tipo=2\n"
       "sql SELECT Squadra FROM Utenti WHERE Id=1\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::vector<std::string> figures;
-  for (const std::string& line : DriveLines(run.out))
-    if (line.rfind("date ", 0) != 0) figures.push_back(line);
-  EXPECT_EQ(figures, (std::vector<std::string>{"2", "1", "3"})) << run.out;
+  EXPECT_EQ(Figures(run), (std::vector<std::string>{"2", "1", "3"})) << run.out;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/Layers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
+#include "shell/gui/Fonts.h"
 
 namespace {
 
@@ -305,6 +306,23 @@ TEST_F(MatchScreensTest, EachSidesDefenceLabelShowsItsOwnChoice) {
     ResetLiveMatch();
   }
   g_MatchTeamManager[1] = 0;
+}
+
+// A scheme's description longer than its four lines ends at its last whole
+// sentence that fits, with an ellipsis.
+TEST_F(MatchScreensTest, ALongSchemeDescriptionEndsAtAWholeSentence) {
+  if (!g_FontArial8) LoadFonts();
+  const std::string first = "Il centro sale a portare il blocco al play sul lato destro.";
+  const std::string second = "Il play attacca il blocco palla in mano verso la lunetta.";
+  const std::string third =
+      "Il centro rolla verso canestro e riceve il passaggio per l'appoggio, mentre gli esterni aprono il "
+      "campo negli angoli per il tiro da tre punti.";
+  DbExecute("UPDATE Schemi SET Descrizione=? WHERE Id=10", first + " " + second + " " + third);
+  StartMatch(1, 2, SidesTeam0Manager);
+  g_MatchTacticsTeam = 0;
+  g_MatchTeamManager[0] = 1;
+  Build(BuildMatchTacticsScreen);
+  EXPECT_EQ(m_Layer.FindLabel(1)->text, first + " " + second + "..");
 }
 
 TEST(MatchTactics, AssignMarkerKeepsAPermutation) {
