@@ -20,7 +20,9 @@ if [ ${#tarvola_missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $tarvola_sudo apt-get install -y -qq "${tarvola_missing[@]}" >/dev/null
 fi
 
+# Configures build/ and builds the targets named (the game alone: `tarvola`,
+# which brings its generated data), or everything when none is named.
 tarvola_build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build
+  cmake --build build ${1:+--target "$@"}
 }

@@ -11,6 +11,14 @@
 
 namespace {
 
+// What the script printed but the turns' `state` lines.
+std::vector<std::string> Figures(const DriveResult& run) {
+  std::vector<std::string> figures;
+  for (const std::string& line : DriveLines(run.out))
+    if (line.rfind("date ", 0) != 0) figures.push_back(line);
+  return figures;
+}
+
 TEST(CareerDrive, FromTheDeskPastTheRollover) {
   const auto dir = DriveScratchDir();
   const std::string shot = (dir / "desk.png").string();
@@ -46,10 +54,27 @@ TEST(CareerDrive, TheHandsOffPlayerTrainsHisSquadAndAppliesForEveryBench) {
       "autoplay 1\n"
       "sql SELECT COUNT(*) FROM Obiettivi_Allenatori WHERE ProxUpdate=40000 AND Utente1=1\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::vector<std::string> figures;
-  for (const std::string& line : DriveLines(run.out))
-    if (line.rfind("date ", 0) != 0) figures.push_back(line);
-  EXPECT_EQ(figures, (std::vector<std::string>{"0", "7", "7", "25"})) << run.out;
+  EXPECT_EQ(Figures(run), (std::vector<std::string>{"0", "7", "7", "25"})) << run.out;
+}
+
+// A manager whose board has let him go at the season's end still has his
+// club; a club that offers him its bench for the next season gets a yes.
+TEST(CareerDrive, LetGoAtTheSeasonsEndHeTakesTheNextSeasonsBench) {
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\n"
+      "sql UPDATE Staff SET Futuro=1 WHERE IdStaff=-1\n"
+      // No free coach in the race: the club's search finds only him.
+      "sql UPDATE Staff SET Futuro=2 WHERE Ruolo=1 AND Squadra=0 AND IdStaff>0\n"
+      "sql INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,Utente1,Utente2,Utente3,Utente4,RepMin,"
+      "Stipendio,Anni,ProxUpdate,IdAssunto,IdUltimoAll) SELECT Id, IdCampionato, 2, 1, 0, 0, 0, "
+      "(SELECT RepNAZ FROM Utenti WHERE Id=1), 100000, 2, #07/02/2002#, 0, 0 FROM Squadre WHERE "
+      "IdCampionato=1 AND Id<>3 AND Id NOT IN (SELECT IdSquadra FROM Obiettivi_Allenatori) LIMIT 1\n"
+      "autoplay 5\n"
+      "sql SELECT Futuro FROM Staff WHERE IdStaff=-1\n"
+      "sql SELECT COUNT(*) FROM Obiettivi_Allenatori WHERE IdAssunto=-1 AND Tipo=2\n"
+      "sql SELECT Squadra FROM Utenti WHERE Id=1\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Figures(run), (std::vector<std::string>{"2", "1", "3"})) << run.out;
 }
 
 }  // namespace

@@ -205,6 +205,21 @@ TEST_F(ManagerProfileTest, CardPreferencesAndReputation) {
   EXPECT_EQ(Rows("SELECT SqHate FROM Utenti WHERE Id=1")[0][0], "0;20;0");
 }
 
+// Six seasons on the age has grown from the birth date the team choice wrote,
+// with a club and without one.
+TEST_F(ManagerProfileTest, TheAgeComesFromTheBirthDate) {
+  DbExecute("UPDATE Staff SET Nascita=? WHERE IdStaff=-1", DateSerialFromParts(1, 7, 2002) - 365.0 * 41);
+  g_CurrentDate = DateSerialFromParts(15, 3, 2008);
+  Manage(3, "Squadra", 1);
+  Rebuild(BuildManagerProfileScreen);
+  EXPECT_EQ(LabelText(kProfileAgeLabel), "46 anni");
+  DbExecute("UPDATE Utenti SET Squadra=0 WHERE Id=1");
+  DbExecute("UPDATE Staff SET Squadra=0 WHERE IdStaff=-1");
+  Manage(0, "", 0);
+  Rebuild(BuildManagerProfileScreen);
+  EXPECT_EQ(LabelText(kProfileAgeLabel), "46 anni");
+}
+
 TEST_F(ManagerProfileTest, ResignationAndNoClub) {
   Manage(3, "Squadra", 1);
   Rebuild(BuildManagerProfileScreen);

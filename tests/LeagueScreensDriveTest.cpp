@@ -32,7 +32,10 @@ TEST(LeagueScreensDrive, EveryScreenFromTheCalendariMenu) {
   const auto dir = DriveScratchDir();
   auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
   const std::string script =
-      "seed 1\nnewcareer 1\nautoplay 215\n" +
+      "seed 1\nnewcareer 1\nautoplay 215\n"
+      // The Italian clubs' names with a letter of Windows-1252, which every
+      // command prints back as UTF-8.
+      "sql UPDATE Squadre SET Nome=replace(Nome, 'a', '\u00e0') WHERE IdCampionato=1\n" +
       // A round, a team calendar, the Coppa Italia's bracket.
       MenuItem(217) + "label 1 1\n" + shot("round.png") + "click 250 240\nframes 2\ncell 1 1 0 1\n" +
       shot("team.png") + "click 200 515\nframes 2\nlabel 1 1\nplanelabel 1 2 14\n" + shot("cup.png") +
@@ -79,6 +82,7 @@ TEST(LeagueScreensDrive, EveryScreenFromTheCalendariMenu) {
   }
   EXPECT_EQ(out[6].rfind("1. ", 0), 0u) << out[6];
   EXPECT_EQ(out[16], out[4]) << "the roll of honour names the bracket's winner";
+  for (int line : {4, 6}) EXPECT_NE(out[line].find("\u00e0"), std::string::npos) << out[line];
   for (const char* name : {"round.png", "team.png", "cup.png", "standings.png", "groups.png",
                            "group-table.png", "events.png", "honours.png"})
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;

@@ -15,6 +15,7 @@
 #include "shell/Layers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
+#include "shell/gui/Fonts.h"
 
 namespace {
 
@@ -186,6 +187,8 @@ TEST_F(MatchScreensTest, AFouledOutPlayerStopsTheMatchUntilHeIsReplaced) {
 
   m_Layer.FindListBox(LiveListBench)->selectedRow = 0;
   SubstituteFromBench(0);
+  EXPECT_FALSE(MatchTimerRunning());
+  EXPECT_EQ(LiveStopReason(), "") << "replaced: the reason line clears before Gioca";
   ToggleMatchPause();
   EXPECT_TRUE(MatchTimerRunning()) << "replaced: Gioca resumes from the open panel";
   EXPECT_TRUE(m_Layer.FindTimer(LiveTimerBenchSlide)->running) << "and the panel goes down";
@@ -303,6 +306,23 @@ TEST_F(MatchScreensTest, EachSidesDefenceLabelShowsItsOwnChoice) {
     ResetLiveMatch();
   }
   g_MatchTeamManager[1] = 0;
+}
+
+// A scheme's description longer than its four lines ends at its last whole
+// sentence that fits, with an ellipsis.
+TEST_F(MatchScreensTest, ALongSchemeDescriptionEndsAtAWholeSentence) {
+  if (!g_FontArial8) LoadFonts();
+  const std::string first = "Il centro sale a portare il blocco al play sul lato destro.";
+  const std::string second = "Il play attacca il blocco palla in mano verso la lunetta.";
+  const std::string third =
+      "Il centro rolla verso canestro e riceve il passaggio per l'appoggio, mentre gli esterni aprono il "
+      "campo negli angoli per il tiro da tre punti.";
+  DbExecute("UPDATE Schemi SET Descrizione=? WHERE Id=10", first + " " + second + " " + third);
+  StartMatch(1, 2, SidesTeam0Manager);
+  g_MatchTacticsTeam = 0;
+  g_MatchTeamManager[0] = 1;
+  Build(BuildMatchTacticsScreen);
+  EXPECT_EQ(m_Layer.FindLabel(1)->text, first + " " + second + "..");
 }
 
 TEST(MatchTactics, AssignMarkerKeepsAPermutation) {
@@ -458,6 +478,50 @@ TEST_F(MatchScreensTest, ReportFilters) {
   EXPECT_FALSE(player->enabled);
   EXPECT_EQ(player->selectedIndex, 0);
   EXPECT_EQ(grid->rowCount, 5);
+}
+
+// Each line holds the score after its event: the score column shows it
+// beside the line that changed it, and the time and the side only where
+// they change from the row above.
+TEST_F(MatchScreensTest, ReportScoresStandBesideTheLinesThatMadeThem) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  DbExecute(
+      "INSERT INTO Log(Id,IdEvento,IdProtagonista,Evento,Punteggio,IdSq,IdSchema,Tempo) VALUES"
+      "(1,19,0,'palla a due','0-0',0,0,'00:00'),(2,10,1,'canestro','2-0',0,0,'00:12'),"
+      "(3,16,2,'rimbalzo','2-0',1,0,'00:20'),(4,19,3,'fallo','2-0',0,0,'00:31'),"
+      "(5,12,2,'libero','2-1',1,0,'00:31'),(6,12,2,'libero','2-2',1,0,'00:31'),"
+      "(7,16,1,'rimbalzo','2-2',0,0,'00:40')");
+  Build(BuildMatchReportScreen);
+  const std::string home = g_MatchTeamNames[0];
+  const std::string away = g_MatchTeamNames[1];
+  struct Row {
+    const char* time;
+    std::string side;
+    const char* text;
+    const char* score;
+  };
+  const Row rows[] = {
+      {"00:40", home, "rimbalzo", ""},  {"00:31", away, "libero", "2-2"}, {"", "", "libero", "2-1"},
+      {"", home, "fallo", ""},          {"00:20", away, "rimbalzo", ""},  {"00:12", home, "canestro", "2-0"},
+      {"00:00", "", "palla a due", ""},
+  };
+  const Grid* grid = m_Layer.FindGrid(1);
+  ASSERT_EQ(grid->rowCount, 7);
+  for (int r = 0; r < 7; ++r) {
+    EXPECT_STREQ(grid->CellText(r, 0), rows[r].time) << "row " << r;
+    EXPECT_EQ(grid->CellText(r, 1), rows[r].side) << "row " << r;
+    EXPECT_STREQ(grid->CellText(r, 2), rows[r].text) << "row " << r;
+    EXPECT_STREQ(grid->CellText(r, 3), rows[r].score) << "row " << r;
+  }
+  // The away side's lines alone: its free throws keep their scores, its
+  // rebound none.
+  ComboBox* team = m_Layer.FindComboBox(3);
+  team->selectedIndex = 2;
+  ChooseReportTeam();
+  ASSERT_EQ(grid->rowCount, 3);
+  EXPECT_STREQ(grid->CellText(0, 3), "2-2");
+  EXPECT_STREQ(grid->CellText(1, 3), "2-1");
+  EXPECT_STREQ(grid->CellText(2, 3), "");
 }
 
 TEST(MatchReport, Conditions) {

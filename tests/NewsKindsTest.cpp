@@ -286,7 +286,7 @@ std::vector<KindCase> Cases() {
        {0, 0, 0, 0, 0, 0},
        false,
        "Serie A1 italiana",
-       "Olimpia, Aquile e Sporting"},
+       "Sporting, Olimpia e Aquile"},  // the matchdays' order, not the clubs' ids
       {"JobOfferToSecondManager",
        5,
        2,

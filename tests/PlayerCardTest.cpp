@@ -314,15 +314,19 @@ TEST_F(PlayerCard, MarketActionsWriteTheWorld) {
   g_PopupSubject = g_PopupCooldown = 0;
   g_InfoPhase = OverlayPhaseNone;
 
-  // An offer for a free agent opens his contract talk and keeps the card.
+  // An offer for a free agent opens his contract talk and puts him among the
+  // favourites; the card stays open and says both.
   Build(InfoPlayerCard, kFreeAgent);
+  EXPECT_FALSE(LabelShown(kCardOfferNote));
   Press(kCardOfferButton);
   EXPECT_EQ(g_PopupSubject, 0);
   EXPECT_EQ(g_InfoPhase, OverlayPhaseNone);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Trattative WHERE RIC1=12 AND TipoTrattativa=2 AND Mittente=1"), 1);
   EXPECT_FALSE(ButtonShown(kCardOfferButton));
+  EXPECT_TRUE(LabelShown(kCardOfferNote));
   EXPECT_FALSE(ButtonShown(kCardShortlistButton));
   EXPECT_TRUE(ButtonShown(kCardUnshortlistButton));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM Shortlist WHERE IDAllenatore=-1 AND IDGiocatore=12"), 1);
 }
 
 TEST_F(PlayerCard, AReleaseIsAskedThenConfirmedOrCancelled) {

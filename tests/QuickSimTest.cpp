@@ -8,6 +8,7 @@
 #include "DbTestDatabase.h"
 #include "db/GameDates.h"
 #include "match/QuickSim.h"
+#include "match/QuickSimManager.h"
 #include "platform/KitClock.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -514,6 +515,29 @@ TEST_F(QuickSimMatchTest, AnInjuredStarterLosesHisPlace) {
   EXPECT_EQ(Int("SELECT IdGiocatore FROM Infermeria WHERE IdInfermeria=5"), hurt);
   EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=" + std::to_string(hurt)), 0);
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=4 AND Titolare>0"), 5);
+}
+
+// A manager's player hurt in a simulated game: the automatic line-up takes
+// the place of the manager's own after the match, and his note says so.
+TEST_F(QuickSimMatchTest, TheInjuryNoteSaysTheLineUpWasRedone) {
+  g_ManagerTeam[1] = 4;
+  DbExecute("UPDATE Giocatori SET Scelto=-1 WHERE IdSquadra=4 AND IdGiocatore<>409");
+  DbExecute(
+      "INSERT INTO StatoGiocatori(IdGiocatore,Utente,Attivo,FormaFisica) "
+      "SELECT IdGiocatore,1,-1,90 FROM Giocatori WHERE IdSquadra=4");
+  GameSrand(4);
+  SimSide sides[2];
+  PlayManagerMatch(4, 1, 1, sides);
+  ASSERT_TRUE(sides[0].injured);
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> rows;
+  DbSelectAsText("SELECT Testo FROM News WHERE Utente=1", &names, &rows);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0][0].find("ha dovuto abbandonare la partita"), std::string::npos) << rows[0][0];
+  EXPECT_NE(
+      rows[0][0].find("Il quintetto che avevi scelto \xE8 stato sostituito dalla formazione automatica"),
+      std::string::npos)
+      << rows[0][0];
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ class TextFit : public ::testing::Test {
 };
 
 TEST_F(TextFit, LongTextsStayWholeInsideTheirBoxes) {
-  // The longest club names of the generated world are 27 letters long.
+  // The longest club names of the generated world are 27 letters long; the
+  // widest in the narrow font is 26.
   const std::string club = "Stade Sainte-Colombe-du-Lac";
+  const std::string widest = "Karaburun Yeni Idman Yurdu";
   const std::string manager = "Marco D'Angelo";
   struct Case {
     const char* where;
@@ -39,6 +41,11 @@ TEST_F(TextFit, LongTextsStayWholeInsideTheirBoxes) {
       {"the roll of honour's plate", &g_FontGoodOrange, club, 158 + 275 - 280},
       {"Trattative, Tipo", &g_FontArial8, "FREEAGENT", 80 - 4},
       {"Trattative, Stato", &g_FontArial8, "VALUTAZIONE", 100 - 8},
+      {"the roll of honour's European plate", &g_FontGoodOrange, widest, 158 + 275 - 280},
+      // The longest commentary sentence with the longest surname, past the
+      // event's icon.
+      {"Cronaca, the comment", &g_FontArial8, "Quinto fallo di Kalogeropoulos, deve lasciare il campo",
+       310 - 13 - 8},
   };
   for (const Case& c : cases) {
     Label label;
@@ -46,6 +53,37 @@ TEST_F(TextFit, LongTextsStayWholeInsideTheirBoxes) {
     FitLabelText(&label, c.box, *c.font);
     EXPECT_EQ(label.text, c.text) << c.where;
     EXPECT_LE(label.TextWidth(), c.box) << c.where;
+  }
+}
+
+// Boxes whose text wraps: within their lines, no word wider than the box.
+TEST_F(TextFit, LongTextsWrapInsideTheirBoxes) {
+  struct Case {
+    const char* where;
+    std::string text;
+    int width, lines;
+  };
+  const Case cases[] = {
+      {"the Super Lega draw, a slot", "Karaburun Yeni Idman Yurdu", 104, 2},
+      {"the Super Lega draw, the widest word", "Stade Clermont-les-Vignes", 104, 2},
+      {"the training list's description, with the exercise's name",
+       "Stoppate e protezione del ferro: I lunghi lavorano sul tempo di salto per stoppare senza fallo e "
+       "sull'aiuto difensivo sotto canestro.",
+       150, 7},
+  };
+  for (const Case& c : cases) {
+    Label label;
+    label.Init(0, 0, c.text, g_FontArial8);
+    label.wordWrap = true;
+    label.wrapWidth = c.width;
+    EXPECT_LE(label.LineCount(), c.lines) << c.where;
+    std::size_t start = 0;
+    while (start < c.text.size()) {
+      std::size_t end = c.text.find(' ', start);
+      if (end == std::string::npos) end = c.text.size();
+      EXPECT_LE(g_FontArial8->TextWidth(c.text.substr(start, end - start)), c.width) << c.where;
+      start = end + 1;
+    }
   }
 }
 

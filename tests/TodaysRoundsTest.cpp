@@ -144,9 +144,10 @@ TEST_F(PhaseStartWorld, APhaseOneStartWritesFixturesDatesAndTheFirstOpponents) {
             26);
   std::vector<std::string> names;
   std::vector<std::vector<std::string>> rows;
+  // The opponents of matchdays 1 to 4, in the matchdays' order.
   DbSelectAsText(
-      "SELECT Nome FROM Squadre WHERE Id IN (SELECT Casa+Fuori-1 FROM CalGre WHERE Fase=1 AND "
-      "Ngiornata<=4 AND (Casa=1 OR Fuori=1)) ORDER BY Id",
+      "SELECT Squadre.Nome FROM CalGre INNER JOIN Squadre ON Squadre.Id=CalGre.Casa+CalGre.Fuori-1 WHERE "
+      "CalGre.Fase=1 AND CalGre.Ngiornata<=4 AND (CalGre.Casa=1 OR CalGre.Fuori=1) ORDER BY CalGre.Ngiornata",
       &names, &rows);
   ASSERT_EQ(rows.size(), 4u);
   const std::string expected = rows[0][0] + ", " + rows[1][0] + ", " + rows[2][0] + " e " + rows[3][0];

@@ -113,6 +113,18 @@ void AddSlotButtons(const char* file, int frames, int x, WidgetValueCallback cal
   }
 }
 
+// The manager's age today, from the birth date of his own staff row (kept
+// with or without a club); the age he gave at the start when the row holds
+// no birth date.
+int ManagerAge(int slot, int ageGiven) {
+  StaffRow11b self;
+  self.Open(
+      "SELECT Nome,Nascita,IdStaff,Descrizione,Squadra,Ruolo, Generale, Stipendio, InizioContratto, "
+      "FineContratto,Palmares FROM Staff WHERE IdStaff=?",
+      -slot);
+  return self.Eof() || self.Nascita <= 0 ? ageGiven : AgeInYears(self.Nascita);
+}
+
 }  // namespace
 
 void BuildManagerProfileScreen() {
@@ -138,7 +150,7 @@ void BuildManagerProfileScreen() {
 
   AddImage("Graphics/Loghi/Utenti_Blu.rvk", 202, 166, 23, 23, 4, slot);
   AddLabel(232, 168, g_ManagerName[slot], g_FontHead);
-  AddLabel(280, 203, hasRow ? std::to_string(g_ProfileRow.Eta) + " anni" : "", g_FontGood);
+  AddLabel(280, 203, hasRow ? std::to_string(ManagerAge(slot, g_ProfileRow.Eta)) + " anni" : "", g_FontGood);
   AddLabel(305, 228, nation >= 1 && nation <= 6 ? kNationalities[nation] : "", g_FontGood);
   AddImage("Graphics/loghi/Nazioni_Camp.rvk", 280, 229, 20, 13, 7, nation);
   AddLabel(280, 253, character >= 0 && character <= 4 ? kCharacters[character] : "", g_FontGood);

@@ -57,6 +57,7 @@ constexpr int kCardWage = 29;
 constexpr int kCardEscapeClause = 30;
 constexpr int kCardThought = 31;
 constexpr int kCardReleaseQuestion = 32;
+constexpr int kCardOfferNote = 33;
 constexpr int kCardRatingRows = 14;
 
 // Comparison.

@@ -22,6 +22,7 @@
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
+#include "shell/gui/ListDrawing.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ constexpr char kCompetitionFlags[] = "Graphics/loghi/Nazioni_Camp.rvk";
 constexpr char kNationFlags[] = "Graphics/loghi/Nazioni.rvk";
 constexpr int kFlagWidth = 20;
 constexpr int kFlagHeight = 13;
+// A grid row's text starts 4 pixels past its flag and stops 4 short of the edge.
+constexpr int kGridTextMargins = 8;
+constexpr int kAdmirersWidth = 230;
+constexpr int kInterestedWidth = 250;
 constexpr int kCompetitionFlagFrames = 7;
 constexpr int kNationFlagFrames = 65;
 constexpr int kEuropeanFlag = 7;
@@ -50,6 +55,15 @@ const char* const kCountries[] = {" (Italia ",  " (Spagna ",   " (Grecia ",
 
 void WriteCell(Grid* grid, int row, int column, const std::string& text) {
   if (char* cell = grid->Cell(row, column)) std::snprintf(cell, kGridCellSize, "%s", text.c_str());
+}
+
+// A row of a market grid of that width: a club's name too long for the row
+// is cut (its end a dot) between the words around it, which stay whole.
+std::string FitClubInRow(const std::string& head, const std::string& club, const std::string& tail,
+                         int gridWidth) {
+  if (g_FontArial8 == nullptr) return head + club + tail;
+  const int room = gridWidth - kFlagWidth - kGridTextMargins - g_FontArial8->TextWidth(head + tail);
+  return head + FitTextToWidth(g_FontArial8, club, room) + tail;
 }
 
 bool ClubInLeague(const GiocatoriSquadreRow47& p) { return p.IdSquadra > 0 && p.IdCampionato < 7; }
@@ -124,12 +138,15 @@ void OnRemoveFromShortlistButton() {
   ShowInfoButton(kCardUnshortlistButton, false);
 }
 
+// The offer's talk opens, and the player joins the manager's favourites: a
+// club's player goes to the club-transfer pop-up once the card has closed;
+// with a free agent the talk begins at once, and the card stays open and
+// says both.
 void OnOfferButton() {
   ShowInfoButton(kCardOfferButton, false);
   ShowInfoButton(kCardShortlistButton, false);
   ShowInfoButton(kCardUnshortlistButton, true);
   if (CardPlayerHasClub()) {
-    // The club-transfer pop-up opens once the card has closed.
     g_PopupIsPlayer = 0;
     g_PopupTeamVariant = 0;
     g_PopupCooldown = kPopupCooldownFrames;
@@ -140,6 +157,7 @@ void OnOfferButton() {
   TransferEvaluator offer;
   offer.Offer.RIC1 = g_InfoSubject;
   OpenTransferNegotiation(InfoManagerClub(), offer.Offer, 0, 0, NegotiationFreeAgent);
+  ShowInfoLabel(kCardOfferNote, true);
 }
 
 void OnRenewButton() {
@@ -183,9 +201,9 @@ bool OnManagersShortlist() {
 void BuildPlayerCardMarket() {
   const GiocatoriSquadreRow47& p = g_InfoPlayerRow;
   AddContractTab(p);
-  AddMarketGrid("Graphics/SfGrid/SfGridInfo3.rvk", 130, 230, "Estimatori");
+  AddMarketGrid("Graphics/SfGrid/SfGridInfo3.rvk", 130, kAdmirersWidth, "Estimatori");
   if (InfoGameMode()) FillAdmirersGrid();
-  AddMarketGrid("Graphics/SfGrid/SfGridInfo4.rvk", 390, 250, "Interessamenti");
+  AddMarketGrid("Graphics/SfGrid/SfGridInfo4.rvk", 390, kInterestedWidth, "Interessamenti");
   FillInterestedClubsGrid();
   AddMarketStatusBox(p);
 
@@ -213,6 +231,7 @@ void BuildReleaseConfirmation() {
 
 void FinishPlayerCardMarket() {
   AddInfoLabel(510, 165, "Conferma del taglio?", g_FontGood, false);
+  AddInfoLabel(400, 175, "Trattativa avviata, ora \xE8 tra i tuoi preferiti", g_FontGood, false);
   if (InfoGameMode() && !CardOwnPlayerInGame()) {
     const bool listed = OnManagersShortlist();
     ShowInfoButton(kCardShortlistButton, !listed);
@@ -269,11 +288,11 @@ void FillAdmirersGrid() {
             " AND Qualita>4  AND Staff.Squadra=Squadre.Id ORDER BY Qualita DESC, Staff.Cognome, Staff.Nome");
   int n = 0;
   for (; !rows.Eof(); rows.MoveNext(), ++n) {
-    char text[kGridCellSize];
-    std::snprintf(text, sizeof text,
-                  rows.Qualita == kAdmiredQuality ? "Piace a %c. %s (%s)" : "Pupillo di %c. %s (%s)",
-                  rows.Staff_Nome[0], rows.Cognome, rows.Squadre_Nome);
-    WriteCell(grid, n, 0, text);
+    char head[kGridCellSize];
+    std::snprintf(head, sizeof head,
+                  rows.Qualita == kAdmiredQuality ? "Piace a %c. %s (" : "Pupillo di %c. %s (",
+                  rows.Staff_Nome[0], rows.Cognome);
+    WriteCell(grid, n, 0, FitClubInRow(head, rows.Squadre_Nome, ")", kAdmirersWidth));
     WriteCell(grid, n, kGridFlagCell, std::to_string(rows.Nazione));
   }
   grid->rowCount = n;
@@ -297,10 +316,11 @@ void FillInterestedClubsGrid() {
     std::string text;
     int league = 0;
     if (!club.Eof()) {
-      text = club.Nome;
+      std::string series;
       league = club.IdCampionato;
-      if (league >= 1 && league <= 6) text += kCountries[league - 1];
-      if (league < 7) text += "A" + std::to_string(club.Girone) + ")";
+      if (league >= 1 && league <= 6) series = kCountries[league - 1];
+      if (league < 7) series += "A" + std::to_string(club.Girone) + ")";
+      text = FitClubInRow("", club.Nome, series, kInterestedWidth);
     }
     WriteCell(grid, n, 0, text);
     WriteCell(grid, n, kGridFlagCell, std::to_string(league));

@@ -27,6 +27,8 @@ constexpr int kLastYear = 2100;
 constexpr int kCoppaEuropaSlot = 7;
 constexpr int kSuperLegaSlot = 14;
 constexpr int kPlateRight = 158;  // the inner right edge of a plate, from its left edge
+constexpr int kEuropeanFlagLeftX = 275 + kPlateRight - 20;
+constexpr int kEuropeanFlagY = 450;
 
 struct Slot {
   int labelX, labelY, buttonX, buttonY;
@@ -34,9 +36,9 @@ struct Slot {
 // Slot n = index n - 1.
 constexpr Slot kSlotPlaces[kSlots] = {{280, 218, 275, 213}, {280, 258, 275, 253}, {280, 298, 275, 293},
                                       {280, 338, 275, 333}, {280, 378, 275, 373}, {280, 418, 275, 413},
-                                      {305, 468, 275, 463}, {530, 218, 525, 213}, {530, 258, 525, 253},
+                                      {280, 468, 275, 463}, {530, 218, 525, 213}, {530, 258, 525, 253},
                                       {530, 298, 525, 293}, {530, 338, 525, 333}, {530, 378, 525, 373},
-                                      {530, 418, 525, 413}, {555, 468, 525, 463}};
+                                      {530, 418, 525, 413}, {530, 468, 525, 463}};
 
 // The winner of slot n in the year's row.
 int SlotWinner(const AlboRow15& row, int slot) {
@@ -74,8 +76,10 @@ void BuildRollOfHonourScreen() {
   }
   auto* flags = new IconStrip;
   flags->Load(g_Screen, "Graphics/loghi/Nazioni.rvk", 20, 13, 65);
-  flags->AddIcon(280, 468, 1, true);
-  flags->AddIcon(530, 468, 1, true);
+  // The European winners' flags stand on the caption line, at the plates'
+  // right ends: the plates keep their whole width for the name.
+  flags->AddIcon(kEuropeanFlagLeftX, kEuropeanFlagY, 1, true);
+  flags->AddIcon(kEuropeanFlagLeftX + 250, kEuropeanFlagY, 1, true);
   g_ScreenLayer->AddIconStrip(flags);
   RefreshRollOfHonour();
 }
@@ -99,7 +103,6 @@ void RefreshRollOfHonour() {
     // one ended) shows a dash, as an unplayed game's score does, not a blank box.
     Label* name = g_ScreenLayer->FindLabel(n);
     name->text = winner > 0 ? static_cast<const char*>(club.Nome) : kNoWinner;
-    // Inside its plate: the European plates start further in, after the flag.
     FitLabelText(name, kPlateRight + at.buttonX - at.labelX, g_FontGoodOrange);
     EnableButton(n, winner > 0);
     g_RollOfHonourTeams[n] = winner > 0 ? club.Id : 0;

@@ -136,7 +136,7 @@ int InjuryBaseFitness(int playerId, bool* hasCondition) {
   return kUnknownFitnessBase + GameRand() % kUnknownFitnessRange;
 }
 
-void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* surname) {
+void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* surname, bool lineupRedone) {
   StatoGiocatoriRow17 condition;
   condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", playerId);
   if (!condition.Eof()) {
@@ -156,6 +156,10 @@ void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* s
   note.subject = FillTextPlaceholders("%s ha avuto un infortunio.", {surname});
   note.body = FillTextPlaceholders(
       "%s ha dovuto abbandonare la partita per un infortunio durante un'azione di gioco.", {surname});
+  if (lineupRedone)
+    note.body +=
+        " Il quintetto che avevi scelto \xE8 stato sostituito dalla formazione automatica: controllala prima "
+        "della prossima partita.";
   note.playerId = playerId;
   PostPlainNote(note);
 }

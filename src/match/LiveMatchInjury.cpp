@@ -36,7 +36,8 @@ void ApplyInMatchInjury() {
   --g_RosterCount[team];
   WriteInjuryRow(kind->id, playerId, length);
   if (managersPlayer) {
-    SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(club), g_MatchPlayerNames[team][row][1]);
+    SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(club), g_MatchPlayerNames[team][row][1],
+                         false);
   }
   PostCommentary(EventInjury, team, slot);
   if (team == ComputerTeam()) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "db/RecordsMatch.h"
@@ -19,6 +20,7 @@ namespace {
 
 enum ReportComboIds { ReportComboPeriod = 1, ReportComboPlayer = 2, ReportComboTeam = 3 };
 constexpr int kReportGrid = 1;
+constexpr int kComboX = 610;
 
 // The grid's columns: the four shown, then the hidden ones the callbacks and
 // the icons read.
@@ -52,15 +54,30 @@ constexpr const char* kTeamConditions[] = {"IdSq<>5", "IdSq = 0", "IdSq = 1"};
 
 ComboBox* Combo(int id) { return g_ScreenLayer->FindComboBox(id); }
 
+// The lines whose event changed the score: each line holds the score after
+// its event, so a line that scored differs from the line before it in the
+// whole play-by-play (the first from 0-0).
+std::set<int> ScoringLines() {
+  std::set<int> scoring;
+  LogRow8 log;
+  log.Open("SELECT IdEvento,IdProtagonista,Evento,Punteggio,IdSq,Id,IdSchema,Tempo FROM Log ORDER BY Id");
+  std::string before = "0-0";
+  for (; !log.Eof(); log.MoveNext()) {
+    if (before != log.Punteggio) scoring.insert(log.Id);
+    before = log.Punteggio;
+  }
+  return scoring;
+}
+
 ComboBox* AddCombo(const char* image, int y, int rows, const char* icons, int iconFrames) {
   auto* combo = new ComboBox;
   const int listHeight = rows * 17 + 1;
   if (icons == nullptr) {
-    combo->Load(g_Screen, image, 560, y, 152, 17, listHeight, "Graphics/GUI/BCBlu.rvk", 17, "", 0, "", 0,
+    combo->Load(g_Screen, image, kComboX, y, 152, 17, listHeight, "Graphics/GUI/BCBlu.rvk", 17, "", 0, "", 0,
                 rows, g_FontArial8);
   } else {
-    combo->LoadWithIcons(g_Screen, image, 560, y, 152, 17, listHeight, "Graphics/GUI/BCBlu.rvk", 17, "", 0,
-                         "", 0, icons, 20, 13, iconFrames, rows, g_FontArial8);
+    combo->LoadWithIcons(g_Screen, image, kComboX, y, 152, 17, listHeight, "Graphics/GUI/BCBlu.rvk", 17, "",
+                         0, "", 0, icons, 20, 13, iconFrames, rows, g_FontArial8);
   }
   g_ScreenLayer->AddComboBox(combo);
   return combo;
@@ -80,12 +97,13 @@ void MatchReportConditions(int teamEntry, int playerEntry, int periodEntry, char
 void BuildMatchReportScreen() {
   AddBackToMatchButton();
   auto* grid = new Grid;
-  grid->Load(g_Screen, "Graphics/GUI/Grid_Blu.rvk", "Graphics/SfGrid/SfGrid1104.rvk", 30, 205, 500, 320, 20,
+  // The comment column holds the longest sentence with the longest surname.
+  grid->Load(g_Screen, "Graphics/GUI/Grid_Blu.rvk", "Graphics/SfGrid/SfGrid1104.rvk", 30, 205, 550, 320, 20,
              g_FontGood, g_FontArial8);
-  grid->AddColumn(50, LabelAlignCentre, "Tempo");
-  grid->AddColumn(150, LabelAlignLeft, "Squadra");
-  grid->AddColumn(250, LabelAlignLeft, "Commento");
-  grid->AddColumn(50, LabelAlignCentre, "PT");
+  grid->AddColumn(44, LabelAlignCentre, "Tempo");
+  grid->AddColumn(154, LabelAlignLeft, "Squadra");
+  grid->AddColumn(310, LabelAlignLeft, "Commento");
+  grid->AddColumn(42, LabelAlignCentre, "PT");
   grid->SetColumnIcon(g_Screen, ReportSide, "Graphics/loghi/Nazioni_camp.rvk", ReportFlagFrame, 20, 13, 65);
   grid->SetColumnIcon(g_Screen, ReportText, "Graphics/Loghi/PartitaEventiSmall.rvk", ReportIconFrame, 13, 13,
                       21);
@@ -130,29 +148,30 @@ void FillMatchReport() {
   const std::string sql =
       std::string("SELECT IdEvento,IdProtagonista,Evento,Punteggio,IdSq,Id,IdSchema,Tempo FROM Log WHERE ") +
       conditions + " ORDER BY Id DESC";
+  const std::set<int> scoring = ScoringLines();
   LogRow8 log;
   log.Open(sql.c_str());
   int rows = 0;
-  std::string lastTime, lastScore;
+  std::string lastTime;
   int lastSide = -1;
   for (; !log.Eof() && rows < kGridMaxRows; log.MoveNext(), ++rows) {
     const int side = log.IdSq == 1 ? 1 : 0;
     const bool newTime = rows == 0 || lastTime != log.Tempo;
     const bool newSide = rows == 0 || lastSide != log.IdSq;
-    const bool newScore = rows == 0 || lastScore != log.Punteggio;
     std::snprintf(grid->Cell(rows, ReportTime), kGridCellSize, "%s", newTime ? log.Tempo : "");
     std::snprintf(grid->Cell(rows, ReportSide), kGridCellSize, "%s", newSide ? g_MatchTeamNames[side] : "");
     // A sentence longer than a cell is cut at the cell's end.
     std::snprintf(grid->Cell(rows, ReportText), kGridCellSize, "%.*s", kGridCellSize - 1,
                   static_cast<const char*>(log.Evento));
-    std::snprintf(grid->Cell(rows, ReportScore), kGridCellSize, "%s", newScore ? log.Punteggio : "");
+    // The score stands beside the line that made it.
+    std::snprintf(grid->Cell(rows, ReportScore), kGridCellSize, "%s",
+                  scoring.count(log.Id) != 0 ? log.Punteggio : "");
     std::snprintf(grid->Cell(rows, ReportLogId), kGridCellSize, "%i", log.Id);
     std::snprintf(grid->Cell(rows, ReportSideId), kGridCellSize, "%i", log.IdSq);
     std::snprintf(grid->Cell(rows, ReportFlagFrame), kGridCellSize, "%i",
                   newSide ? g_MatchTeamFlag[side] : 0);
     std::snprintf(grid->Cell(rows, ReportIconFrame), kGridCellSize, "%i", CommentaryIconFrame(log.IdEvento));
     lastTime = log.Tempo;
-    lastScore = log.Punteggio;
     lastSide = log.IdSq;
   }
   grid->rowCount = rows;

@@ -19,6 +19,7 @@
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
+#include "shell/gui/Label.h"
 
 DefenceOption g_DefenceOptions[kMaxDefenceOptions] = {};
 int g_DefenceOptionCount = 0;
@@ -234,9 +235,16 @@ void BuildOnCourtRows() {
   }
 }
 
-// The description as far as it fits above the play-type sliders, cut at a
-// word with "..." when it is longer.
-std::string FittedDescription(const std::string& text) {
+bool FitsDescriptionLines(const std::string& text) {
+  Label label;
+  label.Init(0, 0, text, g_FontArial8);
+  label.wordWrap = true;
+  label.wrapWidth = kDescriptionWidth;
+  return label.LineCount() <= kDescriptionLines;
+}
+
+// The description cut at a word with "..." when it is longer than the lines.
+std::string DescriptionCutAtAWord(const std::string& text) {
   const int lines = kDescriptionLines;
   std::string fitted;
   int line = 0, width = 0;
@@ -251,6 +259,20 @@ std::string FittedDescription(const std::string& text) {
     width += w;
   }
   return fitted;
+}
+
+// The description as far as it fits above the play-type sliders: a longer
+// one ends at its last whole sentence that fits, the full stop made an
+// ellipsis; a first sentence longer than the lines is cut at a word.
+std::string FittedDescription(const std::string& text) {
+  const std::string cut = DescriptionCutAtAWord(text);
+  if (cut == text || g_FontArial8 == nullptr) return cut;
+  for (std::size_t end = text.rfind(". "); end != std::string::npos && end > 0;
+       end = text.rfind(". ", end - 1)) {
+    const std::string sentences = text.substr(0, end + 1) + "..";
+    if (FitsDescriptionLines(sentences)) return sentences;
+  }
+  return cut;
 }
 
 }  // namespace

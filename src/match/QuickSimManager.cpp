@@ -33,7 +33,8 @@ int CountInactivePlayers(int club) {
 }
 
 // The injury of the row's player, with the club's medical staff and his
-// fitness; a manager's player also leaves the call-up and his manager is told.
+// fitness; a manager's player also leaves the call-up and his manager is told,
+// and that the automatic line-up replaces his own after the match.
 void InjureRow(SimSide& side, int row) {
   int g6 = 0;
   int g7 = 0;
@@ -49,7 +50,7 @@ void InjureRow(SimSide& side, int row) {
     GiocatoriRow5 player;
     player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
     SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(side.club),
-                         player.Eof() ? "" : player.Cognome);
+                         player.Eof() ? "" : player.Cognome, true);
   }
   MarkSideInjured(side);
 }

@@ -1,6 +1,7 @@
 #include "news/NewsCompetition.h"
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -225,8 +226,16 @@ void NewsCompetitionDraw::LoadData() {
   clubs.Open(AppendQueryText("%s WHERE Id>0 AND Id IN (%d,%d,%d,%d,%d,%d,%d,%d)", opponents_[0],
                              opponents_[1], opponents_[2], opponents_[3], opponents_[4], opponents_[5],
                              opponents_[6], opponents_[7]));
+  // The names in the order the opponents were given (the matchdays' order).
+  std::map<int, std::string> nameOf;
+  for (; !clubs.Eof(); clubs.MoveNext()) nameOf[clubs.Id] = clubs.Nome;
   std::vector<std::string> names;
-  for (; !clubs.Eof(); clubs.MoveNext()) names.emplace_back(clubs.Nome);
+  for (int id : opponents_) {
+    const auto found = nameOf.find(id);
+    if (found == nameOf.end()) continue;
+    names.push_back(found->second);
+    nameOf.erase(found);
+  }
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (k > 0) opponentsText_ += k + 1 == names.size() ? " e " : ", ";
     opponentsText_ += names[k];

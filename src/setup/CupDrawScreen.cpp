@@ -33,7 +33,9 @@ constexpr int kIniziaButton = 4;
 constexpr int kSlowPeriod = 1000;
 constexpr int kFastPeriod = 1;
 constexpr int kSlots = 24;
-constexpr size_t kNarrowSlotChars = 17;
+// The Super Lega's four groups are narrower: a club's name wraps on two
+// lines inside its group's panel.
+constexpr int kSuperLegaNameRoom = 104;
 
 int g_CupDrawTeams[5][8] = {};
 int g_CupDrawGroup = 0;
@@ -47,9 +49,9 @@ SquadreRow5c g_CupDrawClubs;
 bool SuperLegaLayout() { return g_CupDrawStage == 2; }
 int Groups() { return SuperLegaLayout() ? 4 : 3; }
 int Rows() { return SuperLegaLayout() ? 6 : 8; }
-int SlotX(int group) { return SuperLegaLayout() ? 223 + 140 * group : 230 + 190 * group; }
-int SlotY(int row) { return (SuperLegaLayout() ? 205 : 195) + 20 * row; }
-int MarkerX(int group) { return SuperLegaLayout() ? 305 + 140 * group : 342 + 190 * group; }
+int SlotX(int group) { return SuperLegaLayout() ? 213 + 150 * group : 230 + 190 * group; }
+int SlotY(int row) { return SuperLegaLayout() ? 205 + 30 * row : 195 + 20 * row; }
+int MarkerX(int group) { return SuperLegaLayout() ? 303 + 150 * group : 342 + 190 * group; }
 
 Button* AddButton(const char* file, int w, int h, int x, int y, const char* tooltip, WidgetCallback click) {
   auto* button = new Button;
@@ -122,6 +124,8 @@ void BuildCupDrawScreen() {
       flags->AddIcon(SlotX(group) - 25, SlotY(row) + 1, 1, false);
       auto* slot = new Label;
       slot->Init(SlotX(group), SlotY(row), "----------", g_FontArial8);
+      slot->wordWrap = SuperLegaLayout();
+      slot->wrapWidth = kSuperLegaNameRoom;
       g_ScreenLayer->AddLabel(slot);
     }
   auto* markers = new IconStrip;
@@ -183,11 +187,7 @@ void RevealNextDrawnTeam() {
   std::snprintf(criteria, sizeof criteria, "Id=%i", club);
   g_CupDrawClubs.Find(criteria);
   if (!g_CupDrawClubs.Eof() && g_CupDrawSlot >= 1 && g_CupDrawSlot <= kSlots) {
-    // The Super Lega's narrower columns cut a long name short.
-    std::string slotName = g_CupDrawClubs.Nome;
-    if (SuperLegaLayout() && slotName.size() > kNarrowSlotChars)
-      slotName = slotName.substr(0, kNarrowSlotChars - 1) + ".";
-    g_ScreenLayer->FindLabel(g_CupDrawSlot)->text = slotName;
+    g_ScreenLayer->FindLabel(g_CupDrawSlot)->text = g_CupDrawClubs.Nome;
     g_ScreenLayer->FindLabel(kLastClubLabel)->text = g_CupDrawClubs.Nome;
     IconStrip* flags = g_ScreenLayer->FindIconStrip(kFlags);
     const int campionato = g_CupDrawClubs.IdCampionato;

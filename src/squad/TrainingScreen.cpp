@@ -152,8 +152,10 @@ void ShowExerciseDescription() {
   g_TrainingExerciseRow.Find(std::string("IdEsercizio=") +
                              grid->CellText(grid->selectedRow, kExerciseIdCell));
   if (g_TrainingExerciseRow.Eof()) return;
+  // The list's narrow column cuts a long name (its end a dot): the
+  // description under it begins with the name whole.
   if (Label* label = g_ScreenLayer->FindLabel(kDescriptionLabel))
-    label->text = g_TrainingExerciseRow.Descrizione;
+    label->text = std::string(g_TrainingExerciseRow.Nome) + ": " + g_TrainingExerciseRow.Descrizione;
 }
 
 // Writes value into the slot of every ticked box, unticking it.

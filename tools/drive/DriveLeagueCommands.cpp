@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/KitText.h"
 #include "shell/Layers.h"
 #include "shell/gui/GuiContainer.h"
 
@@ -34,7 +35,8 @@ bool DriveListCell(const DriveLine& line, std::string* error) {
     *error = "no such column";
     return false;
   }
-  std::cout << (v[2] < list->rowCount ? list->cells[v[2]][v[3]] : "") << std::endl;
+  std::cout << (v[2] < list->rowCount ? KitCp1252ToUtf8(list->cells[v[2]][v[3]]) : std::string())
+            << std::endl;
   return true;
 }
 
@@ -54,6 +56,6 @@ bool DrivePlaneLabel(const DriveLine& line, std::string* error) {
     *error = "no such label";
     return false;
   }
-  std::cout << plane->LabelAt(static_cast<int>(v[2]))->text << std::endl;
+  std::cout << KitCp1252ToUtf8(plane->LabelAt(static_cast<int>(v[2]))->text) << std::endl;
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "club/CoachCareer.h"
 #include "common/CareerSetup.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -170,15 +171,30 @@ bool AnswerInPopup(int form, std::string* error) {
   return true;
 }
 
+// The current manager leaves his club on 30 June and `club`'s offer is its
+// bench for the next season.
+bool LetGoTakesNextSeasonJob(int club) {
+  const std::string slot = std::to_string(g_CurrentManager);
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+  DbSelectAsText("SELECT Futuro FROM Staff WHERE IdStaff=-" + slot, &columns, &rows);
+  if (rows.empty() || rows[0][0] != std::to_string(CoachLeavingAtSeasonEnd)) return false;
+  DbSelectAsText("SELECT Tipo FROM Obiettivi_Allenatori WHERE IdSquadra=" + std::to_string(club) +
+                     " AND Utente" + slot + "=2 AND Tipo=" + std::to_string(VacancyNextSeason),
+                 &columns, &rows);
+  return !rows.empty();
+}
+
 // The desk's answer a hands-off player gives to a message that needs one.
 bool Answer(int form, std::string* error) {
   switch (form) {
     case NewsFormJobOffer:
-      // A manager without a club takes the first bench offered.
-      if (g_ManagerTeam[g_CurrentManager] > 0) {
-        OnRefuseJobOffer();
-      } else {
+      // A manager without a club takes the first bench offered, and so does
+      // one whose board let him go at the season's end, for the next season.
+      if (g_ManagerTeam[g_CurrentManager] <= 0 || LetGoTakesNextSeasonJob(g_SelectedSubject)) {
         OnAcceptJobOffer();
+      } else {
+        OnRefuseJobOffer();
       }
       return true;
     case NewsFormRenewalOffer:

@@ -161,9 +161,9 @@ Canvas Report() {
   Canvas c = Arena();
   Scoreboard(&c);
   Title(&c, "Cronaca della partita", "Azione per azione");
-  DrawPanel(&c, 22, 198, 526, 334);
-  DrawPanel(&c, 550, 198, 172, 160);
-  Captions(&c, {{560, 225, "Squadra", false}, {560, 275, "Giocatore", false}, {560, 325, "Periodo", false}});
+  DrawPanel(&c, 22, 198, 576, 334);
+  DrawPanel(&c, 602, 198, 172, 160);
+  Captions(&c, {{610, 225, "Squadra", false}, {610, 275, "Giocatore", false}, {610, 325, "Periodo", false}});
   return c;
 }
 

@@ -134,12 +134,13 @@ namespace {
 
 // The draw's groups side by side, each a panel with its letter above the
 // slots, and the box of the club drawn last below them.
-void DrawGroups(Canvas* c, const char* competition, int groups, int rows, int firstX, int stepX, int firstY) {
+void DrawGroups(Canvas* c, const char* competition, int groups, int rows, int firstX, int stepX, int firstY,
+                int stepY) {
   Title(c, "Sorteggio dei gironi", "Nuova partita - passo 7");
   Heading(c, 190, 160, competition);
   for (int g = 0; g < groups; ++g) {
     const int x = firstX + stepX * g - 32;
-    DrawPanel(c, x, firstY - 30, stepX - 10, 20 * rows + 38);
+    DrawPanel(c, x, firstY - 30, stepX - 10, stepY * rows + 38);
     const std::string name = std::string("Girone ") + static_cast<char>('A' + g);
     CanvasText(c, x + 10, firstY - 11, name, kTitleFont, 12, kOrange);
   }
@@ -149,9 +150,10 @@ void DrawGroups(Canvas* c, const char* competition, int groups, int rows, int fi
 
 }  // namespace
 
-void DrawCoppaEuropaDrawBackground(Canvas* c) { DrawGroups(c, "Coppa Europa", 3, 8, 230, 190, 195); }
+void DrawCoppaEuropaDrawBackground(Canvas* c) { DrawGroups(c, "Coppa Europa", 3, 8, 230, 190, 195, 20); }
 
-void DrawSuperLegaDrawBackground(Canvas* c) { DrawGroups(c, "Super Lega", 4, 6, 223, 140, 205); }
+// Four narrower groups: a club's name may take two lines.
+void DrawSuperLegaDrawBackground(Canvas* c) { DrawGroups(c, "Super Lega", 4, 6, 213, 150, 205, 30); }
 
 void DrawFriendliesBackground(Canvas* c) {
   Title(c, "Amichevoli", "Nuova partita - passo 8");
