@@ -474,12 +474,18 @@ TEST_F(QuickSimMatchTest, TheStrongerSideWinsClearlyMore) {
       {"computer", 70, 70, 21, 39}, {"computer", 76, 70, 45, kMatches}, {"computer", 70, 76, 0, 15},
       {"manager", 70, 70, 21, 39},  {"manager", 76, 70, 45, kMatches},  {"manager", 70, 76, 0, 15},
   };
+  // Club 2's players take the shares and minutes of club 1's: only the
+  // ratings set below tell the sides apart.
+  DbExecute(
+      "UPDATE Giocatori SET (Minuti, QT, QT2, QT3, QTL) = (SELECT g.Minuti, g.QT, g.QT2, g.QT3, g.QTL FROM "
+      "Giocatori g WHERE g.IdGiocatore=Giocatori.IdGiocatore-100) WHERE IdSquadra=2");
   for (const Case& c : cases) {
     rate(1, c.homeRating);
     rate(2, c.awayRating);
     int homeWins = 0;
     for (unsigned seed = 1; seed <= kMatches; ++seed) {
       GameSrand(seed);
+      KitUseVirtualClock(0, 1000000 + seed);  // each match reseeds from the clock
       SimSide sides[2];
       if (c.engine[0] == 'c')
         PlayComputerMatch(1, 2, sides);
