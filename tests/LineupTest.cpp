@@ -1,10 +1,13 @@
-// Role ratings, the automatic line-up and the call-up of a manager's club.
+// Role ratings, the automatic line-up, the call-up of a manager's club and
+// the usual minutes and shot shares that follow a squad's places.
 
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "DbTestDatabase.h"
 #include "setup/SetupGlobals.h"
+#include "squad/DealSquads.h"
 #include "squad/Lineup.h"
 #include "squad/RoleRatings.h"
 
@@ -113,7 +116,7 @@ TEST(Lineup, CallUpOrderStartsWithSlotFive) {
 
 // Club 1: fifteen players, two of each role and five more, player 115 (a
 // centre rated 99, a starter called up before) injured. Club 2: eight
-// players of the computer, all called up before.
+// players of the computer, all called up before. Club 3: one player.
 class LineupDbTest : public DbTestDatabase {
  protected:
   const char* ExtraSql() const override {
@@ -137,6 +140,7 @@ class LineupDbTest : public DbTestDatabase {
       s += "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,T2,T3,Vel,COff) "
            "VALUES(301,3,1,80,50,80,80,80);";
       s += "INSERT INTO Infermeria(IdInfermeria,IdGiocatore,Archiviato) VALUES(1,115,0),(2,101,-1);";
+      s += "INSERT INTO Squadre(Id) VALUES(1),(2),(3);";
       return s;
     }();
     return sql.c_str();
@@ -202,6 +206,82 @@ TEST_F(LineupDbTest, ComputerClubCallsUpNobody) {
   EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=206"),
             0);          // the better playmaker took slot 1
   AutoSelectLineup(99);  // a club with no players: nothing to do
+}
+
+TEST(Lineup, UsualMinutesAndShotsFollowThePlacesAsTheWorldIsMade) {
+  // Starters 1-5 (the centre the best), the bench, and a starter rated below
+  // a bench player: the starters' minutes go by their own rank.
+  std::vector<SquadPlace> squad = {{1, 70, 1},  {2, 72, 2},  {3, 68, 3},  {4, 66, 4},  {5, 80, 5},
+                                   {6, 71, 0},  {7, 60, 0},  {8, 60, 0},  {9, 59, 0},  {10, 58, 0},
+                                   {11, 57, 0}, {12, 56, 0}, {13, 55, 0}, {14, 54, 0}, {15, 53, 0}};
+  SetUsualMinutes(squad);
+  std::vector<int> minutes, shots;
+  for (const SquadPlace& p : squad) {
+    minutes.push_back(p.minutes);
+    shots.push_back(p.shots);
+  }
+  EXPECT_EQ(minutes, (std::vector<int>{30, 32, 29, 27, 34, 16, 12, 9, 7, 4, 2, 2, 1, 1, 1}));
+  EXPECT_EQ(shots, (std::vector<int>{11, 17, 9, 7, 28, 13, 5, 4, 3, 3, 2, 2, 2, 2, 2}));
+  EXPECT_EQ(std::accumulate(minutes.begin(), minutes.begin() + 10, 0), 200);  // the ten who play
+}
+
+// Club 2's players 201-205 start (one per role), 206-208 sit on the bench;
+// each case changes the squad as the game does and reads the usual minutes
+// and shot shares of three players.
+TEST_F(LineupDbTest, UsualMinutesAndShotsFollowEveryChangeOfTheSquad) {
+  struct Expected {
+    int id, minutes, shots;
+  };
+  struct Case {
+    const char* name;
+    const char* sql;
+    int managersClub;  // club 2's manager slot, 0 for the computer
+    void (*change)();
+    std::vector<Expected> expected;
+  };
+  const Case cases[] = {
+      {"a centre rated 80 joins in a deal",
+       "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,Minuti,QT) VALUES(209,2,5,80,10,4)",
+       0,
+       [] { UpdateSquadsAfterDeal(2, 0, 209, 0, 0, 0, 0, 0, false); },
+       {{209, 34, 28}, {201, 32, 17}, {205, 16, 7}}},
+      {"the starting point guard is hurt: he keeps his, the next takes the place",
+       "INSERT INTO Infermeria(IdInfermeria,IdGiocatore,Archiviato) VALUES(3,201,0)",
+       0,
+       [] { AutoSelectLineup(2); },
+       {{201, 34, 28}, {206, 27, 9}, {202, 34, 28}}},
+      {"a new player of the rollover rated 90 takes the forward's place",
+       "UPDATE Giocatori SET Generale=90, Minuti=10, QT=20 WHERE IdGiocatore=208",
+       0,
+       [] { FollowEverySquadChange(); },
+       {{208, 34, 28}, {203, 16, 11}, {201, 32, 17}}},
+      {"a manager's club keeps his five; the minutes follow the places by rating",
+       "UPDATE Giocatori SET Titolare=CASE IdGiocatore WHEN 206 THEN 1 WHEN 201 THEN 0 ELSE Titolare END, "
+       "Generale=CASE IdGiocatore WHEN 207 THEN 50 ELSE Generale END",
+       1,
+       [] { FollowSquadChange(2); },
+       {{201, 34, 28}, {206, 16, 7}, {207, 9, 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_ManagerTeam[1] = 0;
+    AutoSelectLineup(2);  // the places before the change
+    DbExecute(c.sql);
+    g_ManagerTeam[1] = c.managersClub != 0 ? 2 : 0;
+    c.change();
+    for (const Expected& e : c.expected) {
+      EXPECT_EQ(Int("SELECT Minuti FROM Giocatori WHERE IdGiocatore=" + std::to_string(e.id)), e.minutes)
+          << e.id;
+      EXPECT_EQ(Int("SELECT QT FROM Giocatori WHERE IdGiocatore=" + std::to_string(e.id)), e.shots) << e.id;
+    }
+    if (c.managersClub != 0) {
+      EXPECT_EQ(Int("SELECT Titolare FROM Giocatori WHERE IdGiocatore=206"), 1) << "his pick stays";
+    }
+    DbExecute("DELETE FROM Giocatori WHERE IdGiocatore=209");
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria=3");
+    DbExecute(
+        "UPDATE Giocatori SET Generale=CASE IdGiocatore WHEN 208 THEN 62 WHEN 207 THEN 63 ELSE Generale END");
+  }
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_F(LiveMatchTest, PickOnCourtPlayerWalksTheCumulativeWeights) {
     int slot;
   };
   const Case cases[] = {
-      {{1, 1, 1, 1, 1}, 0, 0}, {{1, 1, 1, 1, 1}, 1, 0}, {{1, 1, 1, 1, 1}, 2, 1}, {{1, 1, 1, 1, 1}, 4, 3},
-      {{0, 0, 3, 0, 2}, 0, 0}, {{0, 0, 3, 0, 2}, 1, 2}, {{0, 0, 3, 0, 2}, 4, 4}, {{0, 0, 0, 0, 0}, 0, 0},
+      {{1, 1, 1, 1, 1}, 0, 0}, {{1, 1, 1, 1, 1}, 1, 1}, {{1, 1, 1, 1, 1}, 2, 2}, {{1, 1, 1, 1, 1}, 4, 4},
+      {{0, 0, 3, 0, 2}, 0, 2}, {{0, 0, 3, 0, 2}, 2, 2}, {{0, 0, 3, 0, 2}, 3, 4}, {{0, 0, 0, 0, 0}, 0, 0},
   };
   StartMatch(1, 2);
   for (const Case& c : cases) {
@@ -100,6 +100,27 @@ TEST_F(LiveMatchTest, PickOnCourtPlayerWalksTheCumulativeWeights) {
   SetOnCourt(0, RatingQT2, {0, 0, 0, 0, 0});
   SetOnCourt(0, RatingQT3, {0, 0, 0, 0, 0});
   EXPECT_EQ(ChooseShotKind(0, 0), ShotPenetration);
+}
+
+TEST_F(LiveMatchTest, EqualWeightsDrawEverySlotAndShotEquallyOftenOverAFullCycle) {
+  StartMatch(1, 2);
+  constexpr int kWeight = 7;
+  SetOnCourt(0, RatingQT, std::vector<int>(kOnCourt, kWeight));
+  SetOnCourt(0, RatingQTL, std::vector<int>(kOnCourt, kWeight));
+  SetOnCourt(0, RatingQT2, std::vector<int>(kOnCourt, kWeight));
+  SetOnCourt(0, RatingQT3, std::vector<int>(kOnCourt, kWeight));
+  std::vector<int> slots(kOnCourt);
+  for (int draw = 0; draw < kOnCourt * kWeight; ++draw) {
+    SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % (kOnCourt * kWeight) == draw; });
+    ++slots[PickOnCourtPlayer(0, RatingQT)];
+  }
+  EXPECT_EQ(slots, std::vector<int>(kOnCourt, kWeight));
+  std::vector<int> kinds(ShotThree + 1);
+  for (int draw = 0; draw < 3 * kWeight; ++draw) {
+    SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % (3 * kWeight) == draw; });
+    ++kinds[ChooseShotKind(0, 0)];
+  }
+  for (int kind : {ShotPenetration, ShotTwo, ShotThree}) EXPECT_EQ(kinds[kind], kWeight) << "kind " << kind;
 }
 
 TEST_F(LiveMatchTest, ResolveFoul) {
@@ -539,8 +560,11 @@ TEST_F(LiveMatchTest, TheComputersCoachPlaysEachManHisUsualMinutes) {
 // Players play their roles: with a league's ratings by role, over a pinned
 // batch of whole matches, a centre takes more than 1.8 times the rebounds of
 // a point guard in his minutes and three times his blocks, and the point
-// guard gives twice the centre's assists.
+// guard gives twice the centre's assists. The starting point guard is his
+// side's third-best player, not its first, whose share of the shots would
+// leave him few balls to pass.
 TEST_F(LiveMatchTest, PlayersPlayTheirRoles) {
+  DbExecute("UPDATE Giocatori SET Generale=76 WHERE Ruolo=1 AND Titolare=1");
   DbExecute("UPDATE Giocatori SET RD=57, RO=57, ST=57, Ass=82 WHERE Ruolo=1");
   DbExecute("UPDATE Giocatori SET RD=76, RO=72, ST=80, Ass=60 WHERE Ruolo=5");
   double rebounds[6] = {}, blocks[6] = {}, assists[6] = {}, minutes[6] = {};

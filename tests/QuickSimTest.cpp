@@ -141,21 +141,23 @@ SimSide AttemptsSide(int minutes, int qt3) {
 
 TEST(QuickSimSteps, AttemptCaps) {
   struct Case {
-    int minutes, qt3;
+    int minutes, qt3, sumQT2;
     int tlt, t2t, t3t;
   };
   const Case cases[] = {
-      {20, 10, 4, 20, 9},  // (100 + 10 + 30) / 7 = 20 stays; (50 + 10 + 30) / 10 = 9
-      {34, 10, 5, 19, 9},  // 147 / 7 = 21 becomes 19; 97 / 10 = 9
-      {48, 10, 5, 19, 9},  // 154 / 7 = 22 becomes 19; 104 / 10 = 10 is cut to 9
-      {20, 5, 4, 20, 0},   // QT3 of 5: no threes
+      {20, 10, 80, 4, 15, 9},  // s2 = 50: (50 + 10 + 30) / 6 = 15 stays; (50 + 10 + 30) / 10 = 9
+      {20, 10, 40, 4, 19, 9},  // (100 + 10 + 30) / 6 = 23 becomes 19
+      {34, 10, 40, 5, 19, 9},  // 147 / 6 = 24 becomes 19; 97 / 10 = 9
+      {48, 10, 40, 6, 19, 9},  // 104 / 10 = 10 is cut to 9
+      {20, 5, 40, 4, 19, 0},   // QT3 of 5: no threes
   };
   for (const Case& c : cases) {
     SimSide side = AttemptsSide(c.minutes, c.qt3);
+    side.sumQT2 = c.sumQT2;
     GameSrand(3);
     DrawComputerCounters(side, 0);
     EXPECT_EQ(DrawsTakenSince(3), 8) << "one draw for each of RD, RO, Per, Rec, Ass, ST, FalliS, FalliF";
-    // sC = QT x 100 / sum of COff = 3000 / 1000 = 3: TLT = (3 + h + 30) / 10.
+    // sC = QT x 100 / sum of COff = 3000 / 1000 = 3: TLT = (3 + h + 30) / 9.
     EXPECT_EQ(side.rows[0][BoxTLT], c.tlt) << c.minutes;
     EXPECT_EQ(side.rows[0][BoxT2T], c.t2t) << c.minutes;
     EXPECT_EQ(side.rows[0][BoxT3T], c.t3t) << c.minutes;
@@ -191,9 +193,9 @@ TEST(QuickSimSteps, ZeroSumsGiveZeroSharesInsteadOfCrashing) {
   EXPECT_EQ(shares.sQ + shares.s2 + shares.s3 + shares.sC, 0);
   GameSrand(9);
   DrawComputerCounters(side, 0);
-  ShootRow(side, 0, kSimComputerThreeBonus);
+  ShootRow(side, 0, kSimComputerThreeBonus, 0);
   RateRow(side, 0);
-  EXPECT_EQ(side.rows[0][BoxTLT], 1);  // h = 15: (0 + 15 + 0) / 10
+  EXPECT_EQ(side.rows[0][BoxTLT], 1);  // h = 15: (0 + 15 + 0) / 9
   EXPECT_EQ(side.rows[0][BoxT2T], 2);
   EXPECT_EQ(side.rows[0][BoxT3T], 0);
   for (int col = BoxPunti; col < BoxVal; ++col) EXPECT_GE(side.rows[0][col], 0) << col;
@@ -205,13 +207,15 @@ TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
     side.rows[0][BoxTLT] = 6;
     side.rows[0][BoxT2T] = 10;
     side.rows[0][BoxT3T] = 5;
+    const int edge = int(seed % 7) - 3;  // the side's edge over the other, -3..3
     const std::vector<int> d = UpcomingDraws(seed, 21);
-    ShootRow(side, 0, kSimComputerThreeBonus);
+    ShootRow(side, 0, kSimComputerThreeBonus, edge);
     EXPECT_EQ(DrawsTakenSince(seed), 21);
     int tlf = 0, t2f = 0, t3f = 0;
+    // A rating of 60 counts half its distance from 70: 65.
     for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 - 5;
-    for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 60 + 35;
-    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 60 + 6;
+    for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 65 + 33 + edge;
+    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 65 + kSimComputerThreeBonus + edge;
     const SimStatRow& r = side.rows[0];
     EXPECT_EQ(r[BoxTLF], tlf);
     EXPECT_EQ(r[BoxT2F], t2f);
@@ -448,6 +452,51 @@ TEST_F(QuickSimMatchTest, PlayersPlayTheirRoles) {
   EXPECT_GE(per40(rebounds, 5), 1.8 * per40(rebounds, 1));
   EXPECT_GE(per40(blocks, 5), 3 * per40(blocks, 1));
   EXPECT_GE(per40(assists, 1), 2 * per40(assists, 5));
+}
+
+// The other side counts: over a pinned batch of matches of both engines
+// (the manager's with nobody's call-up), two equal sides win about half each,
+// and a side whose players are all rated 6 points higher wins clearly more.
+TEST_F(QuickSimMatchTest, TheStrongerSideWinsClearlyMore) {
+  constexpr int kMatches = 60;
+  const auto rate = [](int club, int rating) {
+    DbExecute(
+        "UPDATE Giocatori SET Generale=?, TL=?, T2=?, T3=?, RO=?, RD=?, Rec=?, Ass=?, ST=?, COff=? "
+        "WHERE IdSquadra=?",
+        rating, rating, rating, rating, rating, rating, rating, rating, rating, rating, club);
+  };
+  struct Case {
+    const char* engine;
+    int homeRating, awayRating;
+    int leastHomeWins, mostHomeWins;
+  };
+  const Case cases[] = {
+      {"computer", 70, 70, 21, 39}, {"computer", 76, 70, 45, kMatches}, {"computer", 70, 76, 0, 15},
+      {"manager", 70, 70, 21, 39},  {"manager", 76, 70, 45, kMatches},  {"manager", 70, 76, 0, 15},
+  };
+  // Club 2's players take the shares and minutes of club 1's: only the
+  // ratings set below tell the sides apart.
+  DbExecute(
+      "UPDATE Giocatori SET (Minuti, QT, QT2, QT3, QTL) = (SELECT g.Minuti, g.QT, g.QT2, g.QT3, g.QTL FROM "
+      "Giocatori g WHERE g.IdGiocatore=Giocatori.IdGiocatore-100) WHERE IdSquadra=2");
+  for (const Case& c : cases) {
+    rate(1, c.homeRating);
+    rate(2, c.awayRating);
+    int homeWins = 0;
+    for (unsigned seed = 1; seed <= kMatches; ++seed) {
+      GameSrand(seed);
+      KitUseVirtualClock(0, 1000000 + seed);  // each match reseeds from the clock
+      SimSide sides[2];
+      if (c.engine[0] == 'c')
+        PlayComputerMatch(1, 2, sides);
+      else
+        PlayManagerMatch(1, 2, 3, sides);
+      homeWins += sides[0].totals[BoxPunti] > sides[1].totals[BoxPunti];
+      DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
+    }
+    EXPECT_GE(homeWins, c.leastHomeWins) << c.engine << " " << c.homeRating << "-" << c.awayRating;
+    EXPECT_LE(homeWins, c.mostHomeWins) << c.engine << " " << c.homeRating << "-" << c.awayRating;
+  }
 }
 
 TEST_F(QuickSimMatchTest, SamePinnedSeedSameMatch) {

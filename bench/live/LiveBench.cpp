@@ -17,7 +17,8 @@
 // with the fewest rebounds and the most blocks of a side in a game, the fewest
 // players it used, its five most used players' and its starting centre's mean
 // minutes, and per 40 minutes the rebounds, blocks and assists of its centres
-// (role C) and point guards (role PM).
+// (role C) and point guards (role PM); and each division's points a side and
+// game, named by country and division ("points_ita1", ..., "points_fra2").
 
 #include <unistd.h>
 
@@ -57,6 +58,7 @@ constexpr int kDaysBetweenMatches = 3;
 constexpr int kTickLimit = 20000;  // a match that cannot go on is given up
 constexpr uint32_t kVirtualClockSeconds = 1033430400;
 constexpr int kCountries = 6;  // the leagues of Italy, Spain, Greece, Turkey, Germany and France
+constexpr const char* kCountryNames[kCountries] = {"ita", "spa", "gre", "tur", "ger", "fra"};
 
 std::vector<std::vector<std::string>> Select(const std::string& sql) {
   std::vector<std::string> names;
@@ -271,6 +273,8 @@ struct Run {
   long unfinished = 0;
   std::chrono::steady_clock::duration busy{};
   SideTotals both, managerSide, opponentSide;
+  double leaguePoints[kCountries] = {};  // both sides' points in each league's matches
+  long leagueGames[kCountries] = {};     // and their team-games
 };
 
 // Plays the bench's matches among the leagues' clubs, each league in turn.
@@ -303,6 +307,11 @@ void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, boo
       run.managerSide.Add(managerTeam);
       run.opponentSide.Add(1 - managerTeam);
       for (int t = 0; t < kMatchTeams; ++t) run.both.Add(t);
+      const size_t league = k % leagues.size();
+      if (league < kCountries) {
+        run.leaguePoints[league] += g_MatchTeamTotals[0][BoxPunti] + g_MatchTeamTotals[1][BoxPunti];
+        run.leagueGames[league] += kMatchTeams;
+      }
       run.logRows += g_MatchLogRecord.RecordCount();
       run.overtimes += (g_MatchEndTime - kRegulationEnd) / kOvertimeLength;
       if (!(last && keepLast)) EndLiveMatch();
@@ -386,6 +395,10 @@ int main(int argc, char** argv) {
     Run run;
     PlayMatches(leagues, manager, d + 1 == divisions.size() && !keep.empty(), run);
     PrintRun(manager ? "a" + std::to_string(divisions[d]) + "_" : "", run, manager);
+    for (int c = 0; c < kCountries && manager; ++c) {
+      const std::string name = std::string("points_") + kCountryNames[c] + std::to_string(divisions[d]);
+      PrintLine("", name.c_str(), Ratio(run.leaguePoints[c], run.leagueGames[c]));
+    }
     unfinished += run.unfinished;
   }
 

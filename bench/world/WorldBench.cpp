@@ -31,9 +31,31 @@
 //   outside_80_most_S   the most of them at one club outside the leagues
 //   players_38_S, players_40_S   the players at clubs aged 38 or more, and
 //       40 or more, on 1 October
+// In late June of season S, before its rollover (the six Serie A1 and their
+// regular season; their champions are read after the rollover, when every
+// final has been played):
+//   strength_win_corr_S     the correlation between a club's eight best
+//       players' mean Generale and its regular-season win share, the mean of
+//       the six
+//   strength_win_corr_min_S the lowest of the six
+//   strongest_place_max_S   the worst regular-season place of an A1's
+//       strongest club (by its eight best)
+//   strongest_top6_S        the A1s whose strongest club finished in the top six
+//   champion_place_max_S    the worst regular-season place of the champions
+//   champions_top4_S        the champions that finished the regular season
+//       in its top four
+//   champions_losing_S      the champions with a losing regular-season record
+//   top_scorer_top3_S       the A1s whose top scorer (points a game, 20 games
+//       or more) is one of his club's three best-rated players
+//   minutes_80_S            the mean minutes a game of the league players
+//       rated 80 or more with 20 league games or more
+//   minutes_80_under20_pct_S  the per cent of them under 20 minutes a game
+//   minutes_40_players_S    the league players of 20 games or more who play
+//       39.5 minutes a game or more
 // The quick simulation's league games of the first and the last season, per
 // team and game (shooting in per cent), before that season's rollover:
 //   points_S, fg2_pct_S, fg3_pct_S, ft_pct_S, rebounds_S, assists_S, fouls_S
+//   points_ita1_S, points_ita2_S, ..., points_fra2_S   each division's points
 // And the run's wall-clock time, seconds.
 //
 //   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
@@ -42,6 +64,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -69,6 +92,8 @@ constexpr uint32_t kWallClockBase = 1025481600;  // 1 July 2002, plus the seed
 constexpr int kBenchClub = 1;
 constexpr int kDefaultSeasons = 10;
 constexpr int kOctober = 10;
+constexpr int kJune = 6;
+constexpr int kLateJune = 20;
 
 double Number(const std::string& sql) {
   const BenchRows rows = BenchSelect(sql);
@@ -96,13 +121,36 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "outside_80_most",
                                       "players_38",
                                       "players_40",
+                                      "strength_win_corr",
+                                      "strength_win_corr_min",
+                                      "strongest_place_max",
+                                      "strongest_top6",
+                                      "champion_place_max",
+                                      "champions_top4",
+                                      "champions_losing",
+                                      "top_scorer_top3",
+                                      "minutes_80",
+                                      "minutes_80_under20_pct",
+                                      "minutes_40_players",
                                       "points",
                                       "fg2_pct",
                                       "fg3_pct",
                                       "ft_pct",
                                       "rebounds",
                                       "assists",
-                                      "fouls"};
+                                      "fouls",
+                                      "points_ita1",
+                                      "points_ita2",
+                                      "points_spa1",
+                                      "points_spa2",
+                                      "points_gre1",
+                                      "points_gre2",
+                                      "points_tur1",
+                                      "points_tur2",
+                                      "points_ger1",
+                                      "points_ger2",
+                                      "points_fra1",
+                                      "points_fra2"};
 
 struct Lines {
   std::map<std::string, std::map<int, double>> values;
@@ -210,6 +258,140 @@ void MeasureSquads(Lines* lines, int season) {
   MeasureStarsAndAges(lines, season);
 }
 
+// The six leagues (their codes 1..6), their standings and the roll of
+// honour's column of their champions.
+struct League {
+  const char* name;
+  const char* standings;
+  const char* champion;
+};
+constexpr League kLeagues[] = {{"ita", "ClaIta", "CampITA"}, {"spa", "ClaSpa", "CampSPA"},
+                               {"gre", "ClaGre", "CampGRE"}, {"tur", "ClaTur", "CampTUR"},
+                               {"ger", "ClaGer", "CampGER"}, {"fra", "ClaFra", "CampFRA"}};
+constexpr int kLeagueCount = 6;
+constexpr int kWinPoints = 2;
+constexpr int kEnoughGames = 20;
+
+// A Serie A1 club after its regular season.
+struct A1Club {
+  int id = 0;
+  double strength = 0;  // its eight best players' mean Generale
+  double winShare = 0;
+  bool losing = false;
+};
+
+// The league's Serie A1 clubs in the order of its regular season.
+std::vector<A1Club> RegularSeason(const League& league) {
+  std::vector<A1Club> clubs;
+  for (const auto& r : BenchSelect(
+           std::string("SELECT c.NSquadra, c.Punti, c.Giocate, (SELECT AVG(Generale) FROM (SELECT Generale "
+                       "FROM Giocatori WHERE IdSquadra=c.NSquadra ORDER BY Generale DESC LIMIT 8)) FROM ") +
+           league.standings + " c WHERE c.Girone=1 ORDER BY c.Punti DESC, c.PF-c.PS DESC")) {
+    const double wins = std::stod(r[1]) / kWinPoints;
+    const double games = std::stod(r[2]);
+    clubs.push_back(
+        {std::stoi(r[0]), r[3].empty() ? 0 : std::stod(r[3]), Ratio(wins, games), 2 * wins < games});
+  }
+  return clubs;
+}
+
+double Correlation(const std::vector<A1Club>& clubs) {
+  const double n = double(clubs.size());
+  double sx = 0, sy = 0;
+  for (const A1Club& c : clubs) {
+    sx += c.strength;
+    sy += c.winShare;
+  }
+  double xy = 0, xx = 0, yy = 0;
+  for (const A1Club& c : clubs) {
+    xy += (c.strength - sx / n) * (c.winShare - sy / n);
+    xx += (c.strength - sx / n) * (c.strength - sx / n);
+    yy += (c.winShare - sy / n) * (c.winShare - sy / n);
+  }
+  return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+}
+
+// Whether the A1's top scorer of the regular season is one of his club's
+// three best-rated players.
+bool TopScorerAmongBest(int country) {
+  const BenchRows top = BenchSelect(
+      "SELECT s.NGioc, s.IdSq FROM StatCampionato s JOIN Squadre q ON q.Id=s.IdSq WHERE q.IdCampionato=" +
+      std::to_string(country) + " AND q.Girone=1 AND s.Anno=" + std::to_string(g_SeasonYear) +
+      " AND s.Partite>=" + std::to_string(kEnoughGames) + " ORDER BY 1.0*s.Punti/s.Partite DESC LIMIT 1");
+  if (top.empty()) return false;
+  return Number("SELECT COUNT(*) FROM (SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=" + top[0][1] +
+                " ORDER BY Generale DESC LIMIT 3) WHERE IdGiocatore=" + top[0][0]) > 0;
+}
+
+using RegularSeasons = std::vector<std::vector<A1Club>>;
+
+// Where the six champions of the season that began in `seasonYear` finished
+// its regular season.
+void MeasureChampions(Lines* lines, int season, const RegularSeasons& standings, int seasonYear) {
+  int championWorst = 0, championsTop4 = 0, championsLosing = 0;
+  for (int k = 0; k < int(standings.size()); ++k) {
+    const std::vector<A1Club>& clubs = standings[k];
+    const int champion = int(Number(std::string("SELECT ") + kLeagues[k].champion +
+                                    " FROM Albo WHERE Anno=" + std::to_string(seasonYear)));
+    const auto won =
+        std::find_if(clubs.begin(), clubs.end(), [&](const A1Club& c) { return c.id == champion; });
+    if (won == clubs.end()) continue;
+    const int place = int(won - clubs.begin()) + 1;
+    championWorst = std::max(championWorst, place);
+    championsTop4 += place <= 4;
+    championsLosing += won->losing;
+  }
+  lines->Set("champion_place_max", season, championWorst);
+  lines->Set("champions_top4", season, championsTop4);
+  lines->Set("champions_losing", season, championsLosing);
+}
+
+// Whether the six Serie A1 follow their clubs' strength, and whether their
+// best play most; the regular seasons are kept for the champions.
+void MeasureStrengthAndMinutes(Lines* lines, int season, RegularSeasons* standings) {
+  double corrSum = 0, corrMin = 1;
+  int strongestWorst = 0, strongestTop6 = 0, scorers = 0;
+  standings->clear();
+  for (int k = 0; k < kLeagueCount; ++k) {
+    standings->push_back(RegularSeason(kLeagues[k]));
+    const std::vector<A1Club>& clubs = standings->back();
+    if (clubs.empty()) continue;
+    const double corr = Correlation(clubs);
+    corrSum += corr;
+    corrMin = std::min(corrMin, corr);
+    const auto strongest = std::max_element(
+        clubs.begin(), clubs.end(), [](const A1Club& a, const A1Club& b) { return a.strength < b.strength; });
+    const int strongestPlace = int(strongest - clubs.begin()) + 1;
+    strongestWorst = std::max(strongestWorst, strongestPlace);
+    strongestTop6 += strongestPlace <= 6;
+    scorers += TopScorerAmongBest(k + 1);
+  }
+  lines->Set("strength_win_corr", season, corrSum / kLeagueCount);
+  lines->Set("strength_win_corr_min", season, corrMin);
+  lines->Set("strongest_place_max", season, strongestWorst);
+  lines->Set("strongest_top6", season, strongestTop6);
+  lines->Set("top_scorer_top3", season, scorers);
+
+  const BenchRows players = BenchSelect(
+      "SELECT g.Generale, 1.0*SUM(s.Min)/SUM(s.Partite) FROM StatCampionato s JOIN Giocatori g ON "
+      "g.IdGiocatore=s.NGioc WHERE s.Anno=" +
+      std::to_string(g_SeasonYear) + " AND g.IdSquadra IN (" + kLeagueClubs +
+      ") GROUP BY s.NGioc HAVING SUM(s.Partite)>=" + std::to_string(kEnoughGames));
+  double starMinutes = 0;
+  int stars = 0, starsUnder20 = 0, fortyMinutes = 0;
+  for (const auto& r : players) {
+    const double minutes = std::stod(r[1]);
+    fortyMinutes += minutes >= 39.5;
+    if (std::stoi(r[0]) < 80) continue;
+    ++stars;
+    starMinutes += minutes;
+    starsUnder20 += minutes < 20;
+  }
+  lines->Set("minutes_80", season, Ratio(starMinutes, stars));
+  lines->Set("minutes_80_under20_pct", season, 100 * Ratio(starsUnder20, stars));
+  lines->Set("minutes_40_players", season, fortyMinutes);
+}
+
 // The season's league games so far, per team and game.
 void MeasureBoxScores(Lines* lines, int season) {
   const BenchRows sums = BenchSelect(
@@ -225,6 +407,13 @@ void MeasureBoxScores(Lines* lines, int season) {
   lines->Set("rebounds", season, Ratio(value(8), teamGames));
   lines->Set("assists", season, Ratio(value(9), teamGames));
   lines->Set("fouls", season, Ratio(value(10), teamGames));
+  for (const auto& r : BenchSelect(
+           "SELECT q.IdCampionato, q.Girone, 1.0*SUM(s.Punti)/COUNT(*) FROM StorySq s JOIN Squadre q ON "
+           "q.Id=s.IdSq WHERE s.Totali=0 AND s.Evento BETWEEN 1 AND 6 AND q.Girone IN (1,2) GROUP BY 1,2")) {
+    const int country = std::stoi(r[0]);
+    if (country < 1 || country > kLeagueCount) continue;
+    lines->Set(std::string("points_") + kLeagues[country - 1].name + r[1], season, std::stod(r[2]));
+  }
 }
 
 // The career, the manager's resignation, then turn after turn until the
@@ -239,11 +428,14 @@ bool PlaySeasons(int seasons, Lines* lines) {
       openingBalances.empty() ? 0 : *std::max_element(openingBalances.begin(), openingBalances.end());
   int squadsMeasured = 0;
   int bailOuts = 0;
+  RegularSeasons standings;
   while (g_SeasonYear < kCareerStartYear + seasons) {
     const int season = g_SeasonYear - kCareerStartYear + 1;
     // The box scores are gone after the rollover: the last turn before it
     // leaves them.
     if (season == 1 || season == seasons) MeasureBoxScores(lines, season);
+    if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1))
+      MeasureStrengthAndMinutes(lines, season, &standings);
     const int seasonYear = g_SeasonYear;
     const std::map<std::string, double> awaiting = ClubsAwaitingPresident();
     {
@@ -252,6 +444,7 @@ bool PlaySeasons(int seasons, Lines* lines) {
     }
     bailOuts += BailOutsSince(awaiting, seasonYear);
     if (g_SeasonYear != seasonYear) {
+      MeasureChampions(lines, season, standings, seasonYear);
       MeasureLevel(lines, season);
       lines->Set("wage_ratio", season, Ratio(MeanWage(), openingWage));
       const std::vector<double> balances = LeagueBalances(g_SeasonYear - 1);

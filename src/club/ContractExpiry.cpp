@@ -16,6 +16,7 @@
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
+#include "squad/Lineup.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
     NewsPlayerContract().Post(kNewsStays, p);
     return;
   }
+  const int club = p.Idsquadra;
   p.SetField("IdSquadra", 0);
   p.SetField("InizioContratto", g_CurrentDate);
   p.SetField("FineContratto", 0.0);
@@ -55,6 +57,7 @@ void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
   p.Update();
   p.RefreshRow();
   NewsPlayerContract().Post(kNewsFreeAgent, p);
+  FollowSquadChange(club);
 }
 
 // A player of the reserved club whose contract ends: a new one there with

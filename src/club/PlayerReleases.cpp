@@ -13,6 +13,7 @@
 #include "finance/FinanceLedger.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
+#include "squad/Lineup.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void ReleaseNow(GiocatoriRow21& player) {
     DbExecute("DELETE * FROM AllPers WHERE IdGiocatore=?", id);
     DbExecute("DELETE * FROM StatoGiocatori WHERE Idgiocatore=?", id);
   }
+  FollowSquadChange(club);
 }
 
 }  // namespace

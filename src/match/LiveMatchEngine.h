@@ -27,7 +27,8 @@ int AllOnCourtAvailable(int team);
 // column (MatchRatingColumn) less `floor`; all-zero weights give the first
 // available slot.
 int PickOnCourtPlayer(int team, int column, int floor = 0);
-// The shot the player in the slot takes (ShotKind), by his QTL, QT2, QT3.
+// The shot the player in the slot takes (ShotKind), drawn with the weights
+// of his QTL, QT2, QT3 (a drive when all three are 0).
 int ChooseShotKind(int team, int slot);
 // Chooses g_CurrentPlay for the team's possession; returns its length.
 int StartPossession(int team);

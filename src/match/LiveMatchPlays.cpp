@@ -84,13 +84,16 @@ int PickOnCourtPlayer(int team, int column, int floor) {
     if (available[k]) sum += std::max(r[column] - floor, 0);
     cumulative[k] = sum;
   }
+  // The draw 0..sum-1 goes to the first slot whose cumulative weight exceeds
+  // it, so each slot wins exactly its weight's values.
   const int r = SimDraw(sum);
-  int last = kOnCourt - 1;
-  while (last > 0 && !available[last]) --last;
-  for (int k = 0; k < last; ++k) {
-    if (available[k] && r <= cumulative[k]) return k;
+  int first = -1;
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (!available[k]) continue;
+    if (first < 0) first = k;
+    if (r < cumulative[k]) return k;
   }
-  return last;
+  return std::max(first, 0);
 }
 
 int ChooseShotKind(int team, int slot) {
@@ -99,8 +102,8 @@ int ChooseShotKind(int team, int slot) {
   const int b = r[RatingQT2];
   const int c = r[RatingQT3];
   const int roll = SimDraw(a + b + c);
-  if (roll <= a) return ShotPenetration;
-  if (roll <= a + b) return ShotTwo;
+  if (roll < a || a + b + c == 0) return ShotPenetration;
+  if (roll < a + b) return ShotTwo;
   return ShotThree;
 }
 

@@ -21,6 +21,7 @@ struct SimPlayer {
   int tl = 0, t2 = 0, t3 = 0, ro = 0, rd = 0, rec = 0, ass = 0, per = 0, st = 0, falli = 0, coff = 0;
   int qt = 0, qt2 = 0, qt3 = 0, qtl = 0;
   int infortuni = 0;  // resistance to injury
+  int generale = 0;   // overall rating
 };
 
 // One side of a simulated match: its roster, box score and working values.
@@ -49,7 +50,17 @@ constexpr int kSimMaxOpenInjuries = 1;
 constexpr int kSimTeamMinutes = 200;
 // The three-point bonus of a computer match's shots: with more, a world whose
 // shooters have grown into their prime makes nearly four threes in ten.
-constexpr int kSimComputerThreeBonus = 6;
+constexpr int kSimComputerThreeBonus = 4;
+// A computer match's row's free throws, and any row's two- and three-point
+// attempts, are its shares and minutes over these: a side then takes about as
+// many shots as in a live game.
+constexpr int kSimFreeThrowDivisor = 9;
+constexpr int kSimTwoPointDivisor = 6;
+constexpr int kSimThreePointDivisor = 10;
+// Each rating point by which a side's players (weighted by their usual
+// minutes) are better than the other side's makes its field goals this many
+// two-hundredths likelier, and the other's as much less likely.
+constexpr int kSimStrengthWeight = 3;
 // The rating of an ordinary player: the quick simulation's counters add a
 // part of a rating's distance from it.
 constexpr int kNeutralRating = 50;
@@ -94,10 +105,15 @@ int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating);
 void SetSimCounter(SimSide& side, int row, int column, int value);
 // The counters of a row of a computer match (eight draws).
 void DrawComputerCounters(SimSide& side, int row);
+// The edge of a side over the other, in two-hundredths of a field goal's
+// chance: kSimStrengthWeight for each rating point by which its rostered
+// players' mean Generale, weighted by their usual minutes, is above the
+// other side's (negative below it).
+int SimStrengthEdge(const SimSide& side, const SimSide& other);
 // Rolls the row's free throws, two- and three-point shots (one draw each):
-// made when the draw is below TL - 5 of 100, T2 + 35 and T3 + threeBonus of
-// 200.
-void ShootRow(SimSide& side, int row, int threeBonus);
+// made when the draw is below TL - 5 of 100, (T2 - 70) / 2 + 70 + 33 + edge
+// and (T3 - 70) / 2 + 70 + threeBonus + edge of 200.
+void ShootRow(SimSide& side, int row, int threeBonus, int edge);
 // The row's Val, added to the side's.
 void RateRow(SimSide& side, int row);
 // The row's injury roll (always drawn): true when the draw modulo

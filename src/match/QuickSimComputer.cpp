@@ -7,14 +7,13 @@
 
 namespace {
 
-void PlaySide(SimSide& side) {
-  if (LoadHealthyRoster(side) > kSimMaxOpenInjuries) side.openToInjury = false;
+void PlaySide(SimSide& side, int edge) {
   DrawSimMinutes(side);
   NormaliseSimMinutes(side);
   for (int row = 0; row < side.rostered; ++row) {
     if (side.rows[row][BoxMin] == 0) continue;  // did not get on court
     DrawComputerCounters(side, row);
-    ShootRow(side, row, kSimComputerThreeBonus);
+    ShootRow(side, row, kSimComputerThreeBonus, edge);
     RateRow(side, row);
     if (!RollInjury(side, row, kSimComputerInjuryThreshold)) continue;
     const InjuryKind* kind = DrawInjuryKind(MatchInjuryKinds());
@@ -32,7 +31,12 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
   sides[1] = SimSide{};
   sides[0].club = homeClub;
   sides[1].club = awayClub;
-  for (int s = 0; s < 2; ++s) PlaySide(sides[s]);
+  for (int s = 0; s < 2; ++s) {
+    if (LoadHealthyRoster(sides[s]) > kSimMaxOpenInjuries) sides[s].openToInjury = false;
+  }
+  const int edge = SimStrengthEdge(sides[0], sides[1]);
+  PlaySide(sides[0], edge);
+  PlaySide(sides[1], -edge);
   FinishSimMatch(sides);
 }
 

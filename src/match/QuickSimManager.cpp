@@ -56,9 +56,9 @@ void InjureRow(SimSide& side, int row) {
 }
 
 // The second pass: every rostered row shoots, is rated and rolled for an injury.
-void ShootAndRate(SimSide& side) {
+void ShootAndRate(SimSide& side, int edge) {
   for (int row = 0; row < side.rostered; ++row) {
-    ShootRow(side, row, kSimManagerThreeBonus);
+    ShootRow(side, row, kSimManagerThreeBonus, edge);
     RateRow(side, row);
     if (RollInjury(side, row, kSimManagerInjuryThreshold)) InjureRow(side, row);
   }
@@ -100,10 +100,10 @@ void DrawManagerCounters(SimSide& side, int row) {
   const int divisor = 10 - p.qtl / 10;
   // Computed in real numbers, as the free throws have always been.
   set(BoxTLT, divisor > 0 ? static_cast<int>(draw + (m + 2 * s.sQ) * kFreeThrowScale / divisor - 2) : 0);
-  int t2t = std::max((s.s2 + h + s.sQ) / 7, 0);
+  int t2t = std::max((s.s2 + h + s.sQ) / kSimTwoPointDivisor, 0);
   if (t2t > kTwoPointAttemptsCap) t2t = kTwoPointAttemptsCut;
   set(BoxT2T, t2t);
-  const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
+  const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / kSimThreePointDivisor, 0) : 0;
   set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, as in a computer match.
@@ -149,7 +149,9 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
     }
   }
   BalanceAttempts(sides[0], sides[1]);
-  for (int s = 0; s < 2; ++s) ShootAndRate(sides[s]);
+  const int edge = SimStrengthEdge(sides[0], sides[1]);
+  ShootAndRate(sides[0], edge);
+  ShootAndRate(sides[1], -edge);
   FinishSimMatch(sides);
 }
 

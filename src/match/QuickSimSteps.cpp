@@ -52,7 +52,11 @@ constexpr int kTwoPointAttemptsCap = 20;  // above this ...
 constexpr int kTwoPointAttemptsCut = 19;  // ... the attempts become this
 constexpr int kThreePointAttemptsCap = 9;
 constexpr int kFreeThrowMalus = 5;
-constexpr int kTwoPointBonus = 35;
+constexpr int kTwoPointBonus = 33;
+// A field goal's chance moves half a point for each point of the shooter's
+// rating away from this level: a league of better shooters scores a little
+// more, not as much more as their ratings.
+constexpr int kShooterLevel = 70;
 constexpr int kFreeThrowRange = 100;
 constexpr int kFieldGoalRange = 200;
 // A player's defensive boards are his minutes over this (or one more): less,
@@ -106,6 +110,7 @@ int ReadRoster(SimSide& side, std::string_view query, bool healthyOnly) {
     p.qt3 = rec.QT3;
     p.qtl = rec.QTL;
     p.infortuni = rec.Infortuni;
+    p.generale = rec.Generale;
     c.generale = rec.Generale;
     candidates.push_back(c);
   }
@@ -199,11 +204,11 @@ void DrawComputerCounters(SimSide& side, int row) {
   const int h = m / 2;
   const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
 
-  set(BoxTLT, (s.sC + h + s.sQ) / 10);
-  int t2t = std::max((s.s2 + h + s.sQ) / 7, 0);
+  set(BoxTLT, (s.sC + h + s.sQ) / kSimFreeThrowDivisor);
+  int t2t = std::max((s.s2 + h + s.sQ) / kSimTwoPointDivisor, 0);
   if (t2t > kTwoPointAttemptsCap) t2t = kTwoPointAttemptsCut;
   set(BoxT2T, t2t);
-  const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / 10, 0) : 0;
+  const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / kSimThreePointDivisor, 0) : 0;
   set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, so the big men take the boards and the blocks
@@ -220,7 +225,22 @@ void DrawComputerCounters(SimSide& side, int row) {
   set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
 }
 
-void ShootRow(SimSide& side, int row, int threeBonus) {
+int SimStrengthEdge(const SimSide& side, const SimSide& other) {
+  // The mean in tenths of a rating point, so that the edge is not lost to
+  // the division.
+  const auto strength = [](const SimSide& s) {
+    long rated = 0;
+    long minutes = 0;
+    for (int j = 0; j < s.rostered; ++j) {
+      rated += long(s.roster[j].generale) * s.roster[j].minuti;
+      minutes += s.roster[j].minuti;
+    }
+    return minutes != 0 ? 10 * rated / minutes : 0;
+  };
+  return int((strength(side) - strength(other)) * kSimStrengthWeight / 10);
+}
+
+void ShootRow(SimSide& side, int row, int threeBonus, int edge) {
   const SimPlayer& p = side.roster[row];
   SimStatRow& line = side.rows[row];
   const auto roll = [&](int attempts, int range, int below, int madeColumn, int points) {
@@ -234,8 +254,9 @@ void ShootRow(SimSide& side, int row, int threeBonus) {
     }
   };
   roll(line[BoxTLT], kFreeThrowRange, p.tl - kFreeThrowMalus, BoxTLF, 1);
-  roll(line[BoxT2T], kFieldGoalRange, p.t2 + kTwoPointBonus, BoxT2F, 2);
-  roll(line[BoxT3T], kFieldGoalRange, p.t3 + threeBonus, BoxT3F, 3);
+  const auto chance = [](int rating) { return (rating - kShooterLevel) / 2 + kShooterLevel; };
+  roll(line[BoxT2T], kFieldGoalRange, chance(p.t2) + kTwoPointBonus + edge, BoxT2F, 2);
+  roll(line[BoxT3T], kFieldGoalRange, chance(p.t3) + threeBonus + edge, BoxT3F, 3);
 }
 
 void RateRow(SimSide& side, int row) {

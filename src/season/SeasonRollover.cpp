@@ -18,6 +18,7 @@
 #include "market/Shortlists.h"
 #include "market/TransferTalks.h"
 #include "season/PlayerDevelopment.h"
+#include "squad/Lineup.h"
 #include "season/Retirements.h"
 #include "season/SeasonEnd.h"
 #include "season/SeasonGlobals.h"
@@ -135,6 +136,7 @@ void RunYearlyJobs() {
   ScheduleBoardMeetings();
   DevelopPlayers();
   RetireAndReplacePlayers();
+  FollowEverySquadChange();
   DbExecute("DELETE * FROM SHORTLIST");
   FillCoachShortlists(0);
 }

@@ -8,6 +8,7 @@
 #include "db/RecordsPlayers.h"
 #include "news/PlainNote.h"
 #include "season/SeasonGlobals.h"
+#include "squad/Lineup.h"
 #include "squad/PlayerThoughts.h"
 
 namespace {
@@ -41,6 +42,10 @@ void RecoverInjuries(double date) {
   for (; !injury.Eof(); injury.MoveNext()) {
     injury.SetField("Archiviato", true);
     injury.Update();
+
+    GiocatoriRow3 player;
+    player.Open("FROM Giocatori WHERE IdGiocatore=?", injury.IdGiocatore);
+    if (!player.Eof() && player.IdSquadra > 0) FollowSquadChange(player.IdSquadra);
 
     StatoGiocatoriRow17 condition;
     condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", injury.IdGiocatore);

@@ -8,6 +8,7 @@
 
 #include "market/ContractMoney.h"
 #include "season/PlayerDevelopment.h"
+#include "squad/Lineup.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr int kFreeCoaches = 30;
 // The staff of a club: head coach, director, assistant coach, president,
 // team manager, two medical staff, three scouts.
 constexpr int kStaffRoles[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-// Usual minutes of the starters (best first) and of the bench by rank: the
-// ten who take the court add up to 200.
-constexpr int kStarterMinutes[5] = {34, 32, 30, 29, 27};
-constexpr int kBenchMinutes[9] = {16, 12, 9, 7, 4, 2, 2, 1, 1};
 
 // How far stamina (Fatica) stands above a player's level, besides his role's
 // offset. Like every skill it stays within the bounds the yearly development
@@ -64,9 +61,6 @@ constexpr RoleProfile kProfiles[5] = {
     {2, -1, -15, -8, -4, 1, -10, 6, 0, 2, 5, -3, 3, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
     {-3, -1, -23, -2, 3, -3, -14, -2, -1, 13, -4, -10, 0, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
 };
-// The share of the side's shots (QT) by rank in the squad: its best player
-// takes most, as a club's scorer does, and the end of the bench few.
-constexpr int kScorerShots[] = {28, 17, 13, 11, 9, 7, 5, 4, 3, 3, 2, 2, 2, 2};
 
 struct PeopleMaker {
   const WorldLists& lists;
@@ -123,6 +117,9 @@ struct PeopleMaker {
     p.qtl = random.Range(r.qtl[0], r.qtl[1]);
     p.qt2 = random.Range(r.qt2[0], r.qt2[1]);
     p.qt3 = random.Range(r.qt3[0], r.qt3[1]);
+    // A free agent's share of the shots; a club player's is set again from
+    // his place in the squad (SetSquadRoles). The draw is taken for both, so
+    // every later draw of the world is the same whichever a player becomes.
     p.qt = Clamp(5 + (p.generale - 50) / 3 + random.Range(0, 6), 2, 30);
     int age = random.Range(18, 36);
     p.birth = kWorldStartDate - age * 365 - random.Range(0, 364);
@@ -177,17 +174,22 @@ struct PeopleMaker {
     std::sort(starters.begin(), starters.end(), [](const WorldPlayer* a, const WorldPlayer* b) {
       return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
     });
-    for (size_t i = 0; i < squad.size(); ++i)
-      squad[i]->qt = kScorerShots[std::min(i, std::size(kScorerShots) - 1)];
+    // The usual minutes and shot shares, as the game sets them whenever a
+    // squad changes.
+    std::vector<SquadPlace> places;
+    for (const WorldPlayer* p : squad) places.push_back(SquadPlace{p->id, p->generale, p->starter, 0, 0});
+    SetUsualMinutes(places);
+    for (size_t i = 0; i < squad.size(); ++i) {
+      squad[i]->minutes = places[i].minutes;
+      squad[i]->qt = places[i].shots;
+    }
     for (size_t i = 0; i < starters.size(); ++i) {
-      starters[i]->minutes = kStarterMinutes[i];
       starters[i]->status = i == 0 ? 1 : 2;
       starters[i]->market = i == 0 ? 1 : 2;
     }
     int bench = 0;
     for (WorldPlayer* p : squad) {
       if (p->starter != 0) continue;
-      p->minutes = kBenchMinutes[std::min(bench, 8)];
       p->status = bench == 0 ? 3 : WorldAgeAtStart(p->birth) <= 21 ? 5 : 4;
       p->market = bench < 5 ? 3 : 4;
       ++bench;
