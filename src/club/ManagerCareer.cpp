@@ -101,7 +101,7 @@ void TakeOverNow(int slot, const Obiettivi_AllenatoriRow13Fields& v, UtentiStaff
   const int oldClub = m.Squadra;
   const int oldLeague = g_ManagerLeague[slot];
   m.SetField("InizioContratto", g_CurrentDate);
-  m.SetField("FineContratto", FirstOfJuly(date.SeasonYear + v.Anni));
+  m.SetField("FineContratto", ContractEndDate(date.SeasonYear + v.Anni));
   m.SetField("Stipendio", v.Stipendio);
   m.SetField("Squadra", v.IdSquadra);
   m.SetField("RiSquadra", v.IdSquadra);
@@ -341,7 +341,7 @@ void AnswerBoardRenewal(int slot, bool accept) {
     const int extra = board.FiduciaDIR > 85 ? 4 : board.FiduciaDIR > 70 ? 3 : 2;
     const int endYear = date.SeasonYear + extra;
     m.SetField("Stipendio", raised > INT32_MAX ? INT32_MAX : static_cast<int>(raised));
-    m.SetField("FineContratto", FirstOfJuly(endYear));
+    m.SetField("FineContratto", ContractEndDate(endYear));
     // A new contract from today: the board judges him on it, as on a new
     // coach's, and cannot sack him in its first months.
     m.SetField("InizioContratto", g_CurrentDate);
