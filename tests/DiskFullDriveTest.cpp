@@ -74,4 +74,47 @@ TEST(DiskFullDrive, ACareerStartWithoutRoomLeavesThePlayerOnTheWizardsLastStep) 
                                  }));
 }
 
+// The driver's own commands meet a full disk as the player does: the save's
+// write fails and says so, a season stops at the last whole day as
+// `autoplay` does, the wizard's rows are undone and the player is told.
+TEST(DiskFullDrive, TheDriversCommandsMeetAFullDiskAsThePlayerDoes) {
+  const std::string save = DriveSaveScript("Pieno");
+  const struct {
+    const char* what;
+    std::string script;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"a save",
+       "newcareer 3\ndiskroom 100000\n" + save + "click 400 378\nsettle\ndiskroom off\n" + save,
+       {"7005", "0"}},
+      {"a season", "newcareer 3\ndiskroom 60000\nnextseason\nmessage\n", {"7007"}},
+      {"the wizard", "diskroom full Staff\nnewcareer 3\nmessage\nscreen\n", {"7007", "50"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DriveResult run = RunDrive("frames 2\nkey x\nsettle\nseed 5\n" + c.script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> out = DriveLines(run.out);
+    // A season prints the day it stopped at first.
+    if (out.size() == 2 && out[0].rfind("date ", 0) == 0) {
+      EXPECT_NE(out[0].find(" result 4 "), std::string::npos) << run.out;
+      out.erase(out.begin());
+    }
+    EXPECT_EQ(out, c.out) << run.out;
+  }
+}
+
+// A card open while a screen change finds the disk full: the change runs to
+// its end on the screen the player was on, the card comes back and closes
+// with Chiudi once there is room, and then the player is told.
+TEST(DiskFullDrive, ACardOpenWhenAScreenChangeFindsTheDiskFullStillCloses) {
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\ngoto 100\nsettle\ndiskroom full SET\ngoto 1104\nsettle\n"
+      "info 0 1\nsettle\ngoto 1100\nframes 60\nscreen\noverlay\ndiskroom off\n"
+      "click 655 114\nsettle\noverlay\nmessage\nclick 400 378\nsettle\noverlay\nscreen\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(DriveLines(run.out), (std::vector<std::string>{"1104", "3", "2", "7007", "0", "1104"}))
+      << run.out;
+}
+
 }  // namespace

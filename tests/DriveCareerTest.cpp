@@ -3,11 +3,15 @@
 // save made after the driver takes a club over.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DriveRunner.h"
+#include "db/GameDates.h"
 
 namespace {
 
@@ -117,3 +121,88 @@ TEST(DriveCareer, ASaveAfterATakeoverLoadsWithTheClubTakenOver) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(DriveLines(run.out), (std::vector<std::string>{"100", "5", "5"})) << run.out;
 }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The save through the screens, the message shown; then the main menu's
+// Carica partita, the first save listed, Carica, the message shown and the
+// screen.
+std::string SaveAndLoad(const std::string& name) {
+  return DriveSaveScript(name) +
+         "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n"
+         "screen\n";
+}
+
+// A save of a season's last days moved on to the season that begins in
+// `season`, as far as its four dates go (the season's games are over).
+void MoveSave(const fs::path& from, const fs::path& to, int season, int days) {
+  fs::copy_file(from, to);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(to.c_str(), &db), SQLITE_OK);
+  const std::string sql = "UPDATE Salvataggio SET AnnoStagione=" + std::to_string(season) +
+                          ", DataOggi=DataOggi+" + std::to_string(days) + ", DataElaborata=DataElaborata+" +
+                          std::to_string(days) + ", DataImpegni=DataImpegni+" + std::to_string(days) +
+                          ", DataSorteggi=DataSorteggi+" + std::to_string(days);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+// The world's last seasons: every save the game writes there loads again
+// (the contracts made at the last rollover end by the last 1 July a save may
+// hold), and the days stop on the last day of the last season with a notice,
+// where the player still saves and loads.
+TEST(DriveCareer, TheLastSeasonStopsTheDaysAndEverySaveOfItLoads) {
+  const fs::path dir = DriveScratchDir();
+  const fs::path saves = dir / "user" / "tarvola" / "Saves";
+  const DriveResult first = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\nautoplay 362\n" + SaveAndLoad("Giugno"), {}, dir);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const fs::path june = dir / "Giugno.sav";
+  fs::rename(saves / "Giugno.sav", june);
+  fs::remove(saves / "Giugno.dat");
+
+  // From the last days of season 9996 across the rollover into the last season.
+  MoveSave(june, saves / "Nona.sav", 9996, 2919749);
+  const DriveResult rollover = RunDrive(
+      "frames 2\nkey x\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\n"
+      "message\nautoplay 14\necho estate\nstate\n" +
+          SaveAndLoad("Dopo") +
+          "sql SELECT CAST(max(m) AS INTEGER) FROM (SELECT max(FineContratto) AS m FROM Giocatori UNION ALL "
+          "SELECT max(FineContratto) FROM Staff)\n",
+      {}, dir);
+  ASSERT_EQ(rollover.exitCode, 0) << rollover.err;
+  std::vector<std::string> lines = DriveLines(rollover.out);
+  auto mark = std::find(lines.begin(), lines.end(), "estate");
+  ASSERT_TRUE(lines.end() - mark == 6) << rollover.out;
+  EXPECT_EQ(lines[0], "0");
+  EXPECT_EQ(mark[1].substr(16, 11), "season 9997") << rollover.out;
+  EXPECT_EQ(std::vector<std::string>(mark + 2, mark + 5), (std::vector<std::string>{"0", "0", "100"}))
+      << rollover.err;
+  EXPECT_EQ(mark[5], std::to_string(static_cast<int>(DateSerialFromParts(1, 7, 9998))));
+
+  // From the last days of the last season to its last day.
+  fs::remove_all(saves);
+  fs::create_directories(saves);
+  MoveSave(june, saves / "Decima.sav", 9997, 2919749 + 365);
+  const DriveResult last = RunDrive(
+      "frames 2\nkey x\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\n"
+      "message\nautoplay 30\necho fermo\nmessage\nclick 400 378\nsettle\nendturn\nmessage\n"
+      "click 400 378\nsettle\n" +
+          SaveAndLoad("Alla") + "state\n",
+      {}, dir);
+  ASSERT_EQ(last.exitCode, 0) << last.err;
+  lines = DriveLines(last.out);
+  mark = std::find(lines.begin(), lines.end(), "fermo");
+  ASSERT_TRUE(mark != lines.begin() && lines.end() - mark == 8) << last.out;
+  EXPECT_EQ(lines[0], "0");
+  const std::string stop = "date 30-06-9998 season 9997 manager 1 result 5 screen 100";
+  EXPECT_EQ(mark[-1], stop);
+  EXPECT_EQ(std::vector<std::string>(mark + 1, mark + 7),
+            (std::vector<std::string>{"7009", stop, "7009", "0", "0", "100"}))
+      << last.out;
+  EXPECT_EQ(mark[7].substr(0, 27), "date 30-06-9998 season 9997");
+}
+
+}  // namespace

@@ -146,19 +146,24 @@ TEST(DriveLiveMatch, AMatchSetUpOnAClosedDatabaseStartsAfresh) {
 }
 
 // A manager's live match left half played (a request takes the player to the
-// desk): the days do not pass it. The turn leads back to it through the card,
-// the hands-off player plays it to its end and leaves by its exit, and its
-// result stands in the calendar the world's rules read.
+// desk): the days do not pass it. The player ends his turn, and Gioca on the
+// card takes him back to the match; the hands-off player plays it to its end
+// and leaves by its exit, and its result stands in the calendar the world's
+// rules read.
 TEST(DriveLiveMatch, AManagersMatchLeftHalfPlayedIsPlayedToItsEnd) {
   const DriveResult run = RunDrive(
       "seed 9\nnewcareer 7\nmatchspeed 10\ntomatch 200\nstate\n"
       "click 417 555\nsettle\nscreen\n"            // Gioca: the live match
       "click 398 577\nframes 60\nclick 398 577\n"  // a minute of play
-      "goto 100\nsettle\nautoplay 10\ninvariants\n");
+      "goto 100\nsettle\nendturn\n"
+      "click 417 555\nsettle\nscreen\n"  // Gioca on the card: the match again
+      "autoplay 10\ninvariants\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> lines = DriveLines(run.out);
-  ASSERT_GE(lines.size(), 4u) << run.out;
+  ASSERT_GE(lines.size(), 6u) << run.out;
   EXPECT_EQ(lines[1], "1100");
+  EXPECT_EQ(lines[2].substr(0, 16), lines[0].substr(0, 16)) << "the turn did not pass the match";
+  EXPECT_EQ(lines[3], "1100") << "Gioca leads back to the match left";
   EXPECT_EQ(lines.back(), "invariants ok");
   EXPECT_NE(lines[lines.size() - 2].substr(0, 16), lines[0].substr(0, 16)) << "the days went on";
 }

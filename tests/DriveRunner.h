@@ -40,6 +40,13 @@ inline std::vector<std::string> DriveLines(const std::string& text) {
 inline constexpr char kDriveOctoberCareer[] =
     "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\ntoday 15-10-2002\n";
 
+// A save through the screens from the desk: the toolbar's Salva, the menu's
+// Salva, the name typed, the screen's Salva; then the message shown (0 none).
+inline std::string DriveSaveScript(const std::string& name) {
+  return "goto 100\nsettle\nclick 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey " + name +
+         "\nclick 246 491\nsettle\nmessage\n";
+}
+
 inline std::string DriveReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream content;

@@ -52,4 +52,47 @@ TEST(FrameDriveTest, BadArgumentsStopTheRun) {
     EXPECT_NE(RunDrive(std::string(line) + "\n").exitCode, 0) << line;
 }
 
+// A question whose OK reads its screen's widgets, left unanswered for another
+// screen: the box goes with the screen, and a click where its OK was acts on
+// nothing of the screen it was asked on.
+TEST(FrameDriveTest, AQuestionLeftForAnotherScreenIsNeverAnswered) {
+  const std::string save = DriveSaveScript("Stagione");
+  const struct {
+    const char* what;
+    std::string ask;  // from the desk, until the question shows
+    const char* question;
+    std::string check;  // lines whose output shows what the OK would have changed
+    std::vector<std::string> unchanged;
+  } cases[] = {
+      {"the save's overwrite", save + save, "7003", "", {}},
+      // The list's first save, Elimina.
+      {"the save's deletion", save + "click 300 200\nsettle\nclick 346 491\nsettle\n", "7002", "", {}},
+      // The profile's Dimissioni.
+      {"the resignation",
+       "goto 604\nsettle\nclick 409 486\nsettle\n",
+       "6001",
+       "sql SELECT Squadra FROM Utenti\n",
+       {"3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto dir = DriveScratchDir();
+    const DriveResult run =
+        RunDrive("frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\ngoto 100\nsettle\n" + c.ask +
+                     "message\ngoto 201\nsettle\nmessage\nclick 346 378\nsettle\nscreen\n"
+                     "message\n" +
+                     c.check,
+                 {}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> out = DriveLines(run.out);
+    std::vector<std::string> expected = {c.question, "0", "201", "0"};
+    expected.insert(expected.end(), c.unchanged.begin(), c.unchanged.end());
+    ASSERT_GE(out.size(), expected.size()) << run.out;
+    EXPECT_EQ(std::vector<std::string>(out.end() - expected.size(), out.end()), expected) << run.out;
+    if (c.ask.find("Stagione") != std::string::npos) {
+      EXPECT_TRUE(std::filesystem::exists(dir / "user" / "tarvola" / "Saves" / "Stagione.sav"));
+    }
+  }
+}
+
 }  // namespace

@@ -205,6 +205,45 @@ TEST_F(FrameDriverTest, AClosingMessageBoxSurvivesTheFadeThatItsOkRequested) {
   EXPECT_EQ(g_OverlayState, OverlayNone);
 }
 
+// A question's OK acts on the screen it was asked on: a screen change before
+// the answer drops it, whether the box was shown or still waiting, and the
+// box closes after the change. A notice comes back after it.
+TEST_F(FrameDriverTest, AScreenChangeDropsTheAnswerOfAQuestionAskedOnTheScreenLeft) {
+  struct Case {
+    const char* what;
+    int framesBefore;  // frames between the question and the screen request
+    bool question;
+  };
+  for (const Case c : {Case{"shown", 2, true}, Case{"waiting", 0, true}, Case{"notice", 2, false}}) {
+    SCOPED_TRACE(c.what);
+    g_RequestedScreen = ScreenOptions;
+    Frames(6);
+    g_Events.clear();
+    g_MessageCallback = NoAction;
+    if (c.question) g_MessageCallback = [] { g_Events.push_back("ok"); };
+    g_MessageId = MsgDeleteSave;
+    Frames(c.framesBefore);
+    g_RequestedScreen = ScreenCredits;
+    Frames(5);
+    ASSERT_EQ(g_CurrentScreen, ScreenCredits);
+    Frames(2);
+    EXPECT_TRUE(g_Events.empty()) << "the question's OK ran";
+    if (c.question) {
+      EXPECT_EQ(g_OverlayState, OverlayNone);
+      EXPECT_EQ(g_MessageId, 0);
+      EXPECT_TRUE(MessageIsNotice()) << "no OK action is left to run";
+      EXPECT_TRUE(g_MessageBoxSurfaces.Empty());
+      for (int layer = 1; layer <= 4; ++layer) EXPECT_TRUE(Layer(layer)->Active()) << layer;
+      continue;
+    }
+    EXPECT_EQ(g_OverlayState, OverlayMessageBox);
+    EXPECT_EQ(g_MessageId, MsgDeleteSave);
+    OnMessageBoxOk();
+    Frames(2);
+    EXPECT_EQ(g_OverlayState, OverlayNone);
+  }
+}
+
 void RefillScreenLayer() {
   g_Events.push_back("refill");
   g_ScreenLayer->ClearAll();

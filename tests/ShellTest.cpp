@@ -89,7 +89,11 @@ TEST(ShellTest, StartUpErrorsShowTheirTexts) {
       {StartupErrorWindow, "Impossibile creare la finestra principale!"},
       {StartupErrorFolderInUse, "Un'altra partita di Tarvola sta gi\xC3\xA0 usando la cartella " +
                                     KitUserDir() + ": chiudila prima di avviarne una nuova."},
-      {StartupErrorFolderUnusable, "Impossibile usare la cartella " + KitUserDir() + "!"},
+      // No lock was tried here: the sentence of a lock file that cannot be made.
+      {StartupErrorFolderUnusable,
+       "Impossibile usare il file " + KitUserDir() +
+           "/tarvola.lock: non si pu\xC3\xB2 n\xC3\xA9 creare n\xC3\xA9 aprire! Controlla i permessi "
+           "della cartella e avvia di nuovo Tarvola."},
   };
   for (const Case& c : cases) {
     try {

@@ -136,27 +136,111 @@ TEST(UserFolder, AGameIsRefusedWhileTheLockFileIsHeld) {
   EXPECT_EQ(started.out, "50\n");
 }
 
+// The main menu and its message (closed with OK when one shows), then Carica
+// partita, the first save, Carica, the message and the screen.
+std::string MenuAndLoad(bool notice) {
+  return std::string("goto 50\nsettle\nmessage\n") + (notice ? "click 400 378\nsettle\n" : "") +
+         "click 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\nscreen\n";
+}
+
 // The folder moved away while a game runs: a second game may then start in
-// a new folder of that name, and the first one no longer writes there.
+// a new folder of that name, and the first one no longer writes there: its
+// saves, the main menu and a load say so, and the game stays open.
 TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
   const fs::path dir = DriveScratchDir();
   const fs::path user = dir / "user" / "tarvola";
   HeldGame first(dir);
   ASSERT_TRUE(first.Started());
-  first.Run("frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\necho pronto\n", dir / "held-out.txt", "pronto\n");
+  first.Run("frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\n" + DriveSaveScript("Prima") + "echo pronto\n",
+            dir / "held-out.txt", "pronto\n");
   fs::rename(user, dir / "user" / "vecchia");
   const DriveResult second = RunDrive("frames 2\nkey x\nsettle\nscreen\nquit\n", {}, dir);
   EXPECT_EQ(second.exitCode, 0) << second.err;
-  // The toolbar's Salva, a name, the screen's Salva.
-  first.Run(
-      "click 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Partita\nclick 246 491\nsettle\n"
-      "message\necho fatto\n",
-      dir / "held-out.txt", "fatto\n");
+  // A save in the new folder, for the load.
+  for (const char* file : {"Prima.sav", "Prima.dat"})
+    fs::copy_file(dir / "user" / "vecchia" / "Saves" / file, user / "Saves" / file);
+  first.Run(DriveSaveScript("Partita") + "click 400 378\nsettle\n" + MenuAndLoad(true) + "echo fatto\n",
+            dir / "held-out.txt", "fatto\n");
   EXPECT_EQ(first.Finish(), 0);
-  EXPECT_NE(DriveReadFile(dir / "held-out.txt").find("7008\nfatto"), std::string::npos)
+  EXPECT_NE(DriveReadFile(dir / "held-out.txt").find("0\npronto\n7008\n7008\n7008\n701\nfatto"),
+            std::string::npos)
       << DriveReadFile(dir / "held-out.txt");
   EXPECT_FALSE(fs::exists(user / "Saves" / "Partita.sav"));
   EXPECT_FALSE(fs::exists(dir / "user" / "vecchia" / "Saves" / "Partita.sav"));
+}
+
+// The lock file deleted while a game runs (by hand, a clean-up, a restore):
+// the game still holds the folder, takes a new lock file, and saves, goes to
+// the main menu and loads as before; a second game is still refused. A lock
+// file put in its place and held by another game (an earlier build) is that
+// game's: then nothing is written.
+TEST(UserFolder, AGameWhoseLockFileWasDeletedTakesItAgain) {
+  const fs::path dir = DriveScratchDir();
+  const fs::path lock = dir / "user" / "tarvola" / "tarvola.lock";
+  HeldGame first(dir);
+  ASSERT_TRUE(first.Started());
+  const fs::path out = dir / "held-out.txt";
+  first.Run("frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\n" + DriveSaveScript("One") + "echo uno\n", out,
+            "uno\n");
+  ASSERT_TRUE(fs::remove(lock));
+  first.Run(DriveSaveScript("Two") + MenuAndLoad(false) + "echo due\n", out, "due\n");
+  EXPECT_TRUE(fs::exists(lock));
+  EXPECT_NE(RunDrive("frames 2\nkey x\nsettle\nquit\n", {}, dir).exitCode, 0);
+
+  ASSERT_TRUE(fs::remove(lock));
+  const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  first.Run(DriveSaveScript("Three") + "echo tre\n", out, "tre\n");
+  EXPECT_EQ(first.Finish(), 0);
+  ::close(held);
+  // The saves, the main menu (its message 0 after the first line), the load, the desk.
+  EXPECT_NE(DriveReadFile(out).find("0\nuno\n0\n0\n0\n100\ndue\n7008\ntre\n"), std::string::npos)
+      << DriveReadFile(out);
+  EXPECT_TRUE(fs::exists(dir / "user" / "tarvola" / "Saves" / "Two.sav"));
+  EXPECT_FALSE(fs::exists(dir / "user" / "tarvola" / "Saves" / "Three.sav"));
+}
+
+// A lock file the game cannot use stops it at start with a sentence naming
+// the file and what is wrong; one the user may only read is used as it is.
+TEST(UserFolder, ALockFileTheGameCannotUseIsNamedWithItsFault) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& lock);
+    const char* fault;  // empty: the game starts
+  } cases[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, ": \xC3\xA8 una cartella!"},
+      {"a link",
+       [](const fs::path& lock) {
+         std::ofstream(lock.parent_path() / "altro") << "altro";
+         fs::create_symlink(lock.parent_path() / "altro", lock);
+       },
+       ": \xC3\xA8 un collegamento!"},
+      {"read only",
+       [](const fs::path& lock) {
+         std::ofstream(lock) << "";
+         fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = DriveScratchDir();
+    const fs::path user = dir / "user" / "tarvola";
+    fs::create_directories(user);
+    c.make(user / "tarvola.lock");
+    const DriveResult run = RunDrive("frames 2\nkey x\nsettle\nscreen\nquit\n", {}, dir);
+    if (*c.fault == '\0') {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EQ(run.out, "50\n");
+      continue;
+    }
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("Impossibile usare il file " + (user / "tarvola.lock").string() + c.fault),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(user / "tmp.rvk"));
+  }
 }
 
 // A hot journal of another database with the working copy's name: SQLite

@@ -23,8 +23,6 @@ int CurrentDay() {
 
 int RandomUpTo(int k) { return GameRand() % (k + 1); }
 
-double FirstOfJuly(int year) { return DateSerialFromParts(1, 7, year); }
-
 void ClearManagerClubGlobals(int slot) {
   g_ManagerTeam[slot] = 0;
   g_ManagerLeague[slot] = 0;

@@ -39,8 +39,6 @@ int CurrentMonth();
 int CurrentDay();
 // A random 0..k.
 int RandomUpTo(int k);
-// The serial of 1 July of a year.
-double FirstOfJuly(int year);
 // The name slot of a manager's club shows when he has none.
 constexpr const char* kNoClubName = "<Nessuna Squadra>";
 // Clears the slot's club globals and shows "<Nessuna Squadra>".

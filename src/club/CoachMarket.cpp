@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/CoachCareer.h"
+#include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsStaff.h"
@@ -279,11 +280,11 @@ void HireCoach(Obiettivi_AllenatoriRow13& vacancy) {
   coach.SetField("InizioContratto", g_CurrentDate);
   coach.SetField("Stipendio", v.Stipendio);
   if (v.Tipo == VacancyCaretaker) {
-    coach.SetField("FineContratto", FirstOfJuly(date.Year));
+    coach.SetField("FineContratto", ContractEndDate(date.Year));
     if (coach.Futuro != CoachSignedForNextSeason)
       coach.SetField("Futuro", static_cast<int>(CoachLeavingAtSeasonEnd));
   } else {
-    coach.SetField("FineContratto", FirstOfJuly(date.SeasonYear + v.Anni));
+    coach.SetField("FineContratto", ContractEndDate(date.SeasonYear + v.Anni));
     coach.SetField("Futuro", static_cast<int>(CoachStaying));
   }
   coach.Update();
@@ -333,7 +334,7 @@ void HireBestFreeCoach(int club) {
   coach.SetField("Staff.Squadra", club);
   coach.SetField("Stipendio", coach.Staff_Generale * 1000);
   coach.SetField("InizioContratto", g_CurrentDate);
-  coach.SetField("FineContratto", FirstOfJuly(date.SeasonYear + 1 + RandomUpTo(4)));
+  coach.SetField("FineContratto", ContractEndDate(date.SeasonYear + 1 + RandomUpTo(4)));
   coach.SetField("Futuro", static_cast<int>(CoachStaying));
   coach.Update();
 }

@@ -89,7 +89,7 @@ void DecideComputerCoach(SquadreStaffRow17& row, bool allClubs) {
     int day = 0, endMonth = 0, endYear = 0;
     DateSerialToParts(row.FineContratto, &day, &endMonth, &endYear);
     const int salary = RaisedSalary(row.Stipendio);
-    row.SetField("FineContratto", FirstOfJuly(endYear + w));
+    row.SetField("FineContratto", ContractEndDate(endYear + w));
     row.SetField("Stipendio", salary);
     row.Update();
     row.RefreshRow();

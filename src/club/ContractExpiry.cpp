@@ -40,7 +40,7 @@ void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
   if (stays || ClubSquadSize(p.Idsquadra) <= kSmallestSquad) {
     // He stays, still marked as leaving: he is decided again next 30 June.
     const int extraYears = GameRand() % 3;
-    p.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
+    p.SetField("FineContratto", ContractEndDate(year + 1 + extraYears));
     p.SetField("Stipendio", ClampMoney(static_cast<int64_t>(p.Stipendio * 1.15)));
     p.Update();
     p.RefreshRow();  // the news names the new contract's end
@@ -70,7 +70,7 @@ void SettleReservedPlayer(GiocatoriRow21& p, int year, int* contracts) {
   const int extraYears = GameRand() % 3;
   const int wageDraw = GameRand() % kReservedWageSpread;
   p.SetField("InizioContratto", g_CurrentDate);
-  p.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
+  p.SetField("FineContratto", ContractEndDate(year + 1 + extraYears));
   p.SetField("Stipendio", RoundMoney(kReservedWageBase + wageDraw));
   p.SetField("Futuro", int(FutureNone));
   p.Update();

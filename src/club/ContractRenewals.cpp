@@ -77,7 +77,7 @@ bool KeepsGoodPlayer(const GiocatoriRow21& row) {
 
 void Renew(GiocatoriRow21& row, int year) {
   const int extraYears = GameRand() % 3;
-  row.SetField("FineContratto", DateSerialFromParts(1, 7, year + 1 + extraYears));
+  row.SetField("FineContratto", ContractEndDate(year + 1 + extraYears));
   const double wage = row.Stipendio;
   const int64_t worth = PlayerWorth(row);
   // A club that can pay him what he is worth does; otherwise his wage rises

@@ -101,7 +101,7 @@ void TakeOverNow(int slot, const Obiettivi_AllenatoriRow13Fields& v, UtentiStaff
   const int oldClub = m.Squadra;
   const int oldLeague = g_ManagerLeague[slot];
   m.SetField("InizioContratto", g_CurrentDate);
-  m.SetField("FineContratto", FirstOfJuly(date.SeasonYear + v.Anni));
+  m.SetField("FineContratto", ContractEndDate(date.SeasonYear + v.Anni));
   m.SetField("Stipendio", v.Stipendio);
   m.SetField("Squadra", v.IdSquadra);
   m.SetField("RiSquadra", v.IdSquadra);
@@ -345,7 +345,7 @@ void AnswerBoardRenewal(int slot, bool accept) {
     // board's patience with a new coach and the budget's wage bill count
     // from it.
     m.SetField("Stipendio", raised > INT32_MAX ? INT32_MAX : static_cast<int>(raised));
-    m.SetField("FineContratto", FirstOfJuly(endYear));
+    m.SetField("FineContratto", ContractEndDate(endYear));
     m.Update();
     m.RefreshRow();
     // The raise is paid from today, out of the money still available, as a

@@ -279,8 +279,9 @@ bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
 }
 
 bool DbFreshWorkingCopy() {
-  // Another game may be working in what is now at the folder's path.
-  if (!KitUserDirStillLocked()) KitFatalError(KitUserDirTakenText());
+  // Another game may be working in what is now at the folder's path: the
+  // working copy there is not this game's to replace.
+  if (!KitUserDirStillLocked()) return false;
   const std::string master = DbMasterDatabasePath();
   if (master.empty()) {
     // Nothing to copy: the old working copy is opened again, if there is one.

@@ -44,8 +44,9 @@ bool DbCopyDatabaseFile(const std::string& source, const std::string& target);
 // The main menu's fresh working copy: the old one is deleted, then the
 // master is copied and opened. False when the copy failed: the connection
 // is then closed, with no working copy. Without a master the old working
-// copy is opened again (false; the program ends when there is none); in a
-// user folder another game has taken, the program ends.
+// copy is opened again (false; the program ends when there is none). In a
+// user folder that is no longer this game's (moved, replaced, its lock file
+// held by another game) nothing is touched: false, the connection as it was.
 bool DbFreshWorkingCopy();
 // The same, ending the program when the copy fails.
 void DbResetWorkingDatabase();

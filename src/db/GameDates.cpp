@@ -1,10 +1,12 @@
 #include "db/GameDates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "db/WorldInvariants.h"
 #include "season/SeasonGlobals.h"
 
 namespace {
@@ -130,3 +132,5 @@ int AgeInYears(double birth) {
   const double today = g_CurrentDate > 0 ? std::floor(g_CurrentDate) : 37408.0;
   return static_cast<int>((today - birth) / 365);
 }
+
+double ContractEndDate(int year) { return DateSerialFromParts(1, 7, std::min(year, kWorldLastSeason + 1)); }

@@ -21,6 +21,9 @@ void DateToLongText(char* dest, double serial);
 // The serial of the season start of the serial's calendar year: the first
 // Sunday on or after 25 August (2002: 25 August itself).
 double SeasonStartDate(double serial);
+// The 1 July on which a contract meant to end in `year` ends: no later than
+// the summer the last season ends, the last 1 July a saved game may hold.
+double ContractEndDate(int year);
 // Whole years of 365 days from a birth date to the current game date (1 June 2002 before a game starts).
 int AgeInYears(double birth);
 

@@ -325,7 +325,7 @@ double NewContractEnd(const TrattativeContrattiRow12b& talk, double currentEnd) 
     DateSerialToParts(currentEnd, &day, &month, &year);
     endYear = std::max(year, g_SeasonYear);
   }
-  return DateSerialFromParts(1, 7, endYear + years);
+  return ContractEndDate(endYear + years);
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ void OnPreMatchNextClicked() {
   g_WaitBoxPhase = WaitPhaseSimulation;
   g_WaitBoxBarPos = 1;
   RunFrame(0);
-  if (AdvanceDays() == AdvanceDiskFull) RequestNotice(MsgDiskFull);
+  AdvanceDaysTellingThePlayer();
   g_OverlayState = OverlayNone;
   g_ScreenLayer->ClearAll();
   g_RequestedScreen = ScreenDesk;

@@ -75,10 +75,9 @@ void AdvanceTheWorld() {
   g_WaitBoxPhase = WaitPhaseSimulation;
   g_WaitBoxBarPos = 1;
   RunFrame(0);
-  const int result = AdvanceDays();
+  const int result = AdvanceDaysTellingThePlayer();
   DbTransaction transaction;
   g_OverlayState = OverlayNone;
-  if (result == AdvanceDiskFull) RequestNotice(MsgDiskFull);
   g_LastAdvanceResult = result;
   g_CurrentManager = 1;
   if (result != AdvanceManagerGame) ShowDeskHeader(1);

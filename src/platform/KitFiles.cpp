@@ -232,6 +232,19 @@ int LockAt(const std::string& path, int flags) {
   return fd;
 }
 
+// Takes the lock on the lock file at path, made when missing; a file the user
+// may only read is locked as it is (a lock needs no write access). Never
+// through a link: what it points at may be anybody's.
+int LockFileAt(const std::string& path) {
+  const int fd = LockAt(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return LockAt(path, O_RDONLY | O_NOFOLLOW);
+}
+
+// Why the lock file could not be locked (errno of the last attempt), for the
+// sentence that tells the player.
+int g_LockFileError = 0;
+
 // True when what the lock holds is still at its path (true for no lock).
 bool StillAtItsPath(const HeldLock& lock) {
   if (lock.fd < 0) return true;
@@ -252,11 +265,11 @@ KitUserDirLock KitLockUserDir() {
   // lock file alone holds the folder.
   if (folderFd < 0 && errno == EWOULDBLOCK) return KitUserDirLock::InUse;
   const std::string file = folder + "/" + kLockFile;
-  const int fileFd = LockAt(file, O_RDWR | O_CREAT | O_NOFOLLOW);
+  const int fileFd = LockFileAt(file);
   if (fileFd < 0) {
-    const int error = errno;
+    g_LockFileError = errno;
     if (folderFd >= 0) ::close(folderFd);
-    return error == EWOULDBLOCK ? KitUserDirLock::InUse : KitUserDirLock::Unusable;
+    return g_LockFileError == EWOULDBLOCK ? KitUserDirLock::InUse : KitUserDirLock::Unusable;
   }
   if (folderFd >= 0) g_FolderLock = {folderFd, folder};
   g_FileLock = {fileFd, file};
@@ -265,7 +278,30 @@ KitUserDirLock KitLockUserDir() {
 
 bool KitUserDirStillLocked() {
   // Tests and tools take no lock.
-  return StillAtItsPath(g_FolderLock) && StillAtItsPath(g_FileLock);
+  if (!StillAtItsPath(g_FolderLock)) return false;
+  if (StillAtItsPath(g_FileLock)) return true;
+  // The lock file was deleted or replaced (by hand, a clean-up, a restore of
+  // a backup) while the folder stayed: the game locks the file now at its
+  // path, unless another game (an earlier build, or any game where the folder
+  // itself cannot be locked) holds that one.
+  const int fd = LockFileAt(g_FileLock.path);
+  if (fd < 0) return false;
+  ::close(g_FileLock.fd);
+  g_FileLock.fd = fd;
+  return true;
+}
+
+std::string KitUserDirUnusableText() {
+  const std::string file = KitUserDir() + "/" + kLockFile;
+  const std::string start = "Impossibile usare il file " + file;
+  // O_NOFOLLOW refuses a link with ELOOP; a folder cannot be opened for writing.
+  if (g_LockFileError == ELOOP)
+    return start + ": \xC3\xA8 un collegamento! Eliminalo e avvia di nuovo Tarvola.";
+  if (g_LockFileError == EISDIR)
+    return start + ": \xC3\xA8 una cartella! Eliminala o rinominala e avvia di nuovo Tarvola.";
+  return start +
+         ": non si pu\xC3\xB2 n\xC3\xA9 creare n\xC3\xA9 aprire! Controlla i permessi della "
+         "cartella e avvia di nuovo Tarvola.";
 }
 
 std::string KitUserDirTakenText() {

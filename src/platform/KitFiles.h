@@ -48,10 +48,14 @@ void KitRemoveStaleTemporaries(const std::string& folder, bool (*ownFile)(const 
 // when the process ends, a crash included).
 enum class KitUserDirLock { Held, InUse, Unusable };
 KitUserDirLock KitLockUserDir();
-// False when what a lock holds is no longer at its path (the folder was
-// moved or replaced, the lock file deleted): another game may be using the
-// folder, and this one must not write there.
+// False when the folder was moved or replaced, or when its lock file was
+// deleted or replaced and another game holds the one now at its path: another
+// game may be using the folder, and this one must not write there. A lock
+// file gone while the folder stayed is taken again.
 bool KitUserDirStillLocked();
+// The sentence that tells the player why the lock file cannot be used (a
+// folder, a link, a folder he may not write), naming the file (UTF-8).
+std::string KitUserDirUnusableText();
 // The sentence that tells the player another game uses the folder (UTF-8, as
 // the folder's name is).
 std::string KitUserDirTakenText();

@@ -10,6 +10,7 @@
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsNews.h"
+#include "db/WorldInvariants.h"
 #include "finance/DailyFinances.h"
 #include "season/GameStateReset.h"
 #include "season/ManagerFixtures.h"
@@ -18,6 +19,8 @@
 #include "season/SeasonSql.h"
 #include "season/TodaysRounds.h"
 #include "setup/SetupGlobals.h"
+#include "shell/FrameRequests.h"
+#include "shell/MessageIds.h"
 #include "shell/WaitBox.h"
 #include "squad/InjuryRecovery.h"
 #include "squad/MarketStatus.h"
@@ -51,6 +54,10 @@ bool IsFirstOfJuly(double date) {
   DateSerialToParts(date, &day, &month, &year);
   return day == 1 && month == 7;
 }
+
+// The last day of the last season: the rollover after it would start a
+// season no saved game may hold.
+bool IsLastDay() { return g_SeasonYear >= kWorldLastSeason && IsFirstOfJuly(g_CurrentDate + 1.0); }
 
 // One day: the matchdays and phases of the day being left, then the jobs of
 // the day reached. True when the loop stops after it: news that blocks, a
@@ -102,6 +109,7 @@ int AdvanceDays() {
   // is undone, in the database and in memory, and the game stays at the
   // last whole day.
   for (int pass = 0; pass < kMaxDaysPerAdvance; ++pass) {
+    if (IsLastDay()) return pass == 0 ? AdvanceLastDayReached : AdvanceDaysDone;
     const GameStateMark mark = MarkGameState();
     bool stop = false;
     try {
@@ -114,4 +122,11 @@ int AdvanceDays() {
     if (stop) break;
   }
   return AdvanceDaysDone;
+}
+
+int AdvanceDaysTellingThePlayer() {
+  const int result = AdvanceDays();
+  if (result == AdvanceDiskFull) RequestNotice(MsgDiskFull);
+  if (result == AdvanceLastDayReached) RequestNotice(MsgLastSeasonOver);
+  return result;
 }

@@ -161,8 +161,7 @@ void ReplacePlayer(GiocatoriRow55& p) {
         ContractSalaryRequest(p.Generale, p.Ambizione, p.Flessibilita, AgeInYears(p.Nascita), 0);
     p.SetField("IdSquadra", formerClub);
     p.SetField("InizioContratto", g_CurrentDate);
-    p.SetField("FineContratto",
-               DateSerialFromParts(1, 7, g_SeasonYear + 1 + GameRand() % kLongestYouthContract));
+    p.SetField("FineContratto", ContractEndDate(g_SeasonYear + 1 + GameRand() % kLongestYouthContract));
     p.SetField("Stipendio", ContractMinimumSalary(request, p.Ambizione, p.Flessibilita) / 1000 * 1000);
     p.Update();
     NumberNewcomer(formerClub, p.IdGiocatore);

@@ -197,10 +197,8 @@ void HireManager(Obiettivi_AllenatoriRow13& vacancy, int slot) {
   const int oldClub = manager.Squadra;
   GameDateParts parts;
   parts.SplitCurrentDate();
-  char end[16];
-  std::snprintf(end, sizeof end, "01-07-%d", parts.SeasonYear + vacancy.Anni);
   manager.SetField("InizioContratto", g_CurrentDate);
-  manager.SetField("FineContratto", DateQuery(end, DateQuerySerial));
+  manager.SetField("FineContratto", ContractEndDate(parts.SeasonYear + vacancy.Anni));
   manager.SetField("Stipendio", vacancy.Stipendio);
   manager.SetField("Squadra", vacancy.IdSquadra);
   manager.SetField("RiSquadra", vacancy.IdSquadra);

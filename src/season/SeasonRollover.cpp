@@ -95,9 +95,7 @@ void SettleEndingContracts() {
         DbExecute(SeasonSql("DELETE * FROM AllPers WHERE IdGiocatore=%i", ending.IdGiocatore));
       }
     } else {
-      char end[16];
-      std::snprintf(end, sizeof end, "01-07-%d", g_SeasonYear + 1 + GameRand() % 3);
-      ending.SetField("FineContratto", DateQuery(end, DateQuerySerial));
+      ending.SetField("FineContratto", ContractEndDate(g_SeasonYear + 1 + GameRand() % 3));
     }
     ending.Update();
   }

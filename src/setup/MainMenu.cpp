@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "db/DbConnection.h"
+#include "platform/KitFiles.h"
 #include "season/SeasonGlobals.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
@@ -41,12 +42,15 @@ bool g_MenuResetFailed = false;
 // A new game or a load always starts from the master database, in place of
 // the old working copy. When the copy fails the player is told, and a new
 // game tries it again.
+// A folder moved or replaced under the game is not its to write: the player
+// is told, and the game stays open (a load says the same).
 bool ResetWorkingDatabase() {
-  g_MenuResetFailed = !DbFreshWorkingCopy();
-  if (!g_MenuResetFailed) return true;
-  g_MessageCallback = NoAction;
-  g_MessageId = MsgFileCopyFailed;
-  return false;
+  const int problem = !KitUserDirStillLocked() ? MsgUserDirTaken
+                      : !DbFreshWorkingCopy()  ? MsgFileCopyFailed
+                                               : 0;
+  g_MenuResetFailed = problem != 0;
+  if (problem != 0) RequestNotice(problem);
+  return problem == 0;
 }
 
 }  // namespace

@@ -23,6 +23,22 @@ constexpr int kNewGameLightImage = 1;
 // The screen the running cross-fade loads; a builder may already request the next one.
 int g_FadeTarget = 0;
 
+// A question belongs to the screen it was asked on: its OK action reads that
+// screen's widgets and acts on its choices. When the screen changes before it
+// is answered, the answer is dropped and the box closes after the change, as a
+// box whose OK requested the screen does. A notice (OK alone) stays: what it
+// tells still holds on the next screen.
+void DropQuestionOfScreenLeft() {
+  if (g_MessageId == 0 || MessageIsNotice() || g_MessagePhase == OverlayPhaseClose) return;
+  g_MessageCallback = NoAction;
+  if (g_MessagePhase == OverlayPhaseShown) {
+    g_MessagePhase = OverlayPhaseClose;
+  } else {  // not built yet
+    g_MessageId = 0;
+    g_MessagePhase = OverlayPhaseNone;
+  }
+}
+
 void RunPreStep() {
   // While the wait box lives, requests wait: the long work behind it owns the frame.
   if (g_OverlayState == OverlayWaitBox) return;
@@ -57,6 +73,7 @@ void RunPreStep() {
     if (g_RequestedScreen == g_CurrentScreen && g_FadeFrame == 0) {
       g_RequestedScreen = 0;
     } else {
+      if (g_FadeFrame == 0) DropQuestionOfScreenLeft();
       g_OverlayState = OverlayScreenChange;
       g_HoveredPlayer = -1;
       DropPickerForScreenChange();
@@ -109,7 +126,9 @@ void RunScreenChange(bool stepOnly) {
     g_FadeTarget = g_RequestedScreen;
     if (!BuildScreen(g_FadeTarget)) {
       // The player stays on the screen he was on, built again, and is told.
-      if (g_RequestedScreen == g_FadeTarget) g_RequestedScreen = 0;
+      // The fade runs to its end on it: an overlay left open (a card) comes
+      // back after it, with the cursor and the layers as they were.
+      if (g_RequestedScreen == g_FadeTarget) g_RequestedScreen = g_CurrentScreen;
       g_FadeTarget = g_CurrentScreen;
       BuildScreen(g_FadeTarget);
       RequestNotice(MsgDiskFull);

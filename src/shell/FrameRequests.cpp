@@ -10,6 +10,7 @@ void RequestNotice(int messageId) {
   g_MessageCallback = NoAction;
   g_MessageId = messageId;
 }
+bool MessageIsNotice() { return g_MessageCallback == static_cast<WidgetCallback>(NoAction); }
 int g_InfoSubject = 0;
 int g_InfoType = InfoPlayerCard;
 int g_PopupSubject = 0;

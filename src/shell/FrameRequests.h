@@ -27,6 +27,8 @@ enum OverlayPhase {
 extern int g_MessageId;
 // Asks for a message box with OK alone.
 void RequestNotice(int messageId);
+// True when the message requested is a notice (OK alone), false for a question.
+bool MessageIsNotice();
 extern WidgetCallback g_MessageCallback;
 extern int g_HelpRequest;
 extern int g_InfoSubject;

@@ -103,8 +103,7 @@ void ShowStartupError(int kind) {
   if (kind >= StartupErrorDisplay && kind <= StartupErrorWindow) KitFatalError(kTexts[kind]);
   // In UTF-8, as the folder's name is.
   if (kind == StartupErrorFolderInUse) KitFatalError(KitUserDirTakenText());
-  if (kind == StartupErrorFolderUnusable)
-    KitFatalError("Impossibile usare la cartella " + KitUserDir() + "!");
+  if (kind == StartupErrorFolderUnusable) KitFatalError(KitUserDirUnusableText());
 }
 
 void InitShell() {

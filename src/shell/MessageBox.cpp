@@ -64,7 +64,7 @@ void PlaceMessageText(Label* body) {
 }  // namespace
 
 void BuildMessageBox() {
-  const bool notice = g_MessageCallback == static_cast<WidgetCallback>(NoAction);
+  const bool notice = MessageIsNotice();
   g_MessageBoxLayer->AddButton(NewBoxButton(kOkPicture, notice ? kNoticeOkX : kQuestionOkX, OnMessageBoxOk));
   Button* cancel = NewBoxButton(kCancelPicture, kCancelX, OnMessageBoxCancel);
   cancel->visible = !notice;

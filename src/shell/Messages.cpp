@@ -64,6 +64,9 @@ constexpr MessageRow kMessages[] = {
     {MsgUserDirTaken,
      "La cartella della partita \xE8 stata spostata o la usa un'altra partita di Tarvola! Nessun file \xE8 "
      "stato scritto."},
+    {MsgLastSeasonOver,
+     "Il mondo di Tarvola \xE8 giunto al termine della sua ultima stagione: i giorni non avanzano pi\xF9. "
+     "Puoi ancora salvare la partita e caricarne un'altra."},
 };
 
 }  // namespace

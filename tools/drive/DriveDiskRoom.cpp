@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "db/DbConnection.h"
 
@@ -16,12 +14,16 @@ namespace {
 constexpr char kShimName[] = "diskroom";
 
 sqlite3_vfs* g_Real = nullptr;
-sqlite3_int64 g_Limit = -1;  // the size no database file may pass; -1 none
+// The room left on the disk, shared by every database file: what a file grows
+// by past its size at its open (a save being written: all of it) takes room;
+// -1 no limit.
+sqlite3_int64 g_Room = -1;
 
 // A file of the shim: the real file follows it in the same allocation.
 struct ShimFile {
   sqlite3_file base;
   bool database;
+  sqlite3_int64 extent;  // the end of what the disk holds for it
   sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -32,7 +34,13 @@ int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
   return Real(f)->pMethods->xRead(Real(f), b, n, at);
 }
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
-  if (reinterpret_cast<ShimFile*>(f)->database && g_Limit >= 0 && at + n > g_Limit) return SQLITE_FULL;
+  auto* shim = reinterpret_cast<ShimFile*>(f);
+  if (shim->database && g_Room >= 0 && at + n > shim->extent) {
+    const sqlite3_int64 grown = at + n - shim->extent;
+    if (grown > g_Room) return SQLITE_FULL;
+    g_Room -= grown;
+    shim->extent = at + n;
+  }
   return Real(f)->pMethods->xWrite(Real(f), b, n, at);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
@@ -56,8 +64,11 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   auto* shim = reinterpret_cast<ShimFile*>(file);
   shim->base.pMethods = nullptr;
   shim->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+  shim->extent = 0;
   const int rc = g_Real->xOpen(g_Real, name, shim->Real(), flags, outFlags);
-  if (rc == SQLITE_OK) shim->base.pMethods = &kMethods;
+  if (rc != SQLITE_OK) return rc;
+  shim->base.pMethods = &kMethods;
+  if (shim->Real()->pMethods) shim->Real()->pMethods->xFileSize(shim->Real(), &shim->extent);
   return rc;
 }
 
@@ -97,13 +108,12 @@ bool DriveDiskRoom(const DriveLine& line, std::string* error) {
   }
   if (off) {
     DbFillDiskAtTable("");
-    if (g_Limit < 0) return true;  // no limit of size to lift
+    if (g_Room < 0) return true;  // no limit of room to lift
   }
   if (!g_DbConnection.IsOpen()) DbResetWorkingDatabase();
   sqlite3_vfs_register(Shim(), 1);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(DbWorkingDatabasePath(), ec);
-  g_Limit = off ? -1 : static_cast<sqlite3_int64>(ec ? 0 : size) + room;
+  g_Room = off ? -1 : room;
+  // The working copy opened again through the shim: its room counts from its present size.
   DbOpenWorkingDatabase();
   return true;
 }

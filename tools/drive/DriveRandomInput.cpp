@@ -21,6 +21,7 @@
 #include "platform/KitInput.h"
 #include "match/MatchFixture.h"
 #include "season/SeasonGlobals.h"
+#include "setup/SaveFiles.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/ScreenDispatcher.h"
@@ -39,6 +40,9 @@ constexpr int kMaxAutoplayStepDays = 10;
 constexpr int kMaxTurnsOnOneDay = 40;
 // The form that keeps the career it finds: never back to the main menu.
 constexpr std::string_view kStaySuffix = " stay";
+// The save of the career the soak starts from (or of its first career), which
+// it loads again when it ends outside a career.
+constexpr char kSoakSave[] = "randominput";
 
 // What a player can type: Backspace, Tab, Enter, the printable ASCII, a few
 // accented letters and the euro sign (Windows-1252 codes).
@@ -63,6 +67,7 @@ struct Soak {
   std::vector<int> screenIds;
   std::set<int> screensShown;
   long long careers = 0, advances = 0;
+  bool saved = false;  // kSoakSave holds a career
 
   int Below(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
 };
@@ -104,6 +109,19 @@ SoakInput PickInput(Soak& soak) {
 
 bool Settle(std::string* error) { return DriveSettle(DriveLine{}, error); }
 
+// A career is running: its desk, its screens, its matches.
+bool InCareer() {
+  return g_DisplayMode == DisplayModeGame || g_DisplayMode == DisplayModeMatch ||
+         g_DisplayMode == DisplayModePreMatch;
+}
+
+// The career the soak finds (or starts first) is saved once, for the end.
+void SaveFirstCareer(Soak& soak) {
+  if (soak.saved || !InCareer()) return;
+  soak.saved = SaveGameFiles(SavesFolder(), kSoakSave) == 0;
+  if (soak.saved) std::cout << "# saved as " << kSoakSave << std::endl;
+}
+
 // Back on the main menu (a player left the career): a new career starts on
 // one or two clubs, through the wizard's rows, as `newcareer` does.
 bool StartCareer(Soak& soak, std::string* error) {
@@ -115,15 +133,52 @@ bool StartCareer(Soak& soak, std::string* error) {
     }
     DbResetWorkingDatabase();
     std::string refused;
-    if (!WriteWizardRows(clubs, &refused)) continue;
+    bool written = false;
+    if (!DriveWriteWizardRows(clubs, &written, &refused)) continue;
     std::cout << "newcareer";
     for (int club : clubs) std::cout << ' ' << club;
     std::cout << std::endl;
+    if (!written) return Settle(error);  // the disk is full: message 7007 shows
     ++soak.careers;
-    return DriveWizardLastStep(error);
+    if (!DriveWizardLastStep(error)) return false;
+    SaveFirstCareer(soak);
+    return true;
   }
   *error = "no club takes a new career";
   return false;
+}
+
+// Ended outside a career: the player loads the career saved at the start, as
+// from the main menu's load screen (or, without it, starts a new one), so that
+// what follows checks a career.
+bool BackToACareer(Soak& soak, std::string* error) {
+  if (InCareer()) return true;
+  std::cout << "goto 50" << std::endl;
+  g_RequestedScreen = ScreenMainMenu;
+  if (!Settle(error)) return false;
+  if (soak.saved && LoadGameFiles(SavesFolder(), kSoakSave) == 0) {
+    std::cout << "# loaded " << kSoakSave << std::endl;
+    g_RequestedScreen = ScreenDesk;
+    return Settle(error);
+  }
+  return StartCareer(soak, error);
+}
+
+// A request of a screen as a player can make it: the wizard's first step, the
+// credits and the main menu only from the main menu (the wizard starts from a
+// fresh world), and outside a career (the wizard, the credits, the load
+// screen) only the way back to the main menu.
+void RequestScreen(int id) {
+  if (!InCareer()) id = ScreenMainMenu;
+  if (id < ScreenDesk && id != ScreenMainMenu) {
+    std::cout << "goto " << ScreenMainMenu << std::endl;
+    g_RequestedScreen = ScreenMainMenu;
+    std::string ignored;
+    Settle(&ignored);
+  }
+  std::cout << "goto " << id << std::endl;
+  g_RequestedScreen = id;
+  DriveRunFrames(1);
 }
 
 // Where the hands-off player can take his turn: the desk, the pre-match
@@ -202,9 +257,7 @@ void RunInput(Soak& soak) {
         if (!DriveFinishLiveMatch(&refused)) std::cout << "# the match did not end: " << refused << std::endl;
         return;
       }
-      std::cout << "goto " << id << std::endl;
-      g_RequestedScreen = id;
-      DriveRunFrames(1);
+      RequestScreen(id);
       return;
     }
     case SoakFrames: {
@@ -241,9 +294,11 @@ bool DriveRandomInput(const DriveLine& line, std::string* error) {
   }
   Soak soak;
   soak.random.seed(static_cast<uint32_t>(v[1]));
-  for (int id = stay ? ScreenDesk : 1; id <= kHighestScreenId; ++id)
-    if (IsScreenId(id)) soak.screenIds.push_back(id);
+  // Of the wizard's steps only the first is requested: the others follow it.
+  for (int id = stay ? ScreenDesk : ScreenManagers; id <= kHighestScreenId; ++id)
+    if (IsScreenId(id) && (id == ScreenManagers || id > ScreenFriendlies)) soak.screenIds.push_back(id);
   if (!Settle(error)) return false;
+  if (!stay) SaveFirstCareer(soak);
   for (long long input = 1; input <= v[0]; ++input) {
     // The player never quits: back on the main menu he starts a new career.
     if (g_CurrentScreen == ScreenMainMenu && g_OverlayState == OverlayNone && g_RequestedScreen == 0) {
@@ -265,7 +320,7 @@ bool DriveRandomInput(const DriveLine& line, std::string* error) {
       soak.screensShown.insert(g_CurrentScreen);
     }
   }
-  if (!Settle(error)) return false;
+  if (!Settle(error) || (!stay && !BackToACareer(soak, error))) return false;
   std::cout << "randominput: " << v[0] << " inputs, " << soak.careers << " careers, " << soak.advances
             << " turns, screens shown " << soak.screensShown.size() << " of " << soak.screenIds.size()
             << std::endl;

@@ -67,6 +67,8 @@ bool DriveNextSeason(const DriveLine& line, std::string* error) {
   double lastDate = g_CurrentDate;
   int turnsOnOneDay = 0;
   while (g_SeasonYear == season) {
+    // A full disk or the last day stops the world, as it stops autoplay.
+    if (DriveWorldStopped()) return DriveState(DriveLine{}, error);
     if (g_CurrentDate - firstDay > kMaxSeasonDays) {
       *error = Today() + ": no rollover in " + std::to_string(static_cast<int>(kMaxSeasonDays)) + " days";
       return false;

@@ -11,8 +11,9 @@
 //   seconds the season took, the working database's size and the bytes of
 //   its pages in use, and the process's peak resident memory. Whenever the
 //   date moves on the standings must equal the results played (the rollover
-//   empties them). Fails naming the date and the reason when a turn cannot end or
-//   the standings differ, or past 400 days.
+//   empties them). Stops as `autoplay` does, printing `state`, when the world
+//   stands still (a full disk, the last day). Fails naming the date and the
+//   reason when a turn cannot end or the standings differ, or past 400 days.
 // `invariants`: checks the world's rules on the working database and prints
 //   `invariants ok`, or fails naming the first one broken.
 bool DriveNextSeason(const DriveLine& line, std::string* error);

@@ -285,7 +285,7 @@ bool PlayOneTurn(std::string* error) {
     return false;
   FixCallUp();
   if (!ClickButton(kDeskEndTurnButton, error)) return false;
-  if (const int message = ShownMessage(); message != 0 && message != MsgDiskFull) {
+  if (const int message = ShownMessage(); message != 0 && !DriveWorldStopped()) {
     *error = Today() + ": the turn of manager " + std::to_string(g_CurrentManager) + " cannot end (message " +
              std::to_string(message) + ")";
     return false;
@@ -296,6 +296,25 @@ bool PlayOneTurn(std::string* error) {
 }  // namespace
 
 bool DrivePlayOneTurn(std::string* error) { return PlayOneTurn(error); }
+
+bool DriveWorldStopped() {
+  const int message = ShownMessage();
+  return message == MsgDiskFull || message == MsgLastSeasonOver;
+}
+
+bool DriveWriteWizardRows(const std::vector<int>& clubs, bool* written, std::string* refused) {
+  *written = false;
+  // As inside a frame: a write that finds the disk full is undone, and the
+  // player is told.
+  try {
+    if (!WriteWizardRows(clubs, refused)) return false;
+  } catch (const DbDiskFull&) {
+    RequestNotice(MsgDiskFull);
+    return true;
+  }
+  *written = true;
+  return true;
+}
 
 bool DriveWizardLastStep(std::string* error) {
   g_RequestedScreen = ScreenFriendlies;
@@ -331,7 +350,9 @@ bool DriveNewCareer(const DriveLine& line, std::string* error) {
     clubs.push_back(club);
   }
   DbResetWorkingDatabase();
-  if (!WriteWizardRows(clubs, error)) return false;
+  bool written = false;
+  if (!DriveWriteWizardRows(clubs, &written, error)) return false;
+  if (!written) return Settle(error);  // the disk is full: message 7007 shows
   return DriveWizardLastStep(error);
 }
 
@@ -356,8 +377,7 @@ bool DriveAutoplay(const DriveLine& line, std::string* error) {
   double lastDate = g_CurrentDate;
   int turnsOnOneDay = 0;
   while (g_CurrentDate < until) {
-    // A full disk stops the world at the last whole day.
-    if (ShownMessage() == MsgDiskFull) {
+    if (DriveWorldStopped()) {
       PrintState();
       return true;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "drive/Drive.h"
 
 // Driver commands of a career's turns, through the real screens.
@@ -19,8 +21,9 @@
 //   automatically, ends the turn, and on the pre-match screen ticks
 //   "Simula la partita", clicks Gioca, then Avanti on the card (a live match
 //   under way he plays to its end first). Prints
-//   `state` after each advance; fails naming the date and
-//   the reason when a turn cannot end.
+//   `state` after each advance; stops, printing `state`, when the world
+//   stands still (DriveWorldStopped); fails naming the date and the reason
+//   when a turn cannot end.
 bool DriveState(const DriveLine& line, std::string* error);
 bool DriveNewCareer(const DriveLine& line, std::string* error);
 bool DriveEndTurn(const DriveLine& line, std::string* error);
@@ -42,6 +45,15 @@ bool DriveClickGridRow(int id, int row, std::string* error);
 // screen's game simulated and its card's Avanti clicked; a live match under
 // way is first played to its end and left by its exit button.
 bool DrivePlayOneTurn(std::string* error);
+// The world stands still and tells the player so: a full disk left it at the
+// last whole day (message 7007), or it reached the last day of the last
+// season (message 7009).
+bool DriveWorldStopped();
+// The rows of the new-game wizard's steps 1 to 7 for managers at the clubs
+// (CareerSetup.h), written as a frame writes them: on a full disk they are
+// undone and message 7007 is requested (true, *written false). False, with
+// *refused, when the clubs cannot take a career.
+bool DriveWriteWizardRows(const std::vector<int>& clubs, bool* written, std::string* refused);
 // The new-game wizard's last step (friendlies) shown and its Avanti clicked,
 // on the rows the wizard leaves: the career starts, or on a full disk the
 // step stays with message 7007; settles.
