@@ -50,15 +50,17 @@ const BandCase kBands[] = {
     {"young without potential: a steady skill holds", 7305, 0, 1, "TL", 0, 0, 0},
     {"young without potential: RO fluctuates", 7305, 0, 1, "RO", -2, 1, 0},
     {"young without potential: ST of a guard fluctuates", 7305, 0, 2, "ST", -2, 1, 0},
-    {"young with potential 40: half of it, three quarters kept", 7305, 40, 3, "TL", 0, 9, 30},
+    {"young with potential 40: a third of it, seven eighths kept", 7305, 40, 3, "TL", 0, 6, 35},
     {"prime at 9500 days with potential 9", 9500, 9, 4, "TL", -2, 3, 1},
     {"prime without potential: a swing around the skill", 9500, 0, 4, "TL", -2, 2, 0},
-    {"prime from exactly 8700 days", 8700, 20, 5, "T2", -2, 6, 2},
-    {"young until then", 8699, 20, 5, "T2", 0, 4, 15},
-    {"veteran from exactly 11980 days, 2 years past 30", 11980, 30, 1, "TL", -2, 1, 0},
+    {"prime from exactly 26 years", 9490, 20, 5, "T2", -2, 6, 2},
+    {"young until then", 9489, 20, 5, "T2", 0, 2, 17},
+    {"veteran from exactly 32 years, 2 years past 30", 11680, 30, 1, "TL", -2, 1, 0},
     {"veteran 3 years past 30", 10950 + 3 * 365 + 200, 30, 1, "TL", -4, 1, 0},
     {"veteran 4 years past 30", 10950 + 4 * 365, 30, 1, "TL", -6, 1, 0},
     {"veteran 5 years past 30", 10950 + 5 * 365, 30, 1, "Per", -8, 1, 0},
+    {"a young centre's threes grow at half a forward's pace", 7305, 40, 5, "T3", 0, 3, 35},
+    {"a young small forward's", 7305, 40, 3, "T3", 0, 6, 35},
 };
 
 TEST_F(PlayerDevelopmentTest, EachAgeBandMovesSkillsWithinItsRange) {
@@ -76,6 +78,67 @@ TEST_F(PlayerDevelopmentTest, EachAgeBandMovesSkillsWithinItsRange) {
     }
     EXPECT_EQ(low, c.low) << c.name;
     EXPECT_EQ(high, c.high) << c.name;
+  }
+}
+
+// A player's yearly change of rating by age, over many careers from 17 with
+// the same start: he grows until 26, holds through 31 and declines after.
+TEST_F(PlayerDevelopmentTest, APlayerGrowsUntil26HoldsThrough31AndDeclinesAfter) {
+  constexpr int kFirstAge = 17;
+  constexpr int kLastAge = 35;
+  constexpr unsigned kCareers = 40;
+  double rating[kLastAge + 1] = {};
+  const double start = g_CurrentDate;
+  for (unsigned seed = 1; seed <= kCareers; ++seed) {
+    g_CurrentDate = start;
+    AddPlayer(kFirstAge * 365 + 100, 40, 5, 62, 62);
+    GameSrand(seed);
+    for (int age = kFirstAge + 1; age <= kLastAge; ++age) {
+      g_CurrentDate += 365;
+      DevelopPlayers();
+      rating[age] += Int("SELECT Generale FROM Giocatori") / double(kCareers);
+    }
+  }
+  struct Stage {
+    const char* name;
+    int from, to;            // the ages whose change is read
+    double lowest, highest;  // the mean change a year
+  };
+  const Stage stages[] = {
+      {"growth", 19, 26, 0.5, 20}, {"plateau", 27, 31, -1, 1}, {"decline", 32, 35, -20, -0.4}};
+  for (const Stage& stage : stages) {
+    for (int age = stage.from; age <= stage.to; ++age) {
+      const double change = rating[age] - rating[age - 1];
+      EXPECT_GE(change, stage.lowest) << stage.name << " at " << age;
+      EXPECT_LE(change, stage.highest) << stage.name << " at " << age;
+    }
+  }
+}
+
+// A young centre and a young point guard grown over five seasons keep their
+// role's strengths over their weaknesses.
+TEST_F(PlayerDevelopmentTest, AYoungPlayerKeepsHisRolesShapeAsHeGrows) {
+  struct Case {
+    const char* name;
+    int role;
+    const char* strong;
+    const char* weak;
+  };
+  const Case cases[] = {{"a centre's blocks over his threes", 5, "ST", "T3"},
+                        {"a centre's rebounds over his threes", 5, "RD", "T3"},
+                        {"a point guard's passing over his rebounds", 1, "Ass", "RD"},
+                        {"a point guard's passing over his blocks", 1, "Ass", "ST"}};
+  const double start = g_CurrentDate;
+  for (const Case& c : cases) {
+    g_CurrentDate = start;
+    AddPlayer(18 * 365, 50, c.role, 60, 60);
+    DbExecute(std::string("UPDATE Giocatori SET ") + c.strong + "=72");
+    GameSrand(7);
+    for (int season = 1; season <= 5; ++season) {
+      g_CurrentDate += 365;
+      DevelopPlayers();
+    }
+    EXPECT_GE(Skill(c.strong) - Skill(c.weak), 12) << c.name;
   }
 }
 

@@ -155,7 +155,8 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_GE(age, 6101);
   EXPECT_LE(age, 7100);
   EXPECT_EQ(Int("SELECT MIN(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)>=51" + row), 1);
-  EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,ST,CDif,COff,Vel)<=62" + row), 1);
+  EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)<=80" + row), 1);
+  EXPECT_LE(Int("SELECT Generale" + row), 62);
   // Stamina and fouling, not rated, stay near the veteran's 70.
   EXPECT_EQ(Int("SELECT MIN(Fatica,Falli)>=65 AND MAX(Fatica,Falli)<=74" + row), 1);
   EXPECT_EQ(Int("SELECT TL" + row), 51);  // 45 - 5..+4 is always raised to 51
@@ -172,6 +173,71 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   // He leaves the manager's club as a released player does.
   EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori") + Int("SELECT COUNT(*) FROM AllPers"), 0);
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1"), 7);
+}
+
+// A retiring centre's and point guard's successors: their skills are the
+// veteran's lowered together to a newcomer's level, so their role's
+// strengths stay over its weaknesses.
+TEST_F(RetirementsTest, ANewPlayerIsBornToHisPredecessorsRole) {
+  constexpr const char* kRated[12] = {"TL",  "T2",  "T3", "RO",   "RD",   "Rec",
+                                      "Ass", "Per", "ST", "CDif", "COff", "Vel"};
+  struct Case {
+    const char* name;
+    int role;
+    int skills[12];  // in kRated's order
+    const char* strong;
+    const char* weak;
+    int gap;  // the veteran's
+  };
+  const Case cases[] = {
+      {"a centre's blocks over his threes",
+       5,
+       {70, 74, 56, 78, 80, 60, 55, 62, 82, 74, 60, 58},
+       "ST",
+       "T3",
+       26},
+      {"a centre's rebounds over his passing",
+       5,
+       {70, 74, 56, 78, 80, 60, 55, 62, 82, 74, 60, 58},
+       "RD",
+       "Ass",
+       25},
+      {"a point guard's passing over his rebounds",
+       1,
+       {78, 70, 76, 55, 57, 74, 84, 72, 52, 70, 76, 80},
+       "Ass",
+       "RD",
+       27},
+      {"a point guard's threes over his blocks",
+       1,
+       {78, 70, 76, 55, 57, 74, 84, 72, 52, 70, 76, 80},
+       "T3",
+       "ST",
+       24},
+  };
+  const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
+  for (const Case& c : cases) {
+    int successors = 0;
+    for (unsigned seed = 1; seed <= 100 && successors < 10; ++seed) {
+      DbExecute("DELETE FROM Giocatori WHERE IdGiocatore<1000");
+      AddSquad(0, 8, 1, DateSerialFromParts(1, 1, 1966), 60);
+      DbExecute("UPDATE Giocatori SET Ruolo=? WHERE IdGiocatore=1", c.role);
+      for (int k = 0; k < 12; ++k) {
+        DbExecute(std::string("UPDATE Giocatori SET ") + kRated[k] + "=? WHERE IdGiocatore=1", c.skills[k]);
+      }
+      GameSrand(seed);
+      RetireAndReplacePlayers();
+      if (!Retired(1)) continue;
+      ++successors;
+      // Rated at a newcomer's level, not the veteran's.
+      const int generale = Int("SELECT Generale" + row);
+      EXPECT_GE(generale, 60) << c.name;
+      EXPECT_LE(generale, 62) << c.name;
+      // Both moved by -5..+4 and lowered alike, the weak one no lower than 51.
+      EXPECT_GE(Int(std::string("SELECT ") + c.strong + "-" + c.weak + row), c.gap - 12) << c.name;
+    }
+    EXPECT_EQ(successors, 10) << c.name;
+  }
 }
 
 TEST_F(RetirementsTest, AComputerClubKeepsTheNewcomerInTheVeteransPlace) {

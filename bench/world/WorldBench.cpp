@@ -12,6 +12,10 @@
 //       33 and more) whose league players have the best mean Generale
 //   home_share_S    the per cent of the Serie A1 players of each country who
 //       are of that country, the mean of the six
+//   t3_gap_S        the league guards' (roles 1 and 2) mean T3 minus the
+//       league centres'
+//   ass_gap_S       the league point guards' mean Ass minus that of the
+//       best other role
 // After the rollover that ends season S:
 //   wage_ratio_S    the league players' mean wage over the opening one
 //   balance_median_ratio_S  the league clubs' median yearly balance of
@@ -52,10 +56,18 @@
 //   minutes_80_under20_pct_S  the per cent of them under 20 minutes a game
 //   minutes_40_players_S    the league players of 20 games or more who play
 //       39.5 minutes a game or more
-// The quick simulation's league games of the first and the last season, per
-// team and game (shooting in per cent), before that season's rollover:
+// The quick simulation's league games of the first, the tenth and the last
+// season, per team and game (shooting in per cent), before that season's
+// rollover:
 //   points_S, fg2_pct_S, fg3_pct_S, ft_pct_S, rebounds_S, assists_S, fouls_S
 //   points_ita1_S, points_ita2_S, ..., points_fra2_S   each division's points
+//   rebounds_per40_C_S, rebounds_per40_PM_S, blocks_per40_C_S,
+//   blocks_per40_PM_S, assists_per40_PM_S, assists_per40_C_S   the centres'
+//       and the point guards' per 40 minutes on court
+//   leader_points_max_S, leader_points_min_S, leader_assists_max_S,
+//   leader_assists_min_S, leader_rebounds_max_S, leader_rebounds_min_S
+//       the highest and the lowest of the six Serie A1 leaders' figure a
+//       game (20 games or more)
 // And the run's wall-clock time, seconds.
 //
 //   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
@@ -85,6 +97,7 @@
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
+#include "squad/RoleRatings.h"
 
 namespace {
 
@@ -94,6 +107,7 @@ constexpr int kDefaultSeasons = 10;
 constexpr int kOctober = 10;
 constexpr int kJune = 6;
 constexpr int kLateJune = 20;
+constexpr int kMiddleSeason = 10;  // the box score's season between the first and the last
 
 double Number(const std::string& sql) {
   const BenchRows rows = BenchSelect(sql);
@@ -108,6 +122,8 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "made_80",
                                       "best_age_band",
                                       "home_share",
+                                      "t3_gap",
+                                      "ass_gap",
                                       "wage_ratio",
                                       "balance_median_ratio",
                                       "red_pct",
@@ -150,7 +166,19 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "points_ger1",
                                       "points_ger2",
                                       "points_fra1",
-                                      "points_fra2"};
+                                      "points_fra2",
+                                      "rebounds_per40_C",
+                                      "rebounds_per40_PM",
+                                      "blocks_per40_C",
+                                      "blocks_per40_PM",
+                                      "assists_per40_PM",
+                                      "assists_per40_C",
+                                      "leader_points_max",
+                                      "leader_points_min",
+                                      "leader_assists_max",
+                                      "leader_assists_min",
+                                      "leader_rebounds_max",
+                                      "leader_rebounds_min"};
 
 struct Lines {
   std::map<std::string, std::map<int, double>> values;
@@ -188,6 +216,23 @@ double HomeShare() {
       "GROUP BY s.IdCampionato)");
 }
 
+// How far the league's roles keep their shape: the guards' threes over the
+// centres', the point guards' passing over the best other role's.
+void MeasureRoleShape(Lines* lines, int season) {
+  std::map<int, double> t3, ass;
+  for (const auto& r : BenchSelect("SELECT Ruolo, AVG(T3), AVG(Ass) " + kLeaguePlayers + " GROUP BY Ruolo")) {
+    t3[std::stoi(r[0])] = std::stod(r[1]);
+    ass[std::stoi(r[0])] = std::stod(r[2]);
+  }
+  lines->Set("t3_gap", season,
+             Number("SELECT AVG(T3) " + kLeaguePlayers + " AND Ruolo IN (1,2)") - t3[kLastPlayerRole]);
+  double bestOther = 0;
+  for (const auto& [role, value] : ass) {
+    if (role != kFirstPlayerRole) bestOther = std::max(bestOther, value);
+  }
+  lines->Set("ass_gap", season, ass[kFirstPlayerRole] - bestOther);
+}
+
 void MeasureLevel(Lines* lines, int season) {
   lines->Set("mean_rating", season, Number("SELECT AVG(Generale) " + kLeaguePlayers));
   lines->Set("rated_80", season, Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80"));
@@ -195,6 +240,7 @@ void MeasureLevel(Lines* lines, int season) {
              Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80 AND Descrizione='RITIRATO'"));
   lines->Set("best_age_band", season, BestAgeBand());
   lines->Set("home_share", season, HomeShare());
+  MeasureRoleShape(lines, season);
 }
 
 // Where the world's players rated 80 or more are, and how old the players at
@@ -392,6 +438,48 @@ void MeasureStrengthAndMinutes(Lines* lines, int season, RegularSeasons* standin
   lines->Set("minutes_40_players", season, fortyMinutes);
 }
 
+// What the centres and the point guards did per 40 minutes on court in the
+// season's league games so far.
+void MeasureRoles(Lines* lines, int season) {
+  std::map<int, std::vector<double>> roles;  // minutes, rebounds, blocks, assists
+  for (const auto& r : BenchSelect("SELECT g.Ruolo, SUM(s.Min), SUM(s.RD+s.RO), SUM(s.ST), SUM(s.Ass) "
+                                   "FROM Story s JOIN Giocatori g ON g.IdGiocatore=s.NumG "
+                                   "WHERE s.Evento BETWEEN 1 AND 6 GROUP BY g.Ruolo")) {
+    roles[std::stoi(r[0])] = {std::stod(r[1]), std::stod(r[2]), std::stod(r[3]), std::stod(r[4])};
+  }
+  const auto per40 = [&](int role, int k) {
+    const std::vector<double>& v = roles[role];
+    return v.empty() ? 0.0 : 40 * Ratio(v[k], v[0]);
+  };
+  lines->Set("rebounds_per40_C", season, per40(kLastPlayerRole, 1));
+  lines->Set("rebounds_per40_PM", season, per40(kFirstPlayerRole, 1));
+  lines->Set("blocks_per40_C", season, per40(kLastPlayerRole, 2));
+  lines->Set("blocks_per40_PM", season, per40(kFirstPlayerRole, 2));
+  lines->Set("assists_per40_PM", season, per40(kFirstPlayerRole, 3));
+  lines->Set("assists_per40_C", season, per40(kLastPlayerRole, 3));
+}
+
+// The six Serie A1 leaders' figures a game so far (20 games or more): the
+// highest and the lowest of the six, for points, assists and rebounds.
+void MeasureLeaders(Lines* lines, int season) {
+  const std::pair<const char*, const char*> stats[] = {
+      {"points", "s.Punti"}, {"assists", "s.Ass"}, {"rebounds", "s.RD+s.RO"}};
+  for (const auto& [name, figure] : stats) {
+    double most = 0, least = 0;
+    for (int country = 1; country <= kLeagueCount; ++country) {
+      const double leader = Number(std::string("SELECT MAX(1.0*(") + figure +
+                                   ")/s.Partite) FROM StatCampionato s JOIN Squadre q ON q.Id=s.IdSq "
+                                   "WHERE q.Girone=1 AND q.IdCampionato=" +
+                                   std::to_string(country) + " AND s.Anno=" + std::to_string(g_SeasonYear) +
+                                   " AND s.Partite>=" + std::to_string(kEnoughGames));
+      most = std::max(most, leader);
+      least = country == 1 ? leader : std::min(least, leader);
+    }
+    lines->Set(std::string("leader_") + name + "_max", season, most);
+    lines->Set(std::string("leader_") + name + "_min", season, least);
+  }
+}
+
 // The season's league games so far, per team and game.
 void MeasureBoxScores(Lines* lines, int season) {
   const BenchRows sums = BenchSelect(
@@ -414,6 +502,8 @@ void MeasureBoxScores(Lines* lines, int season) {
     if (country < 1 || country > kLeagueCount) continue;
     lines->Set(std::string("points_") + kLeagues[country - 1].name + r[1], season, std::stod(r[2]));
   }
+  MeasureRoles(lines, season);
+  MeasureLeaders(lines, season);
 }
 
 // The career, the manager's resignation, then turn after turn until the
@@ -433,7 +523,7 @@ bool PlaySeasons(int seasons, Lines* lines) {
     const int season = g_SeasonYear - kCareerStartYear + 1;
     // The box scores are gone after the rollover: the last turn before it
     // leaves them.
-    if (season == 1 || season == seasons) MeasureBoxScores(lines, season);
+    if (season == 1 || season == kMiddleSeason || season == seasons) MeasureBoxScores(lines, season);
     if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1))
       MeasureStrengthAndMinutes(lines, season, &standings);
     const int seasonYear = g_SeasonYear;

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr double kPrimeFromDays = 8700;     // about 24 years
-constexpr double kVeteranFromDays = 11980;  // about 33 years
+constexpr double kPrimeFromDays = 9490;     // 26 years
+constexpr double kVeteranFromDays = 11680;  // 32 years
 // A veteran's fall widens with every year past 30 of 365 days.
 constexpr double kVeteranYearsFrom = 10950;
 constexpr double kDaysPerYear = 365;
@@ -32,7 +32,7 @@ struct SkillRule {
 constexpr SkillRule kSkillRules[kSkills] = {
     {"TL", {2, 2, 2, 2}},
     {"T2", {2, 2, 2, 2}},
-    {"T3", {2, 2, 2, 2}},
+    {"T3", {2, 2, 2, 4}},
     {"RO", {kFluctuating, kFluctuating, 2, 2}},
     {"RD", {kFluctuating, kFluctuating, 2, 2}},
     {"Rec", {2, 2, 3, 3}},
@@ -46,10 +46,10 @@ constexpr SkillRule kSkillRules[kSkills] = {
     {"Vel", {2, 2, 2, 3}},
 };
 
-// A young player grows by half his potential a year and keeps three
-// quarters of it for the next, so that he goes on growing into his twenties.
-constexpr int kYoungGrowthDivisor = 2;
-constexpr int kYoungKeptQuarters = 3;
+// A young player grows by a third of his potential a year and keeps seven
+// eighths of it for the next, so that he goes on growing until his prime.
+constexpr int kYoungGrowthDivisor = 3;
+constexpr int kYoungKeptEighths = 7;
 
 // The potential term P, the sign Q of the age term, its range R, the point
 // every steady skill loses in the year, and the potential left for the next.
@@ -67,7 +67,7 @@ AgeBand BandOf(double ageDays, int potential) {
   // prime keep their skills once their potential is spent.
   if (ageDays < kPrimeFromDays) {
     const int p = std::max(p0 / kYoungGrowthDivisor, 1);
-    return {p, 0, 1, 0, potential * kYoungKeptQuarters / 4};
+    return {p, 0, 1, 0, potential * kYoungKeptEighths / 8};
   }
   if (ageDays < kVeteranFromDays) {
     const int p = std::max(p0 / 2, 1);
@@ -102,7 +102,6 @@ void DevelopPlayers() {
                               players.Rec,   players.Ass,  players.Per,  players.Fatica, players.ST,
                               players.FAlli, players.CDif, players.COff, players.Vel};
     const int column = RoleColumn(players.Ruolo);
-    RoleSkills rated;
     int developed[kSkills];
     for (int i = 0; i < kSkills; ++i) {
       developed[i] = std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestDevelopedSkill,
@@ -111,9 +110,7 @@ void DevelopPlayers() {
     for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
     players.SetField("Potenziale", band.kept);
     // The rating of the skills just stored (what RoleRating would read back).
-    rated = {developed[0], developed[1], developed[2], developed[3],  developed[4],  developed[5],
-             developed[6], developed[7], developed[9], developed[11], developed[12], developed[13]};
-    players.SetField("Generale", OverallRoleRating(rated, players.Ruolo));
+    players.SetField("Generale", OverallRoleRating(RatedSkills(developed), players.Ruolo));
     players.Update();
   }
 }

@@ -44,16 +44,21 @@ constexpr int kNewPlayerAgeSpread = 1000;
 constexpr const char* kRetiredMark = "RITIRATO";
 constexpr int kLongestYouthContract = 3;  // seasons
 // A new player's potential is drawn below this.
-constexpr int kNewPlayerPotentialSpan = 74;
-// A new player's skills lie near the veteran's, within these: what he
-// becomes comes from his potential. Stamina and fouling, which his rating
-// does not count, keep the veteran's up to the trait's limit.
+constexpr int kNewPlayerPotentialSpan = 66;
+// A new player's skills lie near the veteran's, within these, so that he is
+// born to the veteran's role; his rated skills are then lowered together
+// until he is rated no more than a newcomer's highest level: what he becomes
+// comes from his potential.
 constexpr int kNewPlayerLowestSkill = 51;
-constexpr int kNewPlayerHighestSkill = 62;
-constexpr int kNewPlayerHighestTrait = 80;
+constexpr int kNewPlayerHighestSkill = 80;
+constexpr int kNewPlayerHighestLevel = 62;
 
-constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
-                                         "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
+constexpr int kSkillCount = 14;
+constexpr const char* kSkillColumns[kSkillCount] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
+                                                    "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
+// Stamina and fouling, which the rating does not count, keep the veteran's.
+constexpr int kFatica = 8;
+constexpr int kFalli = 10;
 
 int Bounded(int value, int low, int high) { return std::clamp(value, low, high); }
 
@@ -106,6 +111,22 @@ int NewPlayerNation(int formerClub) {
   return 1 + GameRand() % kNations;
 }
 
+// The veteran's skills, each moved by -5..+4 within 51..80, then the rated
+// ones lowered a point at a time (none below 51) until the rating of the
+// role is at most a newcomer's highest level: the role's strengths and
+// weaknesses stay where they were.
+void NewPlayerSkills(const int* veteran, int role, int* skills) {
+  for (int i = 0; i < kSkillCount; ++i) {
+    skills[i] = Bounded(veteran[i] + GameRand() % 10 - 5, kNewPlayerLowestSkill, kNewPlayerHighestSkill);
+  }
+  // Every rated skill at 51 rates 50, so the lowering ends.
+  while (OverallRoleRating(RatedSkills(skills), role) > kNewPlayerHighestLevel) {
+    for (int i = 0; i < kSkillCount; ++i) {
+      if (i != kFatica && i != kFalli) skills[i] = std::max(skills[i] - 1, kNewPlayerLowestSkill);
+    }
+  }
+}
+
 void ReplacePlayer(GiocatoriRow55& p) {
   const int oldSkills[] = {p.TL,  p.T2,     p.T3, p.RO,    p.RD,   p.Rec,  p.Ass,
                            p.Per, p.Fatica, p.ST, p.FAlli, p.CDif, p.COff, p.Vel};
@@ -116,12 +137,9 @@ void ReplacePlayer(GiocatoriRow55& p) {
   DrawDonorName(p, nation, true);
   DrawDonorName(p, nation, false);
   p.SetField("IdSquadra", 0);
-  for (int i = 0; i < 14; ++i) {
-    const std::string column = kSkillColumns[i];
-    const int highest =
-        column == "Fatica" || column == "Falli" ? kNewPlayerHighestTrait : kNewPlayerHighestSkill;
-    p.SetField(column.c_str(), Bounded(oldSkills[i] + GameRand() % 10 - 5, kNewPlayerLowestSkill, highest));
-  }
+  int skills[kSkillCount];
+  NewPlayerSkills(oldSkills, p.Ruolo, skills);
+  for (int i = 0; i < kSkillCount; ++i) p.SetField(kSkillColumns[i], skills[i]);
   p.SetField("QT", Bounded(p.QT + GameRand() % 10 - 5, 2, 30));
   p.SetField("Extra", 0);
   p.SetField("Scelto", 0);

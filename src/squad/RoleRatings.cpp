@@ -57,6 +57,10 @@ int KeySkillSum(const RoleSkills& s, int role) {
 
 }  // namespace
 
+RoleSkills RatedSkills(const int* f) {
+  return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[9], f[11], f[12], f[13]};
+}
+
 int OverallRoleRating(const RoleSkills& s, int role) {
   if (!IsRole(role)) return kRatingFloor;
   const OverallWeights& w = kOverall[role - 1];

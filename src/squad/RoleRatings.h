@@ -9,6 +9,10 @@ struct RoleSkills {
       coff = 50, vel = 50;
 };
 
+// The twelve rated skills among a player's fourteen, given in the order TL,
+// T2, T3, RO, RD, Rec, Ass, Per, Fatica, ST, Falli, CDif, COff, Vel.
+RoleSkills RatedSkills(const int* fourteen);
+
 constexpr int kFirstPlayerRole = 1;
 constexpr int kLastPlayerRole = 5;
 constexpr int kOwnRoleSuitability = 100;
