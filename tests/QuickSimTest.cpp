@@ -214,7 +214,7 @@ TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
     int tlf = 0, t2f = 0, t3f = 0;
     // A rating of 60 counts half its distance from 70: 65.
     for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 - 5;
-    for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 65 + 33 + edge;
+    for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 65 + 32 + edge;
     for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 65 + kSimComputerThreeBonus + edge;
     const SimStatRow& r = side.rows[0];
     EXPECT_EQ(r[BoxTLF], tlf);
@@ -224,6 +224,46 @@ TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
     EXPECT_EQ(side.totals[BoxPunti], r[BoxPunti]);
     EXPECT_EQ(side.totals[BoxT2F], t2f);
   }
+}
+
+// A side is as strong as its eight best rostered players, whoever starts and
+// however its minutes are shared: a deep squad whose weak specialists start
+// in their roles is not made weak by them.
+TEST(QuickSimSteps, TheEdgeWeighsTheEightBestPlayers) {
+  struct Player {
+    int generale, titolare, minuti;
+  };
+  const auto side = [](const std::vector<Player>& players) {
+    SimSide s;
+    s.rostered = int(players.size());
+    for (int j = 0; j < s.rostered; ++j) {
+      s.roster[j].generale = players[j].generale;
+      s.roster[j].titolare = players[j].titolare;
+      s.roster[j].minuti = players[j].minuti;
+    }
+    return s;
+  };
+  const auto even = [](int rating, int count) {
+    std::vector<Player> players;
+    for (int j = 0; j < count; ++j) players.push_back({rating, j < 5 ? j + 1 : 0, j < 5 ? 30 : 10});
+    return players;
+  };
+  // Two weak starters taking most of the minutes beside eight players rated 80.
+  std::vector<Player> weakStarters = {{50, 1, 34}, {52, 2, 32}};
+  for (int j = 0; j < 8; ++j) weakStarters.push_back({80, j < 3 ? j + 3 : 0, j < 3 ? 30 : 4});
+  struct Case {
+    const char* what;
+    std::vector<Player> side, other;
+    int edge;
+  };
+  const Case cases[] = {
+      {"equal sides", even(70, 10), even(70, 10), 0},
+      {"a point better", even(71, 10), even(70, 10), kSimStrengthWeight},
+      {"a point worse", even(70, 10), even(71, 10), -kSimStrengthWeight},
+      {"weak starters, eight good players", weakStarters, even(80, 10), 0},
+      {"seven players all count", even(72, 7), even(70, 10), 2 * kSimStrengthWeight},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SimStrengthEdge(side(c.side), side(c.other)), c.edge) << c.what;
 }
 
 TEST(QuickSimSteps, InjuryRollIsAlwaysDrawn) {

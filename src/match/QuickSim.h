@@ -49,18 +49,24 @@ constexpr int kSimMaxOpenInjuries = 1;
 // The minutes the side's rows are brought to.
 constexpr int kSimTeamMinutes = 200;
 // The three-point bonus of a computer match's shots: with more, a world whose
-// shooters have grown into their prime makes nearly four threes in ten.
-constexpr int kSimComputerThreeBonus = 4;
+// shooters have grown into their prime makes nearly four threes in ten and
+// its first divisions score 85 points a side and more.
+constexpr int kSimComputerThreeBonus = 3;
 // A computer match's row's free throws, and any row's two- and three-point
 // attempts, are its shares and minutes over these: a side then takes about as
 // many shots as in a live game.
 constexpr int kSimFreeThrowDivisor = 9;
 constexpr int kSimTwoPointDivisor = 6;
 constexpr int kSimThreePointDivisor = 10;
-// Each rating point by which a side's players (weighted by their usual
-// minutes) are better than the other side's makes its field goals this many
-// two-hundredths likelier, and the other's as much less likely.
+// Each rating point by which a side's best players are better than the
+// other side's makes its field goals this many two-hundredths likelier, and
+// the other's as much less likely.
 constexpr int kSimStrengthWeight = 3;
+// A side is as strong as the mean Generale of this many of its best rostered
+// players (all of them when it has fewer), whoever starts and however the
+// minutes are shared: a deep squad that starts a weak specialist in his role
+// is still a deep squad.
+constexpr int kSimStrengthPlayers = 8;
 // The rating of an ordinary player: the quick simulation's counters add a
 // part of a rating's distance from it.
 constexpr int kNeutralRating = 50;
@@ -106,12 +112,12 @@ void SetSimCounter(SimSide& side, int row, int column, int value);
 // The counters of a row of a computer match (eight draws).
 void DrawComputerCounters(SimSide& side, int row);
 // The edge of a side over the other, in two-hundredths of a field goal's
-// chance: kSimStrengthWeight for each rating point by which its rostered
-// players' mean Generale, weighted by their usual minutes, is above the
-// other side's (negative below it).
+// chance: kSimStrengthWeight for each rating point by which the mean Generale
+// of its kSimStrengthPlayers best rostered players is above the other side's
+// (negative below it).
 int SimStrengthEdge(const SimSide& side, const SimSide& other);
 // Rolls the row's free throws, two- and three-point shots (one draw each):
-// made when the draw is below TL - 5 of 100, (T2 - 70) / 2 + 70 + 33 + edge
+// made when the draw is below TL - 5 of 100, (T2 - 70) / 2 + 70 + 32 + edge
 // and (T3 - 70) / 2 + 70 + threeBonus + edge of 200.
 void ShootRow(SimSide& side, int row, int threeBonus, int edge);
 // The row's Val, added to the side's.

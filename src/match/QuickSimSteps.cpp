@@ -1,6 +1,7 @@
 // The steps of the quick simulation that both kinds of unwatched match share.
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "db/BoundRecord.h"
@@ -52,7 +53,9 @@ constexpr int kTwoPointAttemptsCap = 20;  // above this ...
 constexpr int kTwoPointAttemptsCut = 19;  // ... the attempts become this
 constexpr int kThreePointAttemptsCap = 9;
 constexpr int kFreeThrowMalus = 5;
-constexpr int kTwoPointBonus = 33;
+// With more, a world whose shooters have grown into their prime scores 85
+// points a side and more in its first divisions.
+constexpr int kTwoPointBonus = 32;
 // A field goal's chance moves half a point for each point of the shooter's
 // rating away from this level: a league of better shooters scores a little
 // more, not as much more as their ratings.
@@ -229,13 +232,13 @@ int SimStrengthEdge(const SimSide& side, const SimSide& other) {
   // The mean in tenths of a rating point, so that the edge is not lost to
   // the division.
   const auto strength = [](const SimSide& s) {
+    int ratings[kBoxScorePlayers] = {};
+    for (int j = 0; j < s.rostered; ++j) ratings[j] = s.roster[j].generale;
+    const int counted = std::min(s.rostered, kSimStrengthPlayers);
+    std::partial_sort(ratings, ratings + counted, ratings + s.rostered, std::greater<int>());
     long rated = 0;
-    long minutes = 0;
-    for (int j = 0; j < s.rostered; ++j) {
-      rated += long(s.roster[j].generale) * s.roster[j].minuti;
-      minutes += s.roster[j].minuti;
-    }
-    return minutes != 0 ? 10 * rated / minutes : 0;
+    for (int j = 0; j < counted; ++j) rated += ratings[j];
+    return counted != 0 ? 10 * rated / counted : 0;
   };
   return int((strength(side) - strength(other)) * kSimStrengthWeight / 10);
 }
