@@ -494,6 +494,28 @@ TEST_F(QuickSimMatchTest, PlayersPlayTheirRoles) {
   EXPECT_GE(per40(assists, 1), 2 * per40(assists, 5));
 }
 
+// A grown centre (defensive boards 87) among ordinary rebounders (60) takes
+// the boards a league's best does, not more: over a pinned batch, at most 13
+// a game in 36 minutes (14.2 when they were shared from the neutral 50).
+TEST_F(QuickSimMatchTest, AGrownCentreTakesALeadersBoardsNotMore) {
+  DbExecute("UPDATE Giocatori SET RD=60, RO=60 WHERE IdSquadra=1");
+  DbExecute("UPDATE Giocatori SET RD=87, RO=80 WHERE IdGiocatore=105");  // the starting centre
+  double boards = 0, minutes = 0;
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    GameSrand(seed);
+    SimSide sides[2];
+    PlayComputerMatch(1, 2, sides);
+    for (int j = 0; j < sides[0].rostered; ++j) {
+      if (sides[0].roster[j].id != 105) continue;
+      boards += sides[0].rows[j][BoxRD] + sides[0].rows[j][BoxRO];
+      minutes += sides[0].rows[j][BoxMin];
+    }
+    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
+  }
+  ASSERT_GT(minutes, 0);
+  EXPECT_LE(36 * boards / minutes, 13.0) << 36 * boards / minutes;
+}
+
 // The other side counts: over a pinned batch of matches of both engines
 // (the manager's with nobody's call-up), two equal sides win about half each,
 // and a side whose players are all rated 6 points higher wins clearly more.

@@ -74,6 +74,10 @@ constexpr int kNeutralRating = 50;
 // players by the excess of their ratings over this, in both engines: a
 // centre's rebounding of 78 weighs four times a guard's 57.
 constexpr int kRoleShareFloor = kNeutralRating;
+// The unwatched match shares its defensive boards from a lower floor: the
+// big men still take about twice a guard's share, but a grown centre of 87
+// does not collect thirteen and more a game.
+constexpr int kSimReboundShareFloor = 45;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
 
@@ -102,11 +106,10 @@ void NormaliseSimMinutes(SimSide& side);
 
 // The row's shares of the side's sums (0 when a sum is 0).
 SimShares ComputeSimShares(const SimSide& side, int row);
-// The row's minutes weighted by his rating's excess over kRoleShareFloor
-// against the side's mean excess in its minutes (the minutes themselves when
-// nobody has any): the minutes by which his rebounds, blocks or assists are
-// counted.
-int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating);
+// The row's minutes weighted by his rating's excess over `floor` against the
+// side's mean excess in its minutes (the minutes themselves when nobody has
+// any): the minutes by which his rebounds, blocks or assists are counted.
+int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating, int floor = kRoleShareFloor);
 // Stores a counter in the row and adds it to the side's totals.
 void SetSimCounter(SimSide& side, int row, int column, int value);
 // The counters of a row of a computer match (eight draws).

@@ -108,7 +108,7 @@ void DrawManagerCounters(SimSide& side, int row) {
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, as in a computer match.
   set(BoxRD,
-      ((p.rd - kNeutralRating) / 2 + (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::rd)) / 20);
+      ((p.rd - kNeutralRating) / 2 + (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor)) / 20);
   set(BoxRO, ((p.ro - kNeutralRating) / 10 + (1 + SimDraw(2)) * m) / 30);
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);

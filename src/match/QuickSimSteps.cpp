@@ -183,8 +183,8 @@ SimShares ComputeSimShares(const SimSide& side, int row) {
   return s;
 }
 
-int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating) {
-  const auto excess = [&](int j) { return std::max(side.roster[j].*rating - kRoleShareFloor, 0); };
+int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating, int floor) {
+  const auto excess = [&](int j) { return std::max(side.roster[j].*rating - floor, 0); };
   long weighted = 0;
   long minutes = 0;
   for (int j = 0; j < side.rostered; ++j) {
@@ -216,7 +216,7 @@ void DrawComputerCounters(SimSide& side, int row) {
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, so the big men take the boards and the blocks
   // and the point guards give the passes, as in a real game.
-  set(BoxRD, (SimRoleMinutes(side, row, &SimPlayer::rd) + (p.rd - kNeutralRating) / 2) /
+  set(BoxRD, (SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor) + (p.rd - kNeutralRating) / 2) /
                  (kDefensiveReboundDivisor + SimDraw(2)));
   set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
