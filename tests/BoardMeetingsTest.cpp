@@ -231,6 +231,44 @@ TEST_F(BoardMeetingsTest, AStarterObjectiveAsksForTheBandsLowerBound) {
             "301,301,301,301");
 }
 
+TEST_F(BoardMeetingsTest, AClubWithMoneyToSpareSeeksClearlyBetterStartersForItsTwoWeakestRoles) {
+  // Club 3's starting forwards, rated 81 and 85.
+  AddPlayer(300, 3, 3, 81, 2);
+  AddPlayer(301, 3, 3, 85, 2);
+  struct Case {
+    const char* name;
+    int balance;  // club 2 pays 1,000,000 a year: money to spare above 2,000,000
+    int weakestRating;
+    const char* objectives;  // role:status of each objective
+  };
+  const Case cases[] = {
+      {"money to spare", 3000000, 79, "3:2,1:2"},
+      {"no money to spare", 2000000, 79, ""},
+      {"a role without a starter", 3000000, 60, "3:2,1:2,2:2"},
+  };
+  for (const Case& c : cases) {
+    DbExecute("DELETE FROM Giocatori WHERE IdSquadra=2");
+    DbExecute("DELETE FROM Obiettivi");
+    DbExecute("DELETE FROM Finanze");
+    DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(2,0,?,?)", g_SeasonYear, c.balance);
+    FullSquad(2, 100);
+    DbExecute("UPDATE Giocatori SET Stipendio=100000 WHERE IdSquadra=2");
+    DbExecute("UPDATE Giocatori SET Generale=? WHERE IdGiocatore=106", c.weakestRating);
+    MeetToday(2, SummitSeasonPlan);
+    HoldBoardMeetings();
+    EXPECT_EQ(One("SELECT COALESCE(GROUP_CONCAT(Ruolo||':'||Status),'') FROM Obiettivi"), c.objectives)
+        << c.name;
+  }
+  // In place of a forward rated 79 the board wants one rated 82 or more.
+  DbExecute("DELETE FROM Obiettivi");
+  DbExecute("UPDATE Giocatori SET Generale=79 WHERE IdGiocatore=106");
+  MeetToday(2, SummitSeasonPlan);
+  HoldBoardMeetings();
+  EXPECT_EQ(One("SELECT Giocatore1||','||Giocatore2||','||Giocatore3||','||Giocatore4 FROM Obiettivi WHERE "
+                "Ruolo=3"),
+            "301,301,301,301");
+}
+
 TEST_F(BoardMeetingsTest, EachMeetingCountsItsObjectivesFromOne) {
   MeetToday(2, SummitSeasonPlan);
   HoldBoardMeetings();

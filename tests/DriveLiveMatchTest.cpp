@@ -173,7 +173,7 @@ TEST(DriveLiveMatch, AManagersMatchLeftHalfPlayedIsPlayedToItsEnd) {
 // and pressing again adds nothing to the commentary.
 TEST(DriveLiveMatch, AFoulOutIsAnnouncedOnceHoweverManyPresses) {
   std::string script =
-      "seed 5\nnewcareer 1\nmatchspeed 5\ntomatch 200\n"
+      "seed 1\nnewcareer 1\nmatchspeed 5\ntomatch 200\n"
       "sql UPDATE Giocatori SET Falli=3000 WHERE IdSquadra=1\n"  // a foul at every roll
       "click 417 555\nsettle\n";
   for (int press = 0; press < 30; ++press)

@@ -12,9 +12,11 @@
 
 namespace {
 
-// No talk left of those the new career opened.
+// No talk left of those the new career opened, and no free agent good enough
+// for the computer clubs to chase while the manager talks.
 constexpr const char* kNoTalks =
-    "sql DELETE FROM Trattative\nsql DELETE FROM TrattativeContratti\nsql DELETE FROM News WHERE Utente=1\n";
+    "sql DELETE FROM Trattative\nsql DELETE FROM TrattativeContratti\nsql DELETE FROM News WHERE Utente=1\n"
+    "sql UPDATE Giocatori SET Generale=69 WHERE IdSquadra=0 AND Generale>=70\n";
 // The desk built again, so that its inbox shows the messages as they stand.
 constexpr const char* kDesk = "goto 501\nsettle\ngoto 100\nsettle\n";
 // The first message of the inbox, then the desk's meeting (or offer) button.

@@ -28,8 +28,8 @@
 // At the end of the first turn on or after 1 October of season S (the
 // summer market done):
 //   squad_min_S, squad_avg_S   the smallest and the average league squad
-//   free_agents_S, free_agents_70_S   the players without a club, and those
-//       of them rated 70 or more
+//   free_agents_S, free_agents_70_S, free_agents_80_S   the players without
+//       a club, and those of them rated 70 or more and 80 or more
 //   league_share_80_S   the per cent of the world's players rated 80 or more
 //       who are at league clubs
 //   outside_80_most_S   the most of them at one club outside the leagues
@@ -133,6 +133,7 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "squad_avg",
                                       "free_agents",
                                       "free_agents_70",
+                                      "free_agents_80",
                                       "league_share_80",
                                       "outside_80_most",
                                       "players_38",
@@ -301,6 +302,8 @@ void MeasureSquads(Lines* lines, int season) {
   lines->Set("free_agents", season, Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0"));
   lines->Set("free_agents_70", season,
              Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=70"));
+  lines->Set("free_agents_80", season,
+             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=80"));
   MeasureStarsAndAges(lines, season);
 }
 

@@ -2,6 +2,7 @@
 
 #include "club/BoardMeetings.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ constexpr int kShortSquad = 12;          // fewer players call the board again .
 constexpr int kDaysBetweenCalls = 14;    // ... once its last meeting is this far back
 constexpr int kFirstDivision = 1;
 constexpr int kTitleObjective = 1;
+constexpr int kClearlyBetter = 300;  // a better starter is rated this much more (x 100) ...
+constexpr int kRolesSought = 2;      // ... for this many of the weakest roles of a club with money to spare
 
 // Coach news of a meeting (Gruppo 5, Sezione).
 constexpr int kNewsAfterReview = 16;
@@ -125,6 +128,27 @@ void WarnCoaches(const std::string& excluded, double today) {
   }
 }
 
+// A league club with money to spare seeks a clearly better starter for its
+// two weakest roles that have one: content with the starters its band
+// allowed, it bought nobody, and its balance only grew season after season
+// while its players' wages fell.
+void SeekBetterStarter(StaffSquadreRow33& director, StaffSquadreRow33& coach, const bool* starter,
+                       const int* best) {
+  if (!PlaysInTheLeagues(director.IdCampionato, director.Girone) || !ClubHasMoneyToSpare(director.Squadra))
+    return;
+  bool sought[kRoles + 1] = {};
+  for (int n = 0; n < kRolesSought; ++n) {
+    int weakest = 0;
+    for (int role = 1; role <= kRoles; ++role) {
+      if (starter[role] && !sought[role] && (weakest == 0 || best[role] < best[weakest])) weakest = role;
+    }
+    if (weakest == 0) return;
+    sought[weakest] = true;
+    CreateTransferObjective(director.Squadra, weakest, StatusStarter, kTriggerBoardMeeting, coach, director,
+                            best[weakest] + kClearlyBetter);
+  }
+}
+
 // One club's meeting: `coach` stands on the club's head coach or past it,
 // `players` on the club's first player or past it.
 void HoldMeeting(StaffSquadreRow33& director, StaffSquadreRow33& coach, GiocatoriRow21& players) {
@@ -144,6 +168,7 @@ void HoldMeeting(StaffSquadreRow33& director, StaffSquadreRow33& coach, Giocator
   DateSerialToParts(g_CurrentDate, &day, &month, &year);
   bool starter[kRoles + 1] = {};
   bool reserve[kRoles + 1] = {};
+  int best[kRoles + 1] = {};
   while (!players.Eof() && players.Idsquadra < club) players.MoveNext();
   for (int rated = 0; !players.Eof() && players.Idsquadra == club; players.MoveNext()) {
     if (rated++ >= kRatedPlayers) continue;
@@ -153,6 +178,7 @@ void HoldMeeting(StaffSquadreRow33& director, StaffSquadreRow33& coach, Giocator
     DateSerialToParts(players.Nascita, &birthDay, &birthMonth, &birthYear);
     const int bonus = AgeBonus(year - birthYear);
     const int rating = players.Generale * 100;
+    best[role] = std::max(best[role], rating);
     const bool inBand = g_MeetingBand.lower + bonus <= rating && rating <= g_MeetingBand.upper + bonus;
     if (inBand && !starter[role]) {
       starter[role] = true;
@@ -169,6 +195,7 @@ void HoldMeeting(StaffSquadreRow33& director, StaffSquadreRow33& coach, Giocator
                               g_MeetingBand.lower);
     }
   }
+  SeekBetterStarter(director, coach, starter, best);
   for (int role = 1; role <= kRoles; ++role) {
     if (!reserve[role]) {
       CreateTransferObjective(club, role, StatusReserve, kTriggerBoardMeeting, coach, director, 0);

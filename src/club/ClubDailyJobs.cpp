@@ -8,6 +8,7 @@
 #include "club/CoachMarket.h"
 #include "club/ContractExpiry.h"
 #include "club/ContractRenewals.h"
+#include "club/FreeAgentChase.h"
 #include "club/PlayerReleases.h"
 #include "club/TransferObjectives.h"
 #include "db/GameDates.h"
@@ -29,7 +30,8 @@ bool MarketMonth(int month) { return month < 4 || month > 6; }
 bool RenewalMonth(int month) { return month >= 2 && month <= 5; }
 
 // The negotiation machines, then the objectives: a negotiation the machines
-// closed today is seen by its objective the same day.
+// closed today is seen by its objective the same day. The good free agents
+// the objectives left are sought last.
 void RunMarketDay() {
   const auto start = std::chrono::steady_clock::now();
   AdvanceContractNegotiations();
@@ -37,6 +39,7 @@ void RunMarketDay() {
   g_ClubMarketSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PrioritiseContestedCandidates();
   PursueTransferObjectives();
+  ChaseGoodFreeAgents();
 }
 
 // One step of every scouting assignment due today; one that also starts

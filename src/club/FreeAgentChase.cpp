@@ -1,0 +1,171 @@
+// Good free agents sought by the league clubs that can pay them.
+//
+// A club looks for a player only when its board plans the season in July, or
+// when its squad falls below twelve, and then only for a role it has no
+// starter for; for a starter's place it takes the best free agent it can
+// pay, and the clubs that named a star it could not pay found him too dear
+// when they came to him. A good player who came free, or whose talks failed,
+// was never looked at by the clubs that could pay him and would have started
+// him, and a star will not talk to a Serie A2 club: he sat unsigned until
+// the next summer.
+
+#include "club/FreeAgentChase.h"
+
+#include <cstdint>
+#include <map>
+
+#include "club/PlayerReleases.h"
+#include "club/TransferObjectives.h"
+#include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsClubs.h"
+#include "db/RecordsPlayers.h"
+#include "finance/WageRoom.h"
+#include "market/ContractMoney.h"
+#include "market/TransferEvaluator.h"
+#include "market/TransferTalks.h"
+
+namespace {
+
+constexpr int kGoodRating = 70;  // a free agent rated this much is sought
+constexpr int kFullSquad = 14;   // a club of this many signs nobody more
+
+#define FreeAgentRow_COLUMNS(C)          \
+  C(IdGiocatore, DbInt, "IdGiocatore")   \
+  C(Generale, DbInt, "Generale")         \
+  C(Ruolo, DbInt, "Ruolo")               \
+  C(Ambizione, DbInt, "Ambizione")       \
+  C(Flessibilita, DbInt, "Flessibilita") \
+  C(Nascita, DbDate, "Nascita")
+DB_RECORD(FreeAgentRow)
+
+#define RoleBestRow_COLUMNS(C)     \
+  C(IdSquadra, DbInt, "IdSquadra") \
+  C(Ruolo, DbInt, "Ruolo")         \
+  C(Best, DbInt, "Best")           \
+  C(Worst, DbInt, "Worst")         \
+  C(Players, DbInt, "Players")
+DB_RECORD(RoleBestRow)
+
+#define ClubCountRow_COLUMNS(C) \
+  C(Club, DbInt, "Club")        \
+  C(Count, DbInt, "Count")
+DB_RECORD(ClubCountRow)
+
+// A league club as the chase sees it.
+struct Chaser {
+  int girone = 0;
+  int players = 0;  // on its books, and coming in the deals it has open
+  std::map<int, int> bestByRole;
+  std::map<int, int> worstByRole;
+  bool talking = false;  // already in talks with a free agent
+  int64_t room = -1;     // its wage room, read when first needed
+  int spare = -1;        // 1 with money to spare, read when first needed
+};
+
+std::map<int, Chaser> ReadChasers() {
+  std::map<int, Chaser> clubs;
+  SquadreRow4b rows;
+  rows.Open("SELECT Nome, Id, IdCampionato, Girone FROM Squadre WHERE Id>0");
+  for (; !rows.Eof(); rows.MoveNext()) {
+    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1)
+      clubs[rows.Id].girone = rows.Girone;
+  }
+  RoleBestRow best;
+  best.Open(
+      "SELECT IdSquadra, Ruolo, MAX(Generale) AS Best, MIN(Generale) AS Worst, COUNT(*) AS Players FROM "
+      "Giocatori WHERE IdSquadra>0 "
+      "GROUP BY IdSquadra, Ruolo");
+  for (; !best.Eof(); best.MoveNext()) {
+    auto club = clubs.find(best.IdSquadra);
+    if (club == clubs.end()) continue;
+    club->second.players += best.Players;
+    club->second.bestByRole[best.Ruolo] = best.Best;
+    club->second.worstByRole[best.Ruolo] = best.Worst;
+  }
+  ClubCountRow talks;
+  talks.Open(
+      "SELECT IDSquadra AS Club,COUNT(*) AS Count FROM TrattativeContratti WHERE IdSquadraAttuale=0 GROUP BY "
+      "IDSquadra");
+  for (; !talks.Eof(); talks.MoveNext()) {
+    auto club = clubs.find(talks.Club);
+    if (club != clubs.end()) club->second.talking = true;
+  }
+  // A deal's squad test counts the players of the buyer's open deals.
+  ClubCountRow deals;
+  deals.Open(
+      "SELECT Mittente AS Club,COUNT(*) AS Count FROM Trattative WHERE Progresso IN (?,?,?,?,?,?,?,?) GROUP "
+      "BY Mittente",
+      int(TransferEvaluating), int(TransferMeetingSet), int(TransferAwaitingMeeting),
+      int(TransferContractTalks), int(TransferContractTalksLong), int(TransferAgreed),
+      int(TransferAuthorised), int(TransferOfficial));
+  for (; !deals.Eof(); deals.MoveNext()) {
+    auto club = clubs.find(deals.Club);
+    if (club != clubs.end()) club->second.players += deals.Count;
+  }
+  return clubs;
+}
+
+// A club whose squad is full lets its weakest player go to make room for a
+// better one; with more deals open than that would free, it waits.
+bool MakeRoom(int club, Chaser* chaser) {
+  if (chaser->players < kFullSquad) return true;
+  if (chaser->players > kFullSquad) return false;
+  GiocatoriRow2 weakest;
+  weakest.Open("SELECT IdGiocatore,0 FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore", club);
+  if (weakest.Eof()) return false;
+  ReleasePlayers(weakest.IdGiocatore);
+  --chaser->players;
+  return chaser->players < kFullSquad;
+}
+
+// Whether the club would go after the player: he would start there (with
+// money to spare, he would be better than its weakest of his role), talk to
+// it, and find a place in its squad.
+bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
+  if (club.talking || club.players > kFullSquad) return false;
+  if (player.Generale >= kStarRating && club.girone == kSecondDivision) return false;
+  const auto best = club.bestByRole.find(player.Ruolo);
+  if (best == club.bestByRole.end() || best->second < player.Generale) return true;
+  if (club.worstByRole[player.Ruolo] >= player.Generale) return false;
+  if (club.spare < 0) club.spare = ClubHasMoneyToSpare(id) ? 1 : 0;
+  return club.spare == 1;
+}
+
+}  // namespace
+
+void ChaseGoodFreeAgents() {
+  // An injured player is sought once healed: a club takes on no long injury.
+  FreeAgentRow players;
+  players.Open(
+      "SELECT IdGiocatore, Generale, Ruolo, Ambizione, Flessibilita, Nascita FROM Giocatori WHERE "
+      "IdSquadra=0 "
+      "AND Generale>=? AND IdGiocatore NOT IN (SELECT IdGiocatore FROM TrattativeContratti) AND IdGiocatore "
+      "NOT IN (SELECT RIC1 FROM Trattative WHERE Progresso IN (?,?,?)) AND IdGiocatore NOT IN (SELECT "
+      "IdGiocatore FROM Infermeria WHERE Archiviato=0) ORDER BY Generale DESC",
+      kGoodRating, int(TransferAgreed), int(TransferAuthorised), int(TransferOfficial));
+  if (players.Eof()) return;
+  std::map<int, Chaser> clubs = ReadChasers();
+  TransferEvaluator evaluator;
+  for (; !players.Eof(); players.MoveNext()) {
+    const int64_t request = ContractSalaryRequest(players.Generale, players.Ambizione, players.Flessibilita,
+                                                  AgeInYears(players.Nascita), 0);
+    int chaser = 0;
+    int64_t bestRoom = request - 1;
+    for (auto& [id, club] : clubs) {
+      if (!WouldChase(id, club, players)) continue;
+      if (club.room < 0) club.room = ClubWageRoom(id);
+      if (club.room > bestRoom) {
+        chaser = id;
+        bestRoom = club.room;
+      }
+    }
+    if (chaser == 0 || !MakeRoom(chaser, &clubs[chaser])) continue;
+    evaluator.Offer = TransferOffer{};
+    evaluator.Offer.RIC1 = players.IdGiocatore;
+    evaluator.BuildOffer(chaser);
+    if (OpenTransferNegotiation(chaser, evaluator.Offer, 0, 0, NegotiationFreeAgent) != 0)
+      clubs[chaser].talking = true;
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Good free agents sought by the league clubs that can pay them, whatever
+// their boards planned in the summer.
+
+// Every market day, a healthy free agent rated 70 or more whom no club is
+// talking to is approached by the computer-run league club with the most
+// wage room, enough for his request, among those he would start for (its
+// best player of his role rated below him; with money to spare, its weakest
+// of his role), that he would talk to (a star does not go down to Serie A2)
+// and that talks to no other free agent. A club whose squad and open deals
+// make fourteen lets its weakest player go to make room.
+void ChaseGoodFreeAgents();

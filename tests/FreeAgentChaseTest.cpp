@@ -1,0 +1,117 @@
+// Good free agents sought by the league clubs that can pay them.
+
+#include <string>
+#include <vector>
+
+#include "ClubTestWorld.h"
+#include "club/FreeAgentChase.h"
+#include "common/ClubDays.h"
+
+namespace {
+
+// Club 5 holds fourteen players, the weakest of them player 50.
+constexpr char kFullSquad[] =
+    "WITH RECURSIVE n(k) AS (SELECT 50 UNION ALL SELECT k+1 FROM n WHERE k<63) INSERT INTO "
+    "Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale) SELECT k,5,2,60+(k>50) FROM n";
+
+class FreeAgentChaseTest : public ClubTestWorld {
+ protected:
+  void SetUp() override {
+    ClubTestWorld::SetUp();
+    // Clubs 2 to 5 pay no wages: each can take on half its balance. The
+    // manager's club 1 is the richest.
+    for (int club = 1; club <= 5; ++club)
+      DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(?,0,?,?)", club, g_SeasonYear,
+                club == 1 ? 90000000 : club * 1000000);
+  }
+  // Who opened talks with the player, 0 for nobody.
+  static int Chaser(int player) {
+    return Int("SELECT COALESCE(MAX(IDSquadra),0) FROM TrattativeContratti WHERE IdGiocatore=" +
+               std::to_string(player));
+  }
+};
+
+TEST_F(FreeAgentChaseTest, TheClubThatCanBestPayAGoodFreeAgentHeWouldStartForApproachesHim) {
+  const std::string playmakers =
+      "INSERT INTO Giocatori(IdGiocatore,IdSquadra,Ruolo,Generale,Stipendio) VALUES";
+  const std::string onlyClub5 = "UPDATE Finanze SET Bilancio=0 WHERE IdSquadra IN (2,3,4)";
+  struct Case {
+    const char* name;
+    int rating;
+    std::vector<std::string> setup;
+    int chaser;
+  };
+  const Case cases[] = {
+      {"the most room", 85, {}, 5},
+      {"a better playmaker there", 85, {playmakers + "(50,5,1,86,0)"}, 4},
+      {"a worse playmaker there", 85, {playmakers + "(50,5,1,84,0)"}, 5},
+      {"money to spare and a weaker playmaker",
+       85,
+       {playmakers + "(50,5,1,86,0),(51,5,1,60,0)", onlyClub5},
+       5},
+      {"a weaker playmaker, no money to spare",
+       85,
+       {playmakers + "(50,5,1,86,4500000),(51,5,1,60,0)", onlyClub5,
+        "UPDATE Finanze SET Bilancio=9000000 WHERE IdSquadra=5"},
+       0},
+      {"a full squad lets its weakest go", 85, {kFullSquad}, 5},
+      {"a full squad and a deal open",
+       85,
+       {kFullSquad, "INSERT INTO Trattative(Mittente,Destinatario,RIC1,Progresso) VALUES(5,3,60,1)"},
+       4},
+      {"a star and Serie A2", 85, {"UPDATE Squadre SET Girone=2 WHERE Id=5"}, 4},
+      {"a good player and Serie A2", 75, {"UPDATE Squadre SET Girone=2 WHERE Id=5"}, 5},
+      {"already talking to another free agent",
+       85,
+       {"INSERT INTO TrattativeContratti(IdGiocatore,IDSquadra,IdSquadraAttuale) VALUES(51,5,0)"},
+       4},
+      {"nobody can pay him", 85, {"UPDATE Finanze SET Bilancio=0 WHERE IdSquadra>1"}, 0},
+      {"rated under 70", 69, {}, 0},
+      {"in talks already",
+       85,
+       {"INSERT INTO TrattativeContratti(IdGiocatore,IDSquadra,IdSquadraAttuale) VALUES(700,3,0)"},
+       3},
+      {"injured",
+       85,
+       {"INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(700,0,0,0)"},
+       0},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "Infermeria"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    DbExecute("UPDATE Squadre SET Girone=1");
+    DbExecute("UPDATE Finanze SET Bilancio=IdSquadra*1000000 WHERE IdSquadra>1");
+    AddPlayer(700, 0, 1, c.rating);
+    DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60 WHERE IdGiocatore=700");
+    for (const std::string& sql : c.setup) DbExecute(sql);
+    const int squad = Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5");
+    ChaseGoodFreeAgents();
+    EXPECT_EQ(Chaser(700), c.chaser) << c.name;
+    // Only a full club that signs lets a player go, its weakest.
+    const bool freed = squad == 14 && c.chaser == 5;
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5"), squad - freed) << c.name;
+    if (freed) {
+      EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=50"), 0) << c.name;
+    }
+  }
+}
+
+TEST_F(FreeAgentChaseTest, AClubWithEveryRoleFilledSignsTheStarWhoWouldStartForIt) {
+  // Club 2 has a starter and a reserve for every role, so its board, meeting
+  // today, sets no objective; a playmaker rated 88 is free and asks what it
+  // can pay.
+  for (int role = 1; role <= 5; ++role) {
+    AddPlayer(100 + 2 * role, 2, role, 80, 2);
+    AddPlayer(101 + 2 * role, 2, role, 72, 4);
+  }
+  AddPlayer(700, 0, 1, 88, 0, 26);
+  DbExecute("UPDATE Giocatori SET Ambizione=75,Flessibilita=75");
+  DbExecute("UPDATE Finanze SET Bilancio=0 WHERE IdSquadra<>2");
+  DbExecute("UPDATE Finanze SET Bilancio=30000000 WHERE IdSquadra=2");
+  DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=1 WHERE Id=2", g_CurrentDate);
+  RunClubDays(30);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), 2);
+  EXPECT_GT(Int("SELECT Stipendio FROM Giocatori WHERE IdGiocatore=700"), 0);
+}
+
+}  // namespace
