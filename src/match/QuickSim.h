@@ -77,7 +77,7 @@ constexpr int kRoleShareFloor = kNeutralRating;
 // The unwatched match shares its defensive boards from a lower floor: the
 // big men still take about twice a guard's share, but a grown centre of 87
 // does not collect thirteen and more a game.
-constexpr int kSimReboundShareFloor = 45;
+constexpr int kSimReboundShareFloor = 44;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
 
