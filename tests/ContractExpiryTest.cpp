@@ -57,6 +57,38 @@ TEST_F(ContractExpiryTest, ALeavingPlayerStaysByChance) {
   }
 }
 
+TEST_F(ContractExpiryTest, ALeavingPlayerHurtForLongStays) {
+  // No club would sign him before he heals, so he is not let go into the
+  // summer unsigned; a short or healed injury leaves him to the draw.
+  struct Case {
+    const char* name;
+    int since, until, archived;  // days from today
+    bool alwaysStays;
+  };
+  const Case cases[] = {
+      {"hurt for months", -30, 90, 0, true},
+      {"healing in three weeks", -5, 21, 0, true},
+      {"healing in a week after ten weeks", -70, 7, 0, true},
+      {"healing in a week", -7, 7, 0, false},
+      {"healed", -200, -100, -1, false},
+  };
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 15; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      DbExecute("DELETE FROM Infermeria");
+      Leaving(100, 60);
+      TeamMates(7);
+      DbExecute("INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(100,?,?,?)",
+                g_CurrentDate + c.since, g_CurrentDate + c.until, c.archived);
+      const bool drawnToStay = UpcomingDraws(seed, 1)[0] % 100 + 1 <= 8;
+      ReleaseExpiredContracts();
+      EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=100"),
+                c.alwaysStays || drawnToStay ? 2 : 0)
+          << c.name << ", seed " << seed;
+    }
+  }
+}
+
 TEST_F(ContractExpiryTest, TheNewsNamesTheNewContractsEnd) {
   // The body of every player-contract news of the kind: "... fino a luglio YYYY".
   for (int kind : {3, 4}) {

@@ -12,6 +12,7 @@
 #include "db/RecordsPlayers.h"
 #include "finance/FinanceMoney.h"
 #include "finance/RoundMoney.h"
+#include "market/TransferCompletion.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -32,12 +33,13 @@ constexpr int kNewsFreeAgent = 5;
 
 // A leaving player stays with chance 2 x rating - 158 in 100, at least 8,
 // and always when his club would be left with fewer than seven players (a
-// release is refused there too).
+// release is refused there too) or he is hurt for so long that no club
+// would sign him.
 void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
   int chance = 2 * p.Generale - 158;
   if (chance <= 0) chance = 8;
   const bool stays = GameRand() % 100 + 1 <= chance;
-  if (stays || ClubSquadSize(p.Idsquadra) <= kSmallestSquad) {
+  if (stays || ClubSquadSize(p.Idsquadra) <= kSmallestSquad || AnyLongInjury(p.Idgiocatore)) {
     // He stays, still marked as leaving: he is decided again next 30 June.
     const int extraYears = GameRand() % 3;
     p.SetField("FineContratto", ContractEndDate(year + 1 + extraYears));
