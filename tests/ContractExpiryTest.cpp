@@ -57,6 +57,51 @@ TEST_F(ContractExpiryTest, ALeavingPlayerStaysByChance) {
   }
 }
 
+TEST_F(ContractExpiryTest, APlayerHurtForLongStays) {
+  // No club would sign him before he heals, so a computer club does not let
+  // him go into the summer unsigned; a short or healed injury leaves a
+  // leaving player to the draw, and a contract that runs out to the summer.
+  struct Case {
+    const char* name;
+    int since, until, archived;  // days from today
+    bool alwaysStays;
+  };
+  const Case cases[] = {
+      {"hurt for months", -30, 90, 0, true},
+      {"healing in three weeks", -5, 21, 0, true},
+      {"healing in a week after ten weeks", -70, 7, 0, true},
+      {"healing in a week", -7, 7, 0, false},
+      {"healed", -200, -100, -1, false},
+  };
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 15; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      DbExecute("DELETE FROM Infermeria");
+      Leaving(100, 60);
+      TeamMates(7);
+      AddPlayer(101, 2, 1, 80);  // not renewed by his computer club
+      AddPlayer(102, kManagerClub, 1, 80);
+      DbExecute("UPDATE Giocatori SET Futuro=-10,FineContratto=? WHERE IdGiocatore IN (101,102)",
+                Date(1, 7, 2003));
+      for (int id : {100, 101, 102}) {
+        DbExecute("INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(?,?,?,?)", id,
+                  g_CurrentDate + c.since, g_CurrentDate + c.until, c.archived);
+      }
+      const bool drawnToStay = UpcomingDraws(seed, 1)[0] % 100 + 1 <= 8;
+      ReleaseExpiredContracts();
+      EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=100"),
+                c.alwaysStays || drawnToStay ? 2 : 0)
+          << c.name << ", seed " << seed;
+      EXPECT_EQ(One("SELECT Futuro||','||(FineContratto>" + std::to_string(Date(1, 7, 2003)) +
+                    ") FROM Giocatori WHERE IdGiocatore=101"),
+                c.alwaysStays ? "0,1" : "-10,0")
+          << c.name;
+      EXPECT_EQ(Real("SELECT FineContratto FROM Giocatori WHERE IdGiocatore=102"), Date(1, 7, 2003))
+          << "a manager decides on his own players";
+    }
+  }
+}
+
 TEST_F(ContractExpiryTest, TheNewsNamesTheNewContractsEnd) {
   // The body of every player-contract news of the kind: "... fino a luglio YYYY".
   for (int kind : {3, 4}) {

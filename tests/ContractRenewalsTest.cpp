@@ -57,6 +57,24 @@ TEST_F(ContractRenewalsTest, EscapeClauseChances) {
   }
 }
 
+TEST_F(ContractRenewalsTest, APlayerHurtForLongIsKept) {
+  // Hurt for months, he neither uses his escape clause nor is let go by the
+  // draw: no club would sign him before he heals.
+  for (bool clause : {true, false}) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      DbExecute("DELETE FROM Giocatori");
+      DbExecute("DELETE FROM Infermeria");
+      Due(100, 2, 80, 20, clause);
+      DbExecute("INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(100,?,?,0)",
+                g_CurrentDate - 10, g_CurrentDate + 120);
+      GameSrand(seed);
+      RunContractRenewals(false);
+      EXPECT_EQ(Futuro(100), 0) << "clause " << clause << ", seed " << seed;
+      EXPECT_GT(Real("SELECT FineContratto FROM Giocatori"), Date(1, 7, 2003));
+    }
+  }
+}
+
 TEST_F(ContractRenewalsTest, ComputerClubsRenewOrLetGo) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     DbExecute("DELETE FROM Giocatori");

@@ -12,6 +12,7 @@
 #include "db/RecordsPlayers.h"
 #include "finance/FinanceMoney.h"
 #include "finance/RoundMoney.h"
+#include "market/TransferCompletion.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -30,21 +31,27 @@ constexpr int kNewsReservedContract = 3;
 constexpr int kNewsStays = 4;
 constexpr int kNewsFreeAgent = 5;
 
+// A new contract at his club for one to three more years, his wage 15 % up.
+void Stay(GiocatoriRow21& p, int year) {
+  const int extraYears = GameRand() % 3;
+  p.SetField("FineContratto", ContractEndDate(year + 1 + extraYears));
+  p.SetField("Stipendio", ClampMoney(static_cast<int64_t>(p.Stipendio * 1.15)));
+  p.Update();
+  p.RefreshRow();  // the news names the new contract's end
+  NewsPlayerContract().Post(kNewsStays, p);
+}
+
 // A leaving player stays with chance 2 x rating - 158 in 100, at least 8,
 // and always when his club would be left with fewer than seven players (a
-// release is refused there too).
+// release is refused there too) or he is hurt for so long that no club
+// would sign him.
 void SettleLeavingPlayer(GiocatoriRow21& p, int year) {
   int chance = 2 * p.Generale - 158;
   if (chance <= 0) chance = 8;
   const bool stays = GameRand() % 100 + 1 <= chance;
-  if (stays || ClubSquadSize(p.Idsquadra) <= kSmallestSquad) {
+  if (stays || ClubSquadSize(p.Idsquadra) <= kSmallestSquad || AnyLongInjury(p.Idgiocatore)) {
     // He stays, still marked as leaving: he is decided again next 30 June.
-    const int extraYears = GameRand() % 3;
-    p.SetField("FineContratto", ContractEndDate(year + 1 + extraYears));
-    p.SetField("Stipendio", ClampMoney(static_cast<int64_t>(p.Stipendio * 1.15)));
-    p.Update();
-    p.RefreshRow();  // the news names the new contract's end
-    NewsPlayerContract().Post(kNewsStays, p);
+    Stay(p, year);
     return;
   }
   const int club = p.Idsquadra;
@@ -112,13 +119,22 @@ void ReleaseExpiredContracts() {
   DateSerialToParts(tomorrow, &day, &month, &year);
   GiocatoriRow21 players;
   BaseQueryText(5);
-  players.Open(AppendQueryText("%s WHERE (IdSquadra=-1 AND FineContratto<=?) OR (Futuro=-1)"), tomorrow);
+  players.Open(
+      AppendQueryText("%s WHERE (IdSquadra=-1 AND FineContratto<=?) OR (Futuro=-1) OR (IdSquadra>0 AND "
+                      "FineContratto<=? AND IdGiocatore IN (SELECT IdGiocatore FROM Infermeria WHERE "
+                      "Archiviato=0))"),
+      tomorrow, tomorrow);
   int contracts = 0;
   for (; !players.Eof(); players.MoveNext()) {
     if (players.Futuro == FutureLeaving) {
       SettleLeavingPlayer(players, year);
     } else if (players.Idsquadra == kReservedClub) {
       SettleReservedPlayer(players, year, &contracts);
+    } else if (UserSlotOfTeam(players.Idsquadra) < 1 && AnyLongInjury(players.Idgiocatore)) {
+      // A computer club does not let the contract of a player no club would
+      // sign run out: he would sit unsigned until he heals.
+      players.SetField("Futuro", int(FutureNone));
+      Stay(players, year);
     }
   }
 }

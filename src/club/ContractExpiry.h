@@ -1,6 +1,7 @@
 #pragma once
-// The fixed days of the contract year: 30 June settles the leaving players
-// and the reserved club's contracts; 24 and 31 March warn of and close the
+// The fixed days of the contract year: 30 June settles the leaving players,
+// the reserved club's contracts and the ending contracts of the computer
+// clubs' players hurt for long; 24 and 31 March warn of and close the
 // transfer window.
 
 // Sezione of the managers' transfer-window notices.

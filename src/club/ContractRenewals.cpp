@@ -16,6 +16,7 @@
 #include "finance/FinanceMoney.h"
 #include "finance/WageRoom.h"
 #include "market/ContractMoney.h"
+#include "market/TransferCompletion.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
@@ -123,7 +124,10 @@ void DecideContracts(double contractsEnd, int year, int month, int day) {
         contractsEnd, g_CurrentDate + 1);
   }
   for (; !rows.Eof(); rows.MoveNext()) {
-    if (rows.NBAEscape && UsesEscapeClause(rows)) {
+    // A player hurt for so long that no club would sign him neither uses his
+    // escape clause nor is let go by the draw.
+    const bool hurt = AnyLongInjury(rows.Idgiocatore);
+    if (rows.NBAEscape && !hurt && UsesEscapeClause(rows)) {
       rows.SetField("Futuro", int(FutureLeaving));
       rows.Update();
       NewsPlayerContract().Post(kNewsEscapeClause, rows);
@@ -132,7 +136,7 @@ void DecideContracts(double contractsEnd, int year, int month, int day) {
     // A manager decides on his own players in the contract talks.
     if (UserSlotOfTeam(rows.Idsquadra) > 0) continue;
     const bool drawnOut = GameRand() % 100 + 1 >= kNotRenewedFrom;
-    if ((drawnOut && !KeepsGoodPlayer(rows)) || CannotAffordRenewal(rows.Idsquadra)) {
+    if ((drawnOut && !hurt && !KeepsGoodPlayer(rows)) || CannotAffordRenewal(rows.Idsquadra)) {
       rows.SetField("Futuro", int(FutureNotRenewed));
       rows.Update();
       NewsPlayerContract().Post(kNewsNotRenewed, rows);

@@ -50,22 +50,6 @@ int64_t DaysLeftInSeason() { return int64_t(DateSerialFromParts(1, 7, g_SeasonYe
 // Wages of `days` days of a yearly salary, in whole units.
 int64_t WagesForDays(int64_t days, int64_t salary) { return days * salary / 365; }
 
-bool AnyLongInjury(int a, int b, int c) {
-  InfermeriaRow4 injuries;
-  injuries.Open(
-      "SELECT IdGiocatore, DataInizio,DataFine,FormaFisica FROM Infermeria WHERE IdGiocatore IN (?,?,?) AND "
-      "Archiviato<>-1",
-      a, b, c);
-  for (; !injuries.Eof(); injuries.MoveNext()) {
-    if (injuries.IdGiocatore == 0) continue;
-    if (injuries.DataFine - injuries.DataInizio > kLongInjuryDays ||
-        injuries.DataFine > g_CurrentDate + kInjuryDaysLeft) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void RefreshDealBudgets() {
   if (g_DealBudgetsDate == g_CurrentDate) return;
   g_DealBudgets.clear();
@@ -181,6 +165,22 @@ void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
 }
 
 }  // namespace
+
+bool AnyLongInjury(int a, int b, int c) {
+  InfermeriaRow4 injuries;
+  injuries.Open(
+      "SELECT IdGiocatore, DataInizio,DataFine,FormaFisica FROM Infermeria WHERE IdGiocatore IN (?,?,?) AND "
+      "Archiviato<>-1",
+      a, b, c);
+  for (; !injuries.Eof(); injuries.MoveNext()) {
+    if (injuries.IdGiocatore == 0) continue;
+    if (injuries.DataFine - injuries.DataInizio > kLongInjuryDays ||
+        injuries.DataFine > g_CurrentDate + kInjuryDaysLeft) {
+      return true;
+    }
+  }
+  return false;
+}
 
 bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
   const bool renewal = IsRenewal(row);

@@ -26,6 +26,10 @@ struct DealBudget {
 extern std::vector<DealBudget> g_DealBudgets;
 extern double g_DealBudgetsDate;
 
+// Whether a board would refuse any of these players (0 for none) as injured
+// for long: hurt for more than 60 days in all, or with more than 14 still to go.
+bool AnyLongInjury(int a, int b = 0, int c = 0);
+
 // The board check of the receiving side (row in 90), then of the sending
 // side (91); a manager's club gets a notice to decide at the desk instead.
 // With cancelNow, a deal that becomes official cancels its competitors at
