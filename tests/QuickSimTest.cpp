@@ -494,26 +494,47 @@ TEST_F(QuickSimMatchTest, PlayersPlayTheirRoles) {
   EXPECT_GE(per40(assists, 1), 2 * per40(assists, 5));
 }
 
-// A grown centre (defensive boards 87) among ordinary rebounders (60) takes
-// the boards a league's best does, not more: over a pinned batch, at most 13
-// a game in 36 minutes (14.2 when they were shared from the neutral 50).
-TEST_F(QuickSimMatchTest, AGrownCentreTakesALeadersBoardsNotMore) {
-  DbExecute("UPDATE Giocatori SET RD=60, RO=60 WHERE IdSquadra=1");
-  DbExecute("UPDATE Giocatori SET RD=87, RO=80 WHERE IdGiocatore=105");  // the starting centre
-  double boards = 0, minutes = 0;
-  for (unsigned seed = 1; seed <= 20; ++seed) {
-    GameSrand(seed);
-    SimSide sides[2];
-    PlayComputerMatch(1, 2, sides);
-    for (int j = 0; j < sides[0].rostered; ++j) {
-      if (sides[0].roster[j].id != 105) continue;
-      boards += sides[0].rows[j][BoxRD] + sides[0].rows[j][BoxRO];
-      minutes += sides[0].rows[j][BoxMin];
+// A side's leader in a counter among ordinary players takes what a league's
+// leader does, over a pinned batch, per 36 minutes: a grown centre
+// (defensive boards 87 among 60) at most 13 boards (14.2 when they were
+// shared from the neutral 50), a fine passer (80 among 62) at least 6
+// assists (5.45 when they were).
+TEST_F(QuickSimMatchTest, ASidesLeaderTakesALeadersShare) {
+  struct Case {
+    const char* name;
+    const char* ratings;  // the side's, then its leader's
+    int leader;
+    bool boards;  // else assists
+    double low, high;
+  };
+  const Case cases[] = {
+      {"a grown centre's boards", "RD=60, RO=60|RD=87, RO=80", 105, true, 0, 13},
+      {"a fine passer's assists", "Ass=62|Ass=80", 101, false, 6, 99},
+  };
+  for (const Case& c : cases) {
+    const std::string ratings = c.ratings;
+    const std::size_t bar = ratings.find('|');
+    DbExecute("UPDATE Giocatori SET " + ratings.substr(0, bar) + " WHERE IdSquadra=1");
+    DbExecute("UPDATE Giocatori SET " + ratings.substr(bar + 1) +
+              " WHERE IdGiocatore=" + std::to_string(c.leader));
+    double counted = 0, minutes = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      GameSrand(seed);
+      SimSide sides[2];
+      PlayComputerMatch(1, 2, sides);
+      for (int j = 0; j < sides[0].rostered; ++j) {
+        if (sides[0].roster[j].id != c.leader) continue;
+        const SimStatRow& row = sides[0].rows[j];
+        counted += c.boards ? row[BoxRD] + row[BoxRO] : row[BoxAss];
+        minutes += row[BoxMin];
+      }
+      DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
     }
-    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
+    ASSERT_GT(minutes, 0) << c.name;
+    const double per36 = 36 * counted / minutes;
+    EXPECT_GE(per36, c.low) << c.name;
+    EXPECT_LE(per36, c.high) << c.name;
   }
-  ASSERT_GT(minutes, 0);
-  EXPECT_LE(36 * boards / minutes, 13.0) << 36 * boards / minutes;
 }
 
 // The other side counts: over a pinned batch of matches of both engines

@@ -78,6 +78,9 @@ constexpr int kRoleShareFloor = kNeutralRating;
 // big men still take about twice a guard's share, but a grown centre of 87
 // does not collect thirteen and more a game.
 constexpr int kSimReboundShareFloor = 44;
+// And its assists from a higher one: the point guards give most of them, so
+// that a league's best passer gives five and more a game.
+constexpr int kSimAssistShareFloor = 54;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
 

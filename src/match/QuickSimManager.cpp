@@ -107,13 +107,15 @@ void DrawManagerCounters(SimSide& side, int row) {
   set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, as in a computer match.
-  set(BoxRD,
-      ((p.rd - kNeutralRating) / 2 + (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor)) / 20);
+  set(BoxRD, ((p.rd - kNeutralRating) / 2 +
+              (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor)) /
+                 20);
   set(BoxRO, ((p.ro - kNeutralRating) / 10 + (1 + SimDraw(2)) * m) / 30);
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
-  set(BoxAss,
-      ((p.ass - kNeutralRating) / 25 + (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::ass)) / 20);
+  set(BoxAss, ((p.ass - kNeutralRating) / 25 +
+               (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::ass, kSimAssistShareFloor)) /
+                  20);
   set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * SimRoleMinutes(side, row, &SimPlayer::st)) / 20);
   set(BoxFalliS, ((p.coff - kNeutralRating) / 25 + SimDraw(6) * m) / 40);
   set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));

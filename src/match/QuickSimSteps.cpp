@@ -216,13 +216,15 @@ void DrawComputerCounters(SimSide& side, int row) {
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, so the big men take the boards and the blocks
   // and the point guards give the passes, as in a real game.
-  set(BoxRD, (SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor) + (p.rd - kNeutralRating) / 2) /
-                 (kDefensiveReboundDivisor + SimDraw(2)));
+  set(BoxRD,
+      (SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor) + (p.rd - kNeutralRating) / 2) /
+          (kDefensiveReboundDivisor + SimDraw(2)));
   set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxAss,
-      (SimRoleMinutes(side, row, &SimPlayer::ass) + (p.ass - kNeutralRating) / 2) / (12 + SimDraw(4)));
+      (SimRoleMinutes(side, row, &SimPlayer::ass, kSimAssistShareFloor) + (p.ass - kNeutralRating) / 2) /
+          (12 + SimDraw(4)));
   set(BoxST, ((p.st - kNeutralRating) / 25 + SimDraw(2) * SimRoleMinutes(side, row, &SimPlayer::st)) / 20);
   set(BoxFalliS, ((p.coff - kNeutralRating) / 25 + SimDraw(6) * m) / 40);
   set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
