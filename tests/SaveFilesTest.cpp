@@ -16,9 +16,12 @@
 #include "SetupWorld.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
+#include "db/WorldInvariants.h"
+#include "match/InjuryRecords.h"
 #include "news/NewsRumour.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SaveFiles.h"
+#include "shell/GameRandom.h"
 #include "shell/MessageIds.h"
 
 namespace {
@@ -496,6 +499,33 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
   EXPECT_EQ(LoadGameFiles(saves_.string(), "Buona"), 0);
   EXPECT_EQ(g_NumManagers, 2);
   EXPECT_FALSE(fs::exists(saves_ / "Buona.sav-shm"));
+}
+
+// The last season: an injury in its spring or on its last day, however long
+// and however poor the club's doctors, returns no later than the last day a
+// save holds, and the save of that day loads.
+TEST_F(SaveFilesTest, TheLastSeasonsInjuriesLeaveSavesThatLoad) {
+  GameSrand(9997);
+  for (const double day : {DateSerialFromParts(17, 4, 9998), DateSerialFromParts(30, 6, 9998)}) {
+    SCOPED_TRACE(day);
+    MakeGame({3}, day);
+    g_SeasonYear = kWorldLastSeason;
+    g_ProcessedDate = g_CommitmentsDate = g_DrawsDate = day;
+    const int player = Int("SELECT min(IdGiocatore) FROM Giocatori WHERE IdSquadra=3");
+    for (const InjuryKind& kind : MatchInjuryKinds()) {
+      for (const int doctors : {0, -50})
+        WriteInjuryRow(kind.id, player, MedicalInjuryLength(kind, 90, doctors, doctors));
+    }
+    const std::string last = std::to_string(LastWritableDate());
+    EXPECT_EQ(Int("SELECT count(*) FROM Infermeria WHERE DataFine>" + last + " OR DataPrevisione>" + last),
+              0);
+    // The longest injuries reach the bound: the cut is what keeps them in.
+    EXPECT_GT(Int("SELECT count(*) FROM Infermeria WHERE DataPrevisione=" + last), 0);
+    ASSERT_EQ(SaveGameFiles(saves_.string(), "Ultima"), 0);
+    EXPECT_EQ(LoadGameFiles(saves_.string(), "Ultima"), 0);
+    EXPECT_EQ(g_CurrentDate, day);
+    DbExecute("DELETE FROM Infermeria");
+  }
 }
 
 }  // namespace

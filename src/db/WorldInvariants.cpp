@@ -43,7 +43,7 @@ std::string GameDate(sqlite3* db) {
   char first[32];
   char last[32];
   std::snprintf(first, sizeof first, "%.1f", DateSerialFromParts(1, 1, 1900));
-  std::snprintf(last, sizeof last, "%.1f", DateSerialFromParts(31, 12, 9998));
+  std::snprintf(last, sizeof last, "%.1f", LastWritableDate());
   return FirstRow(db, "date: the game date is not one of the years 1900 to 9998",
                   std::string("SELECT quote(DataOggi) FROM Salvataggio WHERE typeof(DataOggi) NOT IN "
                               "('integer','real') OR DataOggi NOT BETWEEN ") +
@@ -400,7 +400,7 @@ std::string Money(sqlite3* db) {
       &failure);
   if (!failure.empty()) return "query: " + failure;
   char lastDay[32];
-  std::snprintf(lastDay, sizeof lastDay, "%.1f", DateSerialFromParts(31, 12, 9998));
+  std::snprintf(lastDay, sizeof lastDay, "%.1f", LastWritableDate());
   for (const auto& table : tables) {
     const Rows columns = SelectTextRows(db, "PRAGMA table_info(\"" + table[0] + "\")", &failure);
     if (!failure.empty()) return "query: " + failure;
