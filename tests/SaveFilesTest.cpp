@@ -16,9 +16,12 @@
 #include "SetupWorld.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
+#include "db/WorldInvariants.h"
+#include "match/InjuryRecords.h"
 #include "news/NewsRumour.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SaveFiles.h"
+#include "shell/GameRandom.h"
 #include "shell/MessageIds.h"
 
 namespace {
@@ -496,6 +499,109 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
   EXPECT_EQ(LoadGameFiles(saves_.string(), "Buona"), 0);
   EXPECT_EQ(g_NumManagers, 2);
   EXPECT_FALSE(fs::exists(saves_ / "Buona.sav-shm"));
+}
+
+// The last season: an injury in its spring or on its last day, however long
+// and however poor the club's doctors, returns no later than the last day a
+// save holds, and the save of that day loads.
+TEST_F(SaveFilesTest, TheLastSeasonsInjuriesLeaveSavesThatLoad) {
+  GameSrand(9997);
+  for (const double day : {DateSerialFromParts(17, 4, 9998), DateSerialFromParts(30, 6, 9998)}) {
+    SCOPED_TRACE(day);
+    MakeGame({3}, day);
+    g_SeasonYear = kWorldLastSeason;
+    g_ProcessedDate = g_CommitmentsDate = g_DrawsDate = day;
+    const int player = Int("SELECT min(IdGiocatore) FROM Giocatori WHERE IdSquadra=3");
+    for (const InjuryKind& kind : MatchInjuryKinds()) {
+      for (const int doctors : {0, -50})
+        WriteInjuryRow(kind.id, player, MedicalInjuryLength(kind, 90, doctors, doctors));
+    }
+    const std::string last = std::to_string(LastWritableDate());
+    EXPECT_EQ(Int("SELECT count(*) FROM Infermeria WHERE DataFine>" + last + " OR DataPrevisione>" + last),
+              0);
+    // The longest injuries reach the bound: the cut is what keeps them in.
+    EXPECT_GT(Int("SELECT count(*) FROM Infermeria WHERE DataPrevisione=" + last), 0);
+    ASSERT_EQ(SaveGameFiles(saves_.string(), "Ultima"), 0);
+    EXPECT_EQ(LoadGameFiles(saves_.string(), "Ultima"), 0);
+    EXPECT_EQ(g_CurrentDate, day);
+    DbExecute("DELETE FROM Infermeria");
+  }
+}
+
+// Options and counts no game writes: each crafted save is refused with the
+// rule it breaks named for whoever looks; the values at the edges of what the
+// wizard, the options screen and the driver write load.
+TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
+  const std::string good = ReadAll(saves_ / "Buona.sav");
+  const struct {
+    const char* what;
+    const char* sql;
+    const char* rule;  // empty: the save loads
+  } cases[] = {
+      {"a match speed of -1", "UPDATE Opzioni SET VelPartita=-1",
+       "range: Opzioni.VelPartita outside 0..32767"},
+      {"a match speed of 32768", "UPDATE Opzioni SET VelPartita=32768", "range: Opzioni.VelPartita"},
+      {"a match speed of 2^31-1", "UPDATE Opzioni SET VelPartita=2147483647", "range: Opzioni.VelPartita"},
+      {"a simulation step of 3", "UPDATE Opzioni SET StepSim=3", "range: Opzioni.StepSim outside 0..2"},
+      {"a simulation step of -1", "UPDATE Opzioni SET StepSim=-1", "range: Opzioni.StepSim"},
+      {"a simulation step of 2^31-1", "UPDATE Opzioni SET StepSim=2147483647", "range: Opzioni.StepSim"},
+      {"a simulation step of 1.5", "UPDATE Opzioni SET StepSim=1.5", "range: Opzioni.StepSim"},
+      {"competitions of 2^31-1", "UPDATE Opzioni SET Competizioni=2147483647",
+       "range: Opzioni.Competizioni outside 1..1"},
+      {"competitions of 0", "UPDATE Opzioni SET Competizioni=0", "range: Opzioni.Competizioni"},
+      {"a draft option of 2", "UPDATE Opzioni SET Draft=2", "range: Opzioni.Draft outside -1..0"},
+      {"job offers of 1", "UPDATE Opzioni SET OfferteSq=1", "range: Opzioni.OfferteSq"},
+      {"sacking of -2", "UPDATE Opzioni SET Esonero=-2", "range: Opzioni.Esonero"},
+      {"ageing of 7", "UPDATE Opzioni SET Invecchiamento=7", "range: Opzioni.Invecchiamento"},
+      {"a news id of 2^31-1", "INSERT INTO News (IdNews) VALUES (2147483647)", "headroom: a key of News"},
+      {"the news counter at 2^31-1",
+       "DELETE FROM sqlite_sequence WHERE name='News';"
+       "INSERT INTO sqlite_sequence (name, seq) VALUES ('News', 2147483647)",
+       "headroom: a key counter passes 2^30"},
+      {"a negotiation id past 2^30",
+       "INSERT INTO Trattative (Id, Mittente, Destinatario) VALUES (1073741825, 3, 4)",
+       "headroom: a key of Trattative"},
+      {"a match record id past 2^30", "INSERT INTO DatiPartite (Id) VALUES (1073741825)",
+       "headroom: a key of DatiPartite"},
+      {"a row past 2^30 of a table without a key", "INSERT INTO Pensieri (rowid) VALUES (1073741825)",
+       "headroom: a key of Pensieri"},
+      {"meetings past 2^30",
+       "INSERT INTO Trattative (Id, Mittente, Destinatario, Incontri) VALUES (7, 3, 4, 1073741825)",
+       "headroom: Trattative.Incontri"},
+      {"scouting finds past 2^30", "INSERT INTO Scouting (Trovati) VALUES (1073741825)",
+       "headroom: Scouting.Trovati"},
+      {"baskets scored of 2^31-1",
+       "INSERT INTO ClaIta (NSquadra, Girone, Fase, PF) VALUES (3, 1, 1, 2147483647)", "headroom: ClaIta.PF"},
+      {"the edges the options take",
+       "UPDATE Opzioni SET StepSim=2, VelPartita=32767, Draft=-1, OfferteSq=-1, Esonero=0, Invecchiamento=0",
+       ""},
+      {"the other edges", "UPDATE Opzioni SET StepSim=0, VelPartita=0, Draft=0, OfferteSq=0, Esonero=-1", ""},
+      {"ids and counters at 2^30",
+       "INSERT INTO News (IdNews) VALUES (1073741824);"
+       "INSERT INTO Trattative (Id, Mittente, Destinatario, Incontri) VALUES (7, 3, 4, 1073741824)",
+       ""},
+  };
+  const fs::path file = saves_ / "Ritoccata.sav";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+    WriteAll(file, good);
+    RunSql(file, c.sql);
+    testing::internal::CaptureStderr();
+    const int result = LoadGameFiles(saves_.string(), "Ritoccata");
+    const std::string why = testing::internal::GetCapturedStderr();
+    if (*c.rule == '\0') {
+      EXPECT_EQ(result, 0) << why;
+      EXPECT_EQ(g_ManagerTeam[1], 3);
+      continue;
+    }
+    EXPECT_EQ(result, MsgInvalidSaveFile);
+    EXPECT_NE(why.find("Tarvola: the save " + file.string() + " is refused: " + c.rule), std::string::npos)
+        << why;
+    EXPECT_EQ(g_ManagerTeam[1], 7);
+  }
 }
 
 }  // namespace

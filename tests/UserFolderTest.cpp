@@ -169,6 +169,50 @@ TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
   EXPECT_FALSE(fs::exists(dir / "user" / "vecchia" / "Saves" / "Partita.sav"));
 }
 
+// The folder moved away and a second game started at its path: the first
+// game deletes none of the second game's saves or training sets and writes
+// no training set there; each action says why (7008) and the game goes on.
+TEST(UserFolder, AGameWhoseFolderWasMovedDeletesNothingThere) {
+  const fs::path dir = DriveScratchDir();
+  const fs::path user = dir / "user" / "tarvola";
+  const fs::path out = dir / "held-out.txt";
+  HeldGame first(dir);
+  ASSERT_TRUE(first.Started());
+  first.Run("frames 2\nkey x\nsettle\nseed 3737\nnewcareer 60\necho pronto\n", out, "pronto\n");
+  fs::rename(user, dir / "user" / "vecchia");
+  const DriveResult second =
+      RunDrive("frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\n" + DriveSaveScript("G2") + "quit\n", {}, dir);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  std::ofstream(user / "Saves" / "Piano.all", std::ios::binary) << std::string(100, '\0');
+  const std::string training =
+      "goto 100\nsettle\nclick 25 225\nsettle\nclick 90 240\nsettle\nclick 617 489\nsettle\n";
+  const struct {
+    const char* what;
+    std::string script;  // from the desk until the message shows
+  } cases[] = {
+      // The save screen's first row, Elimina, OK.
+      {"a save deleted",
+       "goto 100\nsettle\nclick 25 425\nsettle\nclick 90 218\nsettle\nclick 300 200\nsettle\nclick 346 491\n"
+       "settle\nclick 346 378\nsettle\n"},
+      // The training screen's saves: the first set, Elimina, OK.
+      {"a training set deleted", training + "click 260 202\nclick 617 464\nsettle\nclick 346 378\nsettle\n"},
+      // A new name, Salva.
+      {"a training set saved", training + "click 650 410\nkey Nuovo\nclick 617 489\nsettle\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    first.Run(c.script + "message\nclick 400 378\nsettle\nmessage\necho " + c.what + "\n", out,
+              std::string(c.what) + "\n");
+    EXPECT_NE(DriveReadFile(out).find("7008\n0\n" + std::string(c.what) + "\n"), std::string::npos)
+        << DriveReadFile(out);
+  }
+  EXPECT_EQ(first.Finish(), 0);
+  for (const char* file : {"G2.sav", "G2.dat", "Piano.all"})
+    EXPECT_TRUE(fs::exists(user / "Saves" / file)) << file;
+  EXPECT_FALSE(fs::exists(user / "Saves" / "Nuovo.all"));
+  EXPECT_FALSE(fs::exists(dir / "user" / "vecchia" / "Saves" / "Nuovo.all"));
+}
+
 // The lock file deleted while a game runs (by hand, a clean-up, a restore):
 // the game still holds the folder, takes a new lock file, and saves, goes to
 // the main menu and loads as before; a second game is still refused. A lock

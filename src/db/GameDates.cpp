@@ -134,3 +134,7 @@ int AgeInYears(double birth) {
 }
 
 double ContractEndDate(int year) { return DateSerialFromParts(1, 7, std::min(year, kWorldLastSeason + 1)); }
+
+double LastWritableDate() { return DateSerialFromParts(31, 12, kWorldLastSeason + 1); }
+
+double WritableDate(double serial) { return std::min(serial, LastWritableDate()); }

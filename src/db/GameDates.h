@@ -24,6 +24,11 @@ double SeasonStartDate(double serial);
 // The 1 July on which a contract meant to end in `year` ends: no later than
 // the summer the last season ends, the last 1 July a saved game may hold.
 double ContractEndDate(int year);
+// The last day a saved game may hold: 31 December of the year the last
+// season ends in. Every date the game writes ahead of today (an injury's
+// end, a review, a meeting) is cut to it by WritableDate.
+double LastWritableDate();
+double WritableDate(double serial);
 // Whole years of 365 days from a birth date to the current game date (1 June 2002 before a game starts).
 int AgeInYears(double birth);
 

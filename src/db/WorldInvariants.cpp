@@ -43,7 +43,7 @@ std::string GameDate(sqlite3* db) {
   char first[32];
   char last[32];
   std::snprintf(first, sizeof first, "%.1f", DateSerialFromParts(1, 1, 1900));
-  std::snprintf(last, sizeof last, "%.1f", DateSerialFromParts(31, 12, 9998));
+  std::snprintf(last, sizeof last, "%.1f", LastWritableDate());
   return FirstRow(db, "date: the game date is not one of the years 1900 to 9998",
                   std::string("SELECT quote(DataOggi) FROM Salvataggio WHERE typeof(DataOggi) NOT IN "
                               "('integer','real') OR DataOggi NOT BETWEEN ") +
@@ -373,6 +373,17 @@ const ColumnRange kRanges[] = {
     // "No club", whose row a manager without a club reads as his club's.
     {"Squadre", "IdCampionato", 0, 0, "Id=0"},
     {"Squadre", "Girone", 0, 0, "Id=0"},
+    // The options as the new-game wizard, the options screen and the driver's
+    // matchspeed write them: Yes/No 0 or -1, one competition setting, three
+    // simulation steps, a match speed in milliseconds (the live match replaces
+    // 0 and speeds above its slowest, never a negative one).
+    {"Opzioni", "Draft", -1, 0, ""},
+    {"Opzioni", "OfferteSq", -1, 0, ""},
+    {"Opzioni", "Competizioni", 1, 1, ""},
+    {"Opzioni", "Esonero", -1, 0, ""},
+    {"Opzioni", "Invecchiamento", -1, 0, ""},
+    {"Opzioni", "StepSim", 0, 2, ""},
+    {"Opzioni", "VelPartita", 0, 32767, ""},
 };
 
 std::string Ranges(sqlite3* db) {
@@ -400,7 +411,7 @@ std::string Money(sqlite3* db) {
       &failure);
   if (!failure.empty()) return "query: " + failure;
   char lastDay[32];
-  std::snprintf(lastDay, sizeof lastDay, "%.1f", DateSerialFromParts(31, 12, 9998));
+  std::snprintf(lastDay, sizeof lastDay, "%.1f", LastWritableDate());
   for (const auto& table : tables) {
     const Rows columns = SelectTextRows(db, "PRAGMA table_info(\"" + table[0] + "\")", &failure);
     if (!failure.empty()) return "query: " + failure;
@@ -428,22 +439,60 @@ std::string Money(sqlite3* db) {
   return "";
 }
 
-// The next key of a table with AUTOINCREMENT follows its counter: past 32
-// bits the game's ids no longer hold it, at the top SQLite refuses the row.
-std::string Counters(sqlite3* db) {
+// What the game counts up must stay far below 32 bits: the keys of every
+// table (the next row takes the highest plus one), the AUTOINCREMENT counters
+// and the columns that count meetings, finds and games. The longest career
+// stays far below 2^30; a value above it would pass 32 bits as play goes on.
+constexpr long long kHighestCount = 1LL << 30;
+
+const char* const kCountingColumns[][2] = {
+    {"Trattative", "Incontri"}, {"TrattativeContratti", "Incontri"}, {"Scouting", "Trovati"}};
+// Each standings table counts its games, points and baskets.
+const char* const kStandingsCounts[] = {"Giocate", "Punti", "PF", "PS"};
+
+std::string CountPastHeadroom(sqlite3* db, const std::string& table, const std::string& column) {
+  return FirstRow(db, "headroom: " + table + "." + column + " passes 2^30 (row, value)",
+                  "SELECT rowid, " + column + " FROM " + table + " WHERE " + column + ">" +
+                      std::to_string(kHighestCount) + " ORDER BY rowid");
+}
+
+std::string Headroom(sqlite3* db) {
+  const std::string highest = std::to_string(kHighestCount);
   std::string failure;
+  const Rows tables = SelectTextRows(
+      db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
+      &failure);
+  if (!failure.empty()) return "query: " + failure;
+  for (const auto& table : tables) {
+    // A table's integer key, where it has one, is its rowid.
+    const std::string broken =
+        FirstRow(db, "headroom: a key of " + table[0] + " passes 2^30 (row)",
+                 "SELECT rowid FROM \"" + table[0] + "\" WHERE rowid>" + highest + " ORDER BY rowid");
+    if (!broken.empty()) return broken;
+  }
+  for (const auto& column : kCountingColumns) {
+    const std::string broken = CountPastHeadroom(db, column[0], column[1]);
+    if (!broken.empty()) return broken;
+  }
+  for (const StandingsTables& t : kStandings) {
+    for (const char* column : kStandingsCounts) {
+      const std::string broken = CountPastHeadroom(db, t.standings, column);
+      if (!broken.empty()) return broken;
+    }
+  }
   const Rows any = SelectTextRows(db, "SELECT 1 FROM sqlite_master WHERE name='sqlite_sequence'", &failure);
   if (!failure.empty()) return "query: " + failure;
   if (any.empty()) return "";
-  return FirstRow(db, "counter: a key counter passes 32 bits (table, counter)",
+  return FirstRow(db, "headroom: a key counter passes 2^30 (table, counter)",
                   "SELECT name, seq FROM sqlite_sequence WHERE typeof(seq)<>'integer' OR seq NOT BETWEEN "
-                  "-2147483648 AND 2147483647 ORDER BY rowid");
+                  "-2147483648 AND " +
+                      highest + " ORDER BY rowid");
 }
 
 }  // namespace
 
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
-  for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, References, Ranges, Money, Counters,
+  for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, References, Ranges, Money, Headroom,
                      Calendar, StandingsClubs}) {
     std::string broken = check(db);
     if (!broken.empty()) return broken;

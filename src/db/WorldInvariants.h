@@ -22,11 +22,12 @@ std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // The rules that hold between any two turns, so in every saved game, in this
 // order: the game date (a date of the years 1900 to 9998), the season year
 // (the game date's season, at most the last season), divisions, squads, players, references, ranges
-// (skills, ratings, roles, nationalities, leagues and divisions as the game
-// writes them), money and dates (every whole number within 32 bits, every
-// date 0 or of the years 1900 to 9998), counters (every AUTOINCREMENT counter
-// within 32 bits), the calendar (matchdays played on their days, one after
-// the other) and the standings' clubs (each in its phase and group, once).
+// (skills, ratings, roles, nationalities, leagues, divisions and options as
+// the game writes them), money and dates (every whole number within 32 bits,
+// every date 0 or of the years 1900 to 9998), headroom (every table's key,
+// AUTOINCREMENT counter and counting column at most 2^30), the calendar
+// (matchdays played on their days, one after the other) and the standings'
+// clubs (each in its phase and group, once).
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
 // Those, then the rules that hold once the date has moved on: standings equal
 // to the results played (a manager's game is recorded before the rest of its

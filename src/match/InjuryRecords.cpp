@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/DbConnection.h"
+#include "db/GameDates.h"
 #include "db/RecordsCondition.h"
 #include "db/RecordsPlayers.h"
 #include "db/RecordsStaff.h"
@@ -97,9 +98,11 @@ int WriteInjuryRow(int kindId, int playerId, const InjuryLength& length) {
 
   const double today = g_CurrentDate;
   const int days = length.days;
-  const double forecast = today + days;
-  double end = forecast;
-  if (days > kLongInjuryDays) end = forecast + GameRand() % (days / 2) - days / 4;
+  double end = today + days;
+  if (days > kLongInjuryDays) end += GameRand() % (days / 2) - days / 4;
+  // An injury of the last season ends no later than the last day a save holds.
+  const double forecast = WritableDate(today + days);
+  end = WritableDate(end);
 
   InfermeriaRow8 row;
   row.Open("FROM Infermeria WHERE IdGiocatore=-1");  // selects no row: only for adding one

@@ -40,7 +40,8 @@ InjuryLength MedicalInjuryLength(const InjuryKind& kind, int baseFitness, int g6
 // Writes the injury's one Infermeria row, dated today (g_CurrentDate): open,
 // or already archived when it lasts 0 days. An injury of more than 10 days
 // gets an end day up to a quarter of its length away from the forecast (one
-// draw). Returns the row's IdInfermeria.
+// draw). Both return dates are cut to the last day a save holds. Returns the
+// row's IdInfermeria.
 int WriteInjuryRow(int kindId, int playerId, const InjuryLength& length);
 
 // The ratings (Generale - 50) of the club's medical staff of Ruolo 6 and 7;

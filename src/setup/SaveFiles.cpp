@@ -299,8 +299,11 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   return 0;
 }
 
-void DeleteSaveFiles(const std::string& folder, const std::string& name) {
+int DeleteSaveFiles(const std::string& folder, const std::string& name) {
+  // The folder may now be another game's: its saves are not ours to delete.
+  if (!KitUserDirStillLocked()) return MsgUserDirTaken;
   std::error_code ec;
   std::filesystem::remove(PathOf(folder, name, kSaveExtension), ec);
   std::filesystem::remove(PathOf(folder, name, kCardExtension), ec);
+  return 0;
 }

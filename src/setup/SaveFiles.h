@@ -71,5 +71,6 @@ bool IsLoadableSave(const std::string& path);
 // from it. Returns 0, MsgInvalidSaveFile, MsgUserDirTaken or MsgFileCopyFailed; on a failure
 // neither the working copy nor any global has changed.
 int LoadGameFiles(const std::string& folder, const std::string& name);
-// Deletes the save file and its card.
-void DeleteSaveFiles(const std::string& folder, const std::string& name);
+// Deletes the save file and its card. Returns 0, or MsgUserDirTaken (another
+// game may use the folder) with nothing deleted.
+int DeleteSaveFiles(const std::string& folder, const std::string& name);

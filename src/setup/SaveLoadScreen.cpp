@@ -176,7 +176,8 @@ void AskDeleteSave() {
 
 void DeleteSelectedSave() {
   const std::string name = SelectedName();
-  if (!name.empty()) DeleteSaveFiles(SavesFolder(), name);
+  const int message = name.empty() ? 0 : DeleteSaveFiles(SavesFolder(), name);
+  if (message != 0) ShowMessage(message);
   ListSaves();
 }
 

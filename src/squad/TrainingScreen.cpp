@@ -270,6 +270,11 @@ void SaveTrainingSet() {
     es[day - 1][1] = g_TrainingPlanRow.Es2;
     es[day - 1][2] = g_TrainingPlanRow.Es3;
   }
+  // The folder may now be another game's: nothing is written there.
+  if (!KitUserDirStillLocked()) {
+    ShowMessage(MsgUserDirTaken);
+    return;
+  }
   std::error_code error;
   std::filesystem::create_directories(SavesFolder(), error);
   if (!KitWriteFileAtomic(TrainingSetPath(name), TrainingSetBytes(es))) ShowMessage(MsgFileCopyFailed);
@@ -333,7 +338,10 @@ void SelectTrainingSet() {
 void DeleteTrainingSet() {
   const KitListedFile* set = SelectedSet();
   if (!set) return;
-  if (!KitDeleteFile(set->path)) ShowMessage(MsgFileCopyFailed);
+  if (!KitUserDirStillLocked())
+    ShowMessage(MsgUserDirTaken);
+  else if (!KitDeleteFile(set->path))
+    ShowMessage(MsgFileCopyFailed);
   FillTrainingGrid(kSetsGrid);
 }
 
