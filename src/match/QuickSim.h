@@ -60,7 +60,8 @@ constexpr int kSimThreePointDivisor = 10;
 // Each ten rating points by which a side's best players are better than the
 // other side's make its field goals this many two-hundredths likelier, and
 // the other's as much less likely: a point of rating is worth about two
-// points of a game's margin, so the stronger side wins most games, not all.
+// points of a game's margin, so the stronger side wins most games, and the
+// weaker one a game in four or so.
 constexpr int kSimStrengthWeight = 16;
 // A gap wider than this many rating points counts as this many: however
 // weak the other side, a side's shots still miss, and even the best club of

@@ -71,6 +71,9 @@ int Share(int value, int sum) { return sum != 0 ? value * 100 / sum : 0; }
 // A field goal's chance, of kFieldGoalRange, before its bonus and the edge.
 int ShotChance(int rating) { return (rating - kShooterLevel) / 2 + kShooterLevel; }
 
+// The chance of the player's two-point shot, of kFieldGoalRange.
+int TwoPointChance(const SimPlayer& p, int edge) { return ShotChance(p.t2) + kTwoPointBonus + edge; }
+
 }  // namespace
 
 int SimDraw(int n) {
@@ -249,13 +252,6 @@ int SimStrengthEdge(const SimSide& side, const SimSide& other) {
       std::clamp(strength(side) - strength(other), -10L * kSimStrengthGapCap, 10L * kSimStrengthGapCap);
   return int(gap * kSimStrengthWeight / 100);
 }
-
-namespace {
-
-// The chance of the player's two-point shot, of kFieldGoalRange.
-int TwoPointChance(const SimPlayer& p, int edge) { return ShotChance(p.t2) + kTwoPointBonus + edge; }
-
-}  // namespace
 
 void ShootRow(SimSide& side, int row, int threeBonus, int edge) {
   const SimPlayer& p = side.roster[row];
