@@ -258,12 +258,72 @@ TEST(QuickSimSteps, TheEdgeWeighsTheEightBestPlayers) {
   };
   const Case cases[] = {
       {"equal sides", even(70, 10), even(70, 10), 0},
-      {"a point better", even(71, 10), even(70, 10), kSimStrengthWeight},
-      {"a point worse", even(70, 10), even(71, 10), -kSimStrengthWeight},
+      {"two points better", even(72, 10), even(70, 10), 2 * kSimStrengthWeight / 10},
+      {"two points worse", even(70, 10), even(72, 10), -2 * kSimStrengthWeight / 10},
+      {"far better: the gap is held", even(85, 10), even(70, 10),
+       kSimStrengthGapCap * kSimStrengthWeight / 10},
+      {"far worse: the gap is held", even(55, 10), even(70, 10),
+       -kSimStrengthGapCap * kSimStrengthWeight / 10},
       {"weak starters, eight good players", weakStarters, even(80, 10), 0},
-      {"seven players all count", even(72, 7), even(70, 10), 2 * kSimStrengthWeight},
+      {"seven players all count", even(72, 7), even(70, 10), 2 * kSimStrengthWeight / 10},
   };
   for (const Case& c : cases) EXPECT_EQ(SimStrengthEdge(side(c.side), side(c.other)), c.edge) << c.what;
+}
+
+// The side behind takes one more two-pointer, and the leader gives one of
+// its own back, for each kSimCatchUpPoints points between them: the lead
+// shrinks, the leader stays ahead, and the box scores still add up.
+TEST(QuickSimSteps, TheSideBehindCatchesUpButNeverDrawsLevel) {
+  const auto side = [](int points) {
+    SimSide s = SideWithMinutes({30, 30, 30, 30, 30, 20, 20, 10, 0});
+    for (int j = 0; j < s.rostered; ++j) s.roster[j].t2 = 70;
+    for (int j = 0; j < 8; ++j) {
+      SetSimCounter(s, j, BoxT2T, 6);
+      SetSimCounter(s, j, BoxT2F, 3);
+    }
+    s.totals[BoxPunti] = points;
+    return s;
+  };
+  struct Case {
+    int behind, ahead;
+  };
+  for (const Case& c :
+       {Case{80, 80}, Case{80, 86}, Case{80, 80 + kSimCatchUpPoints}, Case{60, 90}, Case{40, 120}}) {
+    const int pairs = (c.ahead - c.behind) / kSimCatchUpPoints;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      const std::string what = std::to_string(c.behind) + "-" + std::to_string(c.ahead);
+      SimSide behind = side(c.behind), ahead = side(c.ahead);
+      const SimSide before = behind;
+      GameSrand(seed);
+      CatchUp(behind, ahead, c.ahead - c.behind, 0);
+      EXPECT_EQ(DrawsTakenSince(seed), 2 * pairs) << what;
+      EXPECT_EQ(behind.totals[BoxT2T], 48 + pairs) << what;
+      EXPECT_EQ(ahead.totals[BoxT2T], 48 - pairs) << what;
+      EXPECT_EQ(behind.rows[8][BoxT2T], 0) << what << ": a player who did not play takes no shot";
+      const int gained = behind.totals[BoxPunti] - c.behind, lost = c.ahead - ahead.totals[BoxPunti];
+      EXPECT_EQ(gained, 2 * (behind.totals[BoxT2F] - 24)) << what;
+      EXPECT_EQ(lost, 2 * (24 - ahead.totals[BoxT2F])) << what;
+      EXPECT_GT(ahead.totals[BoxPunti], behind.totals[BoxPunti] - (c.ahead == c.behind)) << what;
+      for (const SimSide* s : {&behind, &ahead}) {
+        int t2t = 0, t2f = 0, val = 0;
+        for (int j = 0; j < kBoxScorePlayers; ++j) {
+          const int shot = j < 8 ? 6 : 0, made = j < 8 ? 3 : 0;  // as set up
+          EXPECT_LE(s->rows[j][BoxT2F], s->rows[j][BoxT2T]) << what;
+          EXPECT_EQ(s->rows[j][BoxVal], 3 * (s->rows[j][BoxT2F] - made) - (s->rows[j][BoxT2T] - shot))
+              << what << " row " << j;
+          t2t += s->rows[j][BoxT2T];
+          t2f += s->rows[j][BoxT2F];
+          val += s->rows[j][BoxVal];
+        }
+        EXPECT_EQ(s->totals[BoxT2T], t2t) << what;
+        EXPECT_EQ(s->totals[BoxT2F], t2f) << what;
+        EXPECT_EQ(s->totals[BoxVal], val) << what;
+      }
+      if (pairs == 0) {
+        for (int j = 0; j < kBoxScoreRows; ++j) EXPECT_EQ(behind.rows[j], before.rows[j]) << what;
+      }
+    }
+  }
 }
 
 TEST(QuickSimSteps, InjuryRollIsAlwaysDrawn) {
@@ -391,6 +451,13 @@ class QuickSimMatchTest : public DbTestDatabase {
     std::vector<std::vector<std::string>> rows;
     DbSelectAsText(sql, &names, &rows);
     return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0 : std::stoi(rows[0][0]);
+  }
+  // Every rating of the club's players.
+  static void RateClub(int club, int rating) {
+    DbExecute(
+        "UPDATE Giocatori SET Generale=?, TL=?, T2=?, T3=?, RO=?, RD=?, Rec=?, Ass=?, ST=?, COff=? "
+        "WHERE IdSquadra=?",
+        rating, rating, rating, rating, rating, rating, rating, rating, rating, rating, club);
   }
   static int NewInjuries(int club) {
     return Int(
@@ -542,12 +609,6 @@ TEST_F(QuickSimMatchTest, ASidesLeaderTakesALeadersShare) {
 // and a side whose players are all rated 6 points higher wins clearly more.
 TEST_F(QuickSimMatchTest, TheStrongerSideWinsClearlyMore) {
   constexpr int kMatches = 60;
-  const auto rate = [](int club, int rating) {
-    DbExecute(
-        "UPDATE Giocatori SET Generale=?, TL=?, T2=?, T3=?, RO=?, RD=?, Rec=?, Ass=?, ST=?, COff=? "
-        "WHERE IdSquadra=?",
-        rating, rating, rating, rating, rating, rating, rating, rating, rating, rating, club);
-  };
   struct Case {
     const char* engine;
     int homeRating, awayRating;
@@ -563,8 +624,8 @@ TEST_F(QuickSimMatchTest, TheStrongerSideWinsClearlyMore) {
       "UPDATE Giocatori SET (Minuti, QT, QT2, QT3, QTL) = (SELECT g.Minuti, g.QT, g.QT2, g.QT3, g.QTL FROM "
       "Giocatori g WHERE g.IdGiocatore=Giocatori.IdGiocatore-100) WHERE IdSquadra=2");
   for (const Case& c : cases) {
-    rate(1, c.homeRating);
-    rate(2, c.awayRating);
+    RateClub(1, c.homeRating);
+    RateClub(2, c.awayRating);
     int homeWins = 0;
     for (unsigned seed = 1; seed <= kMatches; ++seed) {
       GameSrand(seed);
@@ -579,6 +640,56 @@ TEST_F(QuickSimMatchTest, TheStrongerSideWinsClearlyMore) {
     }
     EXPECT_GE(homeWins, c.leastHomeWins) << c.engine << " " << c.homeRating << "-" << c.awayRating;
     EXPECT_LE(homeWins, c.mostHomeWins) << c.engine << " " << c.homeRating << "-" << c.awayRating;
+  }
+}
+
+// Who wins and by how much follow the gap as in a real league, in both
+// engines: over a pinned batch at each gap between the sides' ratings, the
+// weaker side still wins some games and the winning margins stay those of
+// basketball, neither a coin toss nor forty points.
+TEST_F(QuickSimMatchTest, WinsAndMarginsFollowTheGap) {
+  constexpr int kMatches = 100;
+  struct Case {
+    const char* engine;
+    int gap;
+    int leastWeakerWins, mostWeakerWins;  // of kMatches
+    double leastMargin, mostMargin;       // the mean winning margin
+    int mostWide;                         // games won by 20 or more
+  };
+  const Case cases[] = {
+      {"computer", 0, 35, 65, 6, 12, 15}, {"computer", 3, 20, 40, 7, 13, 20},
+      {"computer", 6, 6, 25, 8, 14, 25},  {"computer", 10, 6, 20, 9, 14, 30},
+      {"manager", 0, 35, 65, 6, 12, 15},  {"manager", 3, 20, 40, 7, 13, 20},
+      {"manager", 6, 6, 25, 8, 15, 30},   {"manager", 10, 6, 20, 9, 15, 30},
+  };
+  DbExecute(
+      "UPDATE Giocatori SET (Minuti, QT, QT2, QT3, QTL) = (SELECT g.Minuti, g.QT, g.QT2, g.QT3, g.QTL FROM "
+      "Giocatori g WHERE g.IdGiocatore=Giocatori.IdGiocatore-100) WHERE IdSquadra=2");
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.engine) + " gap " + std::to_string(c.gap);
+    RateClub(1, 70 + c.gap);
+    RateClub(2, 70);
+    int weakerWins = 0, wide = 0;
+    double margins = 0;
+    for (unsigned seed = 1; seed <= kMatches; ++seed) {
+      GameSrand(seed);
+      KitUseVirtualClock(0, 1000000 + seed);
+      SimSide sides[2];
+      if (c.engine[0] == 'c')
+        PlayComputerMatch(1, 2, sides);
+      else
+        PlayManagerMatch(1, 2, 3, sides);
+      const int margin = sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti];
+      weakerWins += margin < 0;
+      margins += std::abs(margin);
+      wide += std::abs(margin) >= 20;
+      DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
+    }
+    EXPECT_GE(weakerWins, c.leastWeakerWins) << what;
+    EXPECT_LE(weakerWins, c.mostWeakerWins) << what;
+    EXPECT_GE(margins / kMatches, c.leastMargin) << what;
+    EXPECT_LE(margins / kMatches, c.mostMargin) << what;
+    EXPECT_LE(wide, c.mostWide) << what;
   }
 }
 

@@ -56,6 +56,19 @@
 //   minutes_80_under20_pct_S  the per cent of them under 20 minutes a game
 //   minutes_40_players_S    the league players of 20 games or more who play
 //       39.5 minutes a game or more
+// The regular-season games of the twelve league divisions of season S, each
+// side's strength (its eight best players' mean Generale) read before the
+// turn that played the game:
+//   margin_mean_S           the mean winning margin
+//   margin_le5_pct_S, margin_ge20_pct_S, margin_ge40_pct_S   the per cent
+//       of games won by 5 points or fewer, by 20 or more, by 40 or more
+//   weaker_wins_pct_S       the per cent of games between sides half a point
+//       or more apart that the weaker side won
+//   weaker_wins_pct_gap7_S  the same for sides 7 points or more apart
+//   unbeaten_S, winless_S   the clubs that lost no game, or won none
+// Over the run:
+//   strongest_title_pct     the per cent of the six Serie A1 titles won by
+//       the league's strongest club on 1 October
 // The quick simulation's league games of the first, the tenth and the last
 // season, per team and game (shooting in per cent), before that season's
 // rollover:
@@ -80,6 +93,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,6 +106,7 @@
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "finance/FinanceReports.h"
+#include "match/QuickSim.h"
 #include "platform/KitClock.h"
 #include "season/NewCareer.h"
 #include "season/SeasonGlobals.h"
@@ -149,6 +164,14 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "minutes_80",
                                       "minutes_80_under20_pct",
                                       "minutes_40_players",
+                                      "margin_mean",
+                                      "margin_le5_pct",
+                                      "margin_ge20_pct",
+                                      "margin_ge40_pct",
+                                      "weaker_wins_pct",
+                                      "weaker_wins_pct_gap7",
+                                      "unbeaten",
+                                      "winless",
                                       "points",
                                       "fg2_pct",
                                       "fg3_pct",
@@ -307,16 +330,18 @@ void MeasureSquads(Lines* lines, int season) {
   MeasureStarsAndAges(lines, season);
 }
 
-// The six leagues (their codes 1..6), their standings and the roll of
-// honour's column of their champions.
+// The six leagues (their codes 1..6), their standings, their calendar and
+// the roll of honour's column of their champions.
 struct League {
   const char* name;
   const char* standings;
+  const char* calendar;
   const char* champion;
 };
-constexpr League kLeagues[] = {{"ita", "ClaIta", "CampITA"}, {"spa", "ClaSpa", "CampSPA"},
-                               {"gre", "ClaGre", "CampGRE"}, {"tur", "ClaTur", "CampTUR"},
-                               {"ger", "ClaGer", "CampGER"}, {"fra", "ClaFra", "CampFRA"}};
+constexpr League kLeagues[] = {
+    {"ita", "ClaIta", "CalIta", "CampITA"}, {"spa", "ClaSpa", "CalSpa", "CampSPA"},
+    {"gre", "ClaGre", "CalGre", "CampGRE"}, {"tur", "ClaTur", "CalTur", "CampTUR"},
+    {"ger", "ClaGer", "CalGer", "CampGER"}, {"fra", "ClaFra", "CalFra", "CampFRA"}};
 constexpr int kLeagueCount = 6;
 constexpr int kWinPoints = 2;
 constexpr int kEnoughGames = 20;
@@ -334,8 +359,9 @@ std::vector<A1Club> RegularSeason(const League& league) {
   std::vector<A1Club> clubs;
   for (const auto& r : BenchSelect(
            std::string("SELECT c.NSquadra, c.Punti, c.Giocate, (SELECT AVG(Generale) FROM (SELECT Generale "
-                       "FROM Giocatori WHERE IdSquadra=c.NSquadra ORDER BY Generale DESC LIMIT 8)) FROM ") +
-           league.standings + " c WHERE c.Girone=1 ORDER BY c.Punti DESC, c.PF-c.PS DESC")) {
+                       "FROM Giocatori WHERE IdSquadra=c.NSquadra ORDER BY Generale DESC LIMIT ") +
+           std::to_string(kSimStrengthPlayers) + ")) FROM " + league.standings +
+           " c WHERE c.Girone=1 ORDER BY c.Punti DESC, c.PF-c.PS DESC")) {
     const double wins = std::stod(r[1]) / kWinPoints;
     const double games = std::stod(r[2]);
     clubs.push_back(
@@ -441,6 +467,130 @@ void MeasureStrengthAndMinutes(Lines* lines, int season, RegularSeasons* standin
   lines->Set("minutes_40_players", season, fortyMinutes);
 }
 
+// Every league club's strength: its eight best players' mean Generale.
+std::map<int, double> LeagueStrengths() {
+  std::map<int, double> strengths;
+  for (const auto& r : BenchSelect(
+           std::string(
+               "SELECT IdSquadra, AVG(Generale) FROM (SELECT IdSquadra, Generale, ROW_NUMBER() OVER "
+               "(PARTITION BY IdSquadra ORDER BY Generale DESC) k FROM Giocatori WHERE IdSquadra IN (") +
+           kLeagueClubs + ")) WHERE k<=" + std::to_string(kSimStrengthPlayers) + " GROUP BY IdSquadra"))
+    strengths[std::stoi(r[0])] = std::stod(r[1]);
+  return strengths;
+}
+
+// The regular-season games of the twelve league divisions, each read once,
+// as the turns play them.
+class LeagueGames {
+ public:
+  // Reads the games played since the last call, with the strengths the
+  // sides had before the turn that played them.
+  void Read(const std::map<int, double>& strengths) {
+    for (int k = 0; k < kLeagueCount; ++k) {
+      for (const auto& r :
+           BenchSelect(std::string("SELECT rowid, Casa, Fuori, PtCasa, PtFuori FROM ") +
+                       kLeagues[k].calendar + " WHERE Fase=1 AND Girone IN (1,2) AND PtCasa+PtFuori>0")) {
+        if (!seen_.insert({k, std::stol(r[0])}).second) continue;
+        const int home = std::stoi(r[1]), away = std::stoi(r[2]);
+        const auto strength = [&](int club) {
+          const auto found = strengths.find(club);
+          return found == strengths.end() ? 0.0 : found->second;
+        };
+        const int margin = std::stoi(r[3]) - std::stoi(r[4]);
+        games_.push_back({home, away, strength(home) - strength(away), margin});
+      }
+    }
+  }
+
+  // The season's lines; the games are then forgotten.
+  void Measure(Lines* lines, int season) {
+    int decided = 0, close = 0, wide = 0, huge = 0, uneven = 0, upsets = 0, farApart = 0, farUpsets = 0;
+    double margins = 0;
+    std::map<int, std::pair<int, int>> records;  // wins, losses
+    for (const Game& g : games_) {
+      const int margin = std::abs(g.margin);
+      if (margin == 0) continue;
+      ++decided;
+      margins += margin;
+      close += margin <= kCloseMargin;
+      wide += margin >= kWideMargin;
+      huge += margin >= kHugeMargin;
+      const bool homeWon = g.margin > 0;
+      ++(homeWon ? records[g.home].first : records[g.home].second);
+      ++(homeWon ? records[g.away].second : records[g.away].first);
+      if (std::abs(g.gap) < kUnevenGap) continue;
+      const bool upset = homeWon == (g.gap < 0);
+      ++uneven;
+      upsets += upset;
+      if (std::abs(g.gap) < kFarApartGap) continue;
+      ++farApart;
+      farUpsets += upset;
+    }
+    lines->Set("margin_mean", season, Ratio(margins, decided));
+    lines->Set("margin_le5_pct", season, 100 * Ratio(close, decided));
+    lines->Set("margin_ge20_pct", season, 100 * Ratio(wide, decided));
+    lines->Set("margin_ge40_pct", season, 100 * Ratio(huge, decided));
+    lines->Set("weaker_wins_pct", season, 100 * Ratio(upsets, uneven));
+    lines->Set("weaker_wins_pct_gap7", season, 100 * Ratio(farUpsets, farApart));
+    int unbeaten = 0, winless = 0;
+    for (const auto& [club, record] : records) {
+      unbeaten += record.second == 0;
+      winless += record.first == 0;
+    }
+    lines->Set("unbeaten", season, unbeaten);
+    lines->Set("winless", season, winless);
+    games_.clear();
+    seen_.clear();
+  }
+
+ private:
+  static constexpr int kCloseMargin = 5;
+  static constexpr int kWideMargin = 20;
+  static constexpr int kHugeMargin = 40;
+  static constexpr double kUnevenGap = 0.5;
+  static constexpr double kFarApartGap = 7;
+  struct Game {
+    int home, away;
+    double gap;  // the home side's strength minus the away side's
+    int margin;  // the home side's points minus the away side's
+  };
+  std::vector<Game> games_;
+  std::set<std::pair<int, long>> seen_;
+};
+
+// Each Serie A1's strongest club on 1 October, and how many of them went on
+// to win their league.
+struct StrongestTitles {
+  std::vector<int> clubs;  // per league, this season's
+  int won = 0, seasons = 0;
+
+  void Choose(const std::map<int, double>& strengths) {
+    clubs.clear();
+    for (int k = 0; k < kLeagueCount; ++k) {
+      int best = 0;
+      double most = -1;
+      for (const auto& r : BenchSelect("SELECT Id FROM Squadre WHERE Girone=1 AND IdCampionato=" +
+                                       std::to_string(k + 1) + " ORDER BY Id")) {
+        const int club = std::stoi(r[0]);
+        const auto found = strengths.find(club);
+        if (found != strengths.end() && found->second > most) {
+          most = found->second;
+          best = club;
+        }
+      }
+      clubs.push_back(best);
+    }
+  }
+  void Count(int seasonYear) {
+    for (int k = 0; k < int(clubs.size()); ++k) {
+      ++seasons;
+      won += clubs[k] != 0 && clubs[k] == int(Number(std::string("SELECT ") + kLeagues[k].champion +
+                                                     " FROM Albo WHERE Anno=" + std::to_string(seasonYear)));
+    }
+    clubs.clear();
+  }
+};
+
 // What the centres and the point guards did per 40 minutes on court in the
 // season's league games so far.
 void MeasureRoles(Lines* lines, int season) {
@@ -511,7 +661,7 @@ void MeasureBoxScores(Lines* lines, int season) {
 
 // The career, the manager's resignation, then turn after turn until the
 // last season's rollover.
-bool PlaySeasons(int seasons, Lines* lines) {
+bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct) {
   if (!StartBenchCareer(kBenchClub, "bench_world", true)) return false;
   MeasureLevel(lines, 0);
   const double openingWage = MeanWage();
@@ -522,6 +672,8 @@ bool PlaySeasons(int seasons, Lines* lines) {
   int squadsMeasured = 0;
   int bailOuts = 0;
   RegularSeasons standings;
+  LeagueGames games;
+  StrongestTitles strongest;
   while (g_SeasonYear < kCareerStartYear + seasons) {
     const int season = g_SeasonYear - kCareerStartYear + 1;
     // The box scores are gone after the rollover: the last turn before it
@@ -531,12 +683,16 @@ bool PlaySeasons(int seasons, Lines* lines) {
       MeasureStrengthAndMinutes(lines, season, &standings);
     const int seasonYear = g_SeasonYear;
     const std::map<std::string, double> awaiting = ClubsAwaitingPresident();
+    const std::map<int, double> strengths = LeagueStrengths();
     {
       DbTransaction transaction;
       PlayHandsOffTurn();
     }
     bailOuts += BailOutsSince(awaiting, seasonYear);
+    if (g_SeasonYear == seasonYear) games.Read(strengths);
     if (g_SeasonYear != seasonYear) {
+      games.Measure(lines, season);
+      strongest.Count(seasonYear);
       MeasureChampions(lines, season, standings, seasonYear);
       MeasureLevel(lines, season);
       lines->Set("wage_ratio", season, Ratio(MeanWage(), openingWage));
@@ -551,9 +707,11 @@ bool PlaySeasons(int seasons, Lines* lines) {
       bailOuts = 0;
     } else if (squadsMeasured < season && g_CurrentDate >= DateSerialFromParts(1, kOctober, g_SeasonYear)) {
       MeasureSquads(lines, season);
+      strongest.Choose(LeagueStrengths());
       squadsMeasured = season;
     }
   }
+  *strongestTitlePct = 100 * Ratio(strongest.won, strongest.seasons);
   return true;
 }
 
@@ -596,13 +754,15 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = OpenBenchWorkingCopy("bench_world", "world", master);
   if (dir.empty()) return 1;
   Lines lines;
-  const bool played = PlaySeasons(seasons, &lines);
+  double strongestTitlePct = 0;
+  const bool played = PlaySeasons(seasons, &lines, &strongestTitlePct);
   DbCloseConnection();
   const bool kept = keep.empty() || DbCopyDatabaseFile((dir / "tmp.rvk").string(), keep);
   if (!kept) std::fprintf(stderr, "bench_world: could not write %s\n", keep.c_str());
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
   lines.Print();
+  std::printf("strongest_title_pct: %.2f\n", strongestTitlePct);
   std::printf("seconds: %.1f\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return played && kept ? 0 : 1;

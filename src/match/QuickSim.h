@@ -48,9 +48,8 @@ constexpr int kSimMinRosterForInjury = 8;
 constexpr int kSimMaxOpenInjuries = 1;
 // The minutes the side's rows are brought to.
 constexpr int kSimTeamMinutes = 200;
-// The three-point bonus of a computer match's shots: with more, a world whose
-// shooters have grown into their prime makes nearly four threes in ten and
-// its first divisions score 85 points a side and more.
+// The bonus, of 200, added to a computer match's three-point chances: its
+// threes go in a little more than a third of the time.
 constexpr int kSimComputerThreeBonus = 3;
 // A computer match's row's free throws, and any row's two- and three-point
 // attempts, are its shares and minutes over these: a side then takes about as
@@ -58,10 +57,22 @@ constexpr int kSimComputerThreeBonus = 3;
 constexpr int kSimFreeThrowDivisor = 9;
 constexpr int kSimTwoPointDivisor = 6;
 constexpr int kSimThreePointDivisor = 10;
-// Each rating point by which a side's best players are better than the
-// other side's makes its field goals this many two-hundredths likelier, and
-// the other's as much less likely.
-constexpr int kSimStrengthWeight = 3;
+// Each ten rating points by which a side's best players are better than the
+// other side's make its field goals this many two-hundredths likelier, and
+// the other's as much less likely: a point of rating is worth about two
+// points of a game's margin, so the stronger side wins most games, and the
+// weaker one a game in four or so.
+constexpr int kSimStrengthWeight = 16;
+// A gap wider than this many rating points counts as this many: however
+// weak the other side, a side's shots still miss, and even the best club of
+// a league loses a game now and then.
+constexpr int kSimStrengthGapCap = 5;
+// A lead stops growing once the game is decided: the leader runs down the
+// clock and the side behind presses. For every this many points between
+// them after the shots, the side behind takes one more two-point shot and
+// the leader gives back one of its own; that is at most four points a pair,
+// so the side behind never draws level.
+constexpr int kSimCatchUpPoints = 7;
 // A side is as strong as the mean Generale of this many of its best rostered
 // players (all of them when it has fewer), whoever starts and however the
 // minutes are shared: a deep squad that starts a weak specialist in his role
@@ -74,12 +85,11 @@ constexpr int kNeutralRating = 50;
 // players by the excess of their ratings over this, in both engines: a
 // centre's rebounding of 78 weighs four times a guard's 57.
 constexpr int kRoleShareFloor = kNeutralRating;
-// The unwatched match shares its defensive boards from a lower floor: the
-// big men still take about twice a guard's share, but a grown centre of 87
-// does not collect thirteen and more a game.
+// The unwatched match shares its defensive boards from a lower floor: a
+// centre's rebounding of 87 weighs under three times a guard's 60.
 constexpr int kSimReboundShareFloor = 44;
-// And its assists from a higher one: the point guards give most of them, so
-// that a league's best passer gives five and more a game.
+// And its assists from a higher one: a point guard's passing of 80 weighs
+// over three times a forward's 62, so the point guards give most of them.
 constexpr int kSimAssistShareFloor = 54;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
@@ -118,9 +128,10 @@ void SetSimCounter(SimSide& side, int row, int column, int value);
 // The counters of a row of a computer match (eight draws).
 void DrawComputerCounters(SimSide& side, int row);
 // The edge of a side over the other, in two-hundredths of a field goal's
-// chance: kSimStrengthWeight for each rating point by which the mean Generale
-// of its kSimStrengthPlayers best rostered players is above the other side's
-// (negative below it).
+// chance: kSimStrengthWeight for each ten rating points by which the mean
+// Generale of its kSimStrengthPlayers best rostered players is above the
+// other side's (negative below it), the gap held within
+// kSimStrengthGapCap rating points, truncated toward zero.
 int SimStrengthEdge(const SimSide& side, const SimSide& other);
 // Rolls the row's free throws, two- and three-point shots (one draw each):
 // made when the draw is below TL - 5 of 100, (T2 - 70) / 2 + 70 + 32 + edge
@@ -142,14 +153,22 @@ void ShareFoulsDrawn(SimSide& side, const SimSide& other);
 // one (T2F, Punti and Val, rows and totals; Val loses only 2). A tie in which
 // the away side made no two-pointer stands.
 void SettleSimTie(SimSide& home, SimSide& away);
-// The end of both engines' match: each side's fouls drawn are the other's
-// fouls committed, a tie is settled, and a side that lost a player has its
-// line-up chosen again.
-void FinishSimMatch(SimSide sides[2]);
+// For each kSimCatchUpPoints of `deficit`, the side behind takes one more
+// two-point shot (one draw, with its edge over the other side; the rows that
+// played take them in turn from row 0) and the side ahead gives one back
+// (its rows with two-point attempts in turn from row 0; one draw modulo the
+// row's attempts, below its made ones taking a basket back with it).
+void CatchUp(SimSide& behind, SimSide& ahead, int deficit, int edge);
+// The end of both engines' match, with the home side's edge: the side
+// behind catches up, each side's fouls drawn are the other's fouls
+// committed, a tie is settled, and a side that lost a player has its line-up
+// chosen again.
+void FinishSimMatch(SimSide sides[2], int edge);
 
-// Steps 1 to 12 of a computer match: reseeds the generator, plays both
-// sides (home first), writes the injuries, settles a tie and re-selects the
-// line-up of a side that lost a player. Nothing is recorded.
+// A whole computer match: reseeds the generator, plays both sides (home
+// first), writes the injuries, lets the side behind catch up, settles a tie
+// and re-selects the line-up of a side that lost a player. Nothing is
+// recorded.
 void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]);
 
 // Simulates a fixture between two computer-run clubs: the points go to

@@ -37,7 +37,7 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
   const int edge = SimStrengthEdge(sides[0], sides[1]);
   PlaySide(sides[0], edge);
   PlaySide(sides[1], -edge);
-  FinishSimMatch(sides);
+  FinishSimMatch(sides, edge);
 }
 
 void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,

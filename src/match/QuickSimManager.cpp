@@ -123,8 +123,7 @@ void DrawManagerCounters(SimSide& side, int row) {
 
 void BalanceAttempts(SimSide& home, SimSide& away) {
   const int d = home.totals[BoxRO] - away.totals[BoxRO] - home.totals[BoxPer] + home.totals[BoxRec];
-  // The Part's walk also gives attempts to rows without a player, which are
-  // never shot; only rows that hold one are visited, so the totals add up.
+  // Only rows that hold a player are visited, so the totals add up.
   BalanceSide(home, -d);
   BalanceSide(away, d);
 }
@@ -154,7 +153,7 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
   const int edge = SimStrengthEdge(sides[0], sides[1]);
   ShootAndRate(sides[0], edge);
   ShootAndRate(sides[1], -edge);
-  FinishSimMatch(sides);
+  FinishSimMatch(sides, edge);
 }
 
 void SimulateManagerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,

@@ -21,7 +21,7 @@ void DrawManagerCounters(SimSide& side, int row);
 // Only rows that hold a player are visited.
 void BalanceAttempts(SimSide& home, SimSide& away);
 
-// Steps 1 to 12 of a manager's fixture; mode 1: only the home club is a
+// A whole manager's fixture; mode 1: only the home club is a
 // manager's, 2: only the away club, 0: both. Nothing is recorded.
 void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]);
 

@@ -53,8 +53,8 @@ constexpr int kTwoPointAttemptsCap = 20;  // above this ...
 constexpr int kTwoPointAttemptsCut = 19;  // ... the attempts become this
 constexpr int kThreePointAttemptsCap = 9;
 constexpr int kFreeThrowMalus = 5;
-// With more, a world whose shooters have grown into their prime scores 85
-// points a side and more in its first divisions.
+// The bonus, of 200, added to every two-point chance: a two-pointer goes in
+// about half the time.
 constexpr int kTwoPointBonus = 32;
 // A field goal's chance moves half a point for each point of the shooter's
 // rating away from this level: a league of better shooters scores a little
@@ -62,11 +62,17 @@ constexpr int kTwoPointBonus = 32;
 constexpr int kShooterLevel = 70;
 constexpr int kFreeThrowRange = 100;
 constexpr int kFieldGoalRange = 200;
-// A player's defensive boards are his minutes over this (or one more): less,
-// and a side of grown big men collects forty boards a game and more.
+// A player's defensive boards are his rebounding minutes, with half his
+// rating's distance from the neutral one, over this (or one more).
 constexpr int kDefensiveReboundDivisor = 9;
 
 int Share(int value, int sum) { return sum != 0 ? value * 100 / sum : 0; }
+
+// A field goal's chance, of kFieldGoalRange, before its bonus and the edge.
+int ShotChance(int rating) { return (rating - kShooterLevel) / 2 + kShooterLevel; }
+
+// The chance of the player's two-point shot, of kFieldGoalRange.
+int TwoPointChance(const SimPlayer& p, int edge) { return ShotChance(p.t2) + kTwoPointBonus + edge; }
 
 }  // namespace
 
@@ -232,7 +238,7 @@ void DrawComputerCounters(SimSide& side, int row) {
 
 int SimStrengthEdge(const SimSide& side, const SimSide& other) {
   // The mean in tenths of a rating point, so that the edge is not lost to
-  // the division.
+  // the division, and the weight per ten rating points.
   const auto strength = [](const SimSide& s) {
     int ratings[kBoxScorePlayers] = {};
     for (int j = 0; j < s.rostered; ++j) ratings[j] = s.roster[j].generale;
@@ -242,7 +248,9 @@ int SimStrengthEdge(const SimSide& side, const SimSide& other) {
     for (int j = 0; j < counted; ++j) rated += ratings[j];
     return counted != 0 ? 10 * rated / counted : 0;
   };
-  return int((strength(side) - strength(other)) * kSimStrengthWeight / 10);
+  const long gap =
+      std::clamp(strength(side) - strength(other), -10L * kSimStrengthGapCap, 10L * kSimStrengthGapCap);
+  return int(gap * kSimStrengthWeight / 100);
 }
 
 void ShootRow(SimSide& side, int row, int threeBonus, int edge) {
@@ -259,9 +267,8 @@ void ShootRow(SimSide& side, int row, int threeBonus, int edge) {
     }
   };
   roll(line[BoxTLT], kFreeThrowRange, p.tl - kFreeThrowMalus, BoxTLF, 1);
-  const auto chance = [](int rating) { return (rating - kShooterLevel) / 2 + kShooterLevel; };
-  roll(line[BoxT2T], kFieldGoalRange, chance(p.t2) + kTwoPointBonus + edge, BoxT2F, 2);
-  roll(line[BoxT3T], kFieldGoalRange, chance(p.t3) + threeBonus + edge, BoxT3F, 3);
+  roll(line[BoxT2T], kFieldGoalRange, TwoPointChance(p, edge), BoxT2F, 2);
+  roll(line[BoxT3T], kFieldGoalRange, ShotChance(p.t3) + threeBonus + edge, BoxT3F, 3);
 }
 
 void RateRow(SimSide& side, int row) {
@@ -329,7 +336,43 @@ void SettleSimTie(SimSide& home, SimSide& away) {
   }
 }
 
-void FinishSimMatch(SimSide sides[2]) {
+void CatchUp(SimSide& behind, SimSide& ahead, int deficit, int edge) {
+  const auto change = [](SimSide& side, int row, int attempts, int made) {
+    for (SimStatRow* r : {&side.rows[row], &side.totals}) {
+      (*r)[BoxT2T] += attempts;
+      (*r)[BoxT2F] += made;
+      (*r)[BoxPunti] += 2 * made;
+      (*r)[BoxVal] += 3 * made - attempts;  // Punti, T2F and T2T
+    }
+  };
+  const auto rowsWith = [](const SimSide& side, int column, int* rows) {
+    int count = 0;
+    for (int j = 0; j < side.rostered; ++j) {
+      if (side.rows[j][column] != 0) rows[count++] = j;
+    }
+    return count;
+  };
+  int played[kBoxScorePlayers], shooters[kBoxScorePlayers];
+  const int playedCount = rowsWith(behind, BoxMin, played);
+  for (int k = 0; k < deficit / kSimCatchUpPoints; ++k) {
+    if (playedCount != 0) {
+      const int row = played[k % playedCount];
+      change(behind, row, 1, SimDraw(kFieldGoalRange) < TwoPointChance(behind.roster[row], edge));
+    }
+    // The leader's shot given back is one of its row's attempts, made as
+    // often as that row's were.
+    const int shooterCount = rowsWith(ahead, BoxT2T, shooters);
+    if (shooterCount != 0) {
+      const int row = shooters[k % shooterCount];
+      change(ahead, row, -1, -int(SimDraw(ahead.rows[row][BoxT2T]) < ahead.rows[row][BoxT2F]));
+    }
+  }
+}
+
+void FinishSimMatch(SimSide sides[2], int edge) {
+  const int margin = sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti];
+  if (margin < 0) CatchUp(sides[0], sides[1], -margin, edge);
+  if (margin > 0) CatchUp(sides[1], sides[0], margin, -edge);
   ShareFoulsDrawn(sides[0], sides[1]);
   ShareFoulsDrawn(sides[1], sides[0]);
   SettleSimTie(sides[0], sides[1]);
