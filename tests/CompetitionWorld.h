@@ -1,6 +1,7 @@
 #pragma once
 // A scratch database for the competition tests: clubs, calendars and
-// standings written by the test, the managers' globals saved and restored.
+// standings written by the test; the managers' globals and the last ranking
+// saved, cleared and restored.
 
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "db/GameDates.h"
 #include "season/Qualification.h"
 #include "season/SeasonGlobals.h"
+#include "season/Standings.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
 
@@ -28,6 +30,8 @@ class CompetitionWorld : public DbTestDatabase {
     g_NumManagers = 1;
     savedDate_ = g_CurrentDate;
     savedYear_ = g_SeasonYear;
+    std::memcpy(savedOrder_, g_StandingsOrder, sizeof savedOrder_);
+    std::memset(g_StandingsOrder, 0, sizeof g_StandingsOrder);
     g_CurrentDate = DateSerialFromParts(10, 5, 2003);
     g_SeasonYear = 2002;
     ResetQualificationCache();
@@ -41,6 +45,7 @@ class CompetitionWorld : public DbTestDatabase {
     g_NumManagers = savedManagers_;
     g_CurrentDate = savedDate_;
     g_SeasonYear = savedYear_;
+    std::memcpy(g_StandingsOrder, savedOrder_, sizeof savedOrder_);
     ResetQualificationCache();
     DbTestDatabase::TearDown();
   }
@@ -96,4 +101,5 @@ class CompetitionWorld : public DbTestDatabase {
   int savedManagers_ = 1;
   double savedDate_ = 0;
   int savedYear_ = 0;
+  int savedOrder_[kStandingsGroups][kStandingsClubs] = {};  // a ranking leaves its order there
 };

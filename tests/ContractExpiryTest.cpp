@@ -57,6 +57,22 @@ TEST_F(ContractExpiryTest, ALeavingPlayerStaysByChance) {
   }
 }
 
+// A leaving player who goes: the team-mates he leaves play the usual minutes
+// and take the shots of their new places.
+TEST_F(ContractExpiryTest, TheSquadALeaverLeavesBehindFollowsItsNewPlaces) {
+  Leaving(100, 60);
+  TeamMates(7);
+  unsigned seed = 1;
+  while (UpcomingDraws(seed, 1)[0] % 100 + 1 <= 8) ++seed;  // he does not stay
+  ReleaseExpiredContracts();
+  ASSERT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=100"), 0);
+  EXPECT_EQ(One("SELECT group_concat(Minuti) FROM (SELECT Minuti FROM Giocatori WHERE IdSquadra=2 ORDER BY "
+                "Minuti DESC)"),
+            "34,32,30,29,27,16,12");
+  EXPECT_EQ(One("SELECT group_concat(QT) FROM (SELECT QT FROM Giocatori WHERE IdSquadra=2 ORDER BY QT DESC)"),
+            "28,17,13,11,9,7,5");
+}
+
 TEST_F(ContractExpiryTest, APlayerHurtForLongStays) {
   // No club would sign him before he heals, so a computer club does not let
   // him go into the summer unsigned; a short or healed injury leaves a

@@ -168,26 +168,71 @@ TEST(DriveLiveMatch, AManagersMatchLeftHalfPlayedIsPlayedToItsEnd) {
   EXPECT_NE(lines[lines.size() - 2].substr(0, 16), lines[0].substr(0, 16)) << "the days went on";
 }
 
+// A manager's game where his players foul at every roll and nobody can be
+// hurt: his players foul out, whatever the seed, and they are the only
+// changes play waits for. The lines `more` run before Gioca on the
+// pre-match card.
+std::string FoulOutScene(int seed, const std::string& more = "") {
+  return "seed " + std::to_string(seed) +
+         "\nnewcareer 1\nmatchspeed 5\ntomatch 200\n"
+         "sql UPDATE Giocatori SET Falli=3000 WHERE IdSquadra=1\n"
+         "sql UPDATE Infortuni SET InPartita=0\n" +
+         more + "click 417 555\nsettle\n";
+}
+
 // A manager's player who fouls out is announced once: every later press of
 // Gioca / Pausa only opens the bench panel, and closing it without a change
 // and pressing again adds nothing to the commentary.
 TEST(DriveLiveMatch, AFoulOutIsAnnouncedOnceHoweverManyPresses) {
-  std::string script =
-      "seed 1\nnewcareer 1\nmatchspeed 5\ntomatch 200\n"
-      "sql UPDATE Giocatori SET Falli=3000 WHERE IdSquadra=1\n"  // a foul at every roll
-      "click 417 555\nsettle\n";
-  for (int press = 0; press < 30; ++press)
-    script += "click 398 577\nframes 60\nclick 504 581\nframes 15\n";  // Gioca / Pausa, the bench's OK
+  for (int seed : {1, 5}) {
+    SCOPED_TRACE(seed);
+    std::string script = FoulOutScene(seed);
+    for (int press = 0; press < 30; ++press)
+      script += "click 398 577\nframes 60\nclick 504 581\nframes 15\n";  // Gioca / Pausa, the bench's OK
+    script +=
+        "sql SELECT COUNT(*), COUNT(DISTINCT IdSq || '-' || IdProtagonista) FROM Log WHERE IdEvento IN "
+        "(27,28)\n"
+        "sql SELECT COUNT(*) FROM Log WHERE IdEvento=27\n";
+    const DriveResult run = RunDrive(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = DriveLines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_NE(lines[1], "0") << "a player fouled out";
+    EXPECT_EQ(lines[0], lines[1] + "\t" + lines[1]) << "each player who must leave is announced once";
+  }
+}
+
+// The manager's two best players share a surname, and his players foul out
+// one after another: Gioca brings up the bench on a player who may come on,
+// so Cambia pressed at once makes each change and play goes on; every line
+// that names one of the two gives his initial.
+TEST(DriveLiveMatch, EachFoulOutIsOneCambiaAwayAndNamesakesKeepTheirInitials) {
+  // The called-up player of the rank by Generale (0 the best) becomes an Ortega.
+  const auto ortega = [](int rank, const char* name) {
+    return "sql UPDATE Giocatori SET Cognome='Ortega', Nome='" + std::string(name) +
+           "' WHERE IdGiocatore=(SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=1 AND Scelto<>0 ORDER BY "
+           "Generale DESC LIMIT 1 OFFSET " +
+           std::to_string(rank) + ")\n";
+  };
+  std::string script = FoulOutScene(7, ortega(0, "Tomas") + ortega(1, "Luis"));
+  // Gioca (play, or the bench for a change), a minute, Cambia where the
+  // panel shows it (nothing there while the panel is down).
+  for (int press = 0; press < 40; ++press) script += "click 398 577\nframes 60\nclick 604 591\nframes 15\n";
   script +=
-      "sql SELECT COUNT(*), COUNT(DISTINCT IdSq || '-' || IdProtagonista) FROM Log WHERE IdEvento IN "
-      "(27,28)\n"
-      "sql SELECT COUNT(*) FROM Log WHERE IdEvento=27\n";
+      "sql SELECT COUNT(*) FROM Log WHERE IdEvento=27\n"
+      "sql SELECT COUNT(*) FROM Log a WHERE IdEvento=27 AND NOT EXISTS (SELECT 1 FROM Log b WHERE b.Id>a.Id "
+      "AND b.Tempo>a.Tempo)\n"
+      "sql SELECT COUNT(*) FROM Log WHERE Evento LIKE '%Ortega T.%' OR Evento LIKE '%Ortega L.%'\n"
+      "sql SELECT COUNT(*) FROM Log WHERE Evento LIKE '%Ortega%' AND Evento NOT LIKE '%Ortega T.%' AND "
+      "Evento NOT LIKE '%Ortega L.%'\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> lines = DriveLines(run.out);
-  ASSERT_EQ(lines.size(), 2u) << run.out;
-  EXPECT_NE(lines[1], "0") << "a player fouled out";
-  EXPECT_EQ(lines[0], lines[1] + "\t" + lines[1]) << "each player who must leave is announced once";
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  EXPECT_GE(std::stoi(lines[0]), 2) << "players fouled out";
+  EXPECT_EQ(lines[1], "0") << "play went on after every foul-out";
+  EXPECT_NE(lines[2], "0") << "the two are named";
+  EXPECT_EQ(lines[3], "0") << "never by the surname alone";
 }
 
 // The tactics panel of the live match starts with the set plays of the

@@ -86,6 +86,16 @@ TEST_F(InjuryRecoveryTest, TwoInjuriesGiveTwoNotesAndTheLaterFormStays) {
   EXPECT_EQ(Condition(105), "-1/66");
 }
 
+// Back from his injury, the squad's best player takes up a starter's usual
+// minutes and the first option's share of the shots.
+TEST_F(InjuryRecoveryTest, ThePlayerBackTakesTheMinutesOfHisPlace) {
+  DbExecute("UPDATE Giocatori SET Generale=80 WHERE IdGiocatore=101");
+  AddInjury(7, 101, g_CurrentDate, 72);
+  AddCondition(101);
+  RecoverInjuries(g_CurrentDate);
+  EXPECT_EQ(One("SELECT Minuti || '/' || QT FROM Giocatori WHERE IdGiocatore=101"), "34/28");
+}
+
 TEST_F(InjuryRecoveryTest, TheNoteCarriesTheSurnameOnly) {
   AddInjury(1, 106, g_CurrentDate, 70);
   AddCondition(106);

@@ -3,9 +3,11 @@
 // program at once.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HeadlessShell.h"
 #include "platform/KitCdAudio.h"
@@ -14,6 +16,7 @@
 #include "shell/IntroMovie.h"
 #include "shell/Main.h"
 #include "shell/MoviePlayer.h"
+#include "shell/ScreenDispatcher.h"
 
 namespace {
 
@@ -121,7 +124,21 @@ TEST_F(IntroInput, AButtonHeldFromTheMovieIntoTheMenuClicksNothing) {
   EXPECT_EQ(g_Clicks, 1);
 }
 
-TEST(SplashClose, ACloseRequestDuringTheSplashEndsTheProgramAtOnce) {
+// The whole program run from its entry point: it registers the builders of
+// its screens, which a test after it must not find.
+class SplashClose : public ::testing::Test {
+ protected:
+  void SetUp() override { m_Built = BuiltScreenIds(); }
+  void TearDown() override {
+    for (int id : BuiltScreenIds())
+      if (std::find(m_Built.begin(), m_Built.end(), id) == m_Built.end()) RegisterScreenBuilder(id, nullptr);
+    unsetenv("TARVOLA_HEADLESS");
+  }
+
+  std::vector<int> m_Built;
+};
+
+TEST_F(SplashClose, ACloseRequestDuringTheSplashEndsTheProgramAtOnce) {
   setenv("TARVOLA_HEADLESS", "1", 1);
   KitUseVirtualClock(0, 0);
   DrainEvents();
@@ -135,7 +152,6 @@ TEST(SplashClose, ACloseRequestDuringTheSplashEndsTheProgramAtOnce) {
   EXPECT_EQ(g_Input, nullptr);
   KitEvent left;
   EXPECT_FALSE(KitPollEvent(&left));
-  unsetenv("TARVOLA_HEADLESS");
 }
 
 }  // namespace

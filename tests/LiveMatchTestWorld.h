@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DbTestDatabase.h"
+#include "KeptLastMatch.h"
 #include "db/GameDates.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
@@ -102,7 +103,11 @@ class LiveMatchWorld : public DbTestDatabase {
     g_LiveMatchSetUp = true;
   }
 
+  // What leaving a match resets, as the program starts with it.
   static void ResetGlobals() {
+    g_MatchPaused = true;
+    g_MatchTacticsTeam = 0;
+    g_TimeoutCountdown[0] = g_TimeoutCountdown[1] = 0;
     g_MatchClock = 0;
     g_MatchEndTime = kRegulationEnd;
     g_PossessionTeam = 0;
@@ -127,6 +132,9 @@ class LiveMatchWorld : public DbTestDatabase {
     DbSelectAsText(sql, &names, &rows);
     return rows;
   }
+
+ private:
+  KeptLastMatch keptLastMatch_;  // a friendly left or simulated writes it
 };
 
 // A seed whose first draws satisfy the test, searched from 1 on.

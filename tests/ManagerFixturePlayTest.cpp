@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "KeptLastMatch.h"
 #include "MasterCopyWorld.h"
 #include "db/DbConnection.h"
 #include "match/MatchFixture.h"
@@ -31,6 +32,9 @@ class ManagerFixturePlayTest : public MasterCopyWorld {
         "VALUES(?,?,?,1,1,0,?,?)",
         slot, matchday, competition, home, away);
   }
+
+ private:
+  KeptLastMatch keptLastMatch_;  // a friendly leaves its box score for the card
 };
 
 TEST_F(ManagerFixturePlayTest, NothingPendingAndANoticeFirst) {

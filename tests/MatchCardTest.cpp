@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DbTestDatabase.h"
+#include "KeptLastMatch.h"
 #include "db/DbConnection.h"
 #include "finance/GameDateParts.h"
 #include "match/MatchFixture.h"
@@ -109,6 +110,7 @@ class MatchCardTest : public DbTestDatabase {
   KitSurface m_Background;
   GuiContainer* m_SavedScreen = nullptr;
   KitSurface* m_SavedBackground = nullptr;
+  KeptLastMatch m_KeptLastMatch;  // a test writes the friendly it shows
 };
 
 TEST_F(MatchCardTest, LineupPagesAndStars) {
@@ -169,6 +171,8 @@ TEST_F(MatchCardTest, AFriendlyShowsItsKeptScoreAndLeadersAndBooksNoTakings) {
   GameDateParts today;
   today.SplitCurrentDate();
   DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno) VALUES(1,0,?)", today.SeasonYear);
+  for (auto& side : g_LastMatchPlayerStats)
+    for (SimStatRow& row : side) row = {};
   g_LastMatchScore[0] = 105;
   g_LastMatchScore[1] = 98;
   struct Line {
@@ -195,9 +199,6 @@ TEST_F(MatchCardTest, AFriendlyShowsItsKeptScoreAndLeadersAndBooksNoTakings) {
   const IconStrip* digits = m_Layer.FindIconStrip(1);
   EXPECT_EQ(std::vector<int>(digits->iconFrame.begin(), digits->iconFrame.begin() + 6),
             (std::vector<int>{2, 1, 6, 1, 10, 9}));
-  g_LastMatchScore[0] = g_LastMatchScore[1] = 0;
-  for (auto& side : g_LastMatchPlayerStats)
-    for (SimStatRow& row : side) row = {};
 }
 
 TEST_F(MatchCardTest, ALiveGameBetweenTwoManagersDropsBothRows) {

@@ -196,6 +196,106 @@ TEST_F(MatchScreensTest, AFouledOutPlayerStopsTheMatchUntilHeIsReplaced) {
   EXPECT_FALSE(g_PauseButtonShowsPlay);
 }
 
+// The bench panel offers only a player who may come on, so that Cambia makes
+// the change: the one chosen while he may, else the first who may, else
+// nobody; never one sent off or hurt.
+TEST_F(MatchScreensTest, TheBenchPanelOffersOnlyAPlayerWhoMayComeOn) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  Build(BuildLiveMatchScreen);
+  ListBox* bench = m_Layer.FindListBox(LiveListBench);
+  struct Case {
+    const char* what;
+    int chosen;               // the bench row selected before
+    std::vector<int> cannot;  // bench rows of players sent off or hurt
+    int offered;
+  };
+  const Case cases[] = {
+      {"nobody chosen", -1, {}, 0},
+      {"the one chosen may come on", 3, {}, 3},
+      {"the one chosen was sent off", 0, {0}, 1},
+      {"the first ones may not", -1, {0, 1, 2}, 3},
+      {"nobody may", 2, {0, 1, 2, 3, 4}, -1},
+  };
+  for (const Case& c : cases) {
+    for (int b = 0; b < kOnCourt; ++b) {
+      ASSERT_GE(g_Bench[0][b], 0);
+      g_MatchRatings[0][g_Bench[0][b]][RatingAvailable] = 1;
+    }
+    for (int b : c.cannot) g_MatchRatings[0][g_Bench[0][b]][RatingAvailable] = 0;
+    bench->selectedRow = c.chosen;
+    FillBenchPanel(0);
+    EXPECT_EQ(bench->selectedRow, c.offered) << c.what;
+  }
+}
+
+// Two players sent off one after the other: each time Gioca opens (or
+// refills) the bench on a player who may come on, and Cambia pressed at once
+// makes the change; the first man sent off, now on the bench, is not offered.
+TEST_F(MatchScreensTest, EachChangeForAPlayerSentOffIsOneCambiaAway) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  Build(BuildLiveMatchScreen);
+  const ListBox* bench = m_Layer.FindListBox(LiveListBench);
+  for (int slot = 0; slot < 2; ++slot) {
+    SCOPED_TRACE(slot);
+    const int leaving = g_OnCourt[0][slot];
+    g_MatchStats[0][leaving][BoxFalliF] = kFoulOut;  // as the engine sends him off
+    g_MatchRatings[0][leaving][RatingAvailable] = 0;
+    --g_RosterCount[0];
+    ToggleMatchPause();  // Gioca: the bench comes up, or stays up and is filled again
+    while (m_Layer.FindTimer(LiveTimerBenchSlide)->running) SlideBenchPanel();
+    ASSERT_EQ(g_BenchPanelY, kBenchPanelOpenY);
+    ASSERT_GE(bench->selectedRow, 0) << "a player is offered";
+    const int coming = g_Bench[0][bench->selectedRow];
+    EXPECT_EQ(g_MatchRatings[0][coming][RatingAvailable], 1);
+    SubstituteFromBench(0);  // Cambia
+    EXPECT_EQ(g_OnCourt[0][slot], coming);
+    EXPECT_EQ(WaitingSlot(0), -1);
+    ASSERT_GE(bench->selectedRow, 0);
+    EXPECT_NE(g_Bench[0][bench->selectedRow], leaving) << "the man sent off is not offered";
+  }
+}
+
+// Two players of a side with one surname are told apart by their initials
+// wherever the live match names a player alone: the commentary (and so the
+// report), the line of a stop, the selected player's line and the bench. A
+// surname shared only with a player of the other side stays bare.
+TEST_F(MatchScreensTest, TeamMatesWithOneSurnameAreToldApartByTheirInitials) {
+  StartMatch(1, 2, SidesTeam0Manager);
+  const auto name = [](int team, int row, const char* first, const char* surname) {
+    std::snprintf(g_MatchPlayerNames[team][row][0], sizeof g_MatchPlayerNames[team][row][0], "%s", first);
+    std::snprintf(g_MatchPlayerNames[team][row][1], sizeof g_MatchPlayerNames[team][row][1], "%s", surname);
+  };
+  const int tomas = g_OnCourt[0][0];
+  name(0, tomas, "Tomas", "Ortega");
+  name(0, g_Bench[0][0], "Luis", "Ortega");
+  name(0, g_OnCourt[0][1], "Paolo", "Serra");
+  name(1, g_OnCourt[1][0], "Marco", "Serra");
+  Build(BuildLiveMatchScreen);
+  PostCommentary(EventFoul, 0, 0);
+  PostCommentary(EventFoul, 0, 1);
+  PostCommentary(EventFoul, 1, 0);
+  EXPECT_EQ(Rows("SELECT group_concat(Evento, '|') FROM (SELECT Evento FROM Log ORDER BY Id)")[0][0],
+            "Fallo di Ortega T.|Fallo di Serra|Fallo di Serra");
+  EXPECT_STREQ(m_Layer.FindListBox(LiveListHomeCourt)->cells[0][1], "Ortega T.");
+  EXPECT_STREQ(m_Layer.FindListBox(LiveListHomeCourt)->cells[1][1], "Serra P.") << "the list: always";
+  ShowSelectedPlayer(0, 0);
+  EXPECT_STREQ(m_Layer.FindListBox(LiveListSelected)->cells[0][1], "Ortega T.");
+  ShowSelectedPlayer(0, 1);
+  EXPECT_STREQ(m_Layer.FindListBox(LiveListSelected)->cells[0][1], "Serra");
+  OpenBenchTeam0();
+  EXPECT_STREQ(m_Layer.FindListBox(LiveListBench)->cells[0][1], "Ortega L.");
+
+  g_MatchStats[0][tomas][BoxFalliF] = kFoulOut;
+  g_MatchRatings[0][tomas][RatingAvailable] = 0;
+  const std::string said = "Quinto fallo di Ortega T., deve lasciare il campo";
+  EXPECT_EQ(LiveStopReason(), said);
+  AnnounceMustLeave(0, 0);
+  EXPECT_EQ(Rows("SELECT Evento FROM Log WHERE IdEvento=27")[0][0], said);
+  Build(BuildMatchReportScreen);
+  EXPECT_STREQ(m_Layer.FindGrid(1)->CellText(0, 2), said.c_str());
+  EXPECT_STREQ(m_Layer.FindGrid(1)->CellText(3, 2), "Fallo di Ortega T.");
+}
+
 // A computer's change shows on court in the second its commentary comes.
 TEST_F(MatchScreensTest, TheCourtListsFollowAComputersChangeAtOnce) {
   StartMatch(1, 2, SidesTeam0Manager);

@@ -51,6 +51,17 @@ TEST_F(PlayerReleasesTest, AClubOfEightReleasesOneAndKeepsSeven) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM News"), 1);
 }
 
+// The seven left play the usual minutes and take the shots of their places.
+TEST_F(PlayerReleasesTest, TheSquadLeftBehindFollowsItsNewPlaces) {
+  Squad(2, 8);
+  ReleasePlayers(201);
+  EXPECT_EQ(One("SELECT group_concat(Minuti) FROM (SELECT Minuti FROM Giocatori WHERE IdSquadra=2 ORDER BY "
+                "Minuti DESC)"),
+            "34,32,30,29,27,16,12");
+  EXPECT_EQ(One("SELECT group_concat(QT) FROM (SELECT QT FROM Giocatori WHERE IdSquadra=2 ORDER BY QT DESC)"),
+            "28,17,13,11,9,7,5");
+}
+
 TEST_F(PlayerReleasesTest, TheSecondMarkedPlayerOfAClubOfEightIsRefused) {
   Squad(3, 8);
   DbExecute("UPDATE Giocatori SET Futuro=-100 WHERE IdGiocatore IN (301,302)");

@@ -76,6 +76,17 @@ TEST_F(SeasonRolloverTest, EndingContractsAreRenewedOrLetGoBySquadSize) {
   EXPECT_EQ(Int("SELECT MIN(FormaFisica) FROM StatoGiocatori"), 81);
 }
 
+// The squads of the new season play the usual minutes and take the shots of
+// their places: the manager's club, two players fewer, from its thirteen.
+TEST_F(SeasonRolloverTest, EverySquadFollowsItsPlacesInTheNewSeason) {
+  DbExecute("UPDATE Giocatori SET Minuti=0, QT=0");
+  StartNewSeason();
+  EXPECT_EQ(Ints("SELECT Minuti FROM Giocatori WHERE IdSquadra=1 ORDER BY Minuti DESC"),
+            (std::vector<int>{34, 32, 30, 29, 27, 16, 12, 9, 7, 4, 2, 2, 1}));
+  EXPECT_EQ(Ints("SELECT QT FROM Giocatori WHERE IdSquadra=1 ORDER BY QT DESC"),
+            (std::vector<int>{28, 17, 13, 11, 9, 7, 5, 4, 3, 3, 2, 2, 2}));
+}
+
 TEST_F(SeasonRolloverTest, RenewalsUnderWayAndOfficialDealsSurvive) {
   struct Talk {
     int id, kind, progress;

@@ -10,6 +10,7 @@
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchCommentary.h"
+#include "match/MatchScreenParts.h"
 #include "match/MatchScreens.h"
 #include "match/PlayerLineColumns.h"
 #include "match/RecordLiveMatch.h"
@@ -326,6 +327,23 @@ void ClearListSelection(int id) {
   if (ListBox* list = Layer()->FindListBox(id)) list->selectedRow = -1;
 }
 
+// The bench entry holds a player who may come on: not sent off, not hurt.
+bool CanComeOn(int team, int entry) {
+  const int row = g_Bench[team][entry];
+  return row >= 0 && g_MatchRatings[team][row][RatingAvailable] == 1;
+}
+
+// The bench's selection offers only a player who may come on, so that Cambia
+// makes the change: the one chosen while he may, else the first who may,
+// else nobody.
+void OfferBenchPlayer(int team, ListBox* list) {
+  const int chosen = list->selectedRow;
+  if (chosen >= 0 && chosen < kOnCourt && CanComeOn(team, chosen)) return;
+  list->selectedRow = -1;
+  for (int b = 0; b < kOnCourt && list->selectedRow < 0; ++b)
+    if (CanComeOn(team, b)) list->selectedRow = b;
+}
+
 // The bench panel is up, or on its way up.
 bool BenchPanelUp() { return g_BenchPanelDir < 0; }
 
@@ -458,6 +476,7 @@ void SlideBenchPanel() {
 void FillBenchPanel(int team) {
   GuiContainer* layer = Layer();
   ListBox* list = layer->FindListBox(LiveListBench);
+  OfferBenchPlayer(team, list);
   IconStrip* flags = layer->FindIconStrip(LiveStripBenchNations);
   ValueBars* bars = layer->FindValueBars(LiveBarsBenchEnergy);
   char title[80];
@@ -477,7 +496,7 @@ void FillBenchPanel(int team) {
       std::snprintf(list->cells[b][column], kListBoxCellSize, format, a, c);
     };
     cell(0, "%i.", r[RatingNumero]);
-    std::snprintf(list->cells[b][1], kListBoxCellSize, "%s", g_MatchPlayerNames[team][row][1]);
+    std::snprintf(list->cells[b][1], kListBoxCellSize, "%s", MatchPlayerName(team, row).c_str());
     cell(2, "%i", s[BoxPunti]);
     cell(3, "%i", s[BoxMin]);
     cell(4, "%i-%i", s[BoxTLF], s[BoxTLT]);
@@ -497,8 +516,8 @@ void SubstituteFromBench(int team) {
   const int s = layer->FindListBox(LiveListHomeCourt + team)->selectedRow;
   const int b = layer->FindListBox(LiveListBench)->selectedRow;
   if (s < 0 || s >= kOnCourt || b < 0 || b >= kOnCourt) return;
+  if (!CanComeOn(team, b)) return;
   const int row = g_Bench[team][b];
-  if (row < 0 || g_MatchRatings[team][row][RatingAvailable] != 1) return;
   g_Bench[team][b] = g_OnCourt[team][s];
   g_OnCourt[team][s] = row;
   FillBenchPanel(team);

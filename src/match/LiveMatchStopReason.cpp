@@ -9,6 +9,7 @@
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchCommentary.h"
+#include "match/MatchScreenParts.h"
 #include "squad/PlayerThoughts.h"
 
 namespace {
@@ -20,8 +21,7 @@ constexpr const char* kOvertimeAhead = "Parit\xE0: si gioca un tempo supplementa
 
 // The commentary's sentence for a player who may play no more.
 std::string MustLeave(int team, int row) {
-  return FillTextPlaceholders(CommentaryPhrasing(MustLeaveEvent(team, row), 0),
-                              {g_MatchPlayerNames[team][row][1]});
+  return FillTextPlaceholders(CommentaryPhrasing(MustLeaveEvent(team, row), 0), {MatchPlayerName(team, row)});
 }
 
 bool ValidRow(int team, int row) {

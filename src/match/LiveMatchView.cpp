@@ -6,6 +6,7 @@
 
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
+#include "match/MatchScreenParts.h"
 #include "match/MatchScreens.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kBuzzerSound = "Sounds/004.WAV";
-constexpr const char* kRoleWords[] = {"", "PM", "G", "AP", "AG", "C"};
 constexpr int kScoreDigits = 3;
 constexpr int kEnergyScale = 10;  // the bars show energy / 10
 
@@ -24,8 +24,6 @@ bool g_MatchTimerFlag = false;  // the match timer when no live screen is shown
 GuiContainer* Scoreboard() {
   return g_HeaderLayer != nullptr && g_DisplayMode == DisplayModeMatch ? g_HeaderLayer : nullptr;
 }
-
-const char* RoleWord(int ruolo) { return ruolo >= 1 && ruolo <= 5 ? kRoleWords[ruolo] : ""; }
 
 void EnsureRows(ListBox* list, int rows) {
   while (list->rowCount < rows) list->AddCell(-1, "");
@@ -126,9 +124,7 @@ void RefreshOnCourtList(int team) {
       const MatchRatingRow& r = g_MatchRatings[team][row];
       const MatchStatRow& s = g_MatchStats[team][row];
       SetCell(list, k, 0, "%i.", r[RatingNumero]);
-      const char initial = g_MatchPlayerNames[team][row][0][0];
-      std::snprintf(list->cells[k][1], kListBoxCellSize, "%s %c.", g_MatchPlayerNames[team][row][1],
-                    initial != '\0' ? initial : ' ');
+      std::snprintf(list->cells[k][1], kListBoxCellSize, "%s", MatchPlayerShortName(team, row).c_str());
       std::snprintf(list->cells[k][2], kListBoxCellSize, "%s", RoleWord(r[RatingRuolo]));
       SetCell(list, k, 3, "%i", s[BoxPunti]);
       SetCell(list, k, 4, "%i", s[BoxFalliF]);
@@ -163,7 +159,7 @@ void ShowSelectedPlayer(int team, int slot) {
   if (ListBox* list = screen->FindListBox(LiveListSelected)) {
     EnsureRows(list, 1);
     SetCell(list, 0, 0, "%i.", r[RatingNumero]);
-    std::snprintf(list->cells[0][1], kListBoxCellSize, "%s", g_MatchPlayerNames[team][row][1]);
+    std::snprintf(list->cells[0][1], kListBoxCellSize, "%s", MatchPlayerName(team, row).c_str());
     SetCell(list, 0, 2, "%i", s[BoxPunti]);
     SetCell(list, 0, 3, "%i", s[BoxMin]);
     SetCell(list, 0, 4, "%i-%i", s[BoxTLF], s[BoxTLT]);

@@ -8,6 +8,7 @@
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
+#include "match/MatchScreenParts.h"
 #include "match/QuickSim.h"
 #include "shell/Layers.h"
 #include "shell/gui/Fonts.h"
@@ -177,7 +178,7 @@ void PostCommentary(int code, int team, int slot) {
   g_MatchLogRecord.SetField("Id", id);
 
   const int row = g_OnCourt[team][slot];
-  const char* name = code == EventTimeout ? g_MatchTeamNames[team] : g_MatchPlayerNames[team][row][1];
+  const std::string name = code == EventTimeout ? g_MatchTeamNames[team] : MatchPlayerName(team, row);
   const std::string text = FillTextPlaceholders(CommentaryPhrasing(code, m), {name});
   ApplyCounters(code, team);
 

@@ -1,5 +1,7 @@
 #include "match/MatchScreenParts.h"
 
+#include <cstring>
+
 #include "match/LiveMatchState.h"
 #include "shell/Layers.h"
 #include "shell/ScreenIds.h"
@@ -11,6 +13,15 @@ std::string MatchPlayerShortName(int team, int row) {
   name += ' ';
   name += initial != '\0' ? initial : ' ';
   return name + ".";
+}
+
+std::string MatchPlayerName(int team, int row) {
+  const char* surname = g_MatchPlayerNames[team][row][1];
+  for (int other = 0; other < kMatchRosterRows; ++other) {
+    if (other != row && std::strcmp(g_MatchPlayerNames[team][other][1], surname) == 0)
+      return MatchPlayerShortName(team, row);
+  }
+  return surname;
 }
 
 void AddBackToMatchButton() {
