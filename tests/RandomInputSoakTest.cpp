@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "DriveRunner.h"
 
 namespace {
+
+constexpr int kFirstCareerScreen = 100;  // the desk; below it the main menu, the wizard, the load screen
 
 // The end of a long text, where a failing run says what happened.
 std::string Tail(const std::string& text) {
@@ -22,6 +26,29 @@ TEST(RandomInputSoak, FiveThousandInputsOverEveryScreen) {
   EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("randominput: 5000 inputs"), std::string::npos) << Tail(run.out);
+}
+
+// Outside a career (here the wizard on a fresh world) a turn cannot be taken:
+// an advance input leaves the player where he is, never on a career screen
+// of a world with no career, and the run ends in a career whose rules hold.
+TEST(RandomInputSoak, AnAdvanceOutsideACareerStaysThere) {
+  const DriveResult run =
+      RunDrive("frames 2\nkey x\nsettle\nseed 1\ngoto 1\nsettle\nrandominput 60 1\ninvariants\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err << "\n" << Tail(run.out);
+  EXPECT_NE(run.out.find("invariants ok"), std::string::npos) << Tail(run.out);
+  const std::vector<std::string> lines = DriveLines(run.out);
+  int advancesOutside = 0;
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+    int input = 0, screen = 0, next = 0, nextScreen = 0;
+    // (A new career started from the main menu comes between two inputs with its own line.)
+    if (std::sscanf(lines[i].c_str(), "# input %d on screen %d", &input, &screen) != 2 ||
+        screen >= kFirstCareerScreen || lines[i + 1] != "# advance" ||
+        std::sscanf(lines[i + 2].c_str(), "# input %d on screen %d", &next, &nextScreen) != 2)
+      continue;
+    ++advancesOutside;
+    EXPECT_EQ(nextScreen, screen) << "input " << input;
+  }
+  EXPECT_GT(advancesOutside, 0) << "the run has no advance outside a career to look at";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "db/DbConnection.h"
 #include "db/RecordsPlayerSheets.h"
+#include "market/TalksHandOver.h"
+#include "news/NewsItem.h"
 #include "season/SeasonRecords.h"
 #include "season/SeasonSql.h"
 #include "setup/SetupGlobals.h"
@@ -90,6 +92,18 @@ void PointSlotAtClub(int club, int slot) {
   g_ManagerLeague[slot] = g_SquadreRow24.IdCampionato;
 }
 
+// The messages on his desk that wait for his answer as the club's manager
+// (bids received, meetings, deals to make official, the board's renewal
+// offer) count as answered: nobody answers for a club he no longer coaches.
+// Job offers are his own and stay open.
+void CloseAnswersForTheClub(int slot) {
+  DbExecute(
+      "UPDATE News SET Sbloccata=true WHERE Utente=? AND TipoNews=? AND NOT Sbloccata AND IdForm IN "
+      "(?,?,?,?,?)",
+      slot, int(NewsNeedsAnswer), int(NewsFormEvaluateOffer), int(NewsFormOfficialise),
+      int(NewsFormContractMeeting), int(NewsFormTransferMeeting), int(NewsFormRenewalOffer));
+}
+
 }  // namespace
 
 void ManagerTakesOverClub(int club, int slot) {
@@ -121,4 +135,6 @@ void ManagerLeavesClub(int club, int slot) {
       "DELETE * FROM Pensieri WHERE Pensieri.IdGiocatore IN (SELECT Giocatori.IdGiocatore FROM Giocatori "
       "WHERE IdSquadra=%i)",
       club));
+  CloseAnswersForTheClub(slot);
+  HandTalksToComputerClub(club);
 }

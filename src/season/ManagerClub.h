@@ -9,5 +9,7 @@
 void ManagerTakesOverClub(int club, int slot);
 // Deletes every row that carries the slot, dissolves his call-up and has
 // the club's line-up chosen afresh; the club's gate rows and its players'
-// thoughts go too. The slot's globals are left to the caller.
+// thoughts go too. The messages on his desk that wait for his answer for the
+// club are closed and the club's open negotiations pass to the club itself
+// (as a computer club's). The slot's globals are left to the caller.
 void ManagerLeavesClub(int club, int slot);

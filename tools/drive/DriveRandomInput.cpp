@@ -181,16 +181,19 @@ void RequestScreen(int id) {
   DriveRunFrames(1);
 }
 
-// Where the hands-off player can take his turn: the desk, the pre-match
-// screen, or a live match under way, which he plays to its end first.
+// Where the hands-off player can take his turn: in a career, the desk, the
+// pre-match screen, or a live match under way, which he plays to its end first.
 bool CanTakeTurn() {
-  return g_CurrentScreen == ScreenDesk || g_CurrentScreen == ScreenPreMatch || LiveMatchUnderway();
+  return InCareer() &&
+         (g_CurrentScreen == ScreenDesk || g_CurrentScreen == ScreenPreMatch || LiveMatchUnderway());
 }
 
-// One hands-off turn where one can end; elsewhere a request of the desk.
+// One hands-off turn where one can end; elsewhere in a career a request of
+// the desk. Outside a career (the main menu, the wizard, the load screen)
+// there is no desk to go to: the input does nothing.
 void Advance(Soak& soak) {
   if (!CanTakeTurn()) {
-    g_RequestedScreen = ScreenDesk;
+    if (InCareer()) g_RequestedScreen = ScreenDesk;
     return;
   }
   std::string refused;
