@@ -558,7 +558,7 @@ TEST_F(LiveMatchTest, TheComputersCoachPlaysEachManHisUsualMinutes) {
 }
 
 // Players play their roles: with a league's ratings by role, over a pinned
-// batch of eight whole matches, a centre takes more than 1.8 times the rebounds of
+// batch of twenty whole matches, a centre takes more than 1.8 times the rebounds of
 // a point guard in his minutes and three times his blocks, and the point
 // guard gives twice the centre's assists. The starting point guard is his
 // side's third-best player, not its first, whose share of the shots would
@@ -568,7 +568,7 @@ TEST_F(LiveMatchTest, PlayersPlayTheirRoles) {
   DbExecute("UPDATE Giocatori SET RD=57, RO=57, ST=57, Ass=82 WHERE Ruolo=1");
   DbExecute("UPDATE Giocatori SET RD=76, RO=72, ST=80, Ass=60 WHERE Ruolo=5");
   double rebounds[6] = {}, blocks[6] = {}, assists[6] = {}, minutes[6] = {};
-  for (int m = 0; m < 8; ++m) {
+  for (int m = 0; m < 20; ++m) {
     GameSrand(60 + m);
     StartMatch(1, 2);
     PlayToTheEnd();

@@ -32,7 +32,7 @@ constexpr int kBlockRange = 440;
 constexpr int kAssistBase = 25;
 // The shooter is drawn by his shot share over this base: a star's 28 beside
 // four reserves' 3 to 7 would take half the five's shots.
-constexpr int kShooterBase = 25;
+constexpr int kShooterBase = 30;
 // Tenths of a rating point of gap between the sides' eight best for one
 // point of the field goals' chance.
 constexpr int kStrengthGapPerPoint = 20;
