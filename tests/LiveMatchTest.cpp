@@ -808,8 +808,8 @@ TEST_F(LiveMatchTest, AShotsChanceRisesWithTheShootersRating) {
   };
   const Case cases[] = {
       {ShotPenetration, 55, 47}, {ShotPenetration, 70, 55}, {ShotPenetration, 85, 62}, {ShotTwo, 55, 26},
-      {ShotTwo, 70, 33},         {ShotTwo, 85, 41},         {ShotThree, 55, 23},       {ShotThree, 70, 28},
-      {ShotThree, 85, 33},       {kFreeThrow, 55, 67},      {kFreeThrow, 70, 72},      {kFreeThrow, 85, 77},
+      {ShotTwo, 70, 33},         {ShotTwo, 85, 41},         {ShotThree, 55, 24},       {ShotThree, 70, 29},
+      {ShotThree, 85, 34},       {kFreeThrow, 55, 67},      {kFreeThrow, 70, 72},      {kFreeThrow, 85, 77},
   };
   StartMatch(1, 2);
   std::fill_n(g_OnCourtModifier[0], kOnCourt, 0);

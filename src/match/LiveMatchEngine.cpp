@@ -108,7 +108,7 @@ constexpr ShotTable kShots[4] = {
     {},
     {RatingCoff, 2, -20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
     {RatingT2, 2, -11, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
-    {RatingT3, 3, -18, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
+    {RatingT3, 3, -19, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
 // The shot of a possession without a foul; false when the ball stays loose.
