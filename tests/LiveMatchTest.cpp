@@ -126,29 +126,29 @@ TEST_F(LiveMatchTest, EqualWeightsDrawEverySlotAndShotEquallyOftenOverAFullCycle
 TEST_F(LiveMatchTest, ResolveFoul) {
   struct Case {
     const char* what;
-    int kind, teamFouls, r2, tl;  // a TL of 126 makes every free throw, one of -74 misses every one
+    int kind, teamFouls, r2, tl;  // a TL of 153 makes every free throw, one of -147 misses every one
     int result;
     std::vector<int> codes;
     int points;
   };
   const Case cases[] = {
-      {"side ball", ShotTwo, 0, 30, 126, FoulSideBall, {EventFoul}, 0},
-      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 126, FoulSideBall, {EventFoul}, 0},
+      {"side ball", ShotTwo, 0, 30, 153, FoulSideBall, {EventFoul}, 0},
+      {"side ball up to the fourth team foul", ShotTwo, 3, 25, 153, FoulSideBall, {EventFoul}, 0},
       {"the fifth team foul gives free throws",
        ShotTwo,
        4,
        30,
-       126,
+       153,
        FoulLastThrowMade,
        {EventFoul, EventFreeThrows2Of2},
        2},
-      {"two missed", ShotTwo, 0, 10, -74, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of2}, 0},
-      {"three free throws", ShotThree, 0, 5, -74, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of3}, 0},
+      {"two missed", ShotTwo, 0, 10, -147, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of2}, 0},
+      {"three free throws", ShotThree, 0, 5, -147, FoulLastThrowMissed, {EventFoul, EventFreeThrows0Of3}, 0},
       {"drive and one",
        ShotPenetration,
        0,
        4,
-       126,
+       153,
        FoulLastThrowMade,
        {EventFoul, EventTwoPlusFreeThrowMade},
        3},
@@ -156,16 +156,16 @@ TEST_F(LiveMatchTest, ResolveFoul) {
        ShotTwo,
        0,
        0,
-       -74,
+       -147,
        FoulLastThrowMissed,
        {EventFoul, EventTwoPlusFreeThrowMissed},
        2},
-      {"three and one", ShotThree, 0, 0, 126, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
+      {"three and one", ShotThree, 0, 0, 153, FoulLastThrowMade, {EventFoul, EventThreePlusFreeThrowMade}, 4},
       {"three and one missed",
        ShotThree,
        0,
        0,
-       -74,
+       -147,
        FoulLastThrowMissed,
        {EventFoul, EventThreePlusFreeThrowMissed},
        3},
@@ -558,7 +558,7 @@ TEST_F(LiveMatchTest, TheComputersCoachPlaysEachManHisUsualMinutes) {
 }
 
 // Players play their roles: with a league's ratings by role, over a pinned
-// batch of whole matches, a centre takes more than 1.8 times the rebounds of
+// batch of twenty whole matches, a centre takes more than 1.8 times the rebounds of
 // a point guard in his minutes and three times his blocks, and the point
 // guard gives twice the centre's assists. The starting point guard is his
 // side's third-best player, not its first, whose share of the shots would
@@ -568,7 +568,7 @@ TEST_F(LiveMatchTest, PlayersPlayTheirRoles) {
   DbExecute("UPDATE Giocatori SET RD=57, RO=57, ST=57, Ass=82 WHERE Ruolo=1");
   DbExecute("UPDATE Giocatori SET RD=76, RO=72, ST=80, Ass=60 WHERE Ruolo=5");
   double rebounds[6] = {}, blocks[6] = {}, assists[6] = {}, minutes[6] = {};
-  for (int m = 0; m < 4; ++m) {
+  for (int m = 0; m < 20; ++m) {
     GameSrand(60 + m);
     StartMatch(1, 2);
     PlayToTheEnd();
@@ -605,7 +605,7 @@ TEST_F(LiveMatchTest, AFouledOutPlayerNeverRebounds) {
     g_TeamFouls[0] = 5;  // every foul gives free throws
     SetOnCourt(0, RatingFalli, {50, 50, 3000, 50, 50});
     SetOnCourt(0, RatingRD, {60, 60, 5000, 60, 60});
-    SetOnCourt(1, RatingTL, {-74, -74, -74, -74, -74});  // every free throw missed
+    SetOnCourt(1, RatingTL, {-147, -147, -147, -147, -147});  // every free throw missed
     const int fouler = g_OnCourt[0][2];
     g_MatchStats[0][fouler][BoxFalliF] = 4;
     GameSrand(seed);
@@ -755,8 +755,8 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
       {"but not on 40", Block, 0, 40, 0},
       {"a set play lasts 15 s at the least", SetPlayLength, 0, 0, 15},
       {"and 19 s at the most", SetPlayLength, 0, 4, 19},
-      {"a shooter of 80 makes his and-one on 76", FreeThrow, 0, 76, 3},
-      {"but not on 77", FreeThrow, 0, 77, 2},
+      {"a shooter of 80 makes his and-one on 74", FreeThrow, 0, 74, 3},
+      {"but not on 75", FreeThrow, 0, 75, 2},
   };
   for (const Case& c : cases) {
     StartMatch(1, 2);
@@ -796,18 +796,20 @@ TEST_F(LiveMatchTest, APossessionsDrawsComeAsInARealGame) {
   }
 }
 
-// Every shot's chance rises half a point a rating point, so the second
-// divisions' shooters, a dozen points below the first divisions', still make
-// their shots about as often as in a real game: the roll a basket needs to
-// be under.
-TEST_F(LiveMatchTest, AShotsChanceRisesHalfAPointARatingPoint) {
+// A drive's and a two's chance rise half a point a rating point, a three's
+// and a free throw's a third of a point, so the second divisions' shooters,
+// a dozen points below the first divisions', still make their shots about as
+// often as in a real game and the first divisions' shoot no hotter than a
+// real league: the roll a basket needs to be under, between sides of one
+// strength.
+TEST_F(LiveMatchTest, AShotsChanceRisesWithTheShootersRating) {
   struct Case {
     int kind, rating, expected;
   };
   const Case cases[] = {
       {ShotPenetration, 55, 47}, {ShotPenetration, 70, 55}, {ShotPenetration, 85, 62}, {ShotTwo, 55, 26},
-      {ShotTwo, 70, 33},         {ShotTwo, 85, 41},         {ShotThree, 55, 22},       {ShotThree, 70, 29},
-      {ShotThree, 85, 37},       {kFreeThrow, 55, 64},      {kFreeThrow, 70, 72},      {kFreeThrow, 85, 79},
+      {ShotTwo, 70, 33},         {ShotTwo, 85, 41},         {ShotThree, 55, 24},       {ShotThree, 70, 29},
+      {ShotThree, 85, 34},       {kFreeThrow, 55, 67},      {kFreeThrow, 70, 72},      {kFreeThrow, 85, 77},
   };
   StartMatch(1, 2);
   std::fill_n(g_OnCourtModifier[0], kOnCourt, 0);
@@ -876,4 +878,80 @@ TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
   const int centreMinutes = g_MatchStats[1][g_StartingFive[1][kOnCourt - 1]][BoxMin];
   EXPECT_GE(centreMinutes, 18) << "the computer plays its centre";
   EXPECT_LE(centreMinutes, 36);
+}
+
+// The shooter is drawn by the shot shares over a common base: the first
+// option of a five takes about a quarter of its shots, nobody near half,
+// whoever plays beside him (the shares the line-up gives the squad's 1st to
+// 5th players, its 1st with its 3rd, 6th, 8th and 10th, five equals).
+TEST_F(LiveMatchTest, TheFirstOptionTakesAboutAQuarterOfTheFivesShots) {
+  struct Case {
+    const char* what;
+    std::vector<int> shares;
+    double low, high;  // the first slot's share of the draws, in %
+  };
+  const Case cases[] = {
+      {"the squad's five best", {28, 17, 13, 11, 9}, 23, 29},
+      {"the star among reserves", {28, 13, 7, 4, 3}, 26, 32},
+      {"five equals", {9, 9, 9, 9, 9}, 18, 22},
+  };
+  constexpr int kDraws = 4000;
+  StartMatch(1, 2);
+  for (const Case& c : cases) {
+    SetOnCourt(0, RatingQT, c.shares);
+    GameSrand(7);
+    int first = 0;
+    for (int k = 0; k < kDraws; ++k) first += PickShooter(0) == 0;
+    EXPECT_GE(100.0 * first / kDraws, c.low) << c.what;
+    EXPECT_LE(100.0 * first / kDraws, c.high) << c.what;
+  }
+}
+
+// A side's strength counts as in the quick simulation: over a pinned batch
+// of whole matches between sides alike but for the Generale of their players
+// (the weaker side at home in half of them), the weaker side wins about half
+// the games at no gap and fewer the wider the gap, by margins of a real
+// league; and the computer side's first option (the highest shot share)
+// takes no more than 28 % of its attempts.
+TEST_F(LiveMatchTest, TheStrongerSideWinsMoreTheWiderTheGap) {
+  struct Case {
+    int gap;
+    double lowWins, highWins;  // the weaker side's wins, in %
+  };
+  const Case cases[] = {{0, 35, 65}, {3, 30, 55}, {6, 25, 50}, {10, 10, 35}};
+  constexpr int kGames = 80;
+  double attempts = 0;
+  double firstOption = 0;
+  for (const Case& c : cases) {
+    int weakerWins = 0;
+    double margins = 0;
+    for (int m = 0; m < kGames; ++m) {
+      const int weaker = 1 + m % 2;
+      DbExecute("UPDATE Giocatori SET Generale=80-IdGiocatore%100-(IdSquadra=?)*? WHERE IdSquadra IN (1,2)",
+                weaker, c.gap);
+      GameSrand(100 + m);
+      StartMatch(1, 2);
+      PlayToTheEnd();
+      ASSERT_TRUE(LiveMatchOver());
+      SumTeamMatchStats();
+      const int w = weaker - 1;
+      weakerWins += g_MatchScore[w] > g_MatchScore[1 - w];
+      margins += std::abs(g_MatchScore[0] - g_MatchScore[1]);
+      int top = 0;
+      for (int i = 0; i < kMatchRosterRows; ++i) {
+        if (g_MatchRatings[1][i][RatingQT] > g_MatchRatings[1][top][RatingQT]) top = i;
+      }
+      firstOption += g_MatchStats[1][top][BoxT2T] + g_MatchStats[1][top][BoxT3T];
+      attempts += g_MatchTeamTotals[1][BoxT2T] + g_MatchTeamTotals[1][BoxT3T];
+      ResetLiveMatch();
+      DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+      ResetGlobals();
+    }
+    EXPECT_GE(100.0 * weakerWins / kGames, c.lowWins) << "gap " << c.gap;
+    EXPECT_LE(100.0 * weakerWins / kGames, c.highWins) << "gap " << c.gap;
+    EXPECT_GE(margins / kGames, 6) << "gap " << c.gap;
+    EXPECT_LE(margins / kGames, 16) << "gap " << c.gap;
+  }
+  EXPECT_LE(100 * firstOption / attempts, 28);
+  EXPECT_GE(100 * firstOption / attempts, 15);
 }

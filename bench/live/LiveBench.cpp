@@ -5,7 +5,7 @@
 // does. Prints the time the engine took and the matches' averages per team
 // and game, one "name: value" per line.
 //
-//   bench_live [master database] [--keep FILE] [--manager [--division 1|2]]
+//   bench_live [master database] [--keep FILE] [--manager [--division 1|2]] [--pairings]
 //
 // --keep FILE keeps the final database, with the last match's play-by-play.
 // --manager plays the league matches of the six countries as a manager who
@@ -19,6 +19,14 @@
 // minutes, and per 40 minutes the rebounds, blocks and assists of its centres
 // (role C) and point guards (role PM); and each division's points a side and
 // game, named by country and division ("points_ita1", ..., "points_fra2").
+// --pairings plays every league pairing of the six countries' two divisions,
+// home and away, live with the computer's coach on both sides, then the same
+// pairings in the quick simulation, and prints for each ("live_", "quick_")
+// the winning margins, the weaker side's wins (its eight best players' mean
+// Generale) by the gap between the sides, the highest-QT player's share of
+// his side's field-goal attempts and the sides whose top scorer reached 35
+// and 50; and for each division of the live games ("live_a1_", "live_a2_")
+// the points, shooting and free throws a side.
 
 #include <unistd.h>
 
@@ -33,6 +41,7 @@
 #include <vector>
 
 #include "../BenchWorkingCopy.h"
+#include "PairingTally.h"
 
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -40,6 +49,7 @@
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchFixture.h"
+#include "match/QuickSim.h"
 #include "match/RecordLiveMatch.h"
 #include "platform/KitClock.h"
 #include "season/SeasonGlobals.h"
@@ -265,6 +275,30 @@ std::vector<std::vector<int>> Leagues(int division) {
   return leagues;
 }
 
+// A side's players and shots as the pairings' tally reads them, from its
+// box-score rows and totals.
+template <class Row, class Share>
+PairingSide TallySide(const Row* rows, int players, const Row& totals, Share qt) {
+  PairingSide side;
+  side.players = std::min(players, PairingSide::kRows);
+  for (int i = 0; i < side.players; ++i) {
+    side.qt[i] = qt(i);
+    side.attempts[i] = rows[i][BoxT2T] + rows[i][BoxT3T];
+    side.points[i] = rows[i][BoxPunti];
+  }
+  const int columns[PairingSide::kShots][2] = {{BoxT2F, BoxT2T}, {BoxT3F, BoxT3T}, {BoxTLF, BoxTLT}};
+  for (int k = 0; k < PairingSide::kShots; ++k) {
+    side.made[k] = totals[columns[k][0]];
+    side.tried[k] = totals[columns[k][1]];
+  }
+  return side;
+}
+
+PairingSide LiveSide(int team) {
+  return TallySide(g_MatchStats[team], kMatchRosterRows, g_MatchTeamTotals[team],
+                   [&](int i) { return g_MatchRatings[team][i][RatingQT]; });
+}
+
 // What the matches of one run add up to.
 struct Run {
   long matches = 0;
@@ -275,6 +309,7 @@ struct Run {
   SideTotals both, managerSide, opponentSide;
   double leaguePoints[kCountries] = {};  // both sides' points in each league's matches
   long leagueGames[kCountries] = {};     // and their team-games
+  PairingTally managerSideShares;        // the watching manager's side alone
 };
 
 // Plays the bench's matches among the leagues' clubs, each league in turn.
@@ -305,6 +340,7 @@ void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, boo
       if (!PlayMatch(manager)) ++run.unfinished;
       SumTeamMatchStats();
       run.managerSide.Add(managerTeam);
+      run.managerSideShares.AddSide(g_MatchTeamTotals[managerTeam][BoxPunti], LiveSide(managerTeam));
       run.opponentSide.Add(1 - managerTeam);
       for (int t = 0; t < kMatchTeams; ++t) run.both.Add(t);
       const size_t league = k % leagues.size();
@@ -332,6 +368,7 @@ void PrintRun(const std::string& prefix, const Run& run, bool manager) {
   std::printf("%sovertimes: %ld\n", prefix.c_str(), run.overtimes);
   if (manager) {
     PrintSide(prefix + "manager_", run.managerSide);
+    run.managerSideShares.PrintSides(prefix + "manager_");
     PrintSide(prefix + "opponent_", run.opponentSide);
   }
   const double* totals = run.both.totals;
@@ -349,16 +386,86 @@ void PrintRun(const std::string& prefix, const Run& run, bool manager) {
   PrintRotation(prefix, run.both);
 }
 
+PairingSide QuickSide(const SimSide& sim) {
+  return TallySide(sim.rows, sim.rostered, sim.totals, [&](int i) { return sim.roster[i].qt; });
+}
+
+// Every pairing of each of the six countries' two divisions, home and away:
+// played live (both sides the computer's) or in the quick simulation.
+// tally[0] counts every game, tally[1] and tally[2] those of each division.
+// Returns the live games that could not end.
+long PlayPairings(bool live, PairingTally tally[3]) {
+  long unfinished = 0;
+  for (int division = 1; division <= 2; ++division) {
+    const auto leagues = Leagues(division);
+    {
+      DbTransaction transaction;
+      for (const auto& league : leagues)
+        for (int club : league) AutoSelectLineup(club);
+    }
+    for (const auto& clubs : leagues) {
+      for (int home : clubs) {
+        for (int away : clubs) {
+          if (home == away) continue;
+          DbTransaction transaction;
+          DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
+          const double strength[2] = {ClubStrength(home), ClubStrength(away)};
+          int points[2];
+          PairingSide sides[2];
+          if (live) {
+            SetContext(home, away, SidesTeam0Manager);
+            CallUpStandIn(home);
+            if (!PlayMatch(false)) ++unfinished;
+            SumTeamMatchStats();
+            for (int t = 0; t < kMatchTeams; ++t) {
+              points[t] = g_MatchTeamTotals[t][BoxPunti];
+              sides[t] = LiveSide(t);
+            }
+            EndLiveMatch();
+            DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdSquadra=?", home);
+          } else {
+            SimSide sim[2];
+            PlayComputerMatch(home, away, sim);
+            for (int t = 0; t < kMatchTeams; ++t) {
+              points[t] = sim[t].totals[BoxPunti];
+              sides[t] = QuickSide(sim[t]);
+            }
+          }
+          tally[0].AddGame(strength, points, sides);
+          tally[division].AddGame(strength, points, sides);
+          ++g_CurrentDate;
+        }
+      }
+    }
+  }
+  return unfinished;
+}
+
+// The pairings mode: the live games, then the quick simulation's.
+int RunPairings() {
+  long unfinished = 0;
+  for (const char* engine : {"live_", "quick_"}) {
+    PairingTally tally[3];
+    unfinished += PlayPairings(engine[0] == 'l', tally);
+    tally[0].Print(engine);
+    for (int d = 1; d <= 2; ++d) tally[d].PrintShooting(engine + std::string("a") + std::to_string(d) + "_");
+  }
+  return unfinished == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string master;
   std::string keep;
   bool manager = false;
+  bool pairings = false;
   int division = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--manager") == 0) {
       manager = true;
+    } else if (std::strcmp(argv[i], "--pairings") == 0) {
+      pairings = true;
     } else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc) {
       keep = argv[++i];
     } else if (std::strcmp(argv[i], "--division") == 0 && i + 1 < argc) {
@@ -381,6 +488,13 @@ int main(int argc, char** argv) {
   for (int& team : g_ManagerTeam) team = 0;
   g_SeasonYear = kSeasonYear;
   g_CurrentDate = DateSerialFromParts(5, 10, kSeasonYear);
+  if (pairings) {
+    const int status = RunPairings();
+    DbCloseConnection();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return status;
+  }
 
   // The watching manager plays his league: the first divisions, then the second ones.
   std::vector<int> divisions = {0};

@@ -100,15 +100,15 @@ struct ShotTable {
   int eventMade, eventMissed;
   int points;
 };
-// Every shot's chance rises half a point for each rating point, as in the
-// quick simulation: point for point, a second division's shooters (rated a
-// dozen points below the first division's) made two in five of their twos
-// and the first division's four threes in ten.
+// A drive's and a two's chance rise half a point for each rating point, as
+// in the quick simulation; a three's a third of a point, so that a first
+// division's shooters make about three in eight and a second division's one
+// in three.
 constexpr ShotTable kShots[4] = {
     {},
     {RatingCoff, 2, -20, BoxT2T, BoxT2F, EventPenetrationMade, EventPenetrationMissed, 2},
     {RatingT2, 2, -11, BoxT2T, BoxT2F, EventTwoMade, EventTwoMissed, 2},
-    {RatingT3, 2, -14, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
+    {RatingT3, 3, -19, BoxT3T, BoxT3F, EventThreeMade, EventThreeMissed, 3},
 };
 
 // The shot of a possession without a foul; false when the ball stays loose.
@@ -168,7 +168,7 @@ void Rebound(int team, int slot) {
 
 void EndPossession(const int bonus[kMatchTeams]) {
   const int team = g_PossessionTeam;
-  const int slot = PickOnCourtPlayer(team, RatingQT);
+  const int slot = PickShooter(team);
   const int kind = ChooseShotKind(team, slot);
   int foul = FoulNone;
   if (g_RosterCount[1 - team] >= kFoulsNeedDefenders) foul = ResolveFoul(team, kind, slot);
@@ -247,7 +247,8 @@ void ConsiderComputerTimeout() {
 
 int ShotThreshold(int team, int kind, int slot) {
   const ShotTable& shot = kShots[kind];
-  return Rating(team, slot)[shot.rating] / shot.perPoint - shot.difficulty + g_OnCourtModifier[team][slot];
+  return Rating(team, slot)[shot.rating] / shot.perPoint - shot.difficulty + g_OnCourtModifier[team][slot] +
+         StrengthEdge(team);
 }
 
 int ReboundEdge(int team, int slot) {

@@ -27,6 +27,15 @@ int AllOnCourtAvailable(int team);
 // column (MatchRatingColumn) less `floor`; all-zero weights give the first
 // available slot.
 int PickOnCourtPlayer(int team, int column, int floor = 0);
+// The on-court slot of the side's shooter, drawn by each man's shot share
+// (QT) over a common base: the first option takes about a quarter of the
+// five's shots, whoever plays beside him.
+int PickShooter(int team);
+// The side's edge on its field goals, in points of the chance: half a point
+// for each rating point by which the mean Generale of its eight best
+// rostered players is above the other side's (negative below it), as the
+// quick simulation weighs a side's strength.
+int StrengthEdge(int team);
 // The shot the player in the slot takes (ShotKind), drawn with the weights
 // of his QTL, QT2, QT3 (a drive when all three are 0).
 int ChooseShotKind(int team, int slot);
@@ -37,7 +46,7 @@ int ResolveFoul(int team, int kind, int slot);
 // Energy, defence and the defence's parameter on the shot roll.
 void ApplyShotModifiers(int& roll, int slot, int team);
 // The shot roll below which the shooter in the slot scores a shot of the kind
-// (ShotKind), before the catch-up bonus.
+// (ShotKind), the side's strength edge included, before the catch-up bonus.
 int ShotThreshold(int team, int kind, int slot);
 // The roll below which a free throw of a shooter rated `tl` goes in.
 int FreeThrowThreshold(int tl);

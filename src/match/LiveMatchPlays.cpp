@@ -1,6 +1,7 @@
 // The live match's plays: who has the ball, who shoots and how, fouls and blocks.
 
 #include <algorithm>
+#include <functional>
 
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
@@ -20,14 +21,36 @@ constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while th
 constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
 constexpr int kFullEnergyDivisor = 200;
-// A free throw goes in below half the TL rating and this: each rating point
-// is half a point of the chance, so the best shooters miss one in five and a
-// second division's shooters still make seven in ten.
-constexpr int kFreeThrowBase = 37;
+// A free throw goes in below a third of the TL rating and this: a first
+// division's shooters make three in four, a second division's seven in ten,
+// the best four in five.
+constexpr int kFreeThrowPerPoint = 3;
+constexpr int kFreeThrowBase = 49;
 constexpr int kBlockRange = 440;
 // A basket is assisted with half the passers' average Ass and this, in %: a
 // point of passing is half a point of the chance, as a point of shooting is.
 constexpr int kAssistBase = 25;
+// The shooter is drawn by his shot share over this base: a star's 28 beside
+// four reserves' 3 to 7 would take half the five's shots.
+constexpr int kShooterBase = 30;
+// Tenths of a rating point of gap between the sides' eight best for one
+// point of the field goals' chance.
+constexpr int kStrengthGapPerPoint = 20;
+
+// A side's strength in tenths of a rating point: the mean Generale of its
+// best rostered players, whoever is on court.
+int SideStrength(int team) {
+  int ratings[kMatchRosterRows] = {};
+  int rostered = 0;
+  for (const MatchRatingRow& r : g_MatchRatings[team]) {
+    if (r[RatingId] != 0) ratings[rostered++] = r[RatingGenerale];
+  }
+  const int counted = std::min(rostered, kSimStrengthPlayers);
+  std::partial_sort(ratings, ratings + counted, ratings + rostered, std::greater<int>());
+  int sum = 0;
+  for (int i = 0; i < counted; ++i) sum += ratings[i];
+  return counted != 0 ? 10 * sum / counted : 0;
+}
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
 MatchStatRow& OnCourtStats(int team, int slot) { return g_MatchStats[team][g_OnCourt[team][slot]]; }
@@ -62,7 +85,7 @@ int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) 
 
 }  // namespace
 
-int FreeThrowThreshold(int tl) { return tl / 2 + kFreeThrowBase; }
+int FreeThrowThreshold(int tl) { return tl / kFreeThrowPerPoint + kFreeThrowBase; }
 
 int WaitingSlot(int team) {
   for (int k = 0; k < kOnCourt; ++k) {
@@ -95,6 +118,10 @@ int PickOnCourtPlayer(int team, int column, int floor) {
   }
   return std::max(first, 0);
 }
+
+int PickShooter(int team) { return PickOnCourtPlayer(team, RatingQT, -kShooterBase); }
+
+int StrengthEdge(int team) { return (SideStrength(team) - SideStrength(1 - team)) / kStrengthGapPerPoint; }
 
 int ChooseShotKind(int team, int slot) {
   const MatchRatingRow& r = OnCourtRating(team, slot);
