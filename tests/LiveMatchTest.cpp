@@ -11,6 +11,7 @@
 #include "match/LiveMatchEngine.h"
 #include "match/MatchCommentary.h"
 #include "match/MatchScreens.h"
+#include "match/QuickSim.h"
 #include "match/RecordLiveMatch.h"
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"

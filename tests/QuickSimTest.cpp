@@ -212,8 +212,9 @@ TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
     ShootRow(side, 0, kSimComputerThreeBonus, edge);
     EXPECT_EQ(DrawsTakenSince(seed), 21);
     int tlf = 0, t2f = 0, t3f = 0;
-    // A rating of 60 counts half its distance from 70: 65.
-    for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 - 5;
+    // A free throw: a third of the rating of 70 and 49. A field goal's rating
+    // of 60 counts half its distance from 70: 65.
+    for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 / 3 + 49;
     for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 65 + 32 + edge;
     for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 65 + kSimComputerThreeBonus + edge;
     const SimStatRow& r = side.rows[0];

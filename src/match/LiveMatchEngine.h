@@ -48,8 +48,6 @@ void ApplyShotModifiers(int& roll, int slot, int team);
 // The shot roll below which the shooter in the slot scores a shot of the kind
 // (ShotKind), the side's strength edge included, before the catch-up bonus.
 int ShotThreshold(int team, int kind, int slot);
-// The roll below which a free throw of a shooter rated `tl` goes in.
-int FreeThrowThreshold(int tl);
 // The defence's edge on the rebound of a shot missed from the slot, in points
 // of the chance, from the two slots' rebounding and both sides' modifiers.
 int ReboundEdge(int team, int slot);

@@ -1,7 +1,6 @@
 // The live match's plays: who has the ball, who shoots and how, fouls and blocks.
 
 #include <algorithm>
-#include <functional>
 
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
@@ -21,11 +20,6 @@ constexpr int kSideBallFrom = 20;          // r2 from here: a side ball while th
 constexpr int kTeamFoulsWithoutBonus = 4;  // up to this many in the quarter, side balls are given
 constexpr int kAndOneBelow = 5;            // r2 below this: a two counts with the foul
 constexpr int kFullEnergyDivisor = 200;
-// A free throw goes in below a third of the TL rating and this: a first
-// division's shooters make three in four, a second division's seven in ten,
-// the best four in five.
-constexpr int kFreeThrowPerPoint = 3;
-constexpr int kFreeThrowBase = 49;
 constexpr int kBlockRange = 440;
 // A basket is assisted with half the passers' average Ass and this, in %: a
 // point of passing is half a point of the chance, as a point of shooting is.
@@ -35,7 +29,7 @@ constexpr int kAssistBase = 25;
 constexpr int kShooterBase = 30;
 // Tenths of a rating point of gap between the sides' eight best for one
 // point of the field goals' chance.
-constexpr int kStrengthGapPerPoint = 20;
+constexpr int kStrengthGapPerPoint = 16;
 
 // A side's strength in tenths of a rating point: the mean Generale of its
 // best rostered players, whoever is on court.
@@ -45,11 +39,7 @@ int SideStrength(int team) {
   for (const MatchRatingRow& r : g_MatchRatings[team]) {
     if (r[RatingId] != 0) ratings[rostered++] = r[RatingGenerale];
   }
-  const int counted = std::min(rostered, kSimStrengthPlayers);
-  std::partial_sort(ratings, ratings + counted, ratings + rostered, std::greater<int>());
-  int sum = 0;
-  for (int i = 0; i < counted; ++i) sum += ratings[i];
-  return counted != 0 ? 10 * sum / counted : 0;
+  return SideStrengthOf(ratings, rostered);
 }
 
 MatchRatingRow& OnCourtRating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }
@@ -84,8 +74,6 @@ int ShootFreeThrows(int team, int slot, int throws, bool afterBasket, int kind) 
 }
 
 }  // namespace
-
-int FreeThrowThreshold(int tl) { return tl / kFreeThrowPerPoint + kFreeThrowBase; }
 
 int WaitingSlot(int team) {
   for (int k = 0; k < kOnCourt; ++k) {

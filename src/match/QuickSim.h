@@ -133,8 +133,15 @@ void DrawComputerCounters(SimSide& side, int row);
 // other side's (negative below it), the gap held within
 // kSimStrengthGapCap rating points, truncated toward zero.
 int SimStrengthEdge(const SimSide& side, const SimSide& other);
+// A side's strength, the watched match's and the unwatched one's: the mean of
+// the kSimStrengthPlayers highest of `count` ratings (all of them when there
+// are fewer) in tenths of a rating point, 0 for none. Reorders `ratings`.
+int SideStrengthOf(int* ratings, int count);
+// The roll of 100 below which a free throw of a shooter rated `tl` goes in,
+// in the watched match and the unwatched one alike.
+int FreeThrowThreshold(int tl);
 // Rolls the row's free throws, two- and three-point shots (one draw each):
-// made when the draw is below TL - 5 of 100, (T2 - 70) / 2 + 70 + 32 + edge
+// made when the draw is below FreeThrowThreshold(TL) of 100, (T2 - 70) / 2 + 70 + 32 + edge
 // and (T3 - 70) / 2 + 70 + threeBonus + edge of 200.
 void ShootRow(SimSide& side, int row, int threeBonus, int edge);
 // The row's Val, added to the side's.

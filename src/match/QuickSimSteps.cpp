@@ -52,7 +52,11 @@ constexpr int kThreePointShooter = 5;     // QT3 above this: the player shoots t
 constexpr int kTwoPointAttemptsCap = 20;  // above this ...
 constexpr int kTwoPointAttemptsCut = 19;  // ... the attempts become this
 constexpr int kThreePointAttemptsCap = 9;
-constexpr int kFreeThrowMalus = 5;
+// A free throw goes in below a third of the TL rating and this: a first
+// division's shooters make three in four, a second division's seven in ten,
+// the best four in five.
+constexpr int kFreeThrowPerPoint = 3;
+constexpr int kFreeThrowBase = 49;
 // The bonus, of 200, added to every two-point chance: a two-pointer goes in
 // about half the time.
 constexpr int kTwoPointBonus = 32;
@@ -236,17 +240,23 @@ void DrawComputerCounters(SimSide& side, int row) {
   set(BoxFalliF, (p.falli - kNeutralRating) / 15 + SimDraw(2));
 }
 
+int SideStrengthOf(int* ratings, int count) {
+  const int counted = std::min(count, kSimStrengthPlayers);
+  std::partial_sort(ratings, ratings + counted, ratings + count, std::greater<int>());
+  long rated = 0;
+  for (int j = 0; j < counted; ++j) rated += ratings[j];
+  return counted != 0 ? int(10 * rated / counted) : 0;
+}
+
+int FreeThrowThreshold(int tl) { return tl / kFreeThrowPerPoint + kFreeThrowBase; }
+
 int SimStrengthEdge(const SimSide& side, const SimSide& other) {
-  // The mean in tenths of a rating point, so that the edge is not lost to
+  // The means in tenths of a rating point, so that the edge is not lost to
   // the division, and the weight per ten rating points.
   const auto strength = [](const SimSide& s) {
     int ratings[kBoxScorePlayers] = {};
     for (int j = 0; j < s.rostered; ++j) ratings[j] = s.roster[j].generale;
-    const int counted = std::min(s.rostered, kSimStrengthPlayers);
-    std::partial_sort(ratings, ratings + counted, ratings + s.rostered, std::greater<int>());
-    long rated = 0;
-    for (int j = 0; j < counted; ++j) rated += ratings[j];
-    return counted != 0 ? 10 * rated / counted : 0;
+    return long(SideStrengthOf(ratings, s.rostered));
   };
   const long gap =
       std::clamp(strength(side) - strength(other), -10L * kSimStrengthGapCap, 10L * kSimStrengthGapCap);
@@ -266,7 +276,7 @@ void ShootRow(SimSide& side, int row, int threeBonus, int edge) {
       }
     }
   };
-  roll(line[BoxTLT], kFreeThrowRange, p.tl - kFreeThrowMalus, BoxTLF, 1);
+  roll(line[BoxTLT], kFreeThrowRange, FreeThrowThreshold(p.tl), BoxTLF, 1);
   roll(line[BoxT2T], kFieldGoalRange, TwoPointChance(p, edge), BoxT2F, 2);
   roll(line[BoxT3T], kFieldGoalRange, ShotChance(p.t3) + threeBonus + edge, BoxT3F, 3);
 }
