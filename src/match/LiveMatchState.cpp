@@ -11,6 +11,7 @@
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchScreens.h"
+#include "shell/StateMark.h"
 #include "squad/Lineup.h"
 
 int g_MatchTeams[kMatchTeams] = {};
@@ -330,13 +331,7 @@ namespace {
 
 // Copies every global of the mark into it, or back from it.
 void CopyMarked(LiveMatchMark* mark, bool restore) {
-  const auto copy = [restore](auto& global, auto& marked) {
-    static_assert(sizeof global == sizeof marked);
-    if (restore)
-      std::memcpy(&global, &marked, sizeof global);
-    else
-      std::memcpy(&marked, &global, sizeof global);
-  };
+  const auto copy = [restore](auto& global, auto& marked) { CopyMarkedGlobal(global, marked, restore); };
   copy(g_MatchRatings, mark->ratings);
   copy(g_MatchStats, mark->stats);
   copy(g_PlayCounters, mark->counters);
