@@ -117,4 +117,43 @@ TEST(DiskFullDrive, ACardOpenWhenAScreenChangeFindsTheDiskFullStillCloses) {
       << run.out;
 }
 
+// A screen whose build finds the disk full, or a card whose button does:
+// the player stays on the screen he came from, with its buttons (button 1 1:
+// shown and enabled), is told, and goes on once there is room; autoplay
+// stops with the message shown.
+TEST(DiskFullDrive, AScreenOrACardWithoutRoomLeavesThePlayerWhereHeCameFrom) {
+  const std::string match = "seed 909\nnewcareer 20\nmatchspeed 0\ntomatch 200\n";
+  const std::string ok = "diskroom off\nclick 400 378\nsettle\n";
+  const struct {
+    const char* what;
+    std::string script;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"Gioca on the pre-match screen: the live match",
+       match + "diskroom full SET\nclick 417 555\nsettle\nmessage\nscreen\n" + ok +
+           "button 1 1\nclick 417 555\nsettle\nscreen\n",
+       {"7007", "1000", "1 1", "1100"}},
+      {"FineTurno on the desk: the pre-match screen",
+       match + "goto 100\nsettle\ndiskroom full SET\nendturn\nmessage\n" + ok + "button 1 1\nendturn\n",
+       {"date 29-09-2002 season 2002 manager 1 result 1 screen 100", "7007", "1 1",
+        "date 29-09-2002 season 2002 manager 1 result 1 screen 1000"}},
+      {"the card's Preferiti",
+       "seed 5\nnewcareer 3\ngoto 100\nsettle\ninfo 0 1\nsettle\ndiskroom full Shortlist\nclick 544 148\n"
+       "settle\noverlay\nmessage\nscreen\n" +
+           ok +
+           "overlay\ninfo 0 1\nsettle\nclick 544 148\nsettle\n"
+           "sql SELECT count(*) FROM Shortlist WHERE IdGiocatore=1 AND IDAllenatore=-1\n",
+       {"2", "7007", "100", "0", "1"}},
+      {"autoplay's renewals on the card",
+       "seed 5\nnewcareer 3\ngoto 100\nsettle\ndiskroom full Trattative\nautoplay 3\nmessage\n",
+       {"date 01-07-2002 season 2002 manager 1 result 0 screen 100", "7007"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DriveResult run = RunDrive("frames 2\nkey x\nsettle\n" + c.script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DriveLines(run.out), c.out) << run.out;
+  }
+}
+
 }  // namespace

@@ -81,17 +81,27 @@ void BuildOnAFullDisk() {
   throw DbDiskFull("database or disk is full");
 }
 
+// The screen the player was on stays as it stood, its buttons, picture and
+// bars: building it again would find the disk full too.
 TEST_F(FrameDriverTest, AScreenWhoseBuildFindsTheDiskFullLeavesThePlayerWhereHeWas) {
   g_RequestedScreen = ScreenCredits;
   Frames(5);
-  RegisterScreenBuilder(ScreenOptions, BuildOnAFullDisk);
-  g_RequestedScreen = ScreenOptions;
+  const Button* button = g_ScreenLayer->FindButton(1);
+  const int mode = g_DisplayMode;
+  const uint16_t background = ShownAt(100, 580);
+  RegisterScreenBuilder(ScreenCredits, BuildOnAFullDisk);
+  // The live match's build switches the display mode first.
+  RegisterScreenBuilder(ScreenLiveMatch, BuildOnAFullDisk);
+  g_RequestedScreen = ScreenLiveMatch;
   Frames(5);
-  RegisterScreenBuilder(ScreenOptions, nullptr);
+  RegisterScreenBuilder(ScreenLiveMatch, nullptr);
   EXPECT_EQ(g_CurrentScreen, ScreenCredits);
-  EXPECT_EQ(g_CreditsBuilds, 2) << "built again";
-  EXPECT_NE(g_ScreenLayer->FindButton(1), nullptr);
+  EXPECT_EQ(g_CreditsBuilds, 1) << "not built again";
+  EXPECT_EQ(g_ScreenLayer->FindButton(1), button);
   EXPECT_EQ(g_ScreenLayer->FindButton(2), nullptr) << "nothing of the other screen";
+  EXPECT_TRUE(g_ScreenLayer->Active());
+  EXPECT_EQ(g_DisplayMode, mode);
+  EXPECT_EQ(ShownAt(100, 580), background);
   EXPECT_EQ(g_RequestedScreen, 0);
   RunFrame(0);
   EXPECT_EQ(g_OverlayState, OverlayMessageBox);

@@ -8,6 +8,7 @@
 
 #include "LiveMatchTestWorld.h"
 #include "match/QuickSimManager.h"
+#include "db/DbConnection.h"
 #include "match/RecordLiveMatch.h"
 
 namespace {
@@ -94,6 +95,111 @@ TEST_F(LiveRecordingTest, AFriendlyIsKeptForTheMatchCardOnly) {
   EXPECT_EQ(g_LastMatchTeamStats[0][BoxPunti], 80);
   EXPECT_EQ(g_LastMatchTeamStats[0][kSimPlayerIdColumn], 0);
   EXPECT_FALSE(g_LiveMatchSetUp);
+}
+
+// A disk that fills at a write of a live match, during play (the
+// play-by-play, an injury) or on leaving it (the result, the statistics, the
+// emptied play-by-play): the second or the leaving whose write found no room
+// is undone, in the database and in memory, and the match stands still where
+// it stood; once there is room it plays on to its end and is recorded once,
+// with the score it reached.
+TEST_F(LiveMatchWorld, AFullDiskAtAnyWriteOfALiveMatchLeavesItWhole) {
+  struct Case {
+    const char* what;
+    const char* table;  // where the disk fills
+    int second;         // during play: the second it fills at; 0 on leaving
+    bool injury;        // that second brings an injury
+  };
+  const Case cases[] = {
+      {"the play-by-play", "Log", 700, false},
+      {"an injury", "Infermeria", 1000, true},
+      // The injury's row is written, then its commentary finds no room.
+      {"an injury's commentary", "Log", 1000, true},
+      {"the result", "CalIta", 0, false},
+      {"the statistics", "StorySq", 0, false},
+      {"the play-by-play emptied", "Log", 0, false},
+  };
+  const auto play = [](int until) {
+    for (int ticks = 0; !LiveMatchOver() && g_MatchClock < until && ticks < 20000; ++ticks) {
+      ResumePlay();
+      PlayWholeSecond();
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DbExecute("DELETE FROM CalIta");
+    DbExecute("INSERT INTO CalIta(Ngiornata,Casa,Fuori,Girone,Fase) VALUES(3,1,2,1,1)");
+    GameSrand(7);
+    StartMatch(1, 2);
+    g_MatchCompetition = 1;
+    g_MatchRound = 3;
+    g_MatchPhase = 1;
+    g_MatchGroup = 1;
+    g_InjuryDone = true;
+    if (c.second > 0) {
+      play(c.second);
+      if (c.injury) {
+        ResumePlay();
+        g_InjuryDone = false;
+        SeedWhere(2, [](const std::vector<int>& d) { return d[0] % 800 != 0 && d[1] % 3000 == 0; });
+      }
+      // The seconds go on until one writes to the table.
+      DbFillDiskAtTable(c.table);
+      LiveMatchMark before{};
+      int logRows = 0, infirmary = 0;
+      bool full = false;
+      for (int ticks = 0; !full && ticks < 100; ++ticks) {
+        ResumePlay();
+        before = MarkLiveMatch();
+        logRows = Int("SELECT COUNT(*) FROM Log");
+        infirmary = Int("SELECT COUNT(*) FROM Infermeria");
+        try {
+          PlayWholeSecond();
+        } catch (const DbDiskFull&) {
+          full = true;
+        }
+      }
+      DbFillDiskAtTable("");
+      ASSERT_TRUE(full);
+      EXPECT_EQ(g_MatchClock, before.clock);
+      EXPECT_EQ(g_PossessionCountdown, before.possessionCountdown);
+      EXPECT_EQ(g_PossessionTeam, before.possessionTeam);
+      EXPECT_EQ(g_InjuryDone, before.injuryDone);
+      for (int t = 0; t < kMatchTeams; ++t) {
+        EXPECT_EQ(g_MatchScore[t], before.score[t]);
+        for (int i = 0; i < kMatchStatRows; ++i) EXPECT_EQ(g_MatchStats[t][i], before.stats[t][i]);
+        for (int i = 0; i < kMatchRosterRows; ++i) EXPECT_EQ(g_MatchRatings[t][i], before.ratings[t][i]);
+      }
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM Log"), logRows);
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM Infermeria"), infirmary);
+      EXPECT_FALSE(MatchTimerRunning()) << "the match stands still";
+    }
+    play(20000);
+    ASSERT_TRUE(LiveMatchOver());
+    const int home = g_MatchScore[0], away = g_MatchScore[1];
+    // Every possession ended: the score is a whole game's.
+    EXPECT_GT(home + away, 100);
+    if (c.second == 0) {
+      DbFillDiskAtTable(c.table);
+      EXPECT_THROW(EndLiveMatch(), DbDiskFull);
+      DbFillDiskAtTable("");
+      EXPECT_TRUE(g_LiveMatchSetUp && LiveMatchOver()) << "the match stays over, to be left again";
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM CalIta WHERE PtCasa+PtFuori>0"), 0);
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM StorySq"), 0);
+      EXPECT_GT(Int("SELECT COUNT(*) FROM Log"), 0);
+    }
+    EndLiveMatch();
+    EXPECT_EQ(Rows("SELECT PtCasa, PtFuori FROM CalIta"),
+              (std::vector<std::vector<std::string>>{{std::to_string(home), std::to_string(away)}}));
+    EXPECT_EQ(Rows("SELECT Punti FROM StorySq WHERE Totali=0 AND IdSq=1"),
+              (std::vector<std::vector<std::string>>{{std::to_string(home)}}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Log"), 0);
+    EXPECT_FALSE(g_LiveMatchSetUp);
+    DbExecute("DELETE FROM Story");
+    DbExecute("DELETE FROM StorySq");
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+    ResetGlobals();
+  }
 }
 
 SimSide SideWithAttempts(int rostered) {

@@ -506,18 +506,7 @@ TEST_F(LiveMatchTest, CommentaryPanelShowsFiveRowsAndScrolls) {
   StopMatchTimer();
 }
 
-// Team 0 played as the computer plays team 1, every stop resumed, up to
-// the end or to the given second.
-void ResumePlay() {
-  for (int k = 0; k < kOnCourt; ++k) {
-    if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
-  }
-  if (!MatchTimerRunning()) {
-    StartMatchTimer();
-    ComputeOnCourtModifiers();
-  }
-}
-
+// Every stop resumed, up to the end or to the given second.
 void PlayToTheEnd(int until = 20000) {
   for (int ticks = 0; !LiveMatchOver() && g_MatchClock < until && ticks < 20000; ++ticks) {
     ResumePlay();

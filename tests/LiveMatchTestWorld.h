@@ -12,6 +12,7 @@
 #include "DbTestDatabase.h"
 #include "KeptLastMatch.h"
 #include "db/GameDates.h"
+#include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchFixture.h"
@@ -136,6 +137,18 @@ class LiveMatchWorld : public DbTestDatabase {
  private:
   KeptLastMatch keptLastMatch_;  // a friendly left or simulated writes it
 };
+
+// Team 0 played as the computer plays team 1: a player who may play no more
+// is replaced, and a stopped match resumed.
+inline void ResumePlay() {
+  for (int k = 0; k < kOnCourt; ++k) {
+    if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] == 0) MakeAiSubstitution(SidesTeam1Manager, k);
+  }
+  if (!MatchTimerRunning()) {
+    StartMatchTimer();
+    ComputeOnCourtModifiers();
+  }
+}
 
 // A seed whose first draws satisfy the test, searched from 1 on.
 template <class Predicate>

@@ -287,6 +287,46 @@ TEST(UserFolder, ALockFileTheGameCannotUseIsNamedWithItsFault) {
   }
 }
 
+// A lock file that becomes a folder or a link while the game runs: nothing
+// is written, and message 7008 names the file and what is wrong with it, as
+// the start-up does; once it is gone the game takes a new one and saves.
+TEST(UserFolder, ALockFileSpoiltWhileTheGameRunsIsNamedWithItsFault) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& lock);
+    const char* fault;
+  } cases[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); },
+       ": \xC3\xA8 una cartella! Eliminala o rinominala e riprova."},
+      {"a link",
+       [](const fs::path& lock) {
+         std::ofstream(lock.parent_path() / "altro") << "altro";
+         fs::create_symlink(lock.parent_path() / "altro", lock);
+       },
+       ": \xC3\xA8 un collegamento! Eliminalo e riprova."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = DriveScratchDir();
+    const fs::path user = dir / "user" / "tarvola";
+    const fs::path out = dir / "held-out.txt";
+    HeldGame game(dir);
+    ASSERT_TRUE(game.Started());
+    game.Run("frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\necho uno\n", out, "uno\n");
+    ASSERT_TRUE(fs::remove(user / "tarvola.lock"));
+    c.make(user / "tarvola.lock");
+    game.Run(DriveSaveScript("Uno") + "label 5 2\nclick 400 378\nsettle\necho due\n", out, "due\n");
+    fs::remove(user / "tarvola.lock");
+    game.Run(DriveSaveScript("Due") + "echo tre\n", out, "tre\n");
+    EXPECT_EQ(game.Finish(), 0);
+    const std::string sentence = "Impossibile usare il file " + (user / "tarvola.lock").string() + c.fault;
+    EXPECT_NE(DriveReadFile(out).find("uno\n7008\n" + sentence + "\ndue\n0\ntre\n"), std::string::npos)
+        << DriveReadFile(out);
+    EXPECT_FALSE(fs::exists(user / "Saves" / "Uno.sav"));
+    EXPECT_TRUE(fs::exists(user / "Saves" / "Due.sav"));
+  }
+}
+
 // A hot journal of another database with the working copy's name: SQLite
 // would replay its pages into the fresh copy.
 void WriteForeignJournal(const fs::path& dir, const fs::path& journal) {

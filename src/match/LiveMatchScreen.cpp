@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdio>
 
+#include "db/DbConnection.h"
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchState.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchCommentary.h"
+#include "match/MatchFixture.h"
 #include "match/MatchScreenParts.h"
 #include "match/MatchScreens.h"
 #include "match/PlayerLineColumns.h"
@@ -370,6 +372,15 @@ bool CallForSubstitution() {
   return false;
 }
 
+// The header bar's score, clock, time outs and fouls, and the defences.
+void ShowScoreboard() {
+  ShowScore();
+  ShowClock(g_MatchClock);
+  ShowTimeoutsLeft();
+  ShowTeamFouls();
+  RefreshDefences(1);
+}
+
 // The reason line, and Gioca / Pausa's picture: "Gioca" while the match
 // stands still, "Pausa" while it runs.
 void ShowStandstill() {
@@ -395,7 +406,14 @@ void BuildLiveMatchScreen() {
   // A match set up on a database closed since (a game loaded, a new career)
   // went with it: its play-by-play no longer reads, and the match starts afresh.
   if (!g_LiveMatchSetUp || !g_MatchLogRecord.IsOpen()) {
-    SetUpLiveMatch();
+    try {
+      DbTransaction setUp;  // the computer's line-up is chosen whole or not at all
+      SetUpLiveMatch();
+    } catch (const DbDiskFull&) {
+      // The match has not started: the pre-match screen's Gioca starts it again.
+      g_MatchResultReady = false;
+      throw;
+    }
     g_LiveMatchSetUp = true;
   }
   // The timer fires at most once a frame: a speed under a frame's 33 ms
@@ -420,11 +438,7 @@ void BuildLiveMatchScreen() {
   g_BenchPanelY = kBenchPanelClosedY;
   g_PauseButtonShowsPlay = false;
 
-  ShowScore();
-  ShowClock(g_MatchClock);
-  ShowTimeoutsLeft();
-  ShowTeamFouls();
-  RefreshDefences(1);
+  ShowScoreboard();
   RefreshDefences(0);
   DrainEnergy();
   RefreshOnCourtList(0);
@@ -434,8 +448,21 @@ void BuildLiveMatchScreen() {
   ShowStandstill();
 }
 
+// A second whose write finds the disk full is undone and the match stands
+// still where it stood: the screen shows it so, and the frame tells the
+// player (message 7007); Gioca plays on once there is room.
 void PlayLiveSecond() {
-  LiveMatchTick();
+  try {
+    PlayWholeSecond();
+  } catch (const DbDiskFull&) {
+    ShowScoreboard();
+    RefreshOnCourtList(0);
+    RefreshOnCourtList(1);
+    RefreshSelectedPlayer();
+    RefreshCommentaryPanel();
+    ShowStandstill();
+    throw;
+  }
   ShowStandstill();
 }
 

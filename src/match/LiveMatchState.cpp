@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "db/DbConnection.h"
 #include "match/ClubSetPlays.h"
+#include "match/LiveMatchEngine.h"
 #include "match/LiveMatchView.h"
 #include "match/MatchScreens.h"
+#include "shell/StateMark.h"
 #include "squad/Lineup.h"
 
 int g_MatchTeams[kMatchTeams] = {};
@@ -66,6 +69,8 @@ namespace {
 constexpr const char* kManToManName = "Marcature a uomo";
 constexpr int kOpeningPossession = 15;
 constexpr int kFewPlayersForInjury = 7;  // a roster this short: no injury in the match
+constexpr const char* kLogQuery =
+    "SELECT IdEvento,IdProtagonista,Evento,Punteggio,IdSq,Id,IdSchema,Tempo FROM Log Order by Id Desc";
 
 constexpr const char* kDefencesQuery =
     "SELECT Id,Tipo,Nome,Descrizione,Mov1,Mov2,Mov3,Mov4,Mov5,Mov6,x1,y1,x2,y2,x3,y3,x4,y4,x5,y5,T1,T2,T3,"
@@ -284,8 +289,7 @@ void SetUpLiveMatch() {
     AssignSlots(t, rows);
   }
 
-  g_MatchLogRecord.Open(
-      "SELECT IdEvento,IdProtagonista,Evento,Punteggio,IdSq,Id,IdSchema,Tempo FROM Log Order by Id Desc");
+  g_MatchLogRecord.Open(kLogQuery);
 }
 
 void SumTeamMatchStats() {
@@ -311,11 +315,76 @@ void ResetLiveMatch() {
   g_AiSubstitutionClock = 0;
   g_LiveMatchSetUp = false;
   StopMatchTimer();
+  EmptyMatchLog();
+}
 
+void EmptyMatchLog() {
   if (!g_MatchLogRecord.IsOpen()) g_MatchLogRecord.Open("FROM Log Order by Id Desc");
   // Row by row, as the play-by-play has always been emptied.
   while (g_MatchLogRecord.RecordCount() > 0) {
     g_MatchLogRecord.MoveFirst();
     g_MatchLogRecord.Delete();
+  }
+}
+
+namespace {
+
+// Copies every global of the mark into it, or back from it.
+void CopyMarked(LiveMatchMark* mark, bool restore) {
+  const auto copy = [restore](auto& global, auto& marked) { CopyMarkedGlobal(global, marked, restore); };
+  copy(g_MatchRatings, mark->ratings);
+  copy(g_MatchStats, mark->stats);
+  copy(g_PlayCounters, mark->counters);
+  copy(g_PointSplits, mark->pointSplits);
+  copy(g_OnCourt, mark->onCourt);
+  copy(g_Bench, mark->bench);
+  copy(g_BenchCount, mark->benchCount);
+  copy(g_RosterCount, mark->rosterCount);
+  copy(g_Matchup, mark->matchup);
+  copy(g_OnCourtModifier, mark->modifier);
+  copy(g_PlayWeights, mark->playWeights);
+  copy(g_PlayTable, mark->playTable);
+  copy(g_CurrentPlay, mark->currentPlay);
+  copy(g_Defence, mark->defence);
+  copy(g_DefenceName, mark->defenceName);
+  copy(g_MatchClock, mark->clock);
+  copy(g_MatchEndTime, mark->endTime);
+  copy(g_MatchPaused, mark->paused);
+  copy(g_PossessionTeam, mark->possessionTeam);
+  copy(g_PossessionCountdown, mark->possessionCountdown);
+  copy(g_PossessionLength, mark->possessionLength);
+  copy(g_MatchScore, mark->score);
+  copy(g_ScoreByMinute, mark->scoreByMinute);
+  copy(g_TimeoutsLeft, mark->timeoutsLeft);
+  copy(g_TeamFouls, mark->teamFouls);
+  copy(g_TimeoutCountdown, mark->timeoutCountdown);
+  copy(g_InjuryDone, mark->injuryDone);
+  copy(g_AiSubstitutionClock, mark->aiSubstitutionClock);
+}
+
+}  // namespace
+
+LiveMatchMark MarkLiveMatch() {
+  LiveMatchMark mark;
+  CopyMarked(&mark, false);
+  return mark;
+}
+
+void RestoreLiveMatch(const LiveMatchMark& mark) {
+  LiveMatchMark copy = mark;
+  CopyMarked(&copy, true);
+  g_MatchLogRecord.Open(kLogQuery);
+}
+
+void PlayWholeSecond() {
+  const LiveMatchMark mark = MarkLiveMatch();
+  try {
+    DbTransaction second;
+    LiveMatchTick();
+  } catch (const DbDiskFull&) {
+    RestoreLiveMatch(mark);
+    StopMatchTimer();
+    EnableManagersSubstitutions();
+    throw;
   }
 }

@@ -175,3 +175,38 @@ void SetUpLiveMatch();
 void SumTeamMatchStats();
 // Back to the idle values; empties the Log table row by row.
 void ResetLiveMatch();
+// Empties the play-by-play, row by row.
+void EmptyMatchLog();
+
+// The match as one second of play may change it: the players' figures and
+// places, the plays and defences, the clock, the score and the flow.
+struct LiveMatchMark {
+  MatchRatingRow ratings[kMatchTeams][kMatchRosterRows];
+  MatchStatRow stats[kMatchTeams][kMatchStatRows];
+  PlayCounterRow counters[kMatchTeams][kPlayIds];
+  int pointSplits[kMatchTeams][8];
+  int onCourt[kMatchTeams][kOnCourt], bench[kMatchTeams][kOnCourt];
+  int benchCount[kMatchTeams], rosterCount[kMatchTeams];
+  int matchup[kMatchTeams][kOnCourt], modifier[kMatchTeams][kOnCourt];
+  int playWeights[kMatchTeams][10], playTable[kMatchTeams][kOnCourt][3];
+  int currentPlay;
+  int defence[kMatchTeams][2];
+  char defenceName[kMatchTeams][30];
+  int clock, endTime;
+  bool paused;
+  int possessionTeam, possessionCountdown, possessionLength;
+  int score[kMatchTeams], scoreByMinute[kMatchTeams][kMatchMinutes];
+  int timeoutsLeft[kMatchTeams], teamFouls[kMatchTeams], timeoutCountdown[kMatchTeams];
+  bool injuryDone;
+  int aiSubstitutionClock;
+};
+LiveMatchMark MarkLiveMatch();
+// Puts the match back as marked and reads the play-by-play again (rows
+// written since the mark and then undone leave it).
+void RestoreLiveMatch(const LiveMatchMark& mark);
+// One second of play (LiveMatchTick), written whole or not at all: a second
+// whose write finds the disk full is undone, in the database and in memory,
+// the match stands still where it stood (the managers may change players),
+// and DbDiskFull goes on to the caller; once there is room the match resumes
+// from there.
+void PlayWholeSecond();

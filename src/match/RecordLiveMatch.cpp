@@ -98,10 +98,17 @@ void RecordLiveMatch(int homeTeam, int awayTeam, int competition, int matchday, 
 
 void EndLiveMatch() {
   SumTeamMatchStats();
-  if (g_MatchCompetition != CompetitionFriendly) {
-    RecordLiveMatch(g_MatchTeams[0], g_MatchTeams[1], g_MatchCompetition, g_MatchRound, g_MatchPhase);
-  } else {
-    KeepFriendlyBoxScore();
+  {
+    // The result and the emptied play-by-play are written whole or not at
+    // all: on a full disk the match stays over as it was, to be left again
+    // once there is room, and is recorded once.
+    DbTransaction transaction;
+    if (g_MatchCompetition != CompetitionFriendly) {
+      RecordLiveMatch(g_MatchTeams[0], g_MatchTeams[1], g_MatchCompetition, g_MatchRound, g_MatchPhase);
+    } else {
+      KeepFriendlyBoxScore();
+    }
+    EmptyMatchLog();
   }
   ResetLiveMatch();
 }

@@ -277,6 +277,7 @@ KitUserDirLock KitLockUserDir() {
 }
 
 bool KitUserDirStillLocked() {
+  g_LockFileError = 0;
   // Tests and tools take no lock.
   if (!StillAtItsPath(g_FolderLock)) return false;
   if (StillAtItsPath(g_FileLock)) return true;
@@ -285,23 +286,35 @@ bool KitUserDirStillLocked() {
   // path, unless another game (an earlier build, or any game where the folder
   // itself cannot be locked) holds that one.
   const int fd = LockFileAt(g_FileLock.path);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    g_LockFileError = errno;
+    return false;
+  }
   ::close(g_FileLock.fd);
   g_FileLock.fd = fd;
   return true;
 }
 
-std::string KitUserDirUnusableText() {
-  const std::string file = KitUserDir() + "/" + kLockFile;
-  const std::string start = "Impossibile usare il file " + file;
+namespace {
+// The sentence naming the lock file and what is wrong with it, then what the
+// player does about it, ending with `then`.
+std::string LockFileSentence(const std::string& then) {
+  const std::string start = "Impossibile usare il file " + KitUserDir() + "/" + kLockFile;
   // O_NOFOLLOW refuses a link with ELOOP; a folder cannot be opened for writing.
-  if (g_LockFileError == ELOOP)
-    return start + ": \xC3\xA8 un collegamento! Eliminalo e avvia di nuovo Tarvola.";
-  if (g_LockFileError == EISDIR)
-    return start + ": \xC3\xA8 una cartella! Eliminala o rinominala e avvia di nuovo Tarvola.";
+  if (g_LockFileError == ELOOP) return start + ": \xC3\xA8 un collegamento! Eliminalo e " + then;
+  if (g_LockFileError == EISDIR) return start + ": \xC3\xA8 una cartella! Eliminala o rinominala e " + then;
   return start +
-         ": non si pu\xC3\xB2 n\xC3\xA9 creare n\xC3\xA9 aprire! Controlla i permessi della "
-         "cartella e avvia di nuovo Tarvola.";
+         ": non si pu\xC3\xB2 n\xC3\xA9 creare n\xC3\xA9 aprire! Controlla i permessi della cartella e " +
+         then;
+}
+}  // namespace
+
+std::string KitUserDirUnusableText() { return LockFileSentence("avvia di nuovo Tarvola."); }
+
+std::string KitLockFileProblemText() {
+  // The game takes a new lock file at the next save or load once this one is gone.
+  if (g_LockFileError != ELOOP && g_LockFileError != EISDIR) return std::string();
+  return LockFileSentence("riprova.");
 }
 
 std::string KitUserDirTakenText() {

@@ -56,6 +56,11 @@ bool KitUserDirStillLocked();
 // The sentence that tells the player why the lock file cannot be used (a
 // folder, a link, a folder he may not write), naming the file (UTF-8).
 std::string KitUserDirUnusableText();
+// While the game runs: when the folder was refused (KitUserDirStillLocked)
+// because its lock file became a folder or a symbolic link, the sentence
+// that names the file and what is wrong with it, as at start-up (UTF-8);
+// otherwise empty.
+std::string KitLockFileProblemText();
 // The sentence that tells the player another game uses the folder (UTF-8, as
 // the folder's name is).
 std::string KitUserDirTakenText();

@@ -99,6 +99,16 @@ uint32_t KitCp1252ToUnicode(unsigned char code) {
   return code;
 }
 
+std::string KitUtf8ToCp1252(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (uint32_t cp : KitDecodeUtf8(text)) {
+    const int code = KitUnicodeToCp1252(cp);
+    out.push_back(code != 0 ? static_cast<char>(code) : '?');
+  }
+  return out;
+}
+
 std::string KitCp1252ToUtf8(const std::string& text) {
   std::string out;
   out.reserve(text.size());

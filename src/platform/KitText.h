@@ -12,6 +12,8 @@ std::vector<uint32_t> KitDecodeUtf8(const std::string& text);
 int KitUnicodeToCp1252(uint32_t codePoint);
 // The code point of a Windows-1252 byte (the five unused codes give U+FFFD).
 uint32_t KitCp1252ToUnicode(unsigned char code);
+// UTF-8 text in Windows-1252; a character without a code there becomes '?'.
+std::string KitUtf8ToCp1252(const std::string& text);
 // Windows-1252 text as UTF-8.
 std::string KitCp1252ToUtf8(const std::string& text);
 // True when the bytes are well-formed UTF-8.

@@ -2,13 +2,12 @@
 
 #include "season/GameStateReset.h"
 
-#include <cstring>
-
 #include "match/MatchFixture.h"
 #include "season/DayCaches.h"
 #include "season/SeasonGlobals.h"
 #include "setup/DraftGlobals.h"
 #include "setup/SetupGlobals.h"
+#include "shell/StateMark.h"
 
 namespace {
 
@@ -51,13 +50,7 @@ namespace {
 
 // Copies every marked global into the mark, or back from it.
 void CopyMarked(GameStateMark* mark, bool restore) {
-  const auto copy = [restore](auto& global, auto& marked) {
-    static_assert(sizeof global == sizeof marked);
-    if (restore)
-      std::memcpy(&global, &marked, sizeof global);
-    else
-      std::memcpy(&marked, &global, sizeof global);
-  };
+  const auto copy = [restore](auto& global, auto& marked) { CopyMarkedGlobal(global, marked, restore); };
   copy(g_CurrentDate, mark->currentDate);
   copy(g_ProcessedDate, mark->processedDate);
   copy(g_CommitmentsDate, mark->commitmentsDate);

@@ -104,16 +104,41 @@ void RunNormalState(bool stepOnly) {
   g_ScreenLayer->Draw(back);
 }
 
-// Builds the screen; false, with its layer left empty, when what its build
-// writes found the disk full (and was undone).
+// The screen shown when a change starts, kept until the new one is built.
+struct ShownScreen {
+  GuiContainer* layer = nullptr;
+  int displayMode = 0;
+  std::unique_ptr<KitSurface> background;
+};
+
+// The new screen is built on a layer of its own.
+ShownScreen SetShownScreenAside() {
+  ShownScreen shown;
+  shown.layer = g_ScreenLayer;
+  shown.displayMode = g_DisplayMode;
+  shown.background = NewWorkSurface(kFrameWidth, kFrameHeight);
+  if (shown.background) g_Background->Draw(shown.background.get(), 0, 0);
+  g_ScreenLayer = new GuiContainer;
+  g_ScreenLayer->Activate(shown.layer->Active());
+  return shown;
+}
+
+// Builds the screen; false when what its build writes found the disk full
+// (and was undone): the screen shown before comes back as it stood, its
+// widgets, picture and bars, since building it again would write too.
 bool BuildScreen(int screenId) {
+  ShownScreen shown = SetShownScreenAside();
   try {
     LoadScreen(screenId);
-    return true;
   } catch (const DbDiskFull&) {
-    g_ScreenLayer->ClearAll();
+    delete g_ScreenLayer;
+    g_ScreenLayer = shown.layer;
+    if (shown.background) shown.background->Draw(g_Background, 0, 0);
+    if (g_DisplayMode != shown.displayMode) SwitchDisplayMode(shown.displayMode);
     return false;
   }
+  delete shown.layer;
+  return true;
 }
 
 // Five frames blend the new screen into a frozen picture of the old one.
@@ -122,15 +147,13 @@ void RunScreenChange(bool stepOnly) {
   if (g_FadeFrame == 0) {
     if (g_Cursor) g_Cursor->BeginBusy();
     surfaces.snapshot = FreezeScreen(3);
-    g_ScreenLayer->ClearAll();
     g_FadeTarget = g_RequestedScreen;
     if (!BuildScreen(g_FadeTarget)) {
-      // The player stays on the screen he was on, built again, and is told.
-      // The fade runs to its end on it: an overlay left open (a card) comes
-      // back after it, with the cursor and the layers as they were.
+      // The player stays on the screen he was on, and is told. The fade runs
+      // to its end on it: an overlay left open (a card) comes back after it,
+      // with the cursor and the layers as they were.
       if (g_RequestedScreen == g_FadeTarget) g_RequestedScreen = g_CurrentScreen;
       g_FadeTarget = g_CurrentScreen;
-      BuildScreen(g_FadeTarget);
       RequestNotice(MsgDiskFull);
     }
     surfaces.image = FreezeScreen(3);
@@ -189,6 +212,9 @@ void RunFrame(int stepOnly) {
     // The write that found the disk full (with its transaction) is undone;
     // the player is told and stays where he is.
     if (g_OverlayState == OverlayWaitBox) g_OverlayState = OverlayNone;
+    // A card whose build or button found no room closes: the player is told
+    // at once, on the screen under it, which keeps its buttons.
+    if (g_OverlayState == OverlayInfoBox && g_InfoPhase != OverlayPhaseNone) g_InfoPhase = OverlayPhaseClose;
     RequestNotice(MsgDiskFull);
   }
   if (!step) RunPostStep();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/KitFiles.h"
+#include "platform/KitText.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
 #include "shell/MessageIds.h"
@@ -88,9 +90,12 @@ void BuildMessageBox() {
 void SetMessageBoxText(int messageId) {
   const char* text = MessageText(messageId);
   if (!text) return;
+  // A folder refused because its lock file became a folder or a link: the
+  // message names the file and what is wrong with it, as the start-up does.
+  const std::string lockFile = messageId == MsgUserDirTaken ? KitLockFileProblemText() : std::string();
   if (Label* title = g_MessageBoxLayer->FindLabel(kMessageBoxTitleLabel)) title->text = kTitle;
   if (Label* body = g_MessageBoxLayer->FindLabel(kMessageBoxTextLabel)) {
-    body->text = text;
+    body->text = lockFile.empty() ? std::string(text) : KitUtf8ToCp1252(lockFile);
     PlaceMessageText(body);
   }
 }

@@ -30,7 +30,9 @@ bool AtRest() {
       g_HelpRequest != 0 || !DriveLastFrameSettled())
     return false;
   if (g_EuroPanelState == EuroPanelOpening || g_EuroPanelState == EuroPanelClosing) return false;
-  if (g_MessageId != 0 && !(g_OverlayState == OverlayMessageBox && g_MessagePhase == OverlayPhaseShown))
+  // A message asked for while a card is open waits for the card to close.
+  if (g_MessageId != 0 && !(g_OverlayState == OverlayMessageBox && g_MessagePhase == OverlayPhaseShown) &&
+      !(g_OverlayState == OverlayInfoBox && g_InfoPhase == OverlayPhaseShown))
     return false;
   if (g_InfoSubject != 0 && !(g_OverlayState == OverlayInfoBox && g_InfoPhase == OverlayPhaseShown))
     return false;

@@ -24,6 +24,7 @@
 #include "setup/SaveFiles.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
+#include "shell/MessageIds.h"
 #include "shell/ScreenDispatcher.h"
 #include "shell/ShellGlobals.h"
 
@@ -302,7 +303,9 @@ bool DriveRandomInput(const DriveLine& line, std::string* error) {
     if (IsScreenId(id) && (id == ScreenManagers || id > ScreenFriendlies)) soak.screenIds.push_back(id);
   if (!Settle(error)) return false;
   if (!stay) SaveFirstCareer(soak);
+  long long given = 0;
   for (long long input = 1; input <= v[0]; ++input) {
+    given = input;
     // The player never quits: back on the main menu he starts a new career.
     if (g_CurrentScreen == ScreenMainMenu && g_OverlayState == OverlayNone && g_RequestedScreen == 0) {
       if (stay) {
@@ -322,9 +325,15 @@ bool DriveRandomInput(const DriveLine& line, std::string* error) {
       }
       soak.screensShown.insert(g_CurrentScreen);
     }
+    // A full disk stops the world, as it stops autoplay: the soak ends with
+    // message 7007 shown.
+    if (DriveWorldStopped() && g_MessageId == MsgDiskFull) {
+      std::cout << "randominput: the disk is full (message 7007) after input " << input << std::endl;
+      break;
+    }
   }
   if (!Settle(error) || (!stay && !BackToACareer(soak, error))) return false;
-  std::cout << "randominput: " << v[0] << " inputs, " << soak.careers << " careers, " << soak.advances
+  std::cout << "randominput: " << given << " inputs, " << soak.careers << " careers, " << soak.advances
             << " turns, screens shown " << soak.screensShown.size() << " of " << soak.screenIds.size()
             << std::endl;
   std::cout << "randominput: screens never shown:";

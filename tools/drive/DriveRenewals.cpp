@@ -155,8 +155,10 @@ bool AskOnCard(int player, int button, std::string* error) {
     return false;
   }
   if (!DriveClickButton(g_PopupLayer, kCardMarketTab, error)) return false;
-  if (const Button* ask = g_PopupLayer->FindButton(button); ask && ask->visible && ask->enabled)
+  if (const Button* ask = g_PopupLayer->FindButton(button); ask && ask->visible && ask->enabled) {
     if (!DriveClickButton(g_PopupLayer, button, error)) return false;
+    if (DriveWorldStopped()) return true;  // the disk is full: the card closed, message 7007 shows
+  }
   return DriveClickButton(g_PopupLayer, kCardCloseButton, error);
 }
 
@@ -185,7 +187,7 @@ bool DriveRenewSquad(std::string* error) {
   const SquadOutlook outlook = Outlook(club);
   int wanted = kSquadKept - outlook.staying;
   for (const int player : outlook.expiring) {
-    if (wanted <= 0) break;
+    if (wanted <= 0 || DriveWorldStopped()) break;
     int& tries = g_ContractTries[{g_SeasonYear, player}];
     if (tries >= kContractTries) continue;
     ++tries;
@@ -210,7 +212,7 @@ bool DriveSignFreeAgents(std::string* error) {
                               "IdSquadra=?) AND NOT %s ORDER BY Generale DESC",
                               UnderWay(kFreeAgentKind).c_str()),
               club, club, club);
-  for (; !agents.Eof() && wanted > 0; agents.MoveNext()) {
+  for (; !agents.Eof() && wanted > 0 && !DriveWorldStopped(); agents.MoveNext()) {
     const int age = static_cast<int>((g_CurrentDate - agents.Nascita) / 365);
     if (ContractSalaryRequest(agents.Generale, agents.Ambizione, agents.Flessibilita, age, 0) > limit)
       continue;

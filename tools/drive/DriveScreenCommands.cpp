@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kReadableLayers[] = {1, 3, 6};
+constexpr int kReadableLayers[] = {1, 3, 5, 6};
 
 GuiContainer* ReadableLayer(long long number) {
   for (int n : kReadableLayers)
@@ -28,7 +28,7 @@ bool DriveLabel(const DriveLine& line, std::string* error) {
   long long v[2];
   GuiContainer* layer = nullptr;
   if (!DriveParseInts(line.args, 2, v) || !(layer = ReadableLayer(v[0]))) {
-    *error = "expects LAYER N (layer 1, 3 or 6)";
+    *error = "expects LAYER N (layer 1, 3, 5 or 6)";
     return false;
   }
   const Label* label = v[1] > 0 && v[1] <= 100000 ? layer->FindLabel(static_cast<int>(v[1])) : nullptr;

@@ -15,6 +15,7 @@
 #include "drive/DriveMatchCommands.h"
 #include "drive/DriveRenewals.h"
 #include "drive/DriveTraining.h"
+#include "info/InfoBoxIds.h"
 #include "market/NegotiationPopup.h"
 #include "match/MatchFixture.h"
 #include "match/PreMatch.h"
@@ -280,10 +281,20 @@ bool PlayOneTurn(std::string* error) {
         "neither the desk nor the pre-match screen is shown (screen " + std::to_string(g_CurrentScreen) + ")";
     return false;
   }
-  if (!DriveSetTrainingWeek(error) || !DriveRenewSquad(error) || !DriveSignFreeAgents(error) ||
-      !DriveApplyForBench(error) || !AnswerBlockingMessages(error))
-    return false;
-  FixCallUp();
+  // A step whose write finds the disk full ends the turn there: message 7007
+  // shows, and the world stands still.
+  bool (*const steps[])(std::string*) = {DriveSetTrainingWeek, DriveRenewSquad, DriveSignFreeAgents,
+                                         DriveApplyForBench, AnswerBlockingMessages};
+  for (const auto step : steps) {
+    if (!step(error)) return false;
+    if (DriveWorldStopped()) return true;
+  }
+  try {
+    FixCallUp();
+  } catch (const DbDiskFull&) {
+    RequestNotice(MsgDiskFull);  // as inside a frame
+    return Settle(error);
+  }
   if (!ClickButton(kDeskEndTurnButton, error)) return false;
   if (const int message = ShownMessage(); message != 0 && !DriveWorldStopped()) {
     *error = Today() + ": the turn of manager " + std::to_string(g_CurrentManager) + " cannot end (message " +
@@ -298,6 +309,11 @@ bool PlayOneTurn(std::string* error) {
 bool DrivePlayOneTurn(std::string* error) { return PlayOneTurn(error); }
 
 bool DriveWorldStopped() {
+  if (g_MessageId != 0 && g_OverlayState == OverlayInfoBox && g_InfoPhase == OverlayPhaseShown) {
+    std::string ignored;
+    DriveClickButton(g_PopupLayer, g_InfoType == InfoComparison ? kCompareCloseButton : kCardCloseButton,
+                     &ignored);
+  }
   const int message = ShownMessage();
   return message == MsgDiskFull || message == MsgLastSeasonOver;
 }

@@ -47,7 +47,9 @@ bool DriveClickGridRow(int id, int row, std::string* error);
 bool DrivePlayOneTurn(std::string* error);
 // The world stands still and tells the player so: a full disk left it at the
 // last whole day (message 7007), or it reached the last day of the last
-// season (message 7009).
+// season (message 7009). A message held back by an open card (a screen
+// change under it found the disk full) is shown first: the card is closed
+// with its close button, as a player would.
 bool DriveWorldStopped();
 // The rows of the new-game wizard's steps 1 to 7 for managers at the clubs
 // (CareerSetup.h), written as a frame writes them: on a full disk they are
