@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kFirstCareerScreen = 100;  // the desk; below it the main menu, the wizard, the load screen
+constexpr int kFirstMatchScreen = 1000;  // the pre-match screen; from it on the live match and its screens
 
 // The end of a long text, where a failing run says what happened.
 std::string Tail(const std::string& text) {
@@ -26,6 +28,19 @@ TEST(RandomInputSoak, FiveThousandInputsOverEveryScreen) {
   EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("randominput: 5000 inputs"), std::string::npos) << Tail(run.out);
+  // A player reaches the match screens by the turn and their own buttons, and
+  // leaves them only by those buttons: no request is made of one or from one.
+  int screen = 0, input = 0, requests = 0;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    int id = 0;
+    if (std::sscanf(line.c_str(), "# input %d on screen %d", &input, &screen) == 2) continue;
+    if (std::sscanf(line.c_str(), "goto %d", &id) != 1) continue;
+    ++requests;
+    EXPECT_LT(id, kFirstMatchScreen) << "input " << input;
+    EXPECT_LT(screen, kFirstMatchScreen) << "input " << input << ": goto " << id;
+  }
+  EXPECT_GT(requests, 0) << "the run has no request of a screen to look at";
 }
 
 // Outside a career (here the wizard on a fresh world) a turn cannot be taken:

@@ -165,11 +165,21 @@ bool BackToACareer(Soak& soak, std::string* error) {
   return StartCareer(soak, error);
 }
 
+// The pre-match screen, the live match and the match's own screens: the turn
+// of a match day leads to them and their own buttons lead on; they have no
+// toolbar to leave by.
+bool IsMatchScreen(int id) { return id >= ScreenPreMatch; }
+
 // A request of a screen as a player can make it: the wizard's first step, the
 // credits and the main menu only from the main menu (the wizard starts from a
-// fresh world), and outside a career (the wizard, the credits, the load
-// screen) only the way back to the main menu.
+// fresh world), outside a career (the wizard, the credits, the load screen)
+// only the way back to the main menu, and in a career none of a match screen
+// nor from one.
 void RequestScreen(int id) {
+  if (InCareer() && (IsMatchScreen(id) || IsMatchScreen(g_CurrentScreen))) {
+    std::cout << "# no request of or from a match screen" << std::endl;
+    return;
+  }
   if (!InCareer()) id = ScreenMainMenu;
   if (id < ScreenDesk && id != ScreenMainMenu) {
     std::cout << "goto " << ScreenMainMenu << std::endl;
