@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr int kFirstCareerScreen = 100;  // the desk; below it the main menu, the wizard, the load screen
-constexpr int kFirstMatchScreen = 1000;  // the pre-match screen; from it on the live match and its screens
+constexpr int kFirstCareerScreen = 100;     // the desk; below it the main menu, the wizard, the load screen
+constexpr int kFirstMatchScreen = 1000;     // the pre-match screen; from it on the live match and its screens
+constexpr int kLiveMatchScreen = 1100;      // the live match ...
+constexpr int kLastLiveMatchScreen = 1104;  // ... and the screens its buttons open, up to the report
 
 // The end of a long text, where a failing run says what happened.
 std::string Tail(const std::string& text) {
@@ -29,7 +31,9 @@ TEST(RandomInputSoak, FiveThousandInputsOverEveryScreen) {
   EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
   EXPECT_NE(run.out.find("randominput: 5000 inputs"), std::string::npos) << Tail(run.out);
   // A player reaches the match screens by the turn and their own buttons, and
-  // leaves them only by those buttons: no request is made of one or from one.
+  // leaves them only by those buttons: no request is made of one or from one
+  // but between the live match and the screens its buttons open.
+  const auto live = [](int id) { return id >= kLiveMatchScreen && id <= kLastLiveMatchScreen; };
   int screen = 0, input = 0, requests = 0;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) {
@@ -37,6 +41,7 @@ TEST(RandomInputSoak, FiveThousandInputsOverEveryScreen) {
     if (std::sscanf(line.c_str(), "# input %d on screen %d", &input, &screen) == 2) continue;
     if (std::sscanf(line.c_str(), "goto %d", &id) != 1) continue;
     ++requests;
+    if (live(id) && live(screen)) continue;
     EXPECT_LT(id, kFirstMatchScreen) << "input " << input;
     EXPECT_LT(screen, kFirstMatchScreen) << "input " << input << ": goto " << id;
   }

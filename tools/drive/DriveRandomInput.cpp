@@ -170,13 +170,20 @@ bool BackToACareer(Soak& soak, std::string* error) {
 // toolbar to leave by.
 bool IsMatchScreen(int id) { return id >= ScreenPreMatch; }
 
+// The live match and the screens its buttons lead to and back from (tactics,
+// the schemes' figures, the box score, the report).
+bool IsLiveMatchScreen(int id) { return id >= ScreenLiveMatch && id <= ScreenMatchReport; }
+
+// The request is one the live match's own buttons make.
+bool BetweenLiveMatchScreens(int id) { return IsLiveMatchScreen(id) && IsLiveMatchScreen(g_CurrentScreen); }
+
 // A request of a screen as a player can make it: the wizard's first step, the
 // credits and the main menu only from the main menu (the wizard starts from a
 // fresh world), outside a career (the wizard, the credits, the load screen)
 // only the way back to the main menu, and in a career none of a match screen
-// nor from one.
+// nor from one, but from the live match to its own screens and back.
 void RequestScreen(int id) {
-  if (InCareer() && (IsMatchScreen(id) || IsMatchScreen(g_CurrentScreen))) {
+  if (InCareer() && !BetweenLiveMatchScreens(id) && (IsMatchScreen(id) || IsMatchScreen(g_CurrentScreen))) {
     std::cout << "# no request of or from a match screen" << std::endl;
     return;
   }
@@ -265,7 +272,7 @@ void RunInput(Soak& soak) {
       const int id = soak.screenIds[soak.Below(static_cast<int>(soak.screenIds.size()))];
       // No button leaves a live match before its end: the player plays it
       // out and leaves by its exit button instead.
-      if (LiveMatchUnderway()) {
+      if (LiveMatchUnderway() && !BetweenLiveMatchScreens(id)) {
         std::cout << "# the live match played to its end" << std::endl;
         std::string refused;
         if (!DriveFinishLiveMatch(&refused)) std::cout << "# the match did not end: " << refused << std::endl;
