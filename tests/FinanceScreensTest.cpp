@@ -1,12 +1,14 @@
 // The finance screens' fill functions on a small world with two seasons of
 // accounts: what each screen shows, and where.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "FinanceTestWorld.h"
 #include "HeadlessShell.h"
 #include "club/ManagerCareer.h"
+#include "club/PlayerReleases.h"
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
 #include "finance/FinanceMonths.h"
@@ -399,13 +401,86 @@ TEST_F(WagesScreen, AfterDealsDuringTheSeasonTheColumnStillAddsUpToWhatIsCommitt
   // Four players, the staff, and the wages the season does not pay.
   EXPECT_EQ(Cell(WagesListPlayers, 4, 0), "Staff");
   EXPECT_EQ(Cell(WagesListPlayers, 4, 3), kEuro + "445.000");
-  EXPECT_EQ(Cell(WagesListPlayers, 5, 0), "Conguaglio di met\xE0 stagione");
+  EXPECT_EQ(Cell(WagesListPlayers, 5, 0), "Conguaglio stipendi");
   EXPECT_EQ(Amount(Cell(WagesListPlayers, 5, 3)), committed - (790000 + 445000));
   EXPECT_EQ(Cell(WagesListPlayers, 5, kWagesIdCell), "");
   long long column = 0;
   for (int row = 0; row < kWagesRows; ++row) column += Amount(Cell(WagesListPlayers, row, 3));
   EXPECT_EQ(column, committed);
 }
+
+// On 1 December, 212 days before the season ends, club 1 (the players'
+// 600,000 and the staff's 400,000 committed) releases a player, buys one for
+// a fee or sells one: the indemnity and the fees stand on a line of their
+// own, the wages the season does not pay on another, and the column adds up
+// to what the budget has committed.
+struct WagesDealCase {
+  const char* name;
+  bool release;  // player 102 (200,000 to July 2004): indemnity 140,000
+  int buyFee;    // player 104 from club 3 at 150,000 a year
+  int sellFee;   // player 101 (300,000) to club 2
+  long long market;
+  long long wages;  // the season's share of the yearly wages
+};
+
+class WagesDeals : public WagesScreen, public ::testing::WithParamInterface<WagesDealCase> {
+ protected:
+  // A concluded deal of one player: the payer takes him from the payee.
+  static void Deal(int id, int payer, int payee, int player, int fee, int wage) {
+    DbExecute(
+        "INSERT INTO Trattative (Id,Mittente,Destinatario,TipoTrattativa,RIC1,OFFSoldi,Progresso) VALUES "
+        "(?,?,?,1,?,?,100)",
+        id, payer, payee, player, fee);
+    DbExecute(
+        "INSERT INTO TrattativeContratti (IdTrattativa,IdGiocatore,IDSquadra,IdSquadraAttuale,Stipendio,"
+        "Anni,Progresso) VALUES (?,?,?,?,?,2,100)",
+        id, player, payer, payee, wage);
+    TrattativeRow24b row;
+    BaseQueryText(2);
+    row.Open(AppendQueryText("%s WHERE Id=%d", id));
+    MoveTransferredPlayers(row);
+  }
+};
+
+TEST_P(WagesDeals, IndemnitiesAndFeesHaveALineOfTheirOwn) {
+  const WagesDealCase& c = GetParam();
+  SetManagers({1});
+  SetDate(1, 12, 2002);
+  DbExecute(
+      "UPDATE Finanze SET Budget=1500000, BudgetDisp=500000 WHERE IdSquadra=1 AND Anno=2002 AND Mese=0");
+  DbExecute("UPDATE Giocatori SET FineContratto=? WHERE IdGiocatore=102", DateSerialFromParts(1, 7, 2004));
+  if (c.release) {
+    ReleasePlayers(102);
+    ReleasePlayers(0);
+  }
+  if (c.buyFee > 0) Deal(900, 1, 3, 104, c.buyFee, 150000);
+  if (c.sellFee > 0) Deal(901, 2, 1, 101, c.sellFee, 300000);
+
+  BuildWagesScreen();
+  long long column = 0;
+  std::map<std::string, long long> lines;  // the rows without a player
+  for (int row = 0; row < kWagesRows; ++row) {
+    const long long amount = Amount(Cell(WagesListPlayers, row, 3));
+    column += amount;
+    if (Cell(WagesListPlayers, row, kWagesIdCell).empty()) lines[Cell(WagesListPlayers, row, 0)] += amount;
+  }
+  EXPECT_EQ(column, Amount(LabelText(WagesLabelCommitted)));
+  EXPECT_EQ(lines["Staff"], 400000);
+  EXPECT_EQ(lines["Svincoli e cartellini"], c.market);
+  EXPECT_EQ(lines["Conguaglio stipendi"], c.wages);
+}
+
+// The season pays a released player's wage up to the release (his 200,000
+// less the 116,164 of the days left), a bought one's from the deal (87,123
+// of his 150,000) and a sold one's up to it (300,000 less 174,246).
+INSTANTIATE_TEST_SUITE_P(
+    Deals, WagesDeals,
+    ::testing::Values(WagesDealCase{"Release", true, 0, 0, 140000, 200000 - 116164},
+                      WagesDealCase{"FeePaid", false, 250000, 0, 250000, 87123 - 150000},
+                      WagesDealCase{"FeeReceived", false, 0, 400000, -400000, 300000 - 174246},
+                      WagesDealCase{"ReleaseAndFeePaid", true, 250000, 0, 390000,
+                                    200000 - 116164 + 87123 - 150000}),
+    [](const ::testing::TestParamInfo<WagesDealCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WagesScreen, AClickOnAPlayerFeedsTheTickerAndAnEmptyRowKeepsTheSelection) {
   BuildWagesScreen();

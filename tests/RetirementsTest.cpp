@@ -258,6 +258,58 @@ TEST_F(RetirementsTest, AComputerClubKeepsTheNewcomerInTheVeteransPlace) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1 AND Numero=(SELECT Numero" + row + ")"), 1);
 }
 
+// Each nation's players beside the two namesakes of the fixture: A X at the
+// veteran's club 1, and B Y, A Y and C Z elsewhere. A new player takes no
+// full name of the world and, kept by a computer club, no surname of his
+// club (X); one let go by a manager's club goes free and may take X.
+TEST_F(RetirementsTest, ANewPlayersNameIsHisOwn) {
+  const char* names[4][3] = {{"A", "X", "1"}, {"B", "Y", "50"}, {"A", "Y", "50"}, {"C", "Z", "50"}};
+  for (int nation = 1; nation <= 6; ++nation) {
+    for (int k = 0; k < 4; ++k) {
+      const int id = 2000 + nation * 10 + k;
+      AddPlayer(id, std::stoi(names[k][2]), DateSerialFromParts(1, 1, 1978), 80);
+      const std::string n = std::to_string(nation);
+      DbExecute("UPDATE Giocatori SET Nazione=?, Nome=?, Cognome=? WHERE IdGiocatore=?", nation,
+                names[k][0] + n, names[k][1] + n, id);
+    }
+  }
+  const double old = DateSerialFromParts(1, 1, 1966);
+  AddSquad(1, 8, 1, old, 60);
+  struct Case {
+    const char* name;
+    int managerClub;
+    int club;  // the new player's
+  };
+  const Case cases[] = {{"kept by a computer club", 0, 1}, {"let go by a manager's club", 1, 0}};
+  const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
+  for (const Case& c : cases) {
+    g_ManagerTeam[1] = c.managerClub;
+    int newcomers = 0;
+    for (unsigned seed = 1; seed <= 100 && newcomers < 20; ++seed) {
+      DbExecute(
+          "UPDATE Giocatori SET Descrizione='', IdSquadra=1, Nazione=7, Nome='Old', Cognome='Player', "
+          "Nascita=? WHERE IdGiocatore=1",
+          old);
+      GameSrand(seed);
+      RetireAndReplacePlayers();
+      if (!Retired(1)) continue;
+      ++newcomers;
+      ASSERT_EQ(Int("SELECT IdSquadra" + row), c.club) << c.name;
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori g, Giocatori n WHERE n.IdGiocatore=1 AND g.Nome=n.Nome "
+                    "AND g.Cognome=n.Cognome"),
+                1)
+          << c.name << " seed " << seed;
+      if (c.club > 0) {
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori g, Giocatori n WHERE n.IdGiocatore=1 AND "
+                      "g.IdSquadra=1 AND g.Cognome=n.Cognome"),
+                  1)
+            << c.name << " seed " << seed;
+      }
+    }
+    EXPECT_EQ(newcomers, 20) << c.name;
+  }
+}
+
 TEST_F(RetirementsTest, AFreeAgentRetiresAgainstTheWholePool) {
   // The pool holds the candidate and 7 others: he may go.
   AddSquad(0, 8, 1, DateSerialFromParts(1, 1, 1966), 60);

@@ -16,6 +16,8 @@
 //       league centres'
 //   ass_gap_S       the league point guards' mean Ass minus that of the
 //       best other role
+//   namesakes_pct_S the per cent of the world's players who share their full
+//       name (first name and surname) with another player
 // After the rollover that ends season S:
 //   wage_ratio_S    the league players' mean wage over the opening one
 //   balance_median_ratio_S  the league clubs' median yearly balance of
@@ -139,6 +141,7 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "home_share",
                                       "t3_gap",
                                       "ass_gap",
+                                      "namesakes_pct",
                                       "wage_ratio",
                                       "balance_median_ratio",
                                       "red_pct",
@@ -265,6 +268,10 @@ void MeasureLevel(Lines* lines, int season) {
   lines->Set("best_age_band", season, BestAgeBand());
   lines->Set("home_share", season, HomeShare());
   MeasureRoleShape(lines, season);
+  lines->Set("namesakes_pct", season,
+             100 * Ratio(Number("SELECT SUM(c) FROM (SELECT COUNT(*) c FROM Giocatori GROUP BY Nome, Cognome "
+                                "HAVING c>1)"),
+                         Number("SELECT COUNT(*) FROM Giocatori")));
 }
 
 // Where the world's players rated 80 or more are, and how old the players at

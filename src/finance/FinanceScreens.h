@@ -77,8 +77,9 @@ enum WagesWidget {
   WagesLabelAvailable = 3,
 };
 constexpr int kWagesPlayerRows = 14;  // a squad holds at most 14 players
-// The players, then the staff's line and the season's share of the wages.
-constexpr int kWagesRows = kWagesPlayerRows + 2;
+// The players, then the staff's line, the season's share of the wages and
+// the indemnities and fees of the season's deals.
+constexpr int kWagesRows = kWagesPlayerRows + 3;
 constexpr int kWagesIdCell = 7;  // hidden cell: the player id
 // The list row last chosen with a player in it, -1 when none.
 extern int g_WagesSelectedRow;

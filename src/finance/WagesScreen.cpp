@@ -46,19 +46,44 @@ constexpr const char* kRoleTexts[] = {"", "PM", "G", "AP", "AG", "C"};
 constexpr int kListX = 203;
 constexpr int kListY = 187;
 constexpr int kRowWidth = 530;
-constexpr int kRowHeight = 17;  // the sixteen rows end above the budget's figures
+constexpr int kRowHeight = 16;  // the seventeen rows end above the budget's figures
 constexpr int kFlagX = 210;
 constexpr int kFlagTop = 189;
 constexpr int kFlagFrames = 65;
 constexpr int kLabelX = 480;
 constexpr int kLabelTops[3] = {464, 482, 500};
 constexpr char kStaffLine[] = "Staff";
-constexpr char kSeasonAdjustmentLine[] = "Conguaglio di met\xE0 stagione";
+constexpr char kWagesAdjustmentLine[] = "Conguaglio stipendi";
+constexpr char kMarketLine[] = "Svincoli e cartellini";
 
 std::string DateText(double serial) {
   char text[16];
   DateToText(text, serial);
   return text;
+}
+
+// What the manager's deals of the season took from the budget beyond
+// wages: the release indemnities and the transfer fees paid, less the fees
+// received, as his club's month rows of the season booked them (only a
+// manager's club has month rows, so a club taken over during the season
+// counts only his own deals).
+int64_t SeasonMarketMoney(int club) {
+  FinanzeRow23 months;
+  BaseQueryText(20);
+  months.Open(AppendQueryText(
+      "%s WHERE IdSquadra=%d AND ((Anno=%d AND Mese>=7) OR (Anno=%d AND Mese BETWEEN 1 AND 6))", club,
+      g_SeasonYear, g_SeasonYear + 1));
+  int64_t money = 0;
+  for (; !months.Eof(); months.MoveNext()) money += int64_t{months.OUTMercato} - months.INMercato;
+  return money;
+}
+
+// An extra line of the list, after the players and the staff, when it holds money.
+void AddMoneyLine(ListBox* list, int* row, const char* name, int64_t amount) {
+  if (amount == 0) return;
+  SetListCell(list, *row, CellName, name);
+  SetListCell(list, *row, CellWage, AmountText(static_cast<double>(amount), true));
+  ++*row;
 }
 
 }  // namespace
@@ -130,16 +155,18 @@ void FillWagesScreen() {
   const int64_t committed = found ? int64_t{season.Budget} - season.BudgetDisp : 0;
   // The staff's wages on a line of their own; then what the season does not
   // pay of these yearly wages (a contract signed during the season is paid
-  // from that day, one that ended was paid until then), so that the column
-  // adds up to what the budget has committed.
+  // from that day, one that ended was paid until then), and the indemnities
+  // and fees of the season's deals, so that the column adds up to what the
+  // budget has committed.
   if (club > 0) {
     const int staff = StaffWages(club);
     SetListCell(list, row, CellName, kStaffLine);
     SetListCell(list, row, CellWage, AmountText(staff, true));
-    const int64_t seasonShare = committed - listed - staff;
-    if (found && seasonShare != 0) {
-      SetListCell(list, row + 1, CellName, kSeasonAdjustmentLine);
-      SetListCell(list, row + 1, CellWage, AmountText(static_cast<double>(seasonShare), true));
+    ++row;
+    if (found) {
+      const int64_t market = SeasonMarketMoney(club);
+      AddMoneyLine(list, &row, kWagesAdjustmentLine, committed - listed - staff - market);
+      AddMoneyLine(list, &row, kMarketLine, market);
     }
   }
   const std::string texts[3] = {

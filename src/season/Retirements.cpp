@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -70,20 +74,78 @@ std::string MonthFirstLiteral(double serial) {
   return SeasonSql("#%d/%d/%d#", month, day, year);
 }
 
-// A name column of a player of the nation, drawn among all of them with
-// equal chance (one draw). With nobody of that nation (not expected) the
-// draw counts as 0 and the old name stays.
-void DrawDonorName(GiocatoriRow55& player, int nation, bool surname) {
-  GiocatoriRow2 count;
-  count.Open("SELECT COUNT(*),0 FROM Giocatori WHERE Nazione=?", nation);
-  const int players = count.IdGiocatore;
+using FullName = std::pair<std::string, std::string>;  // first name, surname
+
+// What a new player's name is drawn from and checked against: the names of
+// his nation's players (by descending id), every full name of the world, and
+// the surnames of the club that keeps him (none for a free agent).
+struct NamePool {
+  std::vector<FullName> donors;
+  std::set<FullName> taken;
+  std::set<std::string> clubSurnames;
+};
+
+NamePool ReadNamePool(int nation, int club) {
+  NamePool pool;
+  GiocatoriRow3b rows;
+  rows.Open("FROM Giocatori WHERE Nazione=? ORDER BY IdGiocatore DESC", nation);
+  for (; !rows.Eof(); rows.MoveNext()) pool.donors.emplace_back(rows.Nome, rows.Cognome);
+  rows.Open("FROM Giocatori");
+  for (; !rows.Eof(); rows.MoveNext()) pool.taken.emplace(rows.Nome, rows.Cognome);
+  if (club > 0) {
+    rows.Open("FROM Giocatori WHERE IdSquadra=?", club);
+    for (; !rows.Eof(); rows.MoveNext()) pool.clubSurnames.emplace(rows.Cognome);
+  }
+  return pool;
+}
+
+// One draw with equal chance among the donors whose score is the highest:
+// the same as drawing among all of them again and again until the best
+// possible one comes up, without the loop. With no donor (a nation without
+// players, not expected) the draw still counts and gives nothing.
+template <class Score>
+const FullName* DrawBestDonor(const std::vector<FullName>& donors, Score score) {
+  std::vector<const FullName*> best;
+  int bestScore = 0;
+  for (const FullName& donor : donors) {
+    const int s = score(donor);
+    if (best.empty() || s > bestScore) {
+      best.clear();
+      bestScore = s;
+    }
+    if (s == bestScore) best.push_back(&donor);
+  }
   const int draw = GameRand();
-  if (players == 0) return;
-  // The drawn place among them, by descending id.
-  GiocatoriRow3b donor;
-  donor.Open("FROM Giocatori WHERE Nazione=? ORDER BY IdGiocatore DESC LIMIT 1 OFFSET ?", nation,
-             draw % players);
-  player.SetField(surname ? "Cognome" : "Nome", surname ? donor.Cognome : donor.Nome);
+  return best.empty() ? nullptr : best[draw % best.size()];
+}
+
+// The new player's surname and first name, each the name of a player of the
+// nation drawn with equal chance (two draws): a surname nobody at his club
+// carries and a first name that makes with it a full name nobody in the
+// world has. Where the nation's names allow no such name, a full name of his
+// own comes before a surname of his own, and the rest is drawn as before.
+void DrawNewName(GiocatoriRow55& player, int nation, int club) {
+  const NamePool pool = ReadNamePool(nation, club);
+  std::map<std::string, bool> fresh;  // by surname: a first name of the nation gives a new full name
+  auto hasFreshName = [&](const std::string& surname) {
+    auto [known, inserted] = fresh.emplace(surname, false);
+    if (inserted) {
+      known->second = std::any_of(pool.donors.begin(), pool.donors.end(), [&](const FullName& d) {
+        return pool.taken.count({d.first, surname}) == 0;
+      });
+    }
+    return known->second;
+  };
+  const FullName* surname = DrawBestDonor(pool.donors, [&](const FullName& d) {
+    return 2 * hasFreshName(d.second) + (pool.clubSurnames.count(d.second) == 0);
+  });
+  const std::string chosen = surname ? surname->second : std::string();
+  const FullName* name = DrawBestDonor(pool.donors, [&](const FullName& d) {
+    return static_cast<int>(pool.taken.count({d.first, chosen}) == 0);
+  });
+  if (!surname) return;
+  player.SetField("Cognome", chosen.c_str());
+  player.SetField("Nome", name->first.c_str());
 }
 
 bool Retires(const GiocatoriRow55& candidate) {
@@ -134,8 +196,8 @@ void ReplacePlayer(GiocatoriRow55& p) {
   p.SetField("Numero", 4 + GameRand() % 10);
   const int nation = NewPlayerNation(formerClub);
   p.SetField("Nazione", nation);
-  DrawDonorName(p, nation, true);
-  DrawDonorName(p, nation, false);
+  const bool kept = formerClub > 0 && UserSlotOfTeam(formerClub) < 1;
+  DrawNewName(p, nation, kept ? formerClub : 0);
   p.SetField("IdSquadra", 0);
   int skills[kSkillCount];
   NewPlayerSkills(oldSkills, p.Ruolo, skills);
@@ -171,7 +233,7 @@ void ReplacePlayer(GiocatoriRow55& p) {
   p.SetField("Descrizione", kRetiredMark);
   p.Update();
   p.RefreshRow();
-  if (formerClub > 0 && UserSlotOfTeam(formerClub) < 1) {
+  if (kept) {
     // A computer club promotes the newcomer from its youth team into the
     // place the veteran left, on the least salary he accepts: otherwise every
     // retirement would shrink the squad while the free agents pile up unsigned.
