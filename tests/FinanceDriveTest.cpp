@@ -59,10 +59,13 @@ TEST(FinanceDrive, ANewCareersAccountsThenARoundsGatesAndAManagersHomeMatch) {
       "2\t7\t20",
       "2",  // club 2 hosts club 3; club 4 hosts a manager, club 20 plays in the other division
       "1",
-      "119000",  // 200 / 1,300 / 3,500 seats at 50 / 30 / 20
-      "0\t119000",
-      "7\t119000",
-      "1\t5000\t10000\t39000\t70000\t2",
+      // A league gate on the computer clubs' scale: 57,591 for club 1's rating
+      // of 95, times 119,000 (5,000 spectators' 200 / 1,300 / 3,500 seats at
+      // 50 / 30 / 20) over 246,160 (the 10,346 expected at those prices).
+      "27840",
+      "0\t27840",
+      "7\t27840",
+      "1\t5000\t2339\t9124\t16377\t2",
   };
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
   EXPECT_EQ(lines[1], lines[2] + "\t" + lines[2]);  // every club one yearly row with a balance

@@ -63,8 +63,9 @@ TEST(FinanceScreensDrive,
   const size_t lastState = run.out.rfind("date ", run.out.find("\n100\n801\n"));
   ASSERT_NE(lastState, std::string::npos) << run.out;
   const std::string today = run.out.substr(lastState + 5, 10);
+  // The VIP sector's share of a league gate on the computer clubs' scale.
   EXPECT_NE(run.out.find("\n100\n801\nAgosto\n802\nLug. 2002\nAgo. 2002\n803\n" + today +
-                         "\n\u20ac 6.000\n805\nLuglio\n806\n\u20ac "),
+                         "\n\u20ac 2.339\n805\nLuglio\n806\n\u20ac "),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("\n75\t30\t20\n"), std::string::npos) << run.out;

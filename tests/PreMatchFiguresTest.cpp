@@ -85,6 +85,9 @@ TEST_F(AttendanceTest, PricesMoveTheCrowdAndOnlyAManagersClubHasThem) {
     EXPECT_EQ(EstimateAttendance(c.club), c.base + (c.drawn ? draw : 0)) << c.what;
     EXPECT_EQ(GameRand() % 300 == draw, !c.drawn) << c.what << ": the draw is taken only with prices";
   }
+  // The crowd to expect at the starting prices: 106 % and the middle of the draw.
+  const int start[3] = {50, 30, 20};
+  EXPECT_EQ(ExpectedAttendance(1, start), 8480 + 149);
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 #include "db/RecordsFinance.h"
 #include "finance/FinanceBudgets.h"
 #include "finance/FinanceLedger.h"
+#include "finance/GateReceipts.h"
 #include "finance/Merchandising.h"
 #include "setup/SetupGlobals.h"
 
 namespace {
 
-// Prices a manager starts with; both rows are keyed by minus his slot.
-constexpr int kTicketPrices[3] = {50, 30, 20};  // VIP, normal, terrace
-
+// A manager's price rows, keyed by minus his slot.
 void AddPriceRows(int slot) {
   DatiMerchandisingRow10 merchandise;
   merchandise.Open("FROM DatiMerchandising WHERE Anno<0");
@@ -33,9 +32,9 @@ void AddPriceRows(int slot) {
   tickets.SetField("Competizione", 0);
   tickets.SetField("Fase", 0);
   tickets.SetField("Girone", 0);
-  tickets.SetField("BigliettiVIP", kTicketPrices[0]);
-  tickets.SetField("BigliettiNORM", kTicketPrices[1]);
-  tickets.SetField("BigliettiCURVA", kTicketPrices[2]);
+  tickets.SetField("BigliettiVIP", kStartingTicketPrices[0]);
+  tickets.SetField("BigliettiNORM", kStartingTicketPrices[1]);
+  tickets.SetField("BigliettiCURVA", kStartingTicketPrices[2]);
   tickets.Update();
 }
 

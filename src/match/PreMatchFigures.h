@@ -11,3 +11,6 @@ void ScoreDigitFrames(int score, int frames[3]);
 // as the supporters' confidence goes, moved by the ticket prices of a
 // manager's club, with a draw of up to 299 more.
 int EstimateAttendance(int club);
+// The spectators a manager's club can expect at the given prices (VIP,
+// normal, terrace): the estimate above with its draw at the middle.
+int ExpectedAttendance(int club, const int prices[3]);
