@@ -14,6 +14,13 @@ class CoachMarketWorld : public CareerWorld {
   static int VacancyInt(const char* column, const std::string& where = "1=1") {
     return Int(std::string("SELECT ") + column + " FROM Obiettivi_Allenatori WHERE " + where);
   }
+  // The manager of slot 1, without a club and of reputation 74, applies for
+  // the club's vacancy asking 70, searched today.
+  static void JoblessApplicant(int club, int league, int type, int lastCoach) {
+    MakeManagerJobless(Day(1, 1, 2002), CoachWithoutClub);
+    DbExecute("UPDATE Utenti SET RepNAZ=74,RepEURO=74");
+    AddVacancy(club, league, type, 70, g_CurrentDate, 0, lastCoach, VacancyApplied);
+  }
 };
 
 TEST_F(CoachMarketWorld, PublishedVacancyKeepsTheFloorsAndBarsTheLastManager) {
@@ -76,10 +83,8 @@ TEST_F(CoachMarketWorld, DemandFallsByFiveADayUntilACoachFits) {
 }
 
 TEST_F(CoachMarketWorld, ApplicantWithoutClubWinsAndIsOfferedTheJob) {
-  MakeManagerJobless(Day(1, 1, 2002), CoachWithoutClub);
-  DbExecute("UPDATE Utenti SET RepNAZ=74");
   SetToday(10, 11, 2002);
-  AddVacancy(3, 1, VacancyNow, 70, g_CurrentDate, 0, 13, VacancyApplied);
+  JoblessApplicant(3, 1, VacancyNow, 13);
   SearchCoaches();
   EXPECT_EQ(VacancyInt("Utente1"), VacancyOffered);
   EXPECT_EQ(VacancyInt("IdAssunto"), 0);
@@ -139,8 +144,6 @@ TEST_F(CoachMarketWorld, NoOfferFromAClubThatLeavesTheDivisions) {
       {"Serie A2, relegated", 3, 1, "UPDATE Squadre SET Raggiunto=-6,Qualificata=-1 WHERE Id=3", false},
       {"outside the six leagues", 5, 7, "", false},
   };
-  MakeManagerJobless(Day(1, 1, 2002), CoachWithoutClub);
-  DbExecute("UPDATE Utenti SET RepNAZ=74,RepEURO=74");
   DbExecute("UPDATE Staff SET Squadra=-9 WHERE Ruolo=1 AND Squadra=0 AND IdStaff>0");  // no coach competes
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,7 +152,7 @@ TEST_F(CoachMarketWorld, NoOfferFromAClubThatLeavesTheDivisions) {
     DbExecute("UPDATE Squadre SET Girone=2,Raggiunto=-3,Qualificata=0 WHERE Id=3");
     if (*c.change != '\0') DbExecute(c.change);
     SetToday(10, 5, 2003);
-    AddVacancy(c.club, c.league, VacancyNextSeason, 70, g_CurrentDate, 0, 0, VacancyApplied);
+    JoblessApplicant(c.club, c.league, VacancyNextSeason, 0);
     SearchCoaches();
     EXPECT_EQ(VacancyInt("Utente1") == VacancyOffered, c.offered);
     EXPECT_EQ(Count("News WHERE Gruppo=5 AND Sezione=3"), c.offered ? 1 : 0);
@@ -176,10 +179,8 @@ TEST_F(CoachMarketWorld, AnOfferLapsesWhenItsClubGoesDown) {
     DbExecute("DELETE FROM Obiettivi_Allenatori");
     DbExecute("DELETE FROM News");
     DbExecute("UPDATE Squadre SET Raggiunto=-3,Qualificata=0 WHERE Id=3");
-    MakeManagerJobless(Day(1, 1, 2002), CoachWithoutClub);
-    DbExecute("UPDATE Utenti SET RepNAZ=74");
     SetToday(10, 5, 2003);
-    AddVacancy(3, 1, VacancyNextSeason, 70, g_CurrentDate, 0, 0, VacancyApplied);
+    JoblessApplicant(3, 1, VacancyNextSeason, 0);
     SearchCoaches();
     ASSERT_EQ(VacancyInt("Utente1"), VacancyOffered);
     DbExecute("UPDATE Squadre SET Raggiunto=-6,Qualificata=-1 WHERE Id=3");  // relegated below Serie A2
