@@ -188,6 +188,22 @@ void CommitCoach(const Obiettivi_AllenatoriRow13& v, int staffId) {
   }
 }
 
+// Offers still waiting from clubs that have since gone down below Serie A2.
+void LapseOffersOfClubsGoneDown() {
+  Obiettivi_AllenatoriRow13 offers;
+  offers.Open(
+      std::string(kVacancyColumns) +
+      " WHERE (Utente1=2 OR Utente2=2 OR Utente3=2 OR Utente4=2) AND IdSquadra NOT IN (SELECT Id FROM "
+      "Squadre WHERE " +
+      kInDivisionsNextSeason + ")");
+  for (; !offers.Eof(); offers.MoveNext()) {
+    for (int slot = 1; slot <= kMaxManagers; ++slot) {
+      // A manager already signed for next season is settled on 1 July.
+      if (StateOf(offers, slot) == VacancyOffered && offers.IdAssunto != -slot) LapseJobOffer(offers, slot);
+    }
+  }
+}
+
 void SearchVacancy(Obiettivi_AllenatoriRow13& v) {
   int demand = v.RepMin - (v.Tipo == VacancyCaretaker ? 10 : 0);
   if (demand < kLowestDemand) demand = kLowestDemand;
@@ -254,20 +270,7 @@ void LapseJobOffer(Obiettivi_AllenatoriRow13& vacancy, int slot) {
 }
 
 void SearchCoaches() {
-  {
-    // Offers still waiting from clubs that have since gone down below Serie A2.
-    Obiettivi_AllenatoriRow13 offers;
-    offers.Open(std::string(kVacancyColumns) +
-                " WHERE (Utente1=2 OR Utente2=2 OR Utente3=2 OR Utente4=2) AND IdSquadra NOT IN (SELECT Id "
-                "FROM Squadre WHERE " +
-                kInDivisionsNextSeason + ")");
-    for (; !offers.Eof(); offers.MoveNext()) {
-      for (int slot = 1; slot <= kMaxManagers; ++slot) {
-        // A manager already signed for next season is settled on 1 July.
-        if (StateOf(offers, slot) == VacancyOffered && offers.IdAssunto != -slot) LapseJobOffer(offers, slot);
-      }
-    }
-  }
+  LapseOffersOfClubsGoneDown();
   Obiettivi_AllenatoriRow13 v;
   // Today goes in as a parameter: one statement for every day of the season.
   v.Open(std::string(kVacancyColumns) + " WHERE ProxUpdate=?", g_CurrentDate);
