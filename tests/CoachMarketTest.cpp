@@ -5,6 +5,7 @@
 #include "CareerTestWorld.h"
 #include "club/CoachCareer.h"
 #include "club/CoachMarket.h"
+#include "club/ManagerCareer.h"
 
 namespace {
 
@@ -12,6 +13,13 @@ class CoachMarketWorld : public CareerWorld {
  protected:
   static int VacancyInt(const char* column, const std::string& where = "1=1") {
     return Int(std::string("SELECT ") + column + " FROM Obiettivi_Allenatori WHERE " + where);
+  }
+  // The manager of slot 1, without a club and of reputation 74, applies for
+  // the club's vacancy asking 70, searched today.
+  static void JoblessApplicant(int club, int league, int type, int lastCoach) {
+    MakeManagerJobless(Day(1, 1, 2002), CoachWithoutClub);
+    DbExecute("UPDATE Utenti SET RepNAZ=74,RepEURO=74");
+    AddVacancy(club, league, type, 70, g_CurrentDate, 0, lastCoach, VacancyApplied);
   }
 };
 
@@ -75,10 +83,8 @@ TEST_F(CoachMarketWorld, DemandFallsByFiveADayUntilACoachFits) {
 }
 
 TEST_F(CoachMarketWorld, ApplicantWithoutClubWinsAndIsOfferedTheJob) {
-  MakeManagerJobless(Day(1, 1, 2002), CoachWithoutClub);
-  DbExecute("UPDATE Utenti SET RepNAZ=74");
   SetToday(10, 11, 2002);
-  AddVacancy(3, 1, VacancyNow, 70, g_CurrentDate, 0, 13, VacancyApplied);
+  JoblessApplicant(3, 1, VacancyNow, 13);
   SearchCoaches();
   EXPECT_EQ(VacancyInt("Utente1"), VacancyOffered);
   EXPECT_EQ(VacancyInt("IdAssunto"), 0);
@@ -118,6 +124,72 @@ TEST_F(CoachMarketWorld, ManagersTheClubDoesNotConsider) {
     }
     EXPECT_EQ(Count("News WHERE Sezione=3"), 0);
     EXPECT_NE(VacancyInt("Utente1"), VacancyOffered);
+  }
+}
+
+// A manager is offered only the bench of a club that plays in Serie A1 or A2
+// next season: the same applicant who wins the bench of a Serie A2 club is
+// never offered that of a club below it, of one already relegated below it,
+// or of one outside the six leagues.
+TEST_F(CoachMarketWorld, NoOfferFromAClubThatLeavesTheDivisions) {
+  struct Case {
+    const char* what;
+    int club, league;
+    const char* change;
+    bool offered;
+  } cases[] = {
+      {"Serie A2", 3, 1, "", true},
+      {"Serie A2, in the play-offs", 3, 1, "UPDATE Squadre SET Raggiunto=1,Qualificata=1 WHERE Id=3", true},
+      {"below Serie A2", 3, 1, "UPDATE Squadre SET Girone=3 WHERE Id=3", false},
+      {"Serie A2, relegated", 3, 1, "UPDATE Squadre SET Raggiunto=-6,Qualificata=-1 WHERE Id=3", false},
+      {"outside the six leagues", 5, 7, "", false},
+  };
+  DbExecute("UPDATE Staff SET Squadra=-9 WHERE Ruolo=1 AND Squadra=0 AND IdStaff>0");  // no coach competes
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DbExecute("DELETE FROM Obiettivi_Allenatori");
+    DbExecute("DELETE FROM News");
+    DbExecute("UPDATE Squadre SET Girone=2,Raggiunto=-3,Qualificata=0 WHERE Id=3");
+    if (*c.change != '\0') DbExecute(c.change);
+    SetToday(10, 5, 2003);
+    JoblessApplicant(c.club, c.league, VacancyNextSeason, 0);
+    SearchCoaches();
+    EXPECT_EQ(VacancyInt("Utente1") == VacancyOffered, c.offered);
+    EXPECT_EQ(Count("News WHERE Gruppo=5 AND Sezione=3"), c.offered ? 1 : 0);
+  }
+}
+
+// An offer still unanswered when its club goes down lapses, whether the
+// next day's search finds it first or the manager accepts it first: he stays
+// without a club, can no longer get that job, and the message needs no answer.
+TEST_F(CoachMarketWorld, AnOfferLapsesWhenItsClubGoesDown) {
+  struct Case {
+    const char* what;
+    void (*next)();
+  } cases[] = {
+      {"the next day's search",
+       [] {
+         g_CurrentDate += 1;
+         SearchCoaches();
+       }},
+      {"the manager accepts", [] { AnswerJobOffer(3, true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DbExecute("DELETE FROM Obiettivi_Allenatori");
+    DbExecute("DELETE FROM News");
+    DbExecute("UPDATE Squadre SET Raggiunto=-3,Qualificata=0 WHERE Id=3");
+    SetToday(10, 5, 2003);
+    JoblessApplicant(3, 1, VacancyNextSeason, 0);
+    SearchCoaches();
+    ASSERT_EQ(VacancyInt("Utente1"), VacancyOffered);
+    DbExecute("UPDATE Squadre SET Raggiunto=-6,Qualificata=-1 WHERE Id=3");  // relegated below Serie A2
+    c.next();
+    EXPECT_EQ(VacancyInt("Utente1"), VacancyBarred);
+    EXPECT_EQ(VacancyInt("IdAssunto"), 0);
+    EXPECT_EQ(Int("SELECT Futuro FROM Staff WHERE IdStaff=-1"), CoachWithoutClub);
+    EXPECT_EQ(g_ManagerTeam[1], 0);
+    EXPECT_EQ(Count("News WHERE Gruppo=5 AND Sezione=3 AND Sbloccata=0"), 0);
   }
 }
 

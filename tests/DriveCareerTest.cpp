@@ -96,6 +96,31 @@ TEST(DriveCareer, ManagerResignsAppliesAndTakesTheJobOffered) {
   EXPECT_EQ(lines[10], "1");
 }
 
+// The coaching jobs screen lists no bench of a club below Serie A2, and no
+// application reaches one.
+TEST(DriveCareer, NoApplicationToAClubBelowSerieA2) {
+  const std::string script =
+      ManagerAtClub3("14-10-2002") +
+      "resign\n"
+      "sql SELECT Nome FROM Squadre WHERE Id IN (30,35) ORDER BY Id\n"
+      "sql SELECT Girone FROM Squadre WHERE Id IN (30,35) ORDER BY Id\n"
+      "sql INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,RepMin,Stipendio,Anni,ProxUpdate) VALUES "
+      "(30,1,1,60,120000,2,#10/20/2002#),(35,1,1,60,120000,2,#10/20/2002#)\n"
+      "goto 504\nsettle\n"
+      "cell 1 1 0 0\ncell 1 1 1 0\ncell 1 1 2 0\n"
+      "apply 35\n";
+  const DriveResult run = RunDrive(script);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("club 35 plays outside Serie A1 and A2 next season"), std::string::npos) << run.err;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  ASSERT_EQ(lines.size(), 7u) << run.out;
+  EXPECT_EQ(lines[2], "2");
+  EXPECT_EQ(lines[3], "3");
+  const std::vector<std::string> listed(lines.begin() + 4, lines.end());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), lines[0]), listed.end()) << run.out;
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), lines[1]), listed.end()) << run.out;
+}
+
 TEST(DriveCareer, CareerRowsRefuseWhatCannotBeDone) {
   const std::string script = ManagerAtClub3("14-10-2002") + "answer 1\n";
   const DriveResult run = RunDrive(script);

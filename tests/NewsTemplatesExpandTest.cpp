@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,15 +16,21 @@
 #include "DbTestDatabase.h"
 #include "common/NewsTemplateCheck.h"
 #include "db/DbConnection.h"
+#include "db/GameDates.h"
+#include "db/QueryText.h"
+#include "db/RecordsClubs.h"
 #include "db/RecordsNews.h"
 #include "news/NewsCareer.h"
 #include "news/NewsCompetition.h"
 #include "news/NewsContract.h"
+#include "news/NewsGlobals.h"
 #include "news/NewsItem.h"
 #include "news/NewsReports.h"
 #include "news/NewsRumour.h"
 #include "news/NewsTransfer.h"
 #include "platform/KitFatal.h"
+#include "season/SeasonGlobals.h"
+#include "setup/SetupGlobals.h"
 
 namespace {
 
@@ -125,6 +132,59 @@ TEST_F(NewsTemplatesExpand, EveryKeyExpandsThroughItsKind) {
   StringheRow6 all;
   all.Open("FROM Stringhe");
   EXPECT_EQ(expanded, all.RecordCount());
+}
+
+// Every news a manager's club can hear of its league, its cups and its
+// bench, posted on the game's own texts for a club of Serie A1, of Serie A2
+// and of the level below: each reads one of the texts, and below Serie A2
+// the board sets no league objective.
+TEST_F(NewsTemplatesExpand, AManagersClubReadsATextInAndOutOfTheDivisions) {
+  g_NumManagers = 1;
+  g_Language = 1;
+  g_CurrentDate = DateSerialFromParts(1, 7, 2005);
+  std::snprintf(g_ManagerName[1], sizeof g_ManagerName[1], "Mario Rossi");
+  for (int girone : {1, 2, 3}) {
+    SCOPED_TRACE(girone);
+    DbExecute("DELETE FROM News");
+    // The first club of the first league's division.
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> ids;
+    DbSelectAsText(
+        "SELECT Id FROM Squadre WHERE IdCampionato=1 AND Girone=" + std::to_string(girone) + " ORDER BY Id",
+        &names, &ids);
+    ASSERT_FALSE(ids.empty());
+    const int club = std::stoi(ids[0][0]);
+    g_ManagerTeam[1] = club;
+    g_ManagerLeague[1] = 1;
+    g_ManagerGroup[1] = girone;
+    DbExecute("UPDATE Squadre SET Coppe=13,Obiettivo=3,Raggiunto=-6,Qualificata=-1 WHERE Id=?", club);
+    SquadreRow15 row;
+    BaseQueryText(7);
+    row.Open(AppendQueryText("%s WHERE Id=%d", club));
+    SquadreRow14 flags;
+    BaseQueryText(40);
+    flags.Open(AppendQueryText("%s WHERE Id=%d", club));
+    const int opponents[kDrawOpponents] = {club == 1 ? 2 : 1};
+    NewsSeasonObjective().Post(true, row);
+    NewsSeasonObjective().Post(false, row);
+    NewsCompetitionResult().PostEuropeanEntry(row, 13);
+    NewsCompetitionResult().PostCupFinal(row, 7, true, 0);
+    NewsCompetitionResult().PostQualification(flags, 1);
+    NewsCompetitionDraw().Post(club, 1, 1, girone, 0, opponents);
+    NewsCoachCareer().PostForManager(3, 2, 1, row, 100000, 2, 0);  // a job offer for next season
+
+    NewsRow19b news;
+    news.Open("FROM News ORDER BY IdNews");
+    int league = 0;
+    for (; !news.Eof(); news.MoveNext()) {
+      EXPECT_EQ(std::string(news.Oggetto).find("Nessuna stringa"), std::string::npos) << news.Oggetto;
+      EXPECT_EQ(std::string(news.Testo).find("Nessuna stringa"), std::string::npos) << news.Testo;
+      if (news.Gruppo == 6 && news.Sezione < 13) ++league;
+    }
+    EXPECT_EQ(league, girone <= 2 ? 1 : 0);
+    EXPECT_EQ(news.RecordCount(), girone <= 2 ? 7 : 6);
+  }
+  g_ManagerTeam[1] = g_ManagerLeague[1] = g_ManagerGroup[1] = 0;
 }
 
 TEST(NewsTemplatesKinds, EveryKindResolvesTheTokensTheCheckAllows) {

@@ -218,36 +218,62 @@ TEST_F(SeasonEndTest, ClubsMoveBetweenTheDivisions) {
   EXPECT_EQ(ClubValue(4, "Girone"), 1);
 }
 
-TEST_F(SeasonEndTest, AManagerRelegatedBelowSerieA2LosesHisBench) {
-  DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");  // a free coach's join row
-  AddClub(5, Flags(2, 2, 0, 3, -6, -1));
-  for (int id = 1; id <= 6; ++id)
-    DbExecute("INSERT INTO Giocatori (IdGiocatore,IdSquadra,Ruolo) VALUES (?,5,1)", id);
-  AddCoach(-1, 5, 70, 70);
-  AddCoach(40, 0, 80, 80);  // the best free coach
-  AddCoach(41, 0, 60, 60);
-  DbExecute("UPDATE Staff SET Futuro=3 WHERE Squadra=0");
-  DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
-  ManagerCoaches(5, 2, 2);
-  ManagerTakesOverClub(5, 1);
-  EvaluateSeasonClubs();
-  EXPECT_EQ(ClubValue(5, "Girone"), 3);
-  EXPECT_EQ(g_ManagerTeam[1], 0);
-  EXPECT_STREQ(g_ManagerTeamName[1], "<Nessuna Squadra>");
-  EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 0);
-  EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=-1"), 0);
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori WHERE Utente=1"), 0);
-  // The club takes the best free coach at once, no vacancy.
-  EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Squadra=5"), (std::vector<int>{40}));
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
-}
-
 // No draw comes before the one that decides which club below Serie A2
 // comes back: a seed whose first draw gives the outcome.
 unsigned SeedDrawing(int outcome) {
   for (unsigned seed = 1;; ++seed) {
     GameSrand(seed);
     if (GameRand() % 2 + 1 == outcome) return seed;
+  }
+}
+
+// A manager's club that goes down below Serie A2, or one still below it
+// (as a game saved with a manager there has it) that the draw leaves down,
+// loses him; one the draw brings back keeps him.
+TEST_F(SeasonEndTest, AManagerBelowSerieA2LosesHisBench) {
+  struct Case {
+    const char* name;
+    ClubFlags club;
+    int draw;
+    int wantGirone;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"relegated from Serie A2", Flags(2, 2, 0, 3, -6, -1), 1, 3, false},
+      {"below Serie A2, stays down", Flags(2, 3, 0, 3, 0, 0), 2, 3, false},
+      {"below Serie A2, comes back", Flags(2, 3, 0, 3, 0, 0), 1, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");  // a free coach's join row
+    AddClub(5, c.club);
+    for (int id = 1; id <= 6; ++id)
+      DbExecute("INSERT INTO Giocatori (IdGiocatore,IdSquadra,Ruolo) VALUES (?,5,1)", id);
+    AddCoach(-1, 5, 70, 70);
+    AddCoach(40, 0, 80, 80);  // the best free coach
+    AddCoach(41, 0, 60, 60);
+    DbExecute("UPDATE Staff SET Futuro=3 WHERE Squadra=0");
+    DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
+    ManagerCoaches(5, 2, c.club.girone);
+    ManagerTakesOverClub(5, 1);
+    GameSrand(SeedDrawing(c.draw));
+    EvaluateSeasonClubs();
+    EXPECT_EQ(ClubValue(5, "Girone"), c.wantGirone);
+    if (c.keeps) {
+      EXPECT_EQ(g_ManagerTeam[1], 5);
+      EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Squadra=5"), (std::vector<int>{-1}));
+      continue;
+    }
+    EXPECT_EQ(g_ManagerTeam[1], 0);
+    EXPECT_STREQ(g_ManagerTeamName[1], "<Nessuna Squadra>");
+    EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 0);
+    EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=-1"), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM StatoGiocatori WHERE Utente=1"), 0);
+    // The club takes the best free coach at once, no vacancy.
+    EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Squadra=5"), (std::vector<int>{40}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "db/GameDates.h"
+#include "db/RecordsClubs.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
@@ -31,3 +32,10 @@ void ClearManagerClubGlobals(int slot) {
 }
 
 std::string VacancyStateColumn(int slot) { return "Utente" + std::to_string(slot); }
+
+bool ClubInDivisionsNextSeason(int club) {
+  SquadreRow2b row;
+  row.Open(std::string("SELECT Id, IdCampionato FROM Squadre WHERE Id=? AND ") + kInDivisionsNextSeason,
+           club);
+  return !row.Eof();
+}

@@ -55,3 +55,14 @@ extern CoachCareerCounts g_CoachCareerCounts;
 
 // "Column" of a manager's state on a vacancy: "Utente1".."Utente4".
 std::string VacancyStateColumn(int slot);
+
+// The condition on Squadre of a club that plays in Serie A1 or A2 next
+// season as far as is known today: a club of the six leagues, not below
+// Serie A2, and not a Serie A2 club already relegated below it (one that
+// comes back up from below is known only on 1 July, by then in Serie A2).
+constexpr const char* kInDivisionsNextSeason =
+    "Squadre.IdCampionato BETWEEN 1 AND 6 AND Squadre.Girone IN (1,2) AND NOT (Squadre.Girone=2 AND "
+    "Squadre.Raggiunto<0 AND Squadre.Qualificata=-1)";
+// Whether the club meets it: a human manager is offered, may apply for and
+// takes only the bench of such a club.
+bool ClubInDivisionsNextSeason(int club);

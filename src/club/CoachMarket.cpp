@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/CoachCareer.h"
+#include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
@@ -187,11 +188,29 @@ void CommitCoach(const Obiettivi_AllenatoriRow13& v, int staffId) {
   }
 }
 
+// Offers still waiting from clubs that have since gone down below Serie A2.
+void LapseOffersOfClubsGoneDown() {
+  Obiettivi_AllenatoriRow13 offers;
+  offers.Open(
+      std::string(kVacancyColumns) +
+      " WHERE (Utente1=2 OR Utente2=2 OR Utente3=2 OR Utente4=2) AND IdSquadra NOT IN (SELECT Id FROM "
+      "Squadre WHERE " +
+      kInDivisionsNextSeason + ")");
+  for (; !offers.Eof(); offers.MoveNext()) {
+    for (int slot = 1; slot <= kMaxManagers; ++slot) {
+      // A manager already signed for next season is settled on 1 July.
+      if (StateOf(offers, slot) == VacancyOffered && offers.IdAssunto != -slot) LapseJobOffer(offers, slot);
+    }
+  }
+}
+
 void SearchVacancy(Obiettivi_AllenatoriRow13& v) {
   int demand = v.RepMin - (v.Tipo == VacancyCaretaker ? 10 : 0);
   if (demand < kLowestDemand) demand = kLowestDemand;
   Candidate best;
-  ScoreManagers(v, demand, &best);
+  // A club that will play below Serie A2 or outside the six leagues next
+  // season takes a computer coach: a manager there would have no game to play.
+  if (ClubInDivisionsNextSeason(v.IdSquadra)) ScoreManagers(v, demand, &best);
   ScoreCoaches(v, demand, &best);
   if (best.slot != 0) {
     OfferToManager(v, best.slot);
@@ -238,7 +257,20 @@ void PublishCoachVacancy(int club, int league, int type, int salary, int years, 
   rows.Update();
 }
 
+void LapseJobOffer(Obiettivi_AllenatoriRow13& vacancy, int slot) {
+  vacancy.SetField(VacancyStateColumn(slot), static_cast<int>(VacancyBarred));
+  vacancy.SetField("ProxUpdate", g_CurrentDate + 1);
+  vacancy.Update();
+  char sql[160];
+  std::snprintf(
+      sql, sizeof sql,
+      "UPDATE News SET Sbloccata=true WHERE Gruppo=5 AND Sezione=3 AND Utente=%d AND IdAssociato=%d", slot,
+      vacancy.IdSquadra);
+  DbExecute(sql);
+}
+
 void SearchCoaches() {
+  LapseOffersOfClubsGoneDown();
   Obiettivi_AllenatoriRow13 v;
   // Today goes in as a parameter: one statement for every day of the season.
   v.Open(std::string(kVacancyColumns) + " WHERE ProxUpdate=?", g_CurrentDate);

@@ -10,8 +10,13 @@
 // deferred vacancy is searched weeks later, by the month.
 void PublishCoachVacancy(int club, int league, int type, int salary, int years, int repAsked, int lastCoach,
                          bool deferred);
-// Searches every vacancy whose search date is today.
+// Lets the offers lapse that wait from clubs no longer playing in Serie A1
+// or A2 next season, then searches every vacancy whose search date is today.
 void SearchCoaches();
+// The offer of the vacancy to the manager of `slot` lapses: he can no longer
+// get this job, the club searches again tomorrow and his offer message needs
+// no answer.
+void LapseJobOffer(Obiettivi_AllenatoriRow13& vacancy, int slot);
 // Signs the coach named by the vacancy's IdAssunto and deletes the row.
 void HireCoach(Obiettivi_AllenatoriRow13& vacancy);
 // Gives the club the free computer head coach of highest reputation; none

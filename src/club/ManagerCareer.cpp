@@ -316,7 +316,10 @@ void AnswerJobOffer(int club, bool accept) {
   vacancy.Open(sql);
   UtentiStaffRow14 m;
   if (vacancy.Eof() || !OpenManager(m, slot)) return;
-  if (accept) {
+  if (accept && !ClubInDivisionsNextSeason(club)) {
+    // The club went down below Serie A2 after its offer: there is no bench to take.
+    LapseJobOffer(vacancy, slot);
+  } else if (accept) {
     AcceptOffer(slot, vacancy, m);
   } else {
     RefuseOffer(slot, vacancy, m);

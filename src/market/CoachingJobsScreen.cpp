@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "club/CoachCareer.h"
 #include "club/ManagerCareer.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
@@ -66,13 +67,15 @@ const char* const kLeagueAdjectives[kLeagues] = {"Italiano", "Spagnolo", "Greco"
 const char* const kJobKinds[] = {"", "Disponibile da subito", "A inizio prossima stagione",
                                  "Traghettatore fino a fine stagione"};
 
+// The open benches a manager may apply for: none of a club that will play
+// below Serie A2 next season.
 std::string VacancyQuery(const std::string& condition) {
-  return "SELECT Id,Nome,Girone,IdCampionato,Tipo,Utente1,Utente2,Utente3,Utente4,Stipendio,Anni "
-         ",Obiettivi_Allenatori.IdSquadra, Obiettivi_Allenatori.ProxUpdate, Squadre.Obiettivo From Squadre , "
-         "Obiettivi_Allenatori WHERE Squadre.Id = Obiettivi_Allenatori.IdSquadra AND Tipo>0 AND NOT (Tipo=2 "
-         "AND "
-         "IdAssunto<>0) " +
-         condition + " ORDER BY Nome";
+  const std::string select =
+      "SELECT Id,Nome,Girone,IdCampionato,Tipo,Utente1,Utente2,Utente3,Utente4,Stipendio,Anni,"
+      "Obiettivi_Allenatori.IdSquadra, Obiettivi_Allenatori.ProxUpdate, Squadre.Obiettivo From Squadre, "
+      "Obiettivi_Allenatori WHERE Squadre.Id = Obiettivi_Allenatori.IdSquadra AND Tipo>0 AND NOT (Tipo=2 AND "
+      "IdAssunto<>0) AND ";
+  return select + kInDivisionsNextSeason + " " + condition + " ORDER BY Nome";
 }
 
 int ManagerColumnValue(const Obiettivi_AllenatoriRow5& v, int slot) {

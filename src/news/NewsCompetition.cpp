@@ -146,6 +146,8 @@ void NewsSeasonObjective::SetKey() {
 
 void NewsSeasonObjective::ChooseRecipients() {
   ClearRecipients();
+  // A club below Serie A2 plays no league: its board sets no league objective.
+  if (league_ && club_->Girone != 1 && club_->Girone != 2) return;
   ConcernedManager = UserSlotOfTeam(club_->Id);
   if (ConcernedManager > 0) TipoNews[ConcernedManager] = NewsOwnClub;
 }

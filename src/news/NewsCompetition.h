@@ -34,7 +34,8 @@ class NewsCompetitionResult final : public NewsItem {
 class NewsSeasonObjective final : public NewsItem {
  public:
   std::string ResolvePlaceholder(const std::string& token) override;
-  // The league objective (flag set) or the European one of a manager's club.
+  // The league objective (flag set) or the European one of a manager's club;
+  // a club below Serie A2 gets no league objective.
   void Post(bool league, SquadreRow15& club);
 
  protected:

@@ -100,31 +100,33 @@ void PromoteAndRelegate() {
   for (; !clubs.Eof(); clubs.MoveNext()) {
     const SeasonOutcome o = OutcomeOf(clubs);
     const int id = clubs.Id;
-    if (o.Relegated()) {
-      clubs.SetField("Girone", o.girone + 1);
-      const int slot = UserSlotOfTeam(id);
-      if (o.girone + 1 == kBelowSerieA2 && slot > 0) {
-        SquadreRow15 club;
-        BaseQueryText(kClubsBase);
-        club.Open(AppendQueryText("%s WHERE Id=%i", id));
-        if (!club.Eof()) ManagerLeavesTeam(slot, club, true);
-      }
-    }
-    if (o.raggiunto == 4 && o.qualificata == 1) clubs.SetField("Girone", 1);
+    int girone = o.girone;
+    if (o.Relegated()) girone = o.girone + 1;
+    if (o.raggiunto == 4 && o.qualificata == 1) girone = 1;
     if (o.girone == kBelowSerieA2 && o.league >= 1 && o.league <= kLeagues) {
       int& s = state[o.league];
       if (s == 0) {
         const int draw = GameRand() % 2 + 1;
         if (draw == 1) {
-          clubs.SetField("Girone", 2);
+          girone = 2;
           s = -1;
         } else {
           s = -2;
         }
       } else if (s == -2) {
-        clubs.SetField("Girone", 2);
+        girone = 2;
         s = -1;
       }
+    }
+    if (girone != o.girone) clubs.SetField("Girone", girone);
+    // A manager never coaches a club below Serie A2: one that goes down, or
+    // is still down in a game saved before, loses him now.
+    const int slot = UserSlotOfTeam(id);
+    if (girone == kBelowSerieA2 && slot > 0) {
+      SquadreRow15 club;
+      BaseQueryText(kClubsBase);
+      club.Open(AppendQueryText("%s WHERE Id=%i", id));
+      if (!club.Eof()) ManagerLeavesTeam(slot, club, true);
     }
     clubs.Update();
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "club/CoachCareer.h"
 #include "club/ManagerCareer.h"
 #include "db/DbConnection.h"
 #include "db/RecordsMarket.h"
@@ -63,6 +64,10 @@ bool DriveApply(const DriveLine& line, std::string* error) {
       static_cast<int>(club));
   if (vacancy.Eof()) {
     *error = "club " + std::to_string(club) + " has no open vacancy";
+    return false;
+  }
+  if (!ClubInDivisionsNextSeason(static_cast<int>(club))) {
+    *error = "club " + std::to_string(club) + " plays outside Serie A1 and A2 next season";
     return false;
   }
   const int states[kMaxManagers + 1] = {0, vacancy.Utente1, vacancy.Utente2, vacancy.Utente3,
