@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <map>
 
-#include "club/PlayerReleases.h"
 #include "club/TransferObjectives.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -23,13 +22,14 @@
 #include "db/RecordsPlayers.h"
 #include "finance/WageRoom.h"
 #include "market/ContractMoney.h"
+#include "market/ContractTalks.h"
+#include "market/TransferCompletion.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
 
 namespace {
 
 constexpr int kGoodRating = 70;  // a free agent rated this much is sought
-constexpr int kFullSquad = 14;   // a club of this many signs nobody more
 
 #define FreeAgentRow_COLUMNS(C)          \
   C(IdGiocatore, DbInt, "IdGiocatore")   \
@@ -44,8 +44,7 @@ DB_RECORD(FreeAgentRow)
   C(IdSquadra, DbInt, "IdSquadra") \
   C(Ruolo, DbInt, "Ruolo")         \
   C(Best, DbInt, "Best")           \
-  C(Worst, DbInt, "Worst")         \
-  C(Players, DbInt, "Players")
+  C(Worst, DbInt, "Worst")
 DB_RECORD(RoleBestRow)
 
 #define ClubCountRow_COLUMNS(C) \
@@ -56,7 +55,7 @@ DB_RECORD(ClubCountRow)
 // A league club as the chase sees it.
 struct Chaser {
   int girone = 0;
-  int players = 0;  // on its books, and coming in the deals it has open
+  int players = 0;  // as its board counts them against the 14
   std::map<int, int> bestByRole;
   std::map<int, int> worstByRole;
   bool talking = false;  // already in talks with a free agent
@@ -74,13 +73,12 @@ std::map<int, Chaser> ReadChasers() {
   }
   RoleBestRow best;
   best.Open(
-      "SELECT IdSquadra, Ruolo, MAX(Generale) AS Best, MIN(Generale) AS Worst, COUNT(*) AS Players FROM "
+      "SELECT IdSquadra, Ruolo, MAX(Generale) AS Best, MIN(Generale) AS Worst FROM "
       "Giocatori WHERE IdSquadra>0 "
       "GROUP BY IdSquadra, Ruolo");
   for (; !best.Eof(); best.MoveNext()) {
     auto club = clubs.find(best.IdSquadra);
     if (club == clubs.end()) continue;
-    club->second.players += best.Players;
     club->second.bestByRole[best.Ruolo] = best.Best;
     club->second.worstByRole[best.Ruolo] = best.Worst;
   }
@@ -92,40 +90,20 @@ std::map<int, Chaser> ReadChasers() {
     auto club = clubs.find(talks.Club);
     if (club != clubs.end()) club->second.talking = true;
   }
-  // A deal's squad test counts the players of the buyer's open deals.
-  ClubCountRow deals;
-  deals.Open(
-      "SELECT Mittente AS Club,COUNT(*) AS Count FROM Trattative WHERE Progresso IN (?,?,?,?,?,?,?,?) GROUP "
-      "BY Mittente",
-      int(TransferEvaluating), int(TransferMeetingSet), int(TransferAwaitingMeeting),
-      int(TransferContractTalks), int(TransferContractTalksLong), int(TransferAgreed),
-      int(TransferAuthorised), int(TransferOfficial));
-  for (; !deals.Eof(); deals.MoveNext()) {
-    auto club = clubs.find(deals.Club);
-    if (club != clubs.end()) club->second.players += deals.Count;
+  for (const auto& [id, players] : SquadsAtMost()) {
+    auto club = clubs.find(id);
+    if (club != clubs.end()) club->second.players = players;
   }
   return clubs;
 }
 
-// A club whose squad is full lets its weakest player go to make room for a
-// better one; with more deals open than that would free, it waits.
-bool MakeRoom(int club, Chaser* chaser) {
-  if (chaser->players < kFullSquad) return true;
-  if (chaser->players > kFullSquad) return false;
-  GiocatoriRow2 weakest;
-  weakest.Open("SELECT IdGiocatore,0 FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore", club);
-  if (weakest.Eof()) return false;
-  ReleasePlayers(weakest.IdGiocatore);
-  --chaser->players;
-  return chaser->players < kFullSquad;
-}
-
 // Whether the club would go after the player: he would start there (with
 // money to spare, he would be better than its weakest of his role), talk to
-// it, and find a place in its squad.
+// it, and find a place in its squad (a full squad lets its weakest go when
+// he signs).
 bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
-  if (club.talking || club.players > kFullSquad) return false;
-  if (player.Generale >= kStarRating && club.girone == kSecondDivision) return false;
+  if (club.talking || club.players > kMaxSquad) return false;
+  if (StarRefusesDivision(player.Generale, club.girone)) return false;
   const auto best = club.bestByRole.find(player.Ruolo);
   if (best == club.bestByRole.end() || best->second < player.Generale) return true;
   if (club.worstByRole[player.Ruolo] >= player.Generale) return false;
@@ -152,16 +130,12 @@ void ChaseGoodFreeAgents() {
     const int64_t request = ContractSalaryRequest(players.Generale, players.Ambizione, players.Flessibilita,
                                                   AgeInYears(players.Nascita), 0);
     int chaser = 0;
-    int64_t bestRoom = request - 1;
     for (auto& [id, club] : clubs) {
       if (!WouldChase(id, club, players)) continue;
       if (club.room < 0) club.room = ClubWageRoom(id);
-      if (club.room > bestRoom) {
-        chaser = id;
-        bestRoom = club.room;
-      }
+      if (WageRoomPays(club.room, request) && (chaser == 0 || club.room > clubs[chaser].room)) chaser = id;
     }
-    if (chaser == 0 || !MakeRoom(chaser, &clubs[chaser])) continue;
+    if (chaser == 0) continue;
     evaluator.Offer = TransferOffer{};
     evaluator.Offer.RIC1 = players.IdGiocatore;
     evaluator.BuildOffer(chaser);

@@ -7,6 +7,7 @@
 // wage room, enough for his request, among those he would start for (its
 // best player of his role rated below him; with money to spare, its weakest
 // of his role), that he would talk to (a star does not go down to Serie A2)
-// and that talks to no other free agent. A club whose squad and open deals
-// make fourteen lets its weakest player go to make room.
+// and that talks to no other free agent. A club whose squad, with its deals
+// past their boards, makes fourteen goes after him too, and lets its
+// weakest player go only when he signs.
 void ChaseGoodFreeAgents();

@@ -43,6 +43,10 @@ bool LoadClubLeagueCache() {
 
 }  // namespace
 
+bool StarRefusesDivision(int generale, int girone) {
+  return generale >= kStarRating && girone == kSecondDivision;
+}
+
 void OpenContractNegotiation(int negotiation, int player, int club, int currentClub) {
   // Base text 8 joins Squadre, and a join takes no new row: the talk goes in
   // through a query on the table alone that selects nothing.
@@ -86,8 +90,7 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
 
   // The offering club's values come joined with the talk.
   if (talk.IDSquadra != talk.IdSquadraAttuale) {
-    // A star does not go down to Serie A2.
-    if (player.Generale >= kStarRating && talk.Girone == kSecondDivision) return WillingnessNotInterested;
+    if (StarRefusesDivision(player.Generale, talk.Girone)) return WillingnessNotInterested;
     const int gap = talk.Generale - 7 - player.Flessibilita / 8 - player.Generale;
     return gap > kStrengthGapLimit ? WillingnessNotInterested : WillingnessWilling;
   }
