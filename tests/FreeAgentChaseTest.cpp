@@ -170,4 +170,27 @@ TEST_F(FreeAgentChaseTest, AClubWithEveryRoleFilledSignsTheStarWhoWouldStartForI
   EXPECT_GT(Int("SELECT Stipendio FROM Giocatori WHERE IdGiocatore=700"), 0);
 }
 
+TEST_F(FreeAgentChaseTest, AClubUpFromTheThirdLevelWithNineItCannotPayStartsTheSeasonWithTen) {
+  // Club 5 comes up to Serie A2 with nine players on wages its last
+  // season's income did not cover, and nothing in hand. The free star will
+  // not play in Serie A2; of the others it can pay none, and takes the one
+  // who asks least. The empty clubs 2 to 4 play below Serie A2.
+  Today(1, 7, 2002);
+  DbExecute("UPDATE Squadre SET Girone=3 WHERE Id BETWEEN 2 AND 4");
+  DbExecute("UPDATE Squadre SET Girone=2,Generale=50 WHERE Id=5");
+  DbExecute("UPDATE Finanze SET Bilancio=0");
+  DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,INSponsor) VALUES(5,0,2001,1000000)");
+  for (int k = 0; k < 9; ++k) AddPlayer(50 + k, 5, k % 5 + 1, 50 + k);
+  DbExecute("UPDATE Giocatori SET Stipendio=200000");
+  AddPlayer(700, 0, 1, 85);
+  AddPlayer(701, 0, 2, 72);
+  AddPlayer(702, 0, 3, 64);
+  AddPlayer(703, 0, 4, 55);
+  DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60");
+  RunClubDays(92);
+  ASSERT_EQ(g_CurrentDate, Date(1, 10, 2002));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5"), 10);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=703"), 5);
+}
+
 }  // namespace

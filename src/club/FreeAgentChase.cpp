@@ -7,12 +7,15 @@
 // when they came to him. A good player who came free, or whose talks failed,
 // was never looked at by the clubs that could pay him and would have started
 // him, and a star will not talk to a Serie A2 club: he sat unsigned until
-// the next summer.
+// the next summer. A club short of players that could pay nobody, one up
+// from the level below Serie A2 among them, signed nobody and played its
+// season with nine.
 
 #include "club/FreeAgentChase.h"
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "club/TransferObjectives.h"
 #include "db/DbConnection.h"
@@ -29,7 +32,8 @@
 
 namespace {
 
-constexpr int kGoodRating = 70;  // a free agent rated this much is sought
+constexpr int kGoodRating = 70;     // a free agent rated this much is sought
+constexpr int kPlayableSquad = 10;  // a club of fewer players cannot take the court
 
 #define FreeAgentRow_COLUMNS(C)          \
   C(IdGiocatore, DbInt, "IdGiocatore")   \
@@ -39,6 +43,13 @@ constexpr int kGoodRating = 70;  // a free agent rated this much is sought
   C(Flessibilita, DbInt, "Flessibilita") \
   C(Nascita, DbDate, "Nascita")
 DB_RECORD(FreeAgentRow)
+
+#define ChaserClubRow_COLUMNS(C)         \
+  C(Id, DbInt, "Id")                     \
+  C(IdCampionato, DbInt, "IdCampionato") \
+  C(Girone, DbInt, "Girone")             \
+  C(Generale, DbInt, "Generale")
+DB_RECORD(ChaserClubRow)
 
 #define RoleBestRow_COLUMNS(C)     \
   C(IdSquadra, DbInt, "IdSquadra") \
@@ -55,6 +66,7 @@ DB_RECORD(ClubCountRow)
 // A league club as the chase sees it.
 struct Chaser {
   int girone = 0;
+  int generale = 0;
   int players = 0;  // as its board counts them against the 14
   std::map<int, int> bestByRole;
   std::map<int, int> worstByRole;
@@ -65,11 +77,13 @@ struct Chaser {
 
 std::map<int, Chaser> ReadChasers() {
   std::map<int, Chaser> clubs;
-  SquadreRow4b rows;
-  rows.Open("SELECT Nome, Id, IdCampionato, Girone FROM Squadre WHERE Id>0");
+  ChaserClubRow rows;
+  rows.Open("SELECT Id, IdCampionato, Girone, Generale FROM Squadre WHERE Id>0");
   for (; !rows.Eof(); rows.MoveNext()) {
-    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1)
+    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1) {
       clubs[rows.Id].girone = rows.Girone;
+      clubs[rows.Id].generale = rows.Generale;
+    }
   }
   RoleBestRow best;
   best.Open(
@@ -103,7 +117,7 @@ std::map<int, Chaser> ReadChasers() {
 // he signs).
 bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
   if (club.talking || club.players > kMaxSquad) return false;
-  if (StarRefusesDivision(player.Generale, club.girone)) return false;
+  if (!PlayerWillMove(player.Generale, player.Flessibilita, club.generale, club.girone)) return false;
   const auto best = club.bestByRole.find(player.Ruolo);
   if (best == club.bestByRole.end() || best->second < player.Generale) return true;
   if (club.worstByRole[player.Ruolo] >= player.Generale) return false;
@@ -111,35 +125,82 @@ bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
   return club.spare == 1;
 }
 
-}  // namespace
-
-void ChaseGoodFreeAgents() {
-  // An injured player is sought once healed: a club takes on no long injury.
-  FreeAgentRow players;
+// The free agents rated `least` or more whom nobody is talking to, best
+// first. An injured player is sought once healed: a club takes on no long
+// injury.
+void OpenFreeAgents(FreeAgentRow& players, int least) {
   players.Open(
       "SELECT IdGiocatore, Generale, Ruolo, Ambizione, Flessibilita, Nascita FROM Giocatori WHERE "
       "IdSquadra=0 "
       "AND Generale>=? AND IdGiocatore NOT IN (SELECT IdGiocatore FROM TrattativeContratti) AND IdGiocatore "
       "NOT IN (SELECT RIC1 FROM Trattative WHERE Progresso IN (?,?,?)) AND IdGiocatore NOT IN (SELECT "
       "IdGiocatore FROM Infermeria WHERE Archiviato=0) ORDER BY Generale DESC",
-      kGoodRating, int(TransferAgreed), int(TransferAuthorised), int(TransferOfficial));
+      least, int(TransferAgreed), int(TransferAuthorised), int(TransferOfficial));
+}
+
+int64_t Request(const FreeAgentRow& player) {
+  return ContractSalaryRequest(player.Generale, player.Ambizione, player.Flessibilita,
+                               AgeInYears(player.Nascita), 0);
+}
+
+// The club's talk with the free agent; true when it was opened.
+bool Approach(int club, int player, TransferEvaluator& evaluator) {
+  evaluator.Offer = TransferOffer{};
+  evaluator.Offer.RIC1 = player;
+  evaluator.BuildOffer(club);
+  return OpenTransferNegotiation(club, evaluator.Offer, 0, 0, NegotiationFreeAgent) != 0;
+}
+
+}  // namespace
+
+void ChaseGoodFreeAgents() {
+  FreeAgentRow players;
+  OpenFreeAgents(players, kGoodRating);
   if (players.Eof()) return;
   std::map<int, Chaser> clubs = ReadChasers();
   TransferEvaluator evaluator;
   for (; !players.Eof(); players.MoveNext()) {
-    const int64_t request = ContractSalaryRequest(players.Generale, players.Ambizione, players.Flessibilita,
-                                                  AgeInYears(players.Nascita), 0);
+    const int64_t request = Request(players);
     int chaser = 0;
     for (auto& [id, club] : clubs) {
       if (!WouldChase(id, club, players)) continue;
       if (club.room < 0) club.room = ClubWageRoom(id);
       if (WageRoomPays(club.room, request) && (chaser == 0 || club.room > clubs[chaser].room)) chaser = id;
     }
-    if (chaser == 0) continue;
-    evaluator.Offer = TransferOffer{};
-    evaluator.Offer.RIC1 = players.IdGiocatore;
-    evaluator.BuildOffer(chaser);
-    if (OpenTransferNegotiation(chaser, evaluator.Offer, 0, 0, NegotiationFreeAgent) != 0)
-      clubs[chaser].talking = true;
+    if (chaser != 0 && Approach(chaser, players.IdGiocatore, evaluator)) clubs[chaser].talking = true;
+  }
+}
+
+void FillShortSquads() {
+  std::map<int, Chaser> clubs = ReadChasers();
+  std::vector<int> shortClubs;
+  for (const auto& [id, club] : clubs) {
+    if (club.players < kPlayableSquad && !club.talking) shortClubs.push_back(id);
+  }
+  if (shortClubs.empty()) return;
+  struct FreeAgent {
+    int id, generale, flessibilita;
+    int64_t request;
+  };
+  std::vector<FreeAgent> market;
+  FreeAgentRow players;
+  OpenFreeAgents(players, 0);
+  for (; !players.Eof(); players.MoveNext())
+    market.push_back({players.IdGiocatore, players.Generale, players.Flessibilita, Request(players)});
+  TransferEvaluator evaluator;
+  for (int id : shortClubs) {
+    Chaser& club = clubs[id];
+    club.room = ClubWageRoom(id);
+    auto chosen = market.end();
+    auto cheapest = market.end();
+    for (auto agent = market.begin(); agent != market.end() && chosen == market.end(); ++agent) {
+      if (!PlayerWillMove(agent->generale, agent->flessibilita, club.generale, club.girone)) continue;
+      if (WageRoomPays(club.room, agent->request)) chosen = agent;
+      if (cheapest == market.end() || agent->request < cheapest->request) cheapest = agent;
+    }
+    if (chosen == market.end()) chosen = cheapest;
+    if (chosen == market.end()) continue;
+    Approach(id, chosen->id, evaluator);
+    market.erase(chosen);
   }
 }

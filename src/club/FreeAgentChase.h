@@ -11,3 +11,10 @@
 // past their boards, makes fourteen goes after him too, and lets its
 // weakest player go only when he signs.
 void ChaseGoodFreeAgents();
+
+// Every market day, a computer-run league club short of ten players (with
+// its deals past their boards), talking to no free agent, approaches the
+// best free agent who would talk to it, whatever his rating and its roles:
+// the best whose request its wage room pays, else the one who asks least.
+// Clubs short of players take their free agents in club order, one each.
+void FillShortSquads();

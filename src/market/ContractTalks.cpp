@@ -43,8 +43,9 @@ bool LoadClubLeagueCache() {
 
 }  // namespace
 
-bool StarRefusesDivision(int generale, int girone) {
-  return generale >= kStarRating && girone == kSecondDivision;
+bool PlayerWillMove(int generale, int flessibilita, int clubGenerale, int clubGirone) {
+  if (generale >= kStarRating && clubGirone == kSecondDivision) return false;
+  return clubGenerale - 7 - flessibilita / 8 - generale <= kStrengthGapLimit;
 }
 
 void OpenContractNegotiation(int negotiation, int player, int club, int currentClub) {
@@ -90,9 +91,9 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
 
   // The offering club's values come joined with the talk.
   if (talk.IDSquadra != talk.IdSquadraAttuale) {
-    if (StarRefusesDivision(player.Generale, talk.Girone)) return WillingnessNotInterested;
-    const int gap = talk.Generale - 7 - player.Flessibilita / 8 - player.Generale;
-    return gap > kStrengthGapLimit ? WillingnessNotInterested : WillingnessWilling;
+    return PlayerWillMove(player.Generale, player.Flessibilita, talk.Generale, talk.Girone)
+               ? WillingnessWilling
+               : WillingnessNotInterested;
   }
 
   if (player.Futuro == -1) return WillingnessRefusesRenewal;
