@@ -44,13 +44,6 @@ constexpr int kPlayableSquad = 10;  // a club of fewer players cannot take the c
   C(Nascita, DbDate, "Nascita")
 DB_RECORD(FreeAgentRow)
 
-#define ChaserClubRow_COLUMNS(C)         \
-  C(Id, DbInt, "Id")                     \
-  C(IdCampionato, DbInt, "IdCampionato") \
-  C(Girone, DbInt, "Girone")             \
-  C(Generale, DbInt, "Generale")
-DB_RECORD(ChaserClubRow)
-
 #define RoleBestRow_COLUMNS(C)     \
   C(IdSquadra, DbInt, "IdSquadra") \
   C(Ruolo, DbInt, "Ruolo")         \
@@ -77,8 +70,9 @@ struct Chaser {
 
 std::map<int, Chaser> ReadChasers() {
   std::map<int, Chaser> clubs;
-  ChaserClubRow rows;
-  rows.Open("SELECT Id, IdCampionato, Girone, Generale FROM Squadre WHERE Id>0");
+  SquadreRow15 rows;
+  BaseQueryText(7);
+  rows.Open(AppendQueryText("%s WHERE Id>0"));
   for (; !rows.Eof(); rows.MoveNext()) {
     if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1) {
       clubs[rows.Id].girone = rows.Girone;
