@@ -13,6 +13,7 @@
 
 #include "club/FreeAgentChase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -166,6 +167,11 @@ void ChaseGoodFreeAgents() {
 }
 
 void FillShortSquads() {
+  // Most days no club is short of players.
+  const std::map<int, int> squads = SquadsAtMost();
+  if (std::none_of(squads.begin(), squads.end(),
+                   [](const std::pair<const int, int>& squad) { return squad.second < kPlayableSquad; }))
+    return;
   std::map<int, Chaser> clubs = ReadChasers();
   std::vector<int> shortClubs;
   for (const auto& [id, club] : clubs) {
