@@ -21,7 +21,7 @@ constexpr int kMaxSquad = 14;  // a club registers no more players
 
 // The players that a club's deals past their boards, not yet carried out,
 // bring in and take away: an official deal's for sure, an authorised one's
-// only if the seller's board agrees too.
+// only if the sender's board agrees too.
 struct PendingMoves {
   int certainIn = 0, certainOut = 0;
   int maybeIn = 0, maybeOut = 0;
