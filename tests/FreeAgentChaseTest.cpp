@@ -54,10 +54,14 @@ TEST_F(FreeAgentChaseTest, TheClubThatCanBestPayAGoodFreeAgentHeWouldStartForApp
        {playmakers + "(50,5,1,86,4500000),(51,5,1,60,0)", onlyClub5,
         "UPDATE Finanze SET Bilancio=9000000 WHERE IdSquadra=5"},
        0},
-      {"a full squad lets its weakest go", 85, {kFullSquad}, 5},
-      {"a full squad and a deal open",
+      {"a full squad", 85, {kFullSquad}, 5},
+      {"a full squad and a deal in talks",
        85,
        {kFullSquad, "INSERT INTO Trattative(Mittente,Destinatario,RIC1,Progresso) VALUES(5,3,60,1)"},
+       5},
+      {"a full squad and a deal past its board",
+       85,
+       {kFullSquad, "INSERT INTO Trattative(Mittente,Destinatario,RIC1,Progresso) VALUES(5,3,60,91)"},
        4},
       {"a star and Serie A2", 85, {"UPDATE Squadre SET Girone=2 WHERE Id=5"}, 4},
       {"a good player and Serie A2", 75, {"UPDATE Squadre SET Girone=2 WHERE Id=5"}, 5},
@@ -87,12 +91,64 @@ TEST_F(FreeAgentChaseTest, TheClubThatCanBestPayAGoodFreeAgentHeWouldStartForApp
     const int squad = Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5");
     ChaseGoodFreeAgents();
     EXPECT_EQ(Chaser(700), c.chaser) << c.name;
-    // Only a full club that signs lets a player go, its weakest.
-    const bool freed = squad == 14 && c.chaser == 5;
-    EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5"), squad - freed) << c.name;
-    if (freed) {
-      EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=50"), 0) << c.name;
-    }
+    // A full club lets nobody go for a talk.
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5"), squad) << c.name;
+  }
+}
+
+TEST_F(FreeAgentChaseTest, AFullSquadLetsItsWeakestGoOnlyWhenTheFreeAgentSigns) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> afterTalks;  // what happens once the talk is open
+    int club;                             // where the free agent plays after a month
+  };
+  const Case cases[] = {
+      {"he signs", {}, 5},
+      {"hurt for long, the board refuses him",
+       {"INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) SELECT "
+        "700,0,MAX(ProxUpdate)+90,0 "
+        "FROM TrattativeContratti"},
+       0},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "Infermeria", "News"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    Today(15, 9, 2002);
+    DbExecute("UPDATE Finanze SET Bilancio=0 WHERE IdSquadra<>5");
+    DbExecute(kFullSquad);
+    AddPlayer(700, 0, 1, 85);
+    DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60 WHERE IdGiocatore=700");
+    ChaseGoodFreeAgents();
+    ASSERT_EQ(Chaser(700), 5) << c.name;
+    for (const std::string& sql : c.afterTalks) DbExecute(sql);
+    RunClubDays(30);
+    EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), c.club) << c.name;
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5"), 14) << c.name;
+    EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=50"), c.club == 5 ? 0 : 5) << c.name;
+  }
+}
+
+TEST_F(FreeAgentChaseTest, TheClubsGoAfterGoodFreeAgentsOnMarketDaysOnly) {
+  // Club 2 holds twelve players, its board does not meet, and its
+  // playmaker is rated 75: only the chase brings it the free playmaker
+  // rated 85. The market rests in May.
+  struct Case {
+    const char* name;
+    int month;
+    int club;
+  };
+  const Case cases[] = {{"a market day", 9, 2}, {"May", 5, 0}};
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "Obiettivi"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    Today(1, c.month, c.month > 6 ? 2002 : 2003);
+    DbExecute("UPDATE Finanze SET Bilancio=0 WHERE IdSquadra<>2");
+    DbExecute("UPDATE Finanze SET Bilancio=30000000 WHERE IdSquadra=2");
+    for (int k = 0; k < 12; ++k) AddPlayer(100 + k, 2, k % 5 + 1, 75);
+    AddPlayer(700, 0, 1, 85);
+    DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60");
+    RunClubDays(20);
+    EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), c.club) << c.name;
   }
 }
 
@@ -112,6 +168,29 @@ TEST_F(FreeAgentChaseTest, AClubWithEveryRoleFilledSignsTheStarWhoWouldStartForI
   RunClubDays(30);
   EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), 2);
   EXPECT_GT(Int("SELECT Stipendio FROM Giocatori WHERE IdGiocatore=700"), 0);
+}
+
+TEST_F(FreeAgentChaseTest, AClubUpFromTheThirdLevelWithNineItCannotPayStartsTheSeasonWithTen) {
+  // Club 5 comes up to Serie A2 with nine players on wages its last
+  // season's income did not cover, and nothing in hand. The free star will
+  // not play in Serie A2; of the others it can pay none, and takes the one
+  // who asks least. The empty clubs 2 to 4 play below Serie A2.
+  Today(1, 7, 2002);
+  DbExecute("UPDATE Squadre SET Girone=3 WHERE Id BETWEEN 2 AND 4");
+  DbExecute("UPDATE Squadre SET Girone=2,Generale=50 WHERE Id=5");
+  DbExecute("UPDATE Finanze SET Bilancio=0");
+  DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,INSponsor) VALUES(5,0,2001,1000000)");
+  for (int k = 0; k < 9; ++k) AddPlayer(50 + k, 5, k % 5 + 1, 50 + k);
+  DbExecute("UPDATE Giocatori SET Stipendio=200000");
+  AddPlayer(700, 0, 1, 85);
+  AddPlayer(701, 0, 2, 72);
+  AddPlayer(702, 0, 3, 64);
+  AddPlayer(703, 0, 4, 55);
+  DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60");
+  RunClubDays(92);
+  ASSERT_EQ(g_CurrentDate, Date(1, 10, 2002));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5"), 10);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=703"), 5);
 }
 
 }  // namespace

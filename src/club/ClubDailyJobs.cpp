@@ -31,7 +31,8 @@ bool RenewalMonth(int month) { return month >= 2 && month <= 5; }
 
 // The negotiation machines, then the objectives: a negotiation the machines
 // closed today is seen by its objective the same day. The good free agents
-// the objectives left are sought last.
+// the objectives left are sought last, then the clubs short of players take
+// whom they can get.
 void RunMarketDay() {
   const auto start = std::chrono::steady_clock::now();
   AdvanceContractNegotiations();
@@ -40,6 +41,7 @@ void RunMarketDay() {
   PrioritiseContestedCandidates();
   PursueTransferObjectives();
   ChaseGoodFreeAgents();
+  FillShortSquads();
 }
 
 // One step of every scouting assignment due today; one that also starts

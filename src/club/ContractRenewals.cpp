@@ -66,7 +66,7 @@ int64_t PlayerWorth(const GiocatoriRow21& row) {
 
 // True when the club can raise the player's wage to what he is worth.
 bool PaysWorth(const GiocatoriRow21& row) {
-  return PlayerWorth(row) - static_cast<int64_t>(row.Stipendio) <= ClubWageRoom(row.Idsquadra);
+  return WageRoomPays(ClubWageRoom(row.Idsquadra), PlayerWorth(row) - static_cast<int64_t>(row.Stipendio));
 }
 
 // A club keeps a good player in his prime whose worth it can pay, whatever

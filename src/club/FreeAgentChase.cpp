@@ -7,14 +7,17 @@
 // when they came to him. A good player who came free, or whose talks failed,
 // was never looked at by the clubs that could pay him and would have started
 // him, and a star will not talk to a Serie A2 club: he sat unsigned until
-// the next summer.
+// the next summer. A club short of players that could pay nobody, one up
+// from the level below Serie A2 among them, signed nobody and played its
+// season with nine.
 
 #include "club/FreeAgentChase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <vector>
 
-#include "club/PlayerReleases.h"
 #include "club/TransferObjectives.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -23,13 +26,15 @@
 #include "db/RecordsPlayers.h"
 #include "finance/WageRoom.h"
 #include "market/ContractMoney.h"
+#include "market/ContractTalks.h"
+#include "market/TransferCompletion.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
 
 namespace {
 
-constexpr int kGoodRating = 70;  // a free agent rated this much is sought
-constexpr int kFullSquad = 14;   // a club of this many signs nobody more
+constexpr int kGoodRating = 70;     // a free agent rated this much is sought
+constexpr int kPlayableSquad = 10;  // a club of fewer players cannot take the court
 
 #define FreeAgentRow_COLUMNS(C)          \
   C(IdGiocatore, DbInt, "IdGiocatore")   \
@@ -44,8 +49,7 @@ DB_RECORD(FreeAgentRow)
   C(IdSquadra, DbInt, "IdSquadra") \
   C(Ruolo, DbInt, "Ruolo")         \
   C(Best, DbInt, "Best")           \
-  C(Worst, DbInt, "Worst")         \
-  C(Players, DbInt, "Players")
+  C(Worst, DbInt, "Worst")
 DB_RECORD(RoleBestRow)
 
 #define ClubCountRow_COLUMNS(C) \
@@ -56,7 +60,8 @@ DB_RECORD(ClubCountRow)
 // A league club as the chase sees it.
 struct Chaser {
   int girone = 0;
-  int players = 0;  // on its books, and coming in the deals it has open
+  int generale = 0;
+  int players = 0;  // as its board counts them against the 14
   std::map<int, int> bestByRole;
   std::map<int, int> worstByRole;
   bool talking = false;  // already in talks with a free agent
@@ -66,21 +71,23 @@ struct Chaser {
 
 std::map<int, Chaser> ReadChasers() {
   std::map<int, Chaser> clubs;
-  SquadreRow4b rows;
-  rows.Open("SELECT Nome, Id, IdCampionato, Girone FROM Squadre WHERE Id>0");
+  SquadreRow15 rows;
+  BaseQueryText(7);
+  rows.Open(AppendQueryText("%s WHERE Id>0"));
   for (; !rows.Eof(); rows.MoveNext()) {
-    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1)
+    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1) {
       clubs[rows.Id].girone = rows.Girone;
+      clubs[rows.Id].generale = rows.Generale;
+    }
   }
   RoleBestRow best;
   best.Open(
-      "SELECT IdSquadra, Ruolo, MAX(Generale) AS Best, MIN(Generale) AS Worst, COUNT(*) AS Players FROM "
+      "SELECT IdSquadra, Ruolo, MAX(Generale) AS Best, MIN(Generale) AS Worst FROM "
       "Giocatori WHERE IdSquadra>0 "
       "GROUP BY IdSquadra, Ruolo");
   for (; !best.Eof(); best.MoveNext()) {
     auto club = clubs.find(best.IdSquadra);
     if (club == clubs.end()) continue;
-    club->second.players += best.Players;
     club->second.bestByRole[best.Ruolo] = best.Best;
     club->second.worstByRole[best.Ruolo] = best.Worst;
   }
@@ -92,40 +99,20 @@ std::map<int, Chaser> ReadChasers() {
     auto club = clubs.find(talks.Club);
     if (club != clubs.end()) club->second.talking = true;
   }
-  // A deal's squad test counts the players of the buyer's open deals.
-  ClubCountRow deals;
-  deals.Open(
-      "SELECT Mittente AS Club,COUNT(*) AS Count FROM Trattative WHERE Progresso IN (?,?,?,?,?,?,?,?) GROUP "
-      "BY Mittente",
-      int(TransferEvaluating), int(TransferMeetingSet), int(TransferAwaitingMeeting),
-      int(TransferContractTalks), int(TransferContractTalksLong), int(TransferAgreed),
-      int(TransferAuthorised), int(TransferOfficial));
-  for (; !deals.Eof(); deals.MoveNext()) {
-    auto club = clubs.find(deals.Club);
-    if (club != clubs.end()) club->second.players += deals.Count;
+  for (const auto& [id, players] : SquadsAtMost()) {
+    auto club = clubs.find(id);
+    if (club != clubs.end()) club->second.players = players;
   }
   return clubs;
 }
 
-// A club whose squad is full lets its weakest player go to make room for a
-// better one; with more deals open than that would free, it waits.
-bool MakeRoom(int club, Chaser* chaser) {
-  if (chaser->players < kFullSquad) return true;
-  if (chaser->players > kFullSquad) return false;
-  GiocatoriRow2 weakest;
-  weakest.Open("SELECT IdGiocatore,0 FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore", club);
-  if (weakest.Eof()) return false;
-  ReleasePlayers(weakest.IdGiocatore);
-  --chaser->players;
-  return chaser->players < kFullSquad;
-}
-
 // Whether the club would go after the player: he would start there (with
 // money to spare, he would be better than its weakest of his role), talk to
-// it, and find a place in its squad.
+// it, and find a place in its squad (a full squad lets its weakest go when
+// he signs).
 bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
-  if (club.talking || club.players > kFullSquad) return false;
-  if (player.Generale >= kStarRating && club.girone == kSecondDivision) return false;
+  if (club.talking || club.players > kMaxSquad) return false;
+  if (!PlayerWillMove(player.Generale, player.Flessibilita, club.generale, club.girone)) return false;
   const auto best = club.bestByRole.find(player.Ruolo);
   if (best == club.bestByRole.end() || best->second < player.Generale) return true;
   if (club.worstByRole[player.Ruolo] >= player.Generale) return false;
@@ -133,39 +120,87 @@ bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
   return club.spare == 1;
 }
 
-}  // namespace
-
-void ChaseGoodFreeAgents() {
-  // An injured player is sought once healed: a club takes on no long injury.
-  FreeAgentRow players;
+// The free agents rated `least` or more whom nobody is talking to, best
+// first. An injured player is sought once healed: a club takes on no long
+// injury.
+void OpenFreeAgents(FreeAgentRow& players, int least) {
   players.Open(
       "SELECT IdGiocatore, Generale, Ruolo, Ambizione, Flessibilita, Nascita FROM Giocatori WHERE "
       "IdSquadra=0 "
       "AND Generale>=? AND IdGiocatore NOT IN (SELECT IdGiocatore FROM TrattativeContratti) AND IdGiocatore "
       "NOT IN (SELECT RIC1 FROM Trattative WHERE Progresso IN (?,?,?)) AND IdGiocatore NOT IN (SELECT "
       "IdGiocatore FROM Infermeria WHERE Archiviato=0) ORDER BY Generale DESC",
-      kGoodRating, int(TransferAgreed), int(TransferAuthorised), int(TransferOfficial));
+      least, int(TransferAgreed), int(TransferAuthorised), int(TransferOfficial));
+}
+
+int64_t Request(const FreeAgentRow& player) {
+  return ContractSalaryRequest(player.Generale, player.Ambizione, player.Flessibilita,
+                               AgeInYears(player.Nascita), 0);
+}
+
+// The club's talk with the free agent; true when it was opened.
+bool Approach(int club, int player, TransferEvaluator& evaluator) {
+  evaluator.Offer = TransferOffer{};
+  evaluator.Offer.RIC1 = player;
+  evaluator.BuildOffer(club);
+  return OpenTransferNegotiation(club, evaluator.Offer, 0, 0, NegotiationFreeAgent) != 0;
+}
+
+}  // namespace
+
+void ChaseGoodFreeAgents() {
+  FreeAgentRow players;
+  OpenFreeAgents(players, kGoodRating);
   if (players.Eof()) return;
   std::map<int, Chaser> clubs = ReadChasers();
   TransferEvaluator evaluator;
   for (; !players.Eof(); players.MoveNext()) {
-    const int64_t request = ContractSalaryRequest(players.Generale, players.Ambizione, players.Flessibilita,
-                                                  AgeInYears(players.Nascita), 0);
+    const int64_t request = Request(players);
     int chaser = 0;
-    int64_t bestRoom = request - 1;
     for (auto& [id, club] : clubs) {
       if (!WouldChase(id, club, players)) continue;
       if (club.room < 0) club.room = ClubWageRoom(id);
-      if (club.room > bestRoom) {
-        chaser = id;
-        bestRoom = club.room;
-      }
+      if (WageRoomPays(club.room, request) && (chaser == 0 || club.room > clubs[chaser].room)) chaser = id;
     }
-    if (chaser == 0 || !MakeRoom(chaser, &clubs[chaser])) continue;
-    evaluator.Offer = TransferOffer{};
-    evaluator.Offer.RIC1 = players.IdGiocatore;
-    evaluator.BuildOffer(chaser);
-    if (OpenTransferNegotiation(chaser, evaluator.Offer, 0, 0, NegotiationFreeAgent) != 0)
-      clubs[chaser].talking = true;
+    if (chaser != 0 && Approach(chaser, players.IdGiocatore, evaluator)) clubs[chaser].talking = true;
+  }
+}
+
+void FillShortSquads() {
+  // Most days no club is short of players.
+  const std::map<int, int> squads = SquadsAtMost();
+  if (std::none_of(squads.begin(), squads.end(),
+                   [](const std::pair<const int, int>& squad) { return squad.second < kPlayableSquad; }))
+    return;
+  std::map<int, Chaser> clubs = ReadChasers();
+  std::vector<int> shortClubs;
+  for (const auto& [id, club] : clubs) {
+    if (club.players < kPlayableSquad && !club.talking) shortClubs.push_back(id);
+  }
+  if (shortClubs.empty()) return;
+  struct FreeAgent {
+    int id, generale, flessibilita;
+    int64_t request;
+  };
+  std::vector<FreeAgent> market;
+  FreeAgentRow players;
+  OpenFreeAgents(players, 0);
+  for (; !players.Eof(); players.MoveNext())
+    market.push_back({players.IdGiocatore, players.Generale, players.Flessibilita, Request(players)});
+  TransferEvaluator evaluator;
+  for (int id : shortClubs) {
+    Chaser& club = clubs[id];
+    club.room = ClubWageRoom(id);
+    auto chosen = market.end();
+    auto cheapest = market.end();
+    for (auto agent = market.begin(); agent != market.end() && chosen == market.end(); ++agent) {
+      if (!PlayerWillMove(agent->generale, agent->flessibilita, club.generale, club.girone)) continue;
+      if (WageRoomPays(club.room, agent->request)) chosen = agent;
+      if (cheapest == market.end() || agent->request < cheapest->request) cheapest = agent;
+    }
+    if (chosen == market.end()) chosen = cheapest;
+    if (chosen == market.end()) continue;
+    Approach(id, chosen->id, evaluator);
+    market.erase(chosen);
   }
 }

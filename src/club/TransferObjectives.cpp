@@ -169,7 +169,7 @@ void FillFromMarket(const std::vector<MarketPlayer>& market, const MarketSearch&
     if (p.club == 0) {
       freeAgents.push_back(p.id);
       const bool better = bestFreeAgent == nullptr || p.rating > bestFreeAgent->rating;
-      if (starter && p.request <= search.wageRoom && better) bestFreeAgent = &p;
+      if (starter && WageRoomPays(search.wageRoom, p.request) && better) bestFreeAgent = &p;
     }
     if (p.club > 0 && p.club != search.club && p.status == search.status) others.push_back(p.id);
   }
@@ -389,7 +389,7 @@ bool ClubAffordsPlayer(int club, int player) {
   if (p.Eof()) return false;
   const int request =
       ContractSalaryRequest(p.Generale, p.Ambizione, p.Flessibilita, AgeInYears(p.Nascita), 0);
-  return request <= ClubWageRoom(club);
+  return WageRoomPays(ClubWageRoom(club), request);
 }
 
 bool StarsEnoughOutsideLeagues(int club, int player) {

@@ -46,6 +46,8 @@ int64_t ClubWageRoom(int club) {
   return income - costs - wages + inHand;
 }
 
+bool WageRoomPays(int64_t room, int64_t request) { return request <= room; }
+
 bool ClubHasMoneyToSpare(int club) {
   FinanzeRow23 now;
   return OpenYearlyRow(now, club, g_SeasonYear) && now.Bilancio > kReserveYears * PlayerWages(club);

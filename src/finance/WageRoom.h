@@ -12,5 +12,7 @@
 // career's first season, before any season has ended, only that share: the
 // clubs were set up to pay their way.
 int64_t ClubWageRoom(int club);
+// True when a club with this wage room can pay a yearly request.
+bool WageRoomPays(int64_t room, int64_t request);
 // True when the club's balance is more than two years of its players' wages.
 bool ClubHasMoneyToSpare(int club);

@@ -43,6 +43,11 @@ bool LoadClubLeagueCache() {
 
 }  // namespace
 
+bool PlayerWillMove(int generale, int flessibilita, int clubGenerale, int clubGirone) {
+  if (generale >= kStarRating && clubGirone == kSecondDivision) return false;
+  return clubGenerale - 7 - flessibilita / 8 - generale <= kStrengthGapLimit;
+}
+
 void OpenContractNegotiation(int negotiation, int player, int club, int currentClub) {
   // Base text 8 joins Squadre, and a join takes no new row: the talk goes in
   // through a query on the table alone that selects nothing.
@@ -86,10 +91,9 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
 
   // The offering club's values come joined with the talk.
   if (talk.IDSquadra != talk.IdSquadraAttuale) {
-    // A star does not go down to Serie A2.
-    if (player.Generale >= kStarRating && talk.Girone == kSecondDivision) return WillingnessNotInterested;
-    const int gap = talk.Generale - 7 - player.Flessibilita / 8 - player.Generale;
-    return gap > kStrengthGapLimit ? WillingnessNotInterested : WillingnessWilling;
+    return PlayerWillMove(player.Generale, player.Flessibilita, talk.Generale, talk.Girone)
+               ? WillingnessWilling
+               : WillingnessNotInterested;
   }
 
   if (player.Futuro == -1) return WillingnessRefusesRenewal;

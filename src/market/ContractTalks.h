@@ -52,6 +52,11 @@ void OpenContractNegotiation(int negotiation, int player, int club, int currentC
 // exactly 3 when either club is unknown (a free agent's 0 among them).
 double NextMeetingDate(int clubA, int clubB);
 
+// Whether a player (his Generale and Flessibilita) agrees to talk about a
+// move to a club of this Generale and Girone: a star does not go down to
+// Serie A2, and nobody talks to a club far stronger than he is.
+bool PlayerWillMove(int generale, int flessibilita, int clubGenerale, int clubGirone);
+
 // Whether the player of the talk current in `talk` agrees to talk: for a move
 // his strength against the offering club's, for a renewal his plans and his
 // problems at the club. A renewal he refuses for good sets his Futuro to -1.

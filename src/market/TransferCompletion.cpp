@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 
+#include "club/PlayerReleases.h"
+#include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsCondition.h"
@@ -30,7 +33,6 @@ namespace {
 
 constexpr int kLongInjuryDays = 60;  // an injury longer than this in all ...
 constexpr int kInjuryDaysLeft = 14;  // ... or with more than this still to go
-constexpr int kMaxSquad = 14;
 constexpr int kMinSquad = 7;
 constexpr int kPassed = 0;
 // The columns of TrattativeContrattiRow12b: a deal's contract talks.
@@ -96,50 +98,40 @@ int BudgetTest(const TrattativeRow24b& row, int club, int g1, int g2, int g3, in
   return kPassed;
 }
 
-// The players that the club's other deals, past their boards but not yet
-// carried out, bring in and take away: an official deal's for sure, an
-// authorised one's only if the sender's board agrees too.
-struct PendingMoves {
-  int certainIn = 0, certainOut = 0;
-  int maybeIn = 0, maybeOut = 0;
-};
+#define SquadSizeRow_COLUMNS(C) \
+  C(Club, DbInt, "Club")        \
+  C(Players, DbInt, "Players")
+DB_RECORD(SquadSizeRow)
 
+// The deals past their boards that move players; a renewal moves nobody.
+const char* const kPendingDeals = "%s WHERE Progresso IN (%d,%d) AND TipoTrattativa<>%d";
+
+// The moves of the club's other deals past their boards.
 PendingMoves PendingSquadMoves(int club, int deal) {
   PendingMoves moves;
   TrattativeRow24b others;
   BaseQueryText(2);
-  others.Open(
-      AppendQueryText("%s WHERE (Mittente=? OR Destinatario=?) AND Id<>? AND Progresso IN (%d,%d) AND "
-                      "TipoTrattativa<>%d",
-                      int(TransferAuthorised), int(TransferOfficial), int(NegotiationRenewal)),
-      club, club, deal);
-  for (; !others.Eof(); others.MoveNext()) {
-    const int asked = CountPlayers(others.RIC1, others.RIC2, others.RIC3);
-    const int offered = CountPlayers(others.OFF1, others.OFF2, others.OFF3);
-    const bool sender = others.Mittente == club;
-    const int in = sender ? asked : offered, out = sender ? offered : asked;
-    if (others.Progresso == TransferOfficial) {
-      moves.certainIn += in;
-      moves.certainOut += out;
-    } else {
-      moves.maybeIn += in;
-      moves.maybeOut += out;
-    }
-  }
+  AppendQueryText(kPendingDeals, int(TransferAuthorised), int(TransferOfficial), int(NegotiationRenewal));
+  others.Open(AppendQueryText("%s AND (Mittente=? OR Destinatario=?) AND Id<>?"), club, club, deal);
+  for (; !others.Eof(); others.MoveNext()) moves.Add(others, club);
   return moves;
+}
+
+// A computer club's free-agent deal outside its objectives is its chase of
+// a good free agent: a full squad lets its weakest player go when he signs.
+bool MakesRoomAtSigning(const TrattativeRow24b& row, int club) {
+  return club == row.Mittente && row.TipoTrattativa == NegotiationFreeAgent && row.IdObiettivo == 0 &&
+         !IsManagerClub(club);
 }
 
 // The club's squad after this deal and every deal of it still to be carried
 // out: two deals checked on the same squad must not together take it past
 // its bounds.
-int SquadTest(int club, int deal, int gives, int receives) {
-  GiocatoriRow21 squad;
-  BaseQueryText(5);
-  squad.Open(AppendQueryText("%s WHERE IdSquadra=?"), club);
-  const PendingMoves pending = PendingSquadMoves(club, deal);
-  const int n = squad.RecordCount() - gives + receives + pending.certainIn - pending.certainOut;
-  if (n + pending.maybeIn > kMaxSquad) return TransferCheckSquadTooBig;
-  if (n - pending.maybeOut < kMinSquad) return TransferCheckSquadTooSmall;
+int SquadTest(const TrattativeRow24b& row, int club, int gives, int receives) {
+  const PendingMoves pending = PendingSquadMoves(club, row.Id);
+  const int n = ClubSquadSize(club) - gives + receives;
+  if (pending.Most(n) - MakesRoomAtSigning(row, club) > kMaxSquad) return TransferCheckSquadTooBig;
+  if (pending.Least(n) < kMinSquad) return TransferCheckSquadTooSmall;
   return kPassed;
 }
 
@@ -164,7 +156,53 @@ void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
   NewsTransferTalks().PostTalksUpdate(row, code);
 }
 
+// The club's weakest player, the newcomer apart, goes with the day's
+// releases: let go here, he would leave negotiations still to be walked
+// today naming a player who is no longer there.
+void MarkWeakestForRelease(int club, int newcomer) {
+  DbExecute(
+      "UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=(SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=? "
+      "AND IdGiocatore<>? ORDER BY Generale,IdGiocatore LIMIT 1)",
+      int(FutureRelease), club, newcomer);
+}
+
 }  // namespace
+
+void PendingMoves::Add(const TrattativeRow24b& deal, int club) {
+  const int asked = CountPlayers(deal.RIC1, deal.RIC2, deal.RIC3);
+  const int offered = CountPlayers(deal.OFF1, deal.OFF2, deal.OFF3);
+  const bool sender = deal.Mittente == club;
+  const int in = sender ? asked : offered, out = sender ? offered : asked;
+  if (deal.Progresso == TransferOfficial) {
+    certainIn += in;
+    certainOut += out;
+  } else {
+    maybeIn += in;
+    maybeOut += out;
+  }
+}
+
+std::map<int, int> SquadsAtMost() {
+  std::map<int, PendingMoves> moves;
+  TrattativeRow24b deals;
+  BaseQueryText(2);
+  deals.Open(AppendQueryText(kPendingDeals, int(TransferAuthorised), int(TransferOfficial),
+                             int(NegotiationRenewal)));
+  for (; !deals.Eof(); deals.MoveNext()) {
+    for (int club : {deals.Mittente, deals.Destinatario}) {
+      if (club > 0) moves[club].Add(deals, club);
+    }
+  }
+  std::map<int, int> players;
+  SquadSizeRow squads;
+  squads.Open(
+      "SELECT IdSquadra AS Club,COUNT(*) AS Players FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra");
+  for (; !squads.Eof(); squads.MoveNext()) players[squads.Club] = squads.Players;
+  std::map<int, int> most;
+  for (const auto& [club, count] : players) most[club] = moves[club].Most(count);
+  for (const auto& [club, pending] : moves) most.emplace(club, pending.Most(0));
+  return most;
+}
 
 bool AnyLongInjury(int a, int b, int c) {
   InfermeriaRow4 injuries;
@@ -192,7 +230,7 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
       if (status == kPassed && managerReceiver)
         status = BudgetTest(row, row.Destinatario, row.RIC1, row.RIC2, row.RIC3, row.OFFSoldi);
       if (status == kPassed && row.Destinatario > 0) {
-        status = SquadTest(row.Destinatario, row.Id, CountPlayers(row.RIC1, row.RIC2, row.RIC3),
+        status = SquadTest(row, row.Destinatario, CountPlayers(row.RIC1, row.RIC2, row.RIC3),
                            CountPlayers(row.OFF1, row.OFF2, row.OFF3));
       }
     }
@@ -214,7 +252,7 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
       if (status == kPassed && managerSender)
         status = BudgetTest(row, row.Mittente, row.OFF1, row.OFF2, row.OFF3, -int64_t(row.OFFSoldi));
       if (status == kPassed) {
-        status = SquadTest(row.Mittente, row.Id, CountPlayers(row.OFF1, row.OFF2, row.OFF3),
+        status = SquadTest(row, row.Mittente, CountPlayers(row.OFF1, row.OFF2, row.OFF3),
                            CountPlayers(row.RIC1, row.RIC2, row.RIC3));
       }
     }
@@ -240,8 +278,7 @@ bool SquadRoomForDeal(int club, int deal) {
   const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
   const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
   const bool sender = row.Mittente == club;
-  return SquadTest(club, deal, sender ? offered : asked, sender ? asked : offered) !=
-         TransferCheckSquadTooBig;
+  return SquadTest(row, club, sender ? offered : asked, sender ? asked : offered) != TransferCheckSquadTooBig;
 }
 
 bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
@@ -249,13 +286,13 @@ bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
   const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
   const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
   if (row.Destinatario > 0) {
-    const int status = SquadTest(row.Destinatario, row.Id, asked, offered);
+    const int status = SquadTest(row, row.Destinatario, asked, offered);
     if (status != kPassed) {
       RefuseDeal(row, TransferReceiverBoardVeto, status);
       return false;
     }
   }
-  const int status = SquadTest(row.Mittente, row.Id, offered, asked);
+  const int status = SquadTest(row, row.Mittente, offered, asked);
   if (status != kPassed) {
     RefuseDeal(row, TransferSenderBoardVeto, status);
     return false;
@@ -385,6 +422,8 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
   const bool both = receiverSlot > 0 && senderSlot > 0;
   if (receiverSlot > 0) SettleManagerClub(row.Destinatario, receiverSlot, off, ric, both, receiver, days);
   if (senderSlot > 0) SettleManagerClub(row.Mittente, senderSlot, ric, off, both, sender, days);
+  if (MakesRoomAtSigning(row, row.Mittente) && ClubSquadSize(row.Mittente) > kMaxSquad)
+    MarkWeakestForRelease(row.Mittente, row.RIC1);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the same players.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "db/RecordsMarket.h"
@@ -15,6 +16,25 @@ enum TransferCheckFailure {
   TransferCheckSquadTooBig = 3,    // more than 14 players
   TransferCheckSquadTooSmall = 4,  // fewer than 7 players
 };
+
+constexpr int kMaxSquad = 14;  // a club registers no more players
+
+// The players that a club's deals past their boards, not yet carried out,
+// bring in and take away: an official deal's for sure, an authorised one's
+// only if the sender's board agrees too.
+struct PendingMoves {
+  int certainIn = 0, certainOut = 0;
+  int maybeIn = 0, maybeOut = 0;
+  // Adds what the deal (authorised or official) moves for the club.
+  void Add(const TrattativeRow24b& deal, int club);
+  // The most and the fewest players a squad of `players` can have once
+  // the deals are carried out.
+  int Most(int players) const { return players + certainIn - certainOut + maybeIn; }
+  int Least(int players) const { return players + certainIn - certainOut - maybeOut; }
+};
+// Every club's squad as its board counts it against the 14: its players
+// and the most its deals past their boards can bring it, by club.
+std::map<int, int> SquadsAtMost();
 
 // The managers' clubs' available budgets, read at the first check of a game
 // day; a deal that passes a check is charged here at once, so that the
@@ -53,7 +73,8 @@ bool DealPlayerMovedSinceTalks(int deal);
 bool SquadRoomForDeal(int club, int deal);
 // Carries out the deal current in `row` (just set to 100): the players sign
 // their new contracts, money and budgets are booked, the managers' squads
-// follow.
+// follow. A computer club that chased a free agent with its squad full
+// marks its weakest player for the day's releases.
 void MoveTransferredPlayers(TrattativeRow24b& row);
 // Every other negotiation about a player of the deal fails (98) and the
 // computer clubs drop him from their objectives. Without a row: every deal
