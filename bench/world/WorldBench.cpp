@@ -357,11 +357,10 @@ int BailOutsSince(const std::map<std::string, double>& before, int seasonYear, s
   return paid;
 }
 
-constexpr const char* kFinanceItems[] = {"INBigliettiCamp", "INBigliettiCoppa", "INAbbonamenti",
-                                         "INSponsor",       "INDirittiTV",      "INMerchandising",
-                                         "INMercato",       "INAltro",          "OUTStipendiGioc",
-                                         "OUTStipendiStaff", "OUTSpeseImpianto", "OUTMercato",
-                                         "OUTAltro"};
+constexpr const char* kFinanceItems[] = {
+    "INBigliettiCamp",  "INBigliettiCoppa", "INAbbonamenti", "INSponsor",       "INDirittiTV",
+    "INMerchandising",  "INMercato",        "INAltro",       "OUTStipendiGioc", "OUTStipendiStaff",
+    "OUTSpeseImpianto", "OUTMercato",       "OUTAltro"};
 constexpr double kThousand = 1000;
 
 std::string IdList(const std::map<int, std::vector<double>>& clubs) {
@@ -379,9 +378,10 @@ class SeasonMoney {
   // Before each turn: the league clubs with their Generale, Girone and arena.
   void ReadLeague() {
     league_.clear();
-    for (const auto& r : BenchSelect(std::string("SELECT s.Id, s.Generale, s.Girone, i.Capienza FROM Squadre s "
-                                                 "LEFT JOIN Impianti i ON i.IdSquadra=s.Id WHERE s.Id IN (") +
-                                     kLeagueClubs + ")"))
+    for (const auto& r :
+         BenchSelect(std::string("SELECT s.Id, s.Generale, s.Girone, i.Capienza FROM Squadre s "
+                                 "LEFT JOIN Impianti i ON i.IdSquadra=s.Id WHERE s.Id IN (") +
+                     kLeagueClubs + ")"))
       league_[std::stoi(r[0])] = {std::stod(r[1]), std::stod(r[2]), r[3].empty() ? 0 : std::stod(r[3])};
   }
 
@@ -406,13 +406,16 @@ class SeasonMoney {
     const double clubs = double(league_.size());
     std::string columns;
     for (const char* item : kFinanceItems) columns += std::string(", SUM(") + item + ")";
-    const BenchRows sums = BenchSelect("SELECT COUNT(*)" + columns + " FROM Finanze WHERE Mese=0 AND Anno=" +
-                                       std::to_string(seasonYear) + " AND IdSquadra IN (" + IdList(league_) + ")");
+    const BenchRows sums = BenchSelect("SELECT COUNT(*)" + columns +
+                                       " FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
+                                       " AND IdSquadra IN (" + IdList(league_) + ")");
     for (int k = 0; k < int(std::size(kFinanceItems)); ++k)
-      lines->Set(std::string("mean_") + kFinanceItems[k], season, Ratio(std::stod(sums[0][k + 1]), clubs) / kThousand);
+      lines->Set(std::string("mean_") + kFinanceItems[k], season,
+                 Ratio(std::stod(sums[0][k + 1]), clubs) / kThousand);
     std::vector<double> holders;
-    for (const auto& r : BenchSelect("SELECT Abbonati FROM Finanze WHERE Mese=0 AND Anno=" +
-                                     std::to_string(seasonYear) + " AND IdSquadra IN (" + IdList(league_) + ")"))
+    for (const auto& r :
+         BenchSelect("SELECT Abbonati FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
+                     " AND IdSquadra IN (" + IdList(league_) + ")"))
       holders.push_back(std::stod(r[0]));
     const double median = BenchMedian(holders);
     double mean = 0;
@@ -441,7 +444,8 @@ class SeasonMoney {
       }
     }
     lines->Set("club_rating_mean", season, Ratio(sum, clubs));
-    lines->Set("club_rating_sd", season, std::sqrt(std::max(0.0, Ratio(squares, clubs) - Ratio(sum * sum, clubs * clubs))));
+    lines->Set("club_rating_sd", season,
+               std::sqrt(std::max(0.0, Ratio(squares, clubs) - Ratio(sum * sum, clubs * clubs))));
     lines->Set("a1_capacity_mean", season, Ratio(a1Seats, a1Clubs));
     const std::map<int, std::vector<double>> before = league_;
     ReadLeague();
