@@ -181,29 +181,80 @@ TEST_F(SeasonEndTest, ADepartingManagerHiredElsewhereKeepsOneSetOfRows) {
 
 // ---- Club ratings, promotion and relegation ---------------------------
 
+SeasonOutcome OutcomeOf(const ClubFlags& f) {
+  SeasonOutcome o;
+  o.league = f.league;
+  o.girone = f.girone;
+  o.coppe = f.coppe;
+  o.raggiunto = f.raggiunto;
+  o.qualificata = f.qualificata;
+  o.raggiuntoEU = f.raggiuntoEU;
+  o.qualificataEU = f.qualificataEU;
+  return o;
+}
+
+int Judged(const ClubFlags& f) { return SeasonRating(OutcomeOf(f), f.generale, f.obiettivo, f.obiettivoEU); }
+
 TEST_F(SeasonEndTest, ClubRatingsFollowTheSeason) {
   ClubFlags doubleWinner = Flags(2, 1, 13, 1, 4, 1, 2, 4);  // league and Coppa Europa
   doubleWinner.qualificataEU = 1;
-  AddClub(1, doubleWinner);
   ClubFlags cupOnly = doubleWinner;  // Coppa Europa only: the league's value replaces the +7
   cupOnly.raggiunto = 3;
   cupOnly.qualificata = -1;
   cupOnly.obiettivo = 2;
-  AddClub(2, cupOnly);
-  ClubFlags relegated = Flags(2, 1, 0, 3, -6, -1);
-  AddClub(3, relegated);
   ClubFlags strong = Flags(1, 1, 0, 1, 5, 1);  // 98 + 5: kept at 90 by the champion's cap
   strong.generale = 98;
-  AddClub(4, strong);
   ClubFlags weak = Flags(2, 1, 0, 1, 0, 0);  // 52 + 1 - 5: raised to 50
   weak.generale = 52;
-  AddClub(5, weak);
-  EvaluateSeasonClubs();
-  EXPECT_EQ(ClubValue(1, "Generale"), 77);
-  EXPECT_EQ(ClubValue(2, "Generale"), 70 + 2 - 2);  // G + Obiettivo - phase level 2
-  EXPECT_EQ(ClubValue(3, "Generale"), 67);
-  EXPECT_EQ(ClubValue(4, "Generale"), 90);
-  EXPECT_EQ(ClubValue(5, "Generale"), 50);
+  EXPECT_EQ(Judged(doubleWinner), 77);
+  EXPECT_EQ(Judged(cupOnly), 70 + 2 - 2);            // G + Obiettivo - phase level 2
+  EXPECT_EQ(Judged(Flags(2, 1, 0, 3, -6, -1)), 67);  // relegated
+  EXPECT_EQ(Judged(strong), 90);
+  EXPECT_EQ(Judged(weak), 50);
+}
+
+// A season of one country's league as the judgement ends it: objectives by
+// rank (four clubs asked for the final, four for the semi-finals, ...) that
+// the play-offs cannot all meet, so the clubs' judgements add up to a loss
+// (here 9 points over ten clubs), which every season took half a point off
+// the leagues' mean rating and with it their season tickets, sponsors and
+// gates, while the ratings spread apart. Now the league keeps its total: each
+// club moves a third of the way to its division's mean rating, and the loss
+// is shared back. A club below Serie A2 plays no league season and keeps its
+// rating (it lost up to 4 points a season for a phase it could not reach).
+TEST_F(SeasonEndTest, ALeagueKeepsItsRatingsWhateverItsSeason) {
+  struct ClubCase {
+    int rating, earned, division, want;
+  };
+  const ClubCase cases[] = {
+      // Serie A1, mean 80: the champion, clubs short of their objectives,
+      // one relegated; each then gets back a point of the league's loss.
+      {90, 95, 1, 93},  // +5, a third of -10
+      {86, 85, 1, 84},  // -1, a third of -6
+      {82, 80, 1, 81},
+      {80, 77, 1, 78},
+      {78, 75, 1, 76},
+      {74, 74, 1, 77},  // 0, a third of +6
+      {70, 67, 1, 71},  // relegated: -3, a third of +10
+      // Serie A2, mean 60.
+      {66, 64, 2, 63},
+      {60, 60, 2, 61},
+      {54, 54, 2, 56},  // the tenth club: the loss's 9 points are handed back
+      // Below Serie A2: no league season, no change.
+      {55, 51, 3, 55},
+  };
+  std::vector<ClubRating> clubs;
+  int before = 0;
+  int after = 0;
+  for (const ClubCase& c : cases) clubs.push_back({4, c.division, c.rating, c.earned});
+  const std::vector<int> ratings = RateLeagueClubs(clubs);
+  ASSERT_EQ(ratings.size(), std::size(cases));
+  for (size_t k = 0; k < ratings.size(); ++k) {
+    EXPECT_EQ(ratings[k], cases[k].want) << "club " << k;
+    before += cases[k].rating;
+    after += ratings[k];
+  }
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(SeasonEndTest, ClubsMoveBetweenTheDivisions) {
@@ -211,11 +262,19 @@ TEST_F(SeasonEndTest, ClubsMoveBetweenTheDivisions) {
   AddClub(2, Flags(2, 2, 0, 3, -6, -1));  // relegated from Serie A2
   AddClub(3, Flags(2, 2, 0, 1, 4, 1));    // Serie A2 champion
   AddClub(4, Flags(2, 1, 0, 1, 4, 1));    // Serie A1 champion stays
+  for (int id = 1; id <= 4; ++id) {
+    DbExecute("INSERT INTO Impianti (IdSquadra,Capienza) VALUES (?,5000)", id);
+    DbExecute("UPDATE Squadre SET Capienza=5000 WHERE Id=?", id);
+  }
   EvaluateSeasonClubs();
   EXPECT_EQ(ClubValue(1, "Girone"), 2);
   EXPECT_EQ(ClubValue(2, "Girone"), 3);
   EXPECT_EQ(ClubValue(3, "Girone"), 1);
   EXPECT_EQ(ClubValue(4, "Girone"), 1);
+  // The promoted club builds its hall up to a Serie A1 one; the others keep theirs.
+  EXPECT_EQ(Ints("SELECT Capienza FROM Impianti ORDER BY IdSquadra"),
+            (std::vector<int>{5000, 5000, 7000, 5000}));
+  EXPECT_EQ(ClubValue(3, "Capienza"), 7000);
 }
 
 // No draw comes before the one that decides which club below Serie A2

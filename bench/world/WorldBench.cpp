@@ -27,6 +27,26 @@
 //       richest opening balance
 //   bailouts_S      the clubs whose president covered their deficit in
 //       season S (every club of the world)
+// After the rollover that ends season S, for the clubs that played season S
+// in Serie A1 or A2 (money in thousands a club):
+//   mean_INBigliettiCamp_S, mean_INBigliettiCoppa_S, mean_INAbbonamenti_S,
+//   mean_INSponsor_S, mean_INDirittiTV_S, mean_INMerchandising_S,
+//   mean_INMercato_S, mean_INAltro_S, mean_OUTStipendiGioc_S,
+//   mean_OUTStipendiStaff_S, mean_OUTSpeseImpianto_S, mean_OUTMercato_S,
+//   mean_OUTAltro_S   the mean of each item of their season S yearly rows
+//   holders_median_ratio_S, holders_mean_ratio_S   their median and mean
+//       Abbonati over season 1's (the opening world has sold none)
+//   fees_out_S, fees_in_S   the transfer fees they paid to clubs outside
+//       the leagues, and received from them
+//   releases_S      what they paid to release players (their OUTMercato
+//       less the fees they paid)
+//   bailout_money_S what their presidents put in to cover deficits
+//   club_rating_mean_S, club_rating_sd_S   the mean and the spread of their
+//       clubs' Generale (Squadre) during season S
+//   a1_capacity_mean_S  the mean arena of the Serie A1 clubs of season S
+//   entrants_balance_S, leavers_balance_S   the mean season S balance of
+//       the clubs that joined the leagues at the rollover, and of those that
+//       left them (thousands)
 // At the end of the first turn on or after 1 October of season S (the
 // summer market done):
 //   squad_min_S, squad_avg_S   the smallest and the average league squad
@@ -97,6 +117,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../BenchHandsOffTurn.h"
@@ -147,6 +168,30 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "red_pct",
                                       "richest_ratio",
                                       "bailouts",
+                                      "mean_INBigliettiCamp",
+                                      "mean_INBigliettiCoppa",
+                                      "mean_INAbbonamenti",
+                                      "mean_INSponsor",
+                                      "mean_INDirittiTV",
+                                      "mean_INMerchandising",
+                                      "mean_INMercato",
+                                      "mean_INAltro",
+                                      "mean_OUTStipendiGioc",
+                                      "mean_OUTStipendiStaff",
+                                      "mean_OUTSpeseImpianto",
+                                      "mean_OUTMercato",
+                                      "mean_OUTAltro",
+                                      "holders_median_ratio",
+                                      "holders_mean_ratio",
+                                      "fees_out",
+                                      "fees_in",
+                                      "releases",
+                                      "bailout_money",
+                                      "club_rating_mean",
+                                      "club_rating_sd",
+                                      "a1_capacity_mean",
+                                      "entrants_balance",
+                                      "leavers_balance",
                                       "squad_min",
                                       "squad_avg",
                                       "free_agents",
@@ -305,16 +350,135 @@ std::map<std::string, double> ClubsAwaitingPresident() {
   return income;
 }
 
-int BailOutsSince(const std::map<std::string, double>& before, int seasonYear) {
+// The bail-outs paid since `before` was read, each added to `money` by club.
+int BailOutsSince(const std::map<std::string, double>& before, int seasonYear, std::map<int, double>* money) {
   int paid = 0;
   for (const auto& [club, income] : before) {
     const double now =
         Number("SELECT INAltro FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
                " AND IdSquadra=" + club);
-    if (now - income > kDeficitLimit) ++paid;
+    if (now - income <= kDeficitLimit) continue;
+    ++paid;
+    (*money)[std::stoi(club)] += now - income;
   }
   return paid;
 }
+
+constexpr const char* kFinanceItems[] = {
+    "INBigliettiCamp",  "INBigliettiCoppa", "INAbbonamenti", "INSponsor",       "INDirittiTV",
+    "INMerchandising",  "INMercato",        "INAltro",       "OUTStipendiGioc", "OUTStipendiStaff",
+    "OUTSpeseImpianto", "OUTMercato",       "OUTAltro"};
+constexpr double kThousand = 1000;
+
+std::string IdList(const std::map<int, std::vector<double>>& clubs) {
+  std::string list;
+  for (const auto& [club, figures] : clubs) list += (list.empty() ? "" : ",") + std::to_string(club);
+  return list.empty() ? "0" : list;
+}
+
+// Where a season's money of the league clubs comes from and goes: their
+// yearly items, their season-ticket holders, the fees that cross the
+// leagues' border, their releases and bail-outs, and the clubs that cross it
+// at the rollover.
+class SeasonMoney {
+ public:
+  // Before each turn: the league clubs with their Generale, Girone and arena.
+  void ReadLeague() {
+    league_.clear();
+    for (const auto& r :
+         BenchSelect(std::string("SELECT s.Id, s.Generale, s.Girone, i.Capienza FROM Squadre s "
+                                 "LEFT JOIN Impianti i ON i.IdSquadra=s.Id WHERE s.Id IN (") +
+                     kLeagueClubs + ")"))
+      league_[std::stoi(r[0])] = {std::stod(r[1]), std::stod(r[2]), r[3].empty() ? 0 : std::stod(r[3])};
+  }
+
+  // After each turn: the deals it completed, by the league of before it.
+  void ReadDeals() {
+    for (const auto& r : BenchSelect("SELECT Id, Mittente, Destinatario, OFFSoldi FROM Trattative WHERE "
+                                     "Progresso=100 AND OFFSoldi>0")) {
+      const int payer = std::stoi(r[1]), payee = std::stoi(r[2]);
+      const double fee = std::stod(r[3]);
+      if (!seen_.insert({std::stol(r[0]), payer, payee, fee}).second) continue;
+      const bool payerIn = league_.count(payer) > 0, payeeIn = league_.count(payee) > 0;
+      if (payerIn) feesPaid_ += fee;
+      if (payerIn && !payeeIn) feesOut_ += fee;
+      if (!payerIn && payeeIn) feesIn_ += fee;
+    }
+  }
+
+  std::map<int, double>* BailOuts() { return &bailOuts_; }
+
+  // After the rollover that ends the season that began in `seasonYear`.
+  void Measure(Lines* lines, int season, int seasonYear) {
+    const double clubs = double(league_.size());
+    std::string columns;
+    for (const char* item : kFinanceItems) columns += std::string(", SUM(") + item + ")";
+    const BenchRows sums = BenchSelect("SELECT COUNT(*)" + columns +
+                                       " FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
+                                       " AND IdSquadra IN (" + IdList(league_) + ")");
+    for (int k = 0; k < int(std::size(kFinanceItems)); ++k)
+      lines->Set(std::string("mean_") + kFinanceItems[k], season,
+                 Ratio(std::stod(sums[0][k + 1]), clubs) / kThousand);
+    std::vector<double> holders;
+    for (const auto& r :
+         BenchSelect("SELECT Abbonati FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
+                     " AND IdSquadra IN (" + IdList(league_) + ")"))
+      holders.push_back(std::stod(r[0]));
+    const double median = BenchMedian(holders);
+    double mean = 0;
+    for (double h : holders) mean += h;
+    mean = Ratio(mean, double(holders.size()));
+    if (season == 1) {
+      firstMedian_ = median;
+      firstMean_ = mean;
+    }
+    lines->Set("holders_median_ratio", season, Ratio(median, firstMedian_));
+    lines->Set("holders_mean_ratio", season, Ratio(mean, firstMean_));
+    const double outMercato = std::stod(sums[0][1 + 11]);
+    lines->Set("fees_out", season, Ratio(feesOut_, clubs) / kThousand);
+    lines->Set("fees_in", season, Ratio(feesIn_, clubs) / kThousand);
+    lines->Set("releases", season, Ratio(outMercato - feesPaid_, clubs) / kThousand);
+    double bailOut = 0;
+    for (const auto& [club, money] : bailOuts_) bailOut += league_.count(club) ? money : 0;
+    lines->Set("bailout_money", season, Ratio(bailOut, clubs) / kThousand);
+    double sum = 0, squares = 0, a1Seats = 0, a1Clubs = 0;
+    for (const auto& [club, f] : league_) {
+      sum += f[0];
+      squares += f[0] * f[0];
+      if (f[1] == 1) {
+        a1Seats += f[2];
+        ++a1Clubs;
+      }
+    }
+    lines->Set("club_rating_mean", season, Ratio(sum, clubs));
+    lines->Set("club_rating_sd", season,
+               std::sqrt(std::max(0.0, Ratio(squares, clubs) - Ratio(sum * sum, clubs * clubs))));
+    lines->Set("a1_capacity_mean", season, Ratio(a1Seats, a1Clubs));
+    const std::map<int, std::vector<double>> before = league_;
+    ReadLeague();
+    const auto meanBalance = [&](const std::map<int, std::vector<double>>& from,
+                                 const std::map<int, std::vector<double>>& notIn) {
+      std::map<int, std::vector<double>> crossing;
+      for (const auto& [club, f] : from)
+        if (!notIn.count(club)) crossing[club] = f;
+      if (crossing.empty()) return 0.0;
+      return Number("SELECT AVG(Bilancio) FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
+                    " AND IdSquadra IN (" + IdList(crossing) + ")") /
+             kThousand;
+    };
+    lines->Set("entrants_balance", season, meanBalance(league_, before));
+    lines->Set("leavers_balance", season, meanBalance(before, league_));
+    feesOut_ = feesIn_ = feesPaid_ = 0;
+    bailOuts_.clear();
+  }
+
+ private:
+  std::map<int, std::vector<double>> league_;  // Generale, Girone, Capienza
+  std::set<std::tuple<long, int, int, double>> seen_;
+  std::map<int, double> bailOuts_;
+  double feesOut_ = 0, feesIn_ = 0, feesPaid_ = 0;
+  double firstMedian_ = 0, firstMean_ = 0;
+};
 
 double MeanWage() { return Number("SELECT AVG(Stipendio) " + kLeaguePlayers); }
 
@@ -679,6 +843,7 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct) {
   int squadsMeasured = 0;
   int bailOuts = 0;
   RegularSeasons standings;
+  SeasonMoney money;
   LeagueGames games;
   StrongestTitles strongest;
   while (g_SeasonYear < kCareerStartYear + seasons) {
@@ -691,11 +856,13 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct) {
     const int seasonYear = g_SeasonYear;
     const std::map<std::string, double> awaiting = ClubsAwaitingPresident();
     const std::map<int, double> strengths = LeagueStrengths();
+    money.ReadLeague();
     {
       DbTransaction transaction;
       PlayHandsOffTurn();
     }
-    bailOuts += BailOutsSince(awaiting, seasonYear);
+    bailOuts += BailOutsSince(awaiting, seasonYear, money.BailOuts());
+    money.ReadDeals();
     if (g_SeasonYear == seasonYear) games.Read(strengths);
     if (g_SeasonYear != seasonYear) {
       games.Measure(lines, season);
@@ -712,6 +879,7 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct) {
           Ratio(balances.empty() ? 0 : *std::max_element(balances.begin(), balances.end()), openingRichest));
       lines->Set("bailouts", season, bailOuts);
       bailOuts = 0;
+      money.Measure(lines, season, seasonYear);
     } else if (squadsMeasured < season && g_CurrentDate >= DateSerialFromParts(1, kOctober, g_SeasonYear)) {
       MeasureSquads(lines, season);
       strongest.Choose(LeagueStrengths());

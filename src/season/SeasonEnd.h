@@ -1,4 +1,7 @@
 #pragma once
+
+#include <vector>
+
 // The judgement of the season just ended, run once a year inside the 1 July
 // rollover while the league calendars, standings and the clubs' progress
 // flags still hold that season.
@@ -63,3 +66,24 @@ struct SeasonOutcome {
     return ((coppe == 13 && raggiuntoEU == 4) || (coppe == 14 && raggiuntoEU == 5)) && qualificataEU == 1;
   }
 };
+
+// A club's rating as its season judges it (the objective against the phase
+// reached, a title, a relegation, a European run), within 50..100.
+int SeasonRating(const SeasonOutcome& o, int generale, int obiettivo, int obiettivoEU);
+
+// A club of the six countries at the rollover.
+struct ClubRating {
+  int league = 0;    // IdCampionato
+  int division = 0;  // Girone: 1 Serie A1, 2 Serie A2, 3 the level below
+  int rating = 0;    // Generale before the rollover
+  int earned = 0;    // its SeasonRating
+};
+
+// The clubs' new ratings, in the order given. A Serie A1 or A2 club moves by
+// what its season earned and a third of the way (whole points, toward 0) to
+// its division's mean rating; then each country's clubs of both divisions
+// give back together what they gained, evenly, the remainder a point each in
+// the order given: a country's league keeps its total rating, whatever its
+// seasons were. A club below Serie A2 plays no league season and keeps its
+// rating. Ratings stay within 50..100.
+std::vector<int> RateLeagueClubs(const std::vector<ClubRating>& clubs);

@@ -3,6 +3,8 @@
 // groups and the managers' news.
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,10 +34,15 @@ constexpr int kFlagsBase = 40;
 constexpr int kLowestRating = 50;
 constexpr int kHighestRating = 100;
 constexpr int kChampionRatingCap = 90;
-constexpr int kBelowSerieA2 = 3;  // Girone of a club of the level below Serie A2
+constexpr int kSerieA1Hall = 7000;  // the seats a Serie A1 club's hall holds at least
+constexpr int kPullToDivision = 3;  // a league club moves a third of the way to its division's mean rating
+constexpr int kBelowSerieA2 = 3;    // Girone of a club of the level below Serie A2
 constexpr int kLeagues = 6;
 constexpr int kEuropeanObjectiveBand = 8;  // eight Coppa Europa clubs to each objective, strongest first
 constexpr const char* kLeagueClubs = " WHERE IdCampionato IN(1,2,3,4,5,6)";
+
+// Serie A1 or A2: a club below them plays no league season to be judged by.
+bool PlaysInLeague(const ClubRating& club) { return club.division == 1 || club.division == 2; }
 
 SeasonOutcome OutcomeOf(const SquadreRow14& club) {
   SeasonOutcome o;
@@ -49,44 +56,21 @@ SeasonOutcome OutcomeOf(const SquadreRow14& club) {
   return o;
 }
 
-// A club's new rating: the last value that applies, each one computed from the rating
-// the club had at the start.
-int RatedGenerale(const SquadreRow14& club) {
-  const SeasonOutcome o = OutcomeOf(club);
-  const int g = club.Generale;
-  int rating = g;
-  bool nationalDone = false;
-  bool europeanDone = false;
-  if (o.Champion()) {
-    rating = std::min(g + o.LeagueLevel() + 3, kChampionRatingCap);
-    nationalDone = true;
-  } else if (o.Relegated()) {
-    rating = g - 3;
-    nationalDone = true;
-  }
-  if (o.EuropeanWinner()) {
-    rating = g + (o.coppe == 13 ? 7 : 5);
-    europeanDone = true;
-  }
-  if (!nationalDone) rating = g + club.Obiettivo - o.PhaseLevel();
-  if (o.InEurope() && !europeanDone) {
-    int x = club.ObiettivoEU - o.EuropeanPhaseLevel();
-    if (x == 0) x = 1;
-    rating = x > 0 ? g + 2 * x : g + x;
-  }
-  return rating;
-}
-
 void RateClubs() {
   SquadreRow14 clubs;
   BaseQueryText(kFlagsBase);
   clubs.Open(AppendQueryText("%s%s", kLeagueClubs));
-  for (; !clubs.Eof(); clubs.MoveNext()) {
-    clubs.SetField("Generale", RatedGenerale(clubs));
+  std::vector<ClubRating> list;
+  for (; !clubs.Eof(); clubs.MoveNext())
+    list.push_back({clubs.IdCampionato, clubs.Girone, clubs.Generale,
+                    SeasonRating(OutcomeOf(clubs), clubs.Generale, clubs.Obiettivo, clubs.ObiettivoEU)});
+  if (list.empty()) return;
+  const std::vector<int> ratings = RateLeagueClubs(list);
+  clubs.MoveFirst();
+  for (const int rating : ratings) {
+    clubs.SetField("Generale", rating);
     clubs.Update();
-    clubs.RefreshRow();
-    clubs.SetField("Generale", std::clamp(clubs.Generale, kLowestRating, kHighestRating));
-    clubs.Update();
+    clubs.MoveNext();
   }
 }
 
@@ -102,7 +86,15 @@ void PromoteAndRelegate() {
     const int id = clubs.Id;
     int girone = o.girone;
     if (o.Relegated()) girone = o.girone + 1;
-    if (o.raggiunto == 4 && o.qualificata == 1) girone = 1;
+    if (o.raggiunto == 4 && o.qualificata == 1) {
+      girone = 1;
+      // Serie A1 fills a hall of its size: a promoted club builds its own up to it.
+      if (o.girone != 1) {
+        DbExecute("UPDATE Impianti SET Capienza=? WHERE IdSquadra=? AND Capienza<?", kSerieA1Hall, id,
+                  kSerieA1Hall);
+        DbExecute("UPDATE Squadre SET Capienza=? WHERE Id=? AND Capienza<?", kSerieA1Hall, id, kSerieA1Hall);
+      }
+    }
     if (o.girone == kBelowSerieA2 && o.league >= 1 && o.league <= kLeagues) {
       int& s = state[o.league];
       if (s == 0) {
@@ -336,6 +328,73 @@ void PostManagersObjectives() {
 }
 
 }  // namespace
+
+// The last value that applies, each one computed from the rating the club
+// had at the start.
+int SeasonRating(const SeasonOutcome& o, int generale, int obiettivo, int obiettivoEU) {
+  const int g = generale;
+  int rating = g;
+  bool nationalDone = false;
+  bool europeanDone = false;
+  if (o.Champion()) {
+    rating = std::min(g + o.LeagueLevel() + 3, kChampionRatingCap);
+    nationalDone = true;
+  } else if (o.Relegated()) {
+    rating = g - 3;
+    nationalDone = true;
+  }
+  if (o.EuropeanWinner()) {
+    rating = g + (o.coppe == 13 ? 7 : 5);
+    europeanDone = true;
+  }
+  if (!nationalDone) rating = g + obiettivo - o.PhaseLevel();
+  if (o.InEurope() && !europeanDone) {
+    int x = obiettivoEU - o.EuropeanPhaseLevel();
+    if (x == 0) x = 1;
+    rating = x > 0 ? g + 2 * x : g + x;
+  }
+  return std::clamp(rating, kLowestRating, kHighestRating);
+}
+
+std::vector<int> RateLeagueClubs(const std::vector<ClubRating>& clubs) {
+  // Each country's two divisions: their clubs' ratings before the season's
+  // judgement, then what the judgement gave them together.
+  struct Division {
+    int sum = 0;
+    int clubs = 0;
+  };
+  std::map<std::pair<int, int>, Division> divisions;
+  std::map<int, Division> gained;
+  for (const ClubRating& c : clubs) {
+    if (!PlaysInLeague(c)) continue;
+    divisions[{c.league, c.division}].sum += c.rating;
+    ++divisions[{c.league, c.division}].clubs;
+  }
+  std::vector<int> changes;
+  for (const ClubRating& c : clubs) {
+    int change = 0;
+    if (PlaysInLeague(c)) {
+      const Division& d = divisions[{c.league, c.division}];
+      change = c.earned - c.rating + (d.sum / d.clubs - c.rating) / kPullToDivision;
+      gained[c.league].sum += change;
+      ++gained[c.league].clubs;
+    }
+    changes.push_back(change);
+  }
+  std::map<int, int> handed;  // the clubs of each country that have given back their share
+  std::vector<int> ratings;
+  for (size_t k = 0; k < clubs.size(); ++k) {
+    const ClubRating& c = clubs[k];
+    int change = changes[k];
+    if (PlaysInLeague(c)) {
+      const Division& g = gained[c.league];
+      const int rest = g.sum % g.clubs;
+      change -= g.sum / g.clubs + (handed[c.league]++ < std::abs(rest) ? (rest > 0 ? 1 : -1) : 0);
+    }
+    ratings.push_back(std::clamp(c.rating + change, kLowestRating, kHighestRating));
+  }
+  return ratings;
+}
 
 void EvaluateSeasonClubs() {
   RateClubs();
