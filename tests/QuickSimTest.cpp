@@ -257,14 +257,18 @@ TEST(QuickSimSteps, TheEdgeWeighsTheEightBestPlayers) {
     std::vector<Player> side, other;
     int edge;
   };
+  // The widest gap counts as the held one and half the class points beyond it.
+  constexpr int kClassEdge =
+      (10 * kSimStrengthGapCap + 5 * (kSimClassGapCap - kSimClassGap)) * kSimStrengthWeight / 100;
   const Case cases[] = {
       {"equal sides", even(70, 10), even(70, 10), 0},
       {"two points better", even(72, 10), even(70, 10), 2 * kSimStrengthWeight / 10},
       {"two points worse", even(70, 10), even(72, 10), -2 * kSimStrengthWeight / 10},
-      {"far better: the gap is held", even(85, 10), even(70, 10),
+      {"six points better: the gap is held", even(76, 10), even(70, 10),
        kSimStrengthGapCap * kSimStrengthWeight / 10},
-      {"far worse: the gap is held", even(55, 10), even(70, 10),
-       -kSimStrengthGapCap * kSimStrengthWeight / 10},
+      {"nine points better: a class above", even(79, 10), even(70, 10), kClassEdge},
+      {"far better: the gap is held", even(85, 10), even(70, 10), kClassEdge},
+      {"far worse: the gap is held", even(55, 10), even(70, 10), -kClassEdge},
       {"weak starters, eight good players", weakStarters, even(80, 10), 0},
       {"seven players all count", even(72, 7), even(70, 10), 2 * kSimStrengthWeight / 10},
   };

@@ -87,6 +87,7 @@
 //   weaker_wins_pct_S       the per cent of games between sides half a point
 //       or more apart that the weaker side won
 //   weaker_wins_pct_gap7_S  the same for sides 7 points or more apart
+//   games_gap7_S            the games between sides 7 points or more apart
 //   unbeaten_S, winless_S   the clubs that lost no game, or won none
 // Over the run:
 //   strongest_title_pct     the per cent of the six Serie A1 titles won by
@@ -218,6 +219,7 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "margin_ge40_pct",
                                       "weaker_wins_pct",
                                       "weaker_wins_pct_gap7",
+                                      "games_gap7",
                                       "unbeaten",
                                       "winless",
                                       "points",
@@ -703,6 +705,7 @@ class LeagueGames {
     lines->Set("margin_ge40_pct", season, 100 * Ratio(huge, decided));
     lines->Set("weaker_wins_pct", season, 100 * Ratio(upsets, uneven));
     lines->Set("weaker_wins_pct_gap7", season, 100 * Ratio(farUpsets, farApart));
+    lines->Set("games_gap7", season, farApart);
     int unbeaten = 0, winless = 0;
     for (const auto& [club, record] : records) {
       unbeaten += record.second == 0;

@@ -63,10 +63,16 @@ constexpr int kSimThreePointDivisor = 10;
 // points of a game's margin, so the stronger side wins most games, and the
 // weaker one a game in four or so.
 constexpr int kSimStrengthWeight = 16;
-// A gap wider than this many rating points counts as this many: however
-// weak the other side, a side's shots still miss, and even the best club of
-// a league loses a game now and then.
+// A gap wider than this many rating points counts as this many, short of a
+// class apart (below): however weak the other side, a side's shots still
+// miss, and even the best club of a league loses a game now and then.
 constexpr int kSimStrengthGapCap = 5;
+// A side this many rating points better is a class above the other: each
+// point beyond counts half again, up to kSimClassGapCap (a gap of 9 counts as
+// 6), so it seldom loses to a side of a lower class, and still does now and
+// then.
+constexpr int kSimClassGap = 7;
+constexpr int kSimClassGapCap = 9;
 // A lead stops growing once the game is decided: the leader runs down the
 // clock and the side behind presses. For every this many points between
 // them after the shots, the side behind takes one more two-point shot and
@@ -130,8 +136,9 @@ void DrawComputerCounters(SimSide& side, int row);
 // The edge of a side over the other, in two-hundredths of a field goal's
 // chance: kSimStrengthWeight for each ten rating points by which the mean
 // Generale of its kSimStrengthPlayers best rostered players is above the
-// other side's (negative below it), the gap held within
-// kSimStrengthGapCap rating points, truncated toward zero.
+// other side's (negative below it), the gap held at kSimStrengthGapCap rating
+// points and beyond kSimClassGap counting half up to kSimClassGapCap,
+// truncated toward zero.
 int SimStrengthEdge(const SimSide& side, const SimSide& other);
 // A side's strength, the watched match's and the unwatched one's: the mean of
 // the kSimStrengthPlayers highest of `count` ratings (all of them when there

@@ -258,9 +258,11 @@ int SimStrengthEdge(const SimSide& side, const SimSide& other) {
     for (int j = 0; j < s.rostered; ++j) ratings[j] = s.roster[j].generale;
     return long(SideStrengthOf(ratings, s.rostered));
   };
-  const long gap =
-      std::clamp(strength(side) - strength(other), -10L * kSimStrengthGapCap, 10L * kSimStrengthGapCap);
-  return int(gap * kSimStrengthWeight / 100);
+  const long gap = strength(side) - strength(other);
+  const long wide = std::abs(gap);
+  const long counted = std::min(wide, 10L * kSimStrengthGapCap) +
+                       std::clamp(wide - 10L * kSimClassGap, 0L, 10L * (kSimClassGapCap - kSimClassGap)) / 2;
+  return int((gap < 0 ? -counted : counted) * kSimStrengthWeight / 100);
 }
 
 void ShootRow(SimSide& side, int row, int threeBonus, int edge) {
