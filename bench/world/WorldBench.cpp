@@ -41,6 +41,8 @@
 //   releases_S      what they paid to release players (their OUTMercato
 //       less the fees they paid)
 //   bailout_money_S what their presidents put in to cover deficits
+//   league_bailouts_S   the clubs among them whose president covered a
+//       deficit
 //   club_rating_mean_S, club_rating_sd_S   the mean and the spread of their
 //       clubs' Generale (Squadre) during season S
 //   a1_capacity_mean_S  the mean arena of the Serie A1 clubs of season S
@@ -188,6 +190,7 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "fees_in",
                                       "releases",
                                       "bailout_money",
+                                      "league_bailouts",
                                       "club_rating_mean",
                                       "club_rating_sd",
                                       "a1_capacity_mean",
@@ -441,8 +444,14 @@ class SeasonMoney {
     lines->Set("fees_in", season, Ratio(feesIn_, clubs) / kThousand);
     lines->Set("releases", season, Ratio(outMercato - feesPaid_, clubs) / kThousand);
     double bailOut = 0;
-    for (const auto& [club, money] : bailOuts_) bailOut += league_.count(club) ? money : 0;
+    int bailedOut = 0;
+    for (const auto& [club, money] : bailOuts_) {
+      if (league_.count(club) == 0) continue;
+      bailOut += money;
+      ++bailedOut;
+    }
     lines->Set("bailout_money", season, Ratio(bailOut, clubs) / kThousand);
+    lines->Set("league_bailouts", season, bailedOut);
     double sum = 0, squares = 0, a1Seats = 0, a1Clubs = 0;
     for (const auto& [club, f] : league_) {
       sum += f[0];
