@@ -30,11 +30,14 @@ TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAShareOfTheBalance) {
   };
   const Case cases[] = {
       {"no accounts", kNoRow, false, 0, 0},
-      {"the first season: a tenth of the balance", 800000, false, 2000000, 80000},
-      {"the first season in the red", -300000, false, 0, 0},
-      {"beyond two years of wages: a half of the rest", 8000000, false, 2000000, 4000000 / 10 + 2000000},
-      {"a season ended", 1600000, true, 2000000, 3000000 - 500000 - 2000000 + 160000},
-      {"a season ended, wages above its income, in the red", -100000, true, 3000000, -500000},
+      {"the first season: a tenth above half a year of wages", 1800000, false, 2000000, 80000},
+      {"the first season below half a year of wages: a tenth of the shortfall saved", 800000, false, 2000000,
+       -20000},
+      {"the first season in the red: a tenth of the debt saved", -300000, false, 0, -30000},
+      {"beyond two years of wages: a half of the rest", 8000000, false, 2000000, 3000000 / 10 + 2000000},
+      {"a season ended", 1600000, true, 2000000, 3000000 - 500000 - 2000000 + 60000},
+      {"a season ended, wages above its income, in the red", -100000, true, 3000000,
+       3000000 - 500000 - 3000000 - 160000},
   };
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Finanze");

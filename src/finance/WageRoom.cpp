@@ -11,12 +11,14 @@
 
 namespace {
 
-// A club takes on in yearly wages a tenth of the balance it holds up to two
-// years of its players' wages, and a half of what it holds beyond them: that
-// part is money to spare.
+// A club keeps half a year of its players' wages in hand. It takes on in
+// yearly wages a tenth of what it holds above that, up to two years of
+// wages, and a half of what it holds beyond them: that part is money to
+// spare. Below that reserve, and in the red, the tenth is what it must save.
 constexpr int kBalanceShare = 10;
 constexpr int kReserveYears = 2;
 constexpr int kSurplusShare = 2;
+constexpr int kKeptShare = 2;  // the reserve: wages over this
 
 int64_t PlayerWages(int club) {
   GiocatoriRow2 wages;
@@ -24,11 +26,13 @@ int64_t PlayerWages(int club) {
   return wages.Eof() ? 0 : wages.IdGiocatore;
 }
 
-// The share of the balance the club takes on in yearly wages.
+// The share of the balance the club takes on in yearly wages, less what it
+// must save when the balance is below its reserve.
 int64_t BalanceInHand(int64_t balance, int64_t wages) {
   const int64_t reserve = kReserveYears * wages;
-  const int64_t kept = std::clamp<int64_t>(balance, 0, reserve);
-  return kept / kBalanceShare + std::max<int64_t>(balance - reserve, 0) / kSurplusShare;
+  const int64_t kept = std::min<int64_t>(balance, reserve);
+  return (kept - wages / kKeptShare) / kBalanceShare +
+         std::max<int64_t>(balance - reserve, 0) / kSurplusShare;
 }
 
 }  // namespace
