@@ -57,8 +57,11 @@ TEST(FinanceDrive, ANewCareersAccountsThenARoundsGatesAndAManagersHomeMatch) {
       "20\t0\t0",
       "1\t7\t1",
       "2\t7\t20",
-      "2",  // club 2 hosts club 3; club 4 hosts a manager, club 20 plays in the other division
-      "1",
+      // Clubs 2 and 4 host a computer club and a manager's club alike; club 20
+      // plays in the other division.
+      "2",
+      "4",
+      "2",
       // A league gate on the computer clubs' scale: 57,591 for club 1's rating
       // of 95, times 119,000 (5,000 spectators' 200 / 1,300 / 3,500 seats at
       // 50 / 30 / 20) over 246,160 (the 10,346 expected at those prices).

@@ -196,15 +196,17 @@ class RoundGates : public FinanceWorld {
   }
 };
 
-TEST_F(RoundGates, ComputerHostsGetARatingSumAndManagersFixturesDrawNothing) {
+// A computer club hosting a manager's club is paid as for any other guest;
+// the manager's own home match is left to his match card.
+TEST_F(RoundGates, ComputerHostsGetARatingSumAndAManagersHomeMatchDrawsNothing) {
   GameSrand(21);
   BookRoundGateReceipts(3, 1, 1, 1);
   const std::string withManagers = GateMoney();
-  for (int club : {1, 2, 3, 5, 6}) {
+  for (int club : {1, 3, 5, 6}) {
     EXPECT_EQ(Value("SELECT INBigliettiCamp FROM Finanze WHERE IdSquadra=" + std::to_string(club)), 0)
         << club;
   }
-  for (int club : {4, 7}) {
+  for (int club : {2, 4, 7}) {
     const long long rating = Value("SELECT Generale FROM Squadre WHERE Id=" + std::to_string(club));
     const long long money =
         Value("SELECT INBigliettiCamp FROM Finanze WHERE IdSquadra=" + std::to_string(club));
@@ -213,9 +215,9 @@ TEST_F(RoundGates, ComputerHostsGetARatingSumAndManagersFixturesDrawNothing) {
     EXPECT_EQ(Value("SELECT Bilancio FROM Finanze WHERE IdSquadra=" + std::to_string(club)), 1000000 + money);
   }
 
-  // The same round without the managers' fixtures gives the same money.
+  // The same round without the manager's home match gives the same money.
   DbExecute("UPDATE Finanze SET INBigliettiCamp=0, Bilancio=1000000");
-  DbExecute("DELETE FROM CalIta WHERE Casa=1 OR Fuori=3");
+  DbExecute("DELETE FROM CalIta WHERE Casa=1");
   GameSrand(21);
   BookRoundGateReceipts(3, 1, 1, 1);
   EXPECT_EQ(GateMoney(), withManagers);
@@ -246,7 +248,7 @@ TEST_F(RoundGates, AEuropeanHostOfRatingSixtyTakesTwelveToEightyTwoThousand) {
     EXPECT_EQ(Value("SELECT Bilancio FROM Finanze WHERE IdSquadra=5"), money);
     lowest = std::min(lowest, money);
     highest = std::max(highest, money);
-    EXPECT_EQ(Value("SELECT INBigliettiCoppa FROM Finanze WHERE IdSquadra=4"), 0);  // hosts a manager
+    EXPECT_GT(Value("SELECT INBigliettiCoppa FROM Finanze WHERE IdSquadra=4"), 0);  // hosts a manager
   }
   EXPECT_GE(lowest, 12000);
   EXPECT_LE(highest, 81999);

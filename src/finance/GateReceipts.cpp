@@ -239,7 +239,7 @@ void BookRoundGateReceipts(int round, int competition, int phase, int group) {
 
   for (fixtures.MoveFirst(); !fixtures.Eof(); fixtures.MoveNext()) {
     const int host = fixtures.Casa;
-    if (IsManagersClub(host) || IsManagersClub(fixtures.Fuori)) continue;
+    if (IsManagersClub(host)) continue;  // his match card books it
     if (!SeekClubRow(yearly, host, [](const FinanzeRow23& r) { return r.IdSquadra; })) continue;
     if (!SeekClubRow(clubs, host, [](const SquadreRow15& r) { return r.Id; })) continue;
     FinanceRowChanges changes;

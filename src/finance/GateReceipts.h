@@ -18,6 +18,7 @@ int BookHomeMatchReceipts(int club, int spectators, int competition, int phase, 
                           int opponent);
 // Books the gate money of a played round of a league (codes 1..6) or a
 // European club competition (13, 14) into the home clubs' yearly rows.
-// Fixtures with a manager's club on either side book nothing, and so do
-// the national cups and the national teams' tournaments.
+// A manager's home match books nothing here (his match card does), and
+// neither do the national cups and the national teams' tournaments; a
+// computer club hosting a manager's club is paid as for any other guest.
 void BookRoundGateReceipts(int round, int competition, int phase, int group);
