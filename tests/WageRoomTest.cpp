@@ -30,14 +30,14 @@ TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAShareOfTheBalance) {
   };
   const Case cases[] = {
       {"no accounts", kNoRow, false, 0, 0},
-      {"the first season: a tenth above half a year of wages", 1800000, false, 2000000, 80000},
-      {"the first season below half a year of wages: a tenth of the shortfall saved", 800000, false, 2000000,
-       -20000},
-      {"the first season in the red: a tenth of the debt saved", -300000, false, 0, -30000},
-      {"beyond two years of wages: a half of the rest", 8000000, false, 2000000, 3000000 / 10 + 2000000},
-      {"a season ended", 1600000, true, 2000000, 3000000 - 500000 - 2000000 + 60000},
+      {"the first season: a quarter above a year of wages", 3000000, false, 2000000, 250000},
+      {"the first season below a year of wages: a quarter of the shortfall saved", 1600000, false, 2000000,
+       -100000},
+      {"the first season in the red: a quarter of the debt saved", -300000, false, 0, -75000},
+      {"beyond two years of wages: a half of the rest", 8000000, false, 2000000, 2000000 / 4 + 2000000},
+      {"a season ended", 2400000, true, 2000000, 3000000 - 500000 - 2000000 + 100000},
       {"a season ended, wages above its income, in the red", -100000, true, 3000000,
-       3000000 - 500000 - 3000000 - 160000},
+       3000000 - 500000 - 3000000 - 775000},
   };
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Finanze");
@@ -65,7 +65,7 @@ TEST_F(WageRoomTest, AClubSignsOnlyAPlayerItCanPay) {
   // Rated 60 he asks about 39,000 a year; rated 90, about 2,400,000.
   AddPlayer(501, 3, 1, 90);
   AddPlayer(502, 3, 1, 60);
-  Yearly(2002, 800000);  // room 80,000
+  Yearly(2002, 800000);  // room 200,000
   EXPECT_FALSE(ClubAffordsPlayer(2, 501));
   EXPECT_TRUE(ClubAffordsPlayer(2, 502));
   // An objective passes the star over for the next candidate.

@@ -11,14 +11,13 @@
 
 namespace {
 
-// A club keeps half a year of its players' wages in hand. It takes on in
-// yearly wages a tenth of what it holds above that, up to two years of
-// wages, and a half of what it holds beyond them: that part is money to
-// spare. Below that reserve, and in the red, the tenth is what it must save.
-constexpr int kBalanceShare = 10;
-constexpr int kReserveYears = 2;
+// A club keeps a year of its players' wages in hand. It takes on in yearly
+// wages a quarter of what it holds above that, up to two years of wages,
+// and a half of what it holds beyond them: that part is money to spare.
+// Below that reserve, and in the red, the quarter is what it must save.
+constexpr int kBalanceShare = 4;
+constexpr int kSpareAfterYears = 2;  // money to spare: beyond this many years of wages
 constexpr int kSurplusShare = 2;
-constexpr int kKeptShare = 2;  // the reserve: wages over this
 
 int64_t PlayerWages(int club) {
   GiocatoriRow2 wages;
@@ -27,12 +26,11 @@ int64_t PlayerWages(int club) {
 }
 
 // The share of the balance the club takes on in yearly wages, less what it
-// must save when the balance is below its reserve.
+// must save when the balance is below its reserve of a year's wages.
 int64_t BalanceInHand(int64_t balance, int64_t wages) {
-  const int64_t reserve = kReserveYears * wages;
-  const int64_t kept = std::min<int64_t>(balance, reserve);
-  return (kept - wages / kKeptShare) / kBalanceShare +
-         std::max<int64_t>(balance - reserve, 0) / kSurplusShare;
+  const int64_t spareFrom = kSpareAfterYears * wages;
+  const int64_t kept = std::min<int64_t>(balance, spareFrom);
+  return (kept - wages) / kBalanceShare + std::max<int64_t>(balance - spareFrom, 0) / kSurplusShare;
 }
 
 }  // namespace
@@ -54,5 +52,5 @@ bool WageRoomPays(int64_t room, int64_t request) { return request <= room; }
 
 bool ClubHasMoneyToSpare(int club) {
   FinanzeRow23 now;
-  return OpenYearlyRow(now, club, g_SeasonYear) && now.Bilancio > kReserveYears * PlayerWages(club);
+  return OpenYearlyRow(now, club, g_SeasonYear) && now.Bilancio > kSpareAfterYears * PlayerWages(club);
 }

@@ -7,10 +7,10 @@
 // The yearly wage a computer club can take on for one more player: the last
 // season's income (tickets, season tickets, sponsors, TV, merchandising,
 // prizes) less that season's staff, hall, advertising and sundry costs and
-// the players' wages it pays now, plus a tenth of its balance above half a
+// the players' wages it pays now, plus a quarter of its balance above a
 // year of those wages up to two years of them, and a half of the balance
-// beyond them; a balance below half a year of wages, or in the red, takes a
-// tenth of the shortfall off instead, so a club in debt pays it back. In the
+// beyond them; a balance below a year of wages, or in the red, takes a
+// quarter of the shortfall off instead, so a club in debt pays it back. In the
 // career's first season, before any season has ended, only that share: the
 // clubs were set up to pay their way.
 int64_t ClubWageRoom(int club);
