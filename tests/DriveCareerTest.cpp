@@ -182,7 +182,7 @@ TEST(DriveCareer, TheLastSeasonStopsTheDaysAndEverySaveOfItLoads) {
   const fs::path dir = DriveScratchDir();
   const fs::path saves = dir / "user" / "tarvola" / "Saves";
   const DriveResult first = RunDrive(
-      "frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\nautoplay 362\n" + SaveAndLoad("Giugno"), {}, dir);
+      "frames 2\nkey x\nsettle\nseed 5\nnewcareer 3\nautoplay 358\n" + SaveAndLoad("Giugno"), {}, dir);
   ASSERT_EQ(first.exitCode, 0) << first.err;
   const fs::path june = dir / "Giugno.sav";
   fs::rename(saves / "Giugno.sav", june);
