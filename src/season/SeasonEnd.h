@@ -67,6 +67,21 @@ struct SeasonOutcome {
   }
 };
 
+// The outcome read from a row that carries the club's Squadre progress
+// columns under their own names.
+template <class Row>
+SeasonOutcome OutcomeOf(const Row& club) {
+  SeasonOutcome o;
+  o.league = club.IdCampionato;
+  o.girone = club.Girone;
+  o.coppe = club.Coppe;
+  o.raggiunto = club.Raggiunto;
+  o.qualificata = club.Qualificata;
+  o.raggiuntoEU = club.RaggiuntoEU;
+  o.qualificataEU = club.QualificataEU;
+  return o;
+}
+
 // A club's rating as its season judges it (the objective against the phase
 // reached, a title, a relegation, a European run), within 50..100.
 int SeasonRating(const SeasonOutcome& o, int generale, int obiettivo, int obiettivoEU);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "club/BoardVerdicts.h"
+#include "club/TransferObjectives.h"
 #include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "db/QueryText.h"
@@ -42,19 +43,7 @@ constexpr int kEuropeanObjectiveBand = 8;  // eight Coppa Europa clubs to each o
 constexpr const char* kLeagueClubs = " WHERE IdCampionato IN(1,2,3,4,5,6)";
 
 // Serie A1 or A2: a club below them plays no league season to be judged by.
-bool PlaysInLeague(const ClubRating& club) { return club.division == 1 || club.division == 2; }
-
-SeasonOutcome OutcomeOf(const SquadreRow14& club) {
-  SeasonOutcome o;
-  o.league = club.IdCampionato;
-  o.girone = club.Girone;
-  o.coppe = club.Coppe;
-  o.raggiunto = club.Raggiunto;
-  o.qualificata = club.Qualificata;
-  o.raggiuntoEU = club.RaggiuntoEU;
-  o.qualificataEU = club.QualificataEU;
-  return o;
-}
+bool PlaysInLeague(const ClubRating& club) { return PlaysInTheLeagues(club.league, club.division); }
 
 void RateClubs() {
   SquadreRow14 clubs;

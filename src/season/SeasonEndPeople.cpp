@@ -123,15 +123,7 @@ void JudgeReputations() {
       "Reputazione,ReputazioneEU FROM Staff INNER JOIN Squadre ON Staff.Squadra=Squadre.Id WHERE "
       "Staff.Ruolo=1 AND Squadra>0 AND IdCampionato IN(1,2,3,4,5,6)");
   for (; !coaches.Eof(); coaches.MoveNext()) {
-    SeasonOutcome o;
-    o.league = coaches.IdCampionato;
-    o.girone = coaches.Girone;
-    o.coppe = coaches.Coppe;
-    o.raggiunto = coaches.Raggiunto;
-    o.qualificata = coaches.Qualificata;
-    o.raggiuntoEU = coaches.RaggiuntoEU;
-    o.qualificataEU = coaches.QualificataEU;
-    const ReputationChange c = JudgeSeason(o, coaches.Obiettivo, coaches.ObiettivoEU);
+    const ReputationChange c = JudgeSeason(OutcomeOf(coaches), coaches.Obiettivo, coaches.ObiettivoEU);
     const int slot = UserSlotOfTeam(coaches.Squadra);
     if (slot > 0) {
       JudgeManager(slot, c);
