@@ -13,17 +13,18 @@
 
 namespace {
 
+// A club's progress flags, named as the Squadre columns the game reads them from.
 struct ClubFlags {
-  int league = 2;
-  int girone = 1;
-  int coppe = 0;
-  int obiettivo = 0;
-  int raggiunto = 0;
-  int qualificata = 0;
-  int obiettivoEU = 0;
-  int raggiuntoEU = 0;
-  int qualificataEU = 0;
-  int generale = 70;
+  int IdCampionato = 2;
+  int Girone = 1;
+  int Coppe = 0;
+  int Obiettivo = 0;
+  int Raggiunto = 0;
+  int Qualificata = 0;
+  int ObiettivoEU = 0;
+  int RaggiuntoEU = 0;
+  int QualificataEU = 0;
+  int Generale = 70;
 };
 
 class SeasonEndTest : public CompetitionWorld {
@@ -38,8 +39,8 @@ class SeasonEndTest : public CompetitionWorld {
     DbExecute(
         "INSERT INTO Squadre (Id,Nome,IdCampionato,Girone,Coppe,Obiettivo,Raggiunto,Qualificata,ObiettivoEU,"
         "RaggiuntoEU,QualificataEU,Generale,GradoFin) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,5)",
-        id, "Club " + std::to_string(id), f.league, f.girone, f.coppe, f.obiettivo, f.raggiunto,
-        f.qualificata, f.obiettivoEU, f.raggiuntoEU, f.qualificataEU, f.generale);
+        id, "Club " + std::to_string(id), f.IdCampionato, f.Girone, f.Coppe, f.Obiettivo, f.Raggiunto,
+        f.Qualificata, f.ObiettivoEU, f.RaggiuntoEU, f.QualificataEU, f.Generale);
   }
   static void AddCoach(int idStaff, int club, int reputation, int reputationEU) {
     DbExecute(
@@ -64,14 +65,14 @@ struct ReputationCase {
 ClubFlags Flags(int league, int girone, int coppe, int obiettivo, int raggiunto, int qualificata,
                 int obiettivoEU = 0, int raggiuntoEU = 0) {
   ClubFlags f;
-  f.league = league;
-  f.girone = girone;
-  f.coppe = coppe;
-  f.obiettivo = obiettivo;
-  f.raggiunto = raggiunto;
-  f.qualificata = qualificata;
-  f.obiettivoEU = obiettivoEU;
-  f.raggiuntoEU = raggiuntoEU;
+  f.IdCampionato = league;
+  f.Girone = girone;
+  f.Coppe = coppe;
+  f.Obiettivo = obiettivo;
+  f.Raggiunto = raggiunto;
+  f.Qualificata = qualificata;
+  f.ObiettivoEU = obiettivoEU;
+  f.RaggiuntoEU = raggiuntoEU;
   return f;
 }
 
@@ -181,31 +182,19 @@ TEST_F(SeasonEndTest, ADepartingManagerHiredElsewhereKeepsOneSetOfRows) {
 
 // ---- Club ratings, promotion and relegation ---------------------------
 
-SeasonOutcome OutcomeOf(const ClubFlags& f) {
-  SeasonOutcome o;
-  o.league = f.league;
-  o.girone = f.girone;
-  o.coppe = f.coppe;
-  o.raggiunto = f.raggiunto;
-  o.qualificata = f.qualificata;
-  o.raggiuntoEU = f.raggiuntoEU;
-  o.qualificataEU = f.qualificataEU;
-  return o;
-}
-
-int Judged(const ClubFlags& f) { return SeasonRating(OutcomeOf(f), f.generale, f.obiettivo, f.obiettivoEU); }
+int Judged(const ClubFlags& f) { return SeasonRating(OutcomeOf(f), f.Generale, f.Obiettivo, f.ObiettivoEU); }
 
 TEST_F(SeasonEndTest, ClubRatingsFollowTheSeason) {
   ClubFlags doubleWinner = Flags(2, 1, 13, 1, 4, 1, 2, 4);  // league and Coppa Europa
-  doubleWinner.qualificataEU = 1;
+  doubleWinner.QualificataEU = 1;
   ClubFlags cupOnly = doubleWinner;  // Coppa Europa only: the league's value replaces the +7
-  cupOnly.raggiunto = 3;
-  cupOnly.qualificata = -1;
-  cupOnly.obiettivo = 2;
+  cupOnly.Raggiunto = 3;
+  cupOnly.Qualificata = -1;
+  cupOnly.Obiettivo = 2;
   ClubFlags strong = Flags(1, 1, 0, 1, 5, 1);  // 98 + 5: kept at 90 by the champion's cap
-  strong.generale = 98;
+  strong.Generale = 98;
   ClubFlags weak = Flags(2, 1, 0, 1, 0, 0);  // 52 + 1 - 5: raised to 50
-  weak.generale = 52;
+  weak.Generale = 52;
   EXPECT_EQ(Judged(doubleWinner), 77);
   EXPECT_EQ(Judged(cupOnly), 70 + 2 - 2);            // G + Obiettivo - phase level 2
   EXPECT_EQ(Judged(Flags(2, 1, 0, 3, -6, -1)), 67);  // relegated
@@ -315,7 +304,7 @@ TEST_F(SeasonEndTest, AManagerBelowSerieA2LosesHisBench) {
     AddCoach(41, 0, 60, 60);
     DbExecute("UPDATE Staff SET Futuro=3 WHERE Squadra=0");
     DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
-    ManagerCoaches(5, 2, c.club.girone);
+    ManagerCoaches(5, 2, c.club.Girone);
     ManagerTakesOverClub(5, 1);
     GameSrand(SeedDrawing(c.draw));
     EvaluateSeasonClubs();
@@ -364,13 +353,13 @@ TEST_F(SeasonEndTest, OneClubPerLeagueComesBackFromBelow) {
 TEST_F(SeasonEndTest, ObjectivesFollowTheRankInTheNewGroups) {
   for (int id = 1; id <= 17; ++id) {
     ClubFlags f = Flags(1, 1, 0, 3, 0, 0);
-    f.obiettivo = 5;  // a regular season only: G stays
-    f.generale = 99 - id;
+    f.Obiettivo = 5;  // a regular season only: G stays
+    f.Generale = 99 - id;
     AddClub(id, f);
   }
   for (int id = 21; id <= 34; ++id) {
     ClubFlags f = Flags(6, 1, 0, 5, 0, 0);
-    f.generale = 99 - id;
+    f.Generale = 99 - id;
     AddClub(id, f);
   }
   EvaluateSeasonClubs();
@@ -401,9 +390,9 @@ void AddEuropeanWorld(int foreign, int foreignGenerale) {
     for (int k = 1; k <= clubs; ++k) {
       const int id = league * 100 + k;
       ClubFlags f = Flags(league, 1, 0, 5, 0, 0);
-      f.generale = 95 - k;
+      f.Generale = 95 - k;
       DbExecute("INSERT INTO Squadre (Id,Nome,IdCampionato,Girone,Obiettivo,Generale) VALUES (?,?,?,1,5,?)",
-                id, "Club " + std::to_string(id), league, f.generale);
+                id, "Club " + std::to_string(id), league, f.Generale);
       CompetitionWorld::AddStanding(StandingsTable(league).c_str(), id, 100 - 2 * k, 1);
     }
     // The play-offs: the second beat the first in the final, the semi-finals
