@@ -98,6 +98,19 @@ struct PeopleMaker {
   static int Bounded(int skill) { return Clamp(skill, kLowestDevelopedSkill, kHighestDevelopedSkill); }
   int Skill(int level, int offset) { return Bounded(level + offset + random.Range(-4, 4)); }
 
+  // A player's skills follow his age as the seasons shape them: the young
+  // still growing, the best years from 24 to 31, the decline after 33. A
+  // world whose players were as good at 18 as at 28 grew one golden
+  // generation that lifted the ratings and the wages for a decade and left
+  // a hollow behind it, and the clubs' money rose and fell with them.
+  static void AgeSkills(int age, WorldSkills* s) {
+    static const int kShift[] = {-5, -3, -2, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0, -1, -4, -4};  // 18..36
+    const int shift = kShift[Clamp(age, 18, 36) - 18];
+    for (int* skill : {&s->tl, &s->t2, &s->t3, &s->ro, &s->rd, &s->rec, &s->ass, &s->per, &s->st, &s->cdif,
+                       &s->coff, &s->vel})
+      *skill = Bounded(*skill + shift);
+  }
+
   WorldPlayer MakePlayer(int club, int role, int level, int nation) {
     WorldPlayer p;
     p.id = int(world->players.size()) + 1;
@@ -113,15 +126,17 @@ struct PeopleMaker {
     // fresher players there shoot as the league's shooters should.
     p.fatica = Bounded(Skill(level, r.fatica) + kStaminaLift);
     p.falli = Bounded(random.Range(r.falli[0], r.falli[1]));
-    p.generale = WorldOverallRating(p.skills, role);
     p.qtl = random.Range(r.qtl[0], r.qtl[1]);
     p.qt2 = random.Range(r.qt2[0], r.qt2[1]);
     p.qt3 = random.Range(r.qt3[0], r.qt3[1]);
     // A free agent's share of the shots; a club player's is set again from
     // his place in the squad (SetSquadRoles). The draw is taken for both, so
     // every later draw of the world is the same whichever a player becomes.
-    p.qt = Clamp(5 + (p.generale - 50) / 3 + random.Range(0, 6), 2, 30);
+    const int shotDraw = random.Range(0, 6);
     int age = random.Range(18, 36);
+    AgeSkills(age, &p.skills);
+    p.generale = WorldOverallRating(p.skills, role);
+    p.qt = Clamp(5 + (p.generale - 50) / 3 + shotDraw, 2, 30);
     p.birth = kWorldStartDate - age * 365 - random.Range(0, 364);
     p.potential = age <= 21   ? random.Range(15, 40)
                   : age <= 24 ? random.Range(8, 20)
