@@ -11,10 +11,12 @@
 
 namespace {
 
-// A club keeps a year of its players' wages in hand. It takes on in yearly
-// wages a quarter of what it holds above that, up to two years of wages,
-// and a half of what it holds beyond them: that part is money to spare.
-// Below that reserve, and in the red, the quarter is what it must save.
+// A club keeps a year and a little more of its players' wages in hand. It
+// takes on in yearly wages a quarter of what it holds above that, up to two
+// years of wages, and a half of what it holds beyond them: that part is
+// money to spare. Below that reserve, and in the red, the quarter is what it
+// must save.
+constexpr int kReservePercent = 115;  // of a year's wages
 constexpr int kBalanceShare = 4;
 constexpr int kSpareAfterYears = 2;  // money to spare: beyond this many years of wages
 constexpr int kSurplusShare = 2;
@@ -26,11 +28,11 @@ int64_t PlayerWages(int club) {
 }
 
 // The share of the balance the club takes on in yearly wages, less what it
-// must save when the balance is below its reserve of a year's wages.
+// must save when the balance is below its reserve.
 int64_t BalanceInHand(int64_t balance, int64_t wages) {
   const int64_t spareFrom = kSpareAfterYears * wages;
   const int64_t kept = std::min<int64_t>(balance, spareFrom);
-  return (kept - wages) / kBalanceShare + std::max<int64_t>(balance - spareFrom, 0) / kSurplusShare;
+  return (kept - wages * kReservePercent / 100) / kBalanceShare + std::max<int64_t>(balance - spareFrom, 0) / kSurplusShare;
 }
 
 }  // namespace

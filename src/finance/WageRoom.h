@@ -7,9 +7,9 @@
 // The yearly wage a computer club can take on for one more player: the last
 // season's income (tickets, season tickets, sponsors, TV, merchandising,
 // prizes) less that season's staff, hall, advertising and sundry costs and
-// the players' wages it pays now, plus a quarter of its balance above a
-// year of those wages up to two years of them, and a half of the balance
-// beyond them; a balance below a year of wages, or in the red, takes a
+// the players' wages it pays now, plus a quarter of its balance above 1.15
+// years of those wages up to two years of them, and a half of the balance
+// beyond them; a balance below 1.15 years of wages, or in the red, takes a
 // quarter of the shortfall off instead, so a club in debt pays it back. In the
 // career's first season, before any season has ended, only that share: the
 // clubs were set up to pay their way.
