@@ -73,14 +73,14 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "6",
           "Libertas Roccamora",
           "Polisportiva Castelvento",
-          "Buongiorno, signor 1. Sono Roberto Ricci della Libertas Roccamora. Siamo molto interessati a "
-          "Valerio Ferri e offriamo \xE2\x82\xAC 50.000. Cosa ne pensa?",
+          "Sar\xC3\xB2 diretto, signor 1: la Libertas Roccamora vuole Valerio Ferri e mette sul piatto "
+          "\xE2\x82\xAC 50.000. Credo sia un'offerta seria.",
           "Capisco le sue richieste, signor 1. Ecco la nostra nuova offerta per Valerio Ferri: \xE2\x82\xAC "
-          "100.000. Di pi\xC3\xB9 non possiamo fare.",
-          "Siamo felici che abbia accettato. Stringiamoci la mano: adesso la parola passa ai giocatori e ai "
-          "loro procuratori.",
+          "140.000. Di pi\xC3\xB9 non possiamo fare.",
+          "Benissimo, signor 1: affare fatto! Ora resta da trovare l'accordo sul contratto con Valerio "
+          "Ferri.",
           "0",
-          "50\t100000",  // the revised money is the deal's
+          "50\t140000",  // the revised money is the deal's
           "1",
           "-1",
       },
@@ -125,33 +125,35 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           "sql SELECT IdForm, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
           "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdForm=4)\n" +
           kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
-          // A player worth more than the raised money (rated 65): one step more money on
-          // the spinner, then Offri.
-          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=2165\n"
+          // A player worth more than the raised money (rated 65), the club's draws pinned
+          // so that it leaves the next step to him: one step more money on the spinner,
+          // then Offri.
+          "sql UPDATE Giocatori SET Generale=65 WHERE IdGiocatore=(SELECT RIC1 FROM Trattative)\nseed 5\n"
           "click 365 283\nclick 514 473\nlabel 6 3\n"
           "sql SELECT Progresso, OFFSoldi FROM Trattative\n" +
           shot("meeting2end.png") + kClosePopup + "sql SELECT Sbloccata FROM News WHERE IdForm=4\n",
       {
-          "Barbier Samuel",
-          "Basket Club Grandpr\xC3\xA9",
+          "Barbier Alexandre",
+          "Sultanyurt Spor",
           "3",  // the card
           "6",  // the club face, once the card has closed
           "Polisportiva Castelvento",
-          "Basket Club Grandpr\xC3\xA9",
+          "Sultanyurt Spor",
           "0",
-          "1\t168\t2165\t1",
-          "Il Basket Club Grandpr\xC3\xA9 sta valutando l'offerta della Polisportiva Castelvento.",
+          "1\t128\t1652\t1",
+          "Il Sultanyurt Spor sta valutando l'offerta della Polisportiva Castelvento.",
           "2",
-          "La Polisportiva Castelvento e il Basket Club Grandpr\xC3\xA9 si incontreranno nei prossimi giorni "
+          "La Polisportiva Castelvento e il Sultanyurt Spor si incontreranno nei prossimi giorni "
           "per continuare la trattativa.",
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "4\t0",
           "6",
           "Polisportiva Castelvento",
-          "Basket Club Grandpr\xC3\xA9",
-          "Piacere, Micka\xC3\xABl Roux. Veniamo al dunque: lei vuole Samuel Barbier. Ci dica a quali "
+          "Sultanyurt Spor",
+          "Piacere, Kaan Akin. Veniamo al dunque: lei vuole Alexandre Barbier. Ci dica a quali "
           "condizioni.",
-          "Chiudiamo qui per oggi. Se vorr\xC3\xA0 riprendere il discorso su Samuel Barbier, sar\xC3\xA0 lei "
+          "Chiudiamo qui per oggi. Se vorr\xC3\xA0 riprendere il discorso su Alexandre Barbier, sar\xC3\xA0 "
+          "lei "
           "a "
           "proporci un nuovo incontro.",
           "3\t10000",  // the meeting ends without an agreement: his club waits for his next proposal
@@ -186,9 +188,9 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "3\t3111\t903\t0",
           "6",
-          "Tomas Molina",
+          "Nicolas Legrand",
           "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-          "120.000 Euro.",
+          "150.000 Euro.",
           "Peccato, credevo ci fossero i margini per un accordo. Buona fortuna.",
           "0",
           "93",
@@ -227,9 +229,12 @@ TEST(NegotiatingTableDrive, AutoplayRefusesThroughThePopup) {
           "sql SELECT COUNT(*) FROM Trattative WHERE ID IN (903, 904, 906)\n"
           "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=903\n"
           "sql SELECT COUNT(*) FROM News WHERE Utente=1 AND TipoNews=1 AND NOT Sbloccata AND IdAssociato "
-          "IN (904, 906, (SELECT MAX(IdGiocatore) FROM Giocatori WHERE IdSquadra=2))\n",
-      // The day loop stops at the meeting on a renewal the hands-off player opened.
-      {"date 16-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0"}, DriveScratchDir());
+          "IN (904, 906, (SELECT MAX(IdGiocatore) FROM Giocatori WHERE IdSquadra=2))\n"
+          "sql SELECT COUNT(*) FROM News WHERE Utente=1 AND IdForm=3 AND NOT Sbloccata AND "
+          "DataNews=#10/17/2002# AND IdAssociato IN (SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=1)\n",
+      // The day loop stops at the meeting on a renewal the hands-off player opened,
+      // whose message waits for him.
+      {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "0", "0", "0", "1"}, DriveScratchDir());
 }
 
 // A deal agreed and authorised waits for the manager's last word: the
