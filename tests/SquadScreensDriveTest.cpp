@@ -94,8 +94,8 @@ TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
                        "5\t0\t0",   // released
                        "9\t1\t-1",  // the PM
                        "8\t0\t-1",  // a reserve
-                       "Bonetti",   // the PM on the court
-                       "Piras A. (G)",
+                       "Pagano",    // the PM on the court
+                       "Zanella P. (G)",
                        "402",
                        "1\t11",
                        "7\t11",
@@ -113,9 +113,9 @@ TEST(SquadScreensDrive, CallUpTrainingSetsSchemesAndInfirmary) {
                        "Distorsione alla caviglia",
                        "Circa 2 settimane",
                        "50%",
-                       "Rizzo Roberto",
+                       "Bassi Paolo",
                        "",  // "Nessun infortunio!" hidden
-                       "Bonetti D.",
+                       "Pagano C.",
                        "gio. 12 settembre '02",  // its end date
                        "Archiviato!",
                    });
@@ -155,7 +155,7 @@ TEST(SquadScreensDrive, ApplyingForABenchAndTheMonthsDeals) {
                        "2",           // the president and the fans speak up
                        "67\t52\t73",  // and their confidence falls (79, 71, 73 before)
                        "503", "12-10-2002", "Libertas Roccamora (A1)", "Polisportiva Roverano (A1)",
-                       "\xE2\x82\xAC 250.000", "Rizzo M.",
+                       "\xE2\x82\xAC 250.000", "Zanetti D.",
                        "",  // one deal of two lines
                        "",  // "Nessuno scambio concluso" hidden
                    });

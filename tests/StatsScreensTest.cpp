@@ -110,20 +110,20 @@ TEST_F(StatsScreensTest, PlayerStatsEuropeanTableFollowsCoppe) {
 }
 
 TEST_F(StatsScreensTest, PlayerStatsPerGameWithoutGames) {
-  // Ferri 10 a game, Giordano no games, Galli 8 a game.
+  // Ferri 10 a game, Russo no games, Gentile 8 a game.
   AddStat("StatCampionato", {1, 1, 2, 20, 4, 3, 4});
   AddStat("StatCampionato", {2, 1, 0, 5, 1, 1, 2});
   AddStat("StatCampionato", {3, 1, 1, 8, 3, 0, 0});
   Build(BuildPlayerStatsScreen);
-  EXPECT_EQ(Column(0), (std::vector<std::string>{"Ferri V.", "Galli M.", "Giordano E."}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"Ferri V.", "Gentile F.", "Russo C."}));
   Combo(PlayerStatsModeCombo)->selectedIndex = 1;
   struct Case {
     int sortColumn;
     std::vector<std::string> order;
   };
   // A division by no games ranks lowest: last when descending, first for turnovers.
-  const Case cases[] = {{2, {"Ferri V.", "Galli M.", "Giordano E."}},
-                        {13, {"Giordano E.", "Ferri V.", "Galli M."}}};
+  const Case cases[] = {{2, {"Ferri V.", "Gentile F.", "Russo C."}},
+                        {13, {"Russo C.", "Ferri V.", "Gentile F."}}};
   for (const Case& c : cases) {
     TheGrid()->selectedHeaderColumn = c.sortColumn;
     RefreshPlayerStats();
@@ -158,7 +158,7 @@ TEST_F(StatsScreensTest, PlayerStatsTitleClicks) {
   EXPECT_EQ(Cell(0, 0), "marker");
   clickTitle(395);  // "Punti"
   EXPECT_EQ(TheGrid()->selectedHeaderColumn, 2);
-  EXPECT_EQ(Column(0), (std::vector<std::string>{"Giordano E.", "Ferri V."}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"Russo C.", "Ferri V."}));
 }
 
 TEST_F(StatsScreensTest, PlayerStatsRatingsViewAndTitles) {
@@ -285,8 +285,8 @@ TEST_F(StatsScreensTest, Top50RanksFiftyRowsAtMost) {
 }
 
 TEST_F(StatsScreensTest, Top50ShootingAndSeasons) {
-  // Shots made 5 of 10 (Ferri), 5 of 8 (Giordano), 5 of 8 in an earlier season
-  // (Giordano again), 0 attempts (Galli).
+  // Shots made 5 of 10 (Ferri), 5 of 8 (Russo), 5 of 8 in an earlier season
+  // (Russo again), 0 attempts (Gentile).
   AddStat("StatCampionato", {1, 1, 2, 10, 0, 5, 10});
   AddStat("StatCampionato", {2, 1, 2, 10, 0, 5, 8});
   AddStat("StatCampionato", {2, 1, 2, 10, 0, 5, 8, 2001});
@@ -295,7 +295,7 @@ TEST_F(StatsScreensTest, Top50ShootingAndSeasons) {
   EXPECT_EQ(TheGrid()->rowCount, 4);  // points: all four rows
   Top50StatisticChosen(1);
   EXPECT_STREQ(TheGrid()->Column(5).title, "TL%");
-  EXPECT_EQ(Column(0), (std::vector<std::string>{"Giordano E.", "Giordano E.", "Ferri V."}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"Russo C.", "Russo C.", "Ferri V."}));
   EXPECT_EQ(Cell(2, 5), "      50.0");
   // The statistic shown is not asked for again.
   TheGrid()->rowCount = 0;
