@@ -145,8 +145,9 @@ TEST(DiskFullDrive, AScreenOrACardWithoutRoomLeavesThePlayerWhereHeCameFrom) {
            "sql SELECT count(*) FROM Shortlist WHERE IdGiocatore=1 AND IDAllenatore=-1\n",
        {"2", "7007", "100", "0", "1"}},
       {"autoplay's renewals on the card",
-       "seed 5\nnewcareer 3\ngoto 100\nsettle\ndiskroom full Trattative\nautoplay 3\nmessage\n",
-       {"date 01-07-2002 season 2002 manager 1 result 0 screen 100", "7007"}},
+       "seed 5\nnewcareer 1\ngoto 100\nsettle\ndiskroom full Trattative\nautoplay 3\nmessage\n"
+       "sql SELECT count(*) FROM Trattative\n",
+       {"date 01-07-2002 season 2002 manager 1 result 0 screen 100", "7007", "0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

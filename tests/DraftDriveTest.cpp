@@ -95,12 +95,12 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
   script += "click 540 560\nsettle\nscreen\n";
   script += Shot(dir, "4-draft.png");
   script +=
-      Draft({{6, 1}, {11, 1}, {12, 3}}, (dir / "4b-pool.png").string(), (dir / "4c-refused.png").string());
+      Draft({{7, 1}, {8, 1}, {9, 3}, {10, 4}, {12, 1}}, (dir / "4b-pool.png").string(), (dir / "4c-refused.png").string());
   script += Shot(dir, "4d-drafted.png");
   script += "click 540 560\nsettle\nscreen\nlabel 1 29\n";  // Serie A2: 14 clubs
   script += Shot(dir, "3c-order-a2.png");
   script += "click 540 560\nsettle\nscreen\n";
-  script += Draft({{11, 1}, {12, 1}}, "", (dir / "4e-refused-a2.png").string());
+  script += Draft({{9, 1}, {10, 1}, {12, 4}}, "", (dir / "4e-refused-a2.png").string());
   script += Shot(dir, "4f-drafted-a2.png");
   script += "click 540 560\nsettle\nscreen\n";  // the jersey numbers
   script +=
@@ -128,7 +128,7 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
   script += "state\n";
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  // Each refusal prints its message's layer: five in Serie A1, two in Serie A2.
+  // Each refusal prints its message's layer: ten in Serie A1, six in Serie A2.
   const std::vector<std::string> expected = {"2",
                                              "3",
                                              "Campionato italiano - Serie A1",
@@ -140,9 +140,18 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
                                              "2",
                                              "2",
                                              "2",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
                                              "3",
                                              "Campionato italiano - Serie A2",
                                              "4",
+                                             "2",
+                                             "2",
+                                             "2",
+                                             "2",
                                              "2",
                                              "2",
                                              "5",
