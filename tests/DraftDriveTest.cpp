@@ -94,8 +94,8 @@ TEST(DraftDrive, TwoManagersDraftTheirDivisionsOnTheWayToTheDesk) {
   script += "click 654 114\nsettle\noverlay\n";
   script += "click 540 560\nsettle\nscreen\n";
   script += Shot(dir, "4-draft.png");
-  script +=
-      Draft({{7, 1}, {8, 1}, {9, 3}, {10, 4}, {12, 1}}, (dir / "4b-pool.png").string(), (dir / "4c-refused.png").string());
+  script += Draft({{7, 1}, {8, 1}, {9, 3}, {10, 4}, {12, 1}}, (dir / "4b-pool.png").string(),
+                  (dir / "4c-refused.png").string());
   script += Shot(dir, "4d-drafted.png");
   script += "click 540 560\nsettle\nscreen\nlabel 1 29\n";  // Serie A2: 14 clubs
   script += Shot(dir, "3c-order-a2.png");
