@@ -144,6 +144,8 @@ TEST(DiskFullDrive, AScreenOrACardWithoutRoomLeavesThePlayerWhereHeCameFrom) {
            "overlay\ninfo 0 1\nsettle\nclick 544 148\nsettle\n"
            "sql SELECT count(*) FROM Shortlist WHERE IdGiocatore=1 AND IDAllenatore=-1\n",
        {"2", "7007", "100", "0", "1"}},
+      // Club 1 has fewer than twelve players under contract past next July,
+      // so on the first day he asks a renewal before the day goes on.
       {"autoplay's renewals on the card",
        "seed 5\nnewcareer 1\ngoto 100\nsettle\ndiskroom full Trattative\nautoplay 3\nmessage\n"
        "sql SELECT count(*) FROM Trattative\n",
