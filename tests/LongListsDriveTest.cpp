@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ThreePerPlayer("INSERT INTO Giocatori (Nome, Cognome, IdSquadra, Ruolo)",
                                 "'Luca', 'Zanetti', 2, 1"),
                  "goto 505\nsettle\nclick 300 215\nkey Zanetti\nclick 471 214\nsettle\n", 0, 0,
-                 "Zanetti Tommaso", 0},
+                 "Zanetti Daniele", 0},
         // Concluded deals of the season, two lines each: the newest whole deals, the first dated.
         LongList{"Transfers",
                  ThreePerPlayer("INSERT INTO Trattative (Mittente, Destinatario, TipoTrattativa, RIC1, "

@@ -76,11 +76,12 @@ TEST(NegotiationsDrive, MeetingsAndCancelOnTheNegotiationsScreen) {
       "\xE2\x82\xAC 120.000",
       "3",
       "SI",
-      "Lorenzo Barbieri attende che la Polisportiva Castelvento proponga un incontro per discutere del "
+      "Nicol\xC3\xB2 Carbone attende che la Polisportiva Castelvento proponga un incontro per discutere del "
       "contratto",
       "1",
-      "Lorenzo Barbieri e la Polisportiva Castelvento si incontreranno nei prossimi giorni per trattare.",
-      "Lorenzo Barbieri",
+      "Nicol\xC3\xB2 Carbone e la Polisportiva Castelvento si incontreranno nei prossimi giorni per "
+      "trattare.",
+      "Nicol\xC3\xB2 Carbone",
       // 902, where the manager's club is the receiver.
       "La Polisportiva Castelvento sta valutando l'offerta della Polisportiva Roverano.",
       "2",  // the question
@@ -144,10 +145,10 @@ TEST(NegotiationsDrive, PlayerSearchBySurname) {
   const std::vector<std::string> expected = {
       "505",
       "Barnes Scott",  // the first found, his role, club and division
-      " AP ",
+      " AG ",
       "Libertas Roccamora",
       "A1",
-      "5",  // the first of 5 by surname
+      "8",  // the first of 8 by surname
       " C ",
       "2",  // two centres among them
   };
@@ -186,16 +187,16 @@ TEST(NegotiationsDrive, ContractMeetingToItsEnd) {
   const std::vector<std::string> expected = {
       "6",
       "Polisportiva Castelvento",
-      "Nils Fischer",
+      "Adrian Gomez",
       "Panchinaro",
-      "\xE2\x82\xAC 300.000",
-      "2",
+      "\xE2\x82\xAC 210.000",
+      "1",
       "No",
       "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
-      "300.000 "
+      "210.000 "
       "Euro.",
       "2\t0\t1\t0\t2",  // the offer's terms, the talk still open
-      "Prendiamo atto della sua decisione. Nils Fischer guarder\xC3\xA0 altrove.",
+      "Prendiamo atto della sua decisione. Adrian Gomez guarder\xC3\xA0 altrove.",
       "0",   // closed
       "93",  // withdrawn
   };
