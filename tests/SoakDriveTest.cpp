@@ -25,10 +25,13 @@ constexpr char kSaveAndLoad[] =
     "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n";
 
 // The end state of the soaks: the manager at a club with at least eleven
-// players, and a save made after the rollover that loads again.
+// players, and a save made after the rollover that loads again. The seed is
+// one whose manager finds a bench he keeps past the rollover: neither a
+// caretaker's job that ends with the season nor a club that goes down below
+// the second division.
 TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules) {
   const DriveResult run = RunDrive(
-      std::string("frames 2\nkey x\nsettle\nseed 7\nnewcareer 1\nautoplay 150\n") + kResign +
+      std::string("frames 2\nkey x\nsettle\nseed 2\nnewcareer 1\nautoplay 150\n") + kResign +
       "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\n" + kSaveAndLoad +
       "invariants\nautoplay 7\n"
       "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
