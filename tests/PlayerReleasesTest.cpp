@@ -35,8 +35,10 @@ class PlayerReleasesTest : public ClubTestWorld {
 TEST_F(PlayerReleasesTest, AClubOfEightReleasesOneAndKeepsSeven) {
   Squad(2, 8);
   AddNegotiation(3, 2, 201, 1);
-  DbExecute("INSERT INTO Trattative(Mittente,OFF3) VALUES(4,201)");
+  DbExecute("INSERT INTO Trattative(ID,Mittente,OFF3) VALUES(77,4,201)");
   DbExecute("INSERT INTO TrattativeContratti(IdGiocatore,IdSquadra) VALUES(201,3)");
+  // Club 4's player in the swap for him: his talk ends with the deal.
+  DbExecute("INSERT INTO TrattativeContratti(IdTrattativa,IdGiocatore,IdSquadra) VALUES(77,401,2)");
   ReleasePlayers(201);
   EXPECT_EQ(Player(201), "0,0,0,0,0");
   EXPECT_EQ(Real("SELECT InizioContratto FROM Giocatori WHERE IdGiocatore=201"), g_CurrentDate);

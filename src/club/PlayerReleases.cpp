@@ -47,6 +47,13 @@ void ReleaseNow(GiocatoriRow21& player) {
   player.SetField("InizioContratto", g_CurrentDate);
   player.SetField("FineContratto", 0.0);
   player.Update();
+  // The deals that name him end, and with them the contract talks of the
+  // other players in them: left behind, those talks ran on and moved the
+  // players of a deal that no longer existed.
+  DbExecute(
+      "DELETE * FROM TrattativeContratti WHERE IdTrattativa IN (SELECT ID FROM Trattative WHERE RIC1=? OR "
+      "RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?)",
+      id, id, id, id, id, id);
   DbExecute("DELETE * FROM Trattative WHERE RIC1=? OR RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?", id, id,
             id, id, id, id);
   DbExecute("DELETE * FROM TrattativeContratti WHERE Idgiocatore=?", id);
