@@ -31,8 +31,8 @@ TEST_F(WageRoomTest, IncomeLessCostsAndWagesAndAShareOfTheBalance) {
   const Case cases[] = {
       {"no accounts", kNoRow, false, 0, 0},
       {"the first season: a quarter above 1.15 years of wages", 3000000, false, 2000000, 175000},
-      {"the first season below 1.15 years of wages: a quarter of the shortfall saved", 1600000, false, 2000000,
-       -175000},
+      {"the first season below 1.15 years of wages: a quarter of the shortfall saved", 1600000, false,
+       2000000, -175000},
       {"the first season in the red: a quarter of the debt saved", -300000, false, 0, -75000},
       {"beyond two years of wages: a half of the rest", 8000000, false, 2000000, 1700000 / 4 + 2000000},
       {"a season ended", 2400000, true, 2000000, 3000000 - 500000 - 2000000 + 25000},

@@ -32,7 +32,8 @@ int64_t PlayerWages(int club) {
 int64_t BalanceInHand(int64_t balance, int64_t wages) {
   const int64_t spareFrom = kSpareAfterYears * wages;
   const int64_t kept = std::min<int64_t>(balance, spareFrom);
-  return (kept - wages * kReservePercent / 100) / kBalanceShare + std::max<int64_t>(balance - spareFrom, 0) / kSurplusShare;
+  return (kept - wages * kReservePercent / 100) / kBalanceShare +
+         std::max<int64_t>(balance - spareFrom, 0) / kSurplusShare;
 }
 
 }  // namespace
