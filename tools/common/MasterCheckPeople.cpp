@@ -19,6 +19,9 @@ constexpr int kRoleRatingSpread = 4;
 // asks this many times his wage, at least and at most, in a contract talk.
 constexpr double kLeastRequestRatio = 0.7;
 constexpr double kMostRequestRatio = 1.4;
+// The club players of 24 to 31 are rated at least this much above those of
+// 18 to 20, on average.
+constexpr double kLeastPrimeLead = 4;
 
 // The characters the game's fonts draw: printable ASCII, the euro sign and
 // the accented small letters.
@@ -144,6 +147,22 @@ void CheckWages(MasterCheckContext& check) {
   }
 }
 
+// Ratings that follow age: the club players of 18 to 20 well below those in
+// their best years, 24 to 31.
+void CheckRatingsByAge(MasterCheckContext& check) {
+  double sum[2] = {}, count[2] = {};
+  for (const auto& r : check.Rows("SELECT Generale, Nascita FROM Giocatori WHERE IdSquadra>0")) {
+    const int age = WorldAgeAtStart(AsReal(r[1]));
+    const int band = age <= 20 ? 0 : age >= 24 && age <= 31 ? 1 : -1;
+    if (band < 0) continue;
+    sum[band] += AsNumber(r[0]);
+    count[band] += 1;
+  }
+  const bool enough = count[0] > 0 && count[1] > 0;
+  check.Expect(enough && sum[1] / count[1] - sum[0] / count[0] >= kLeastPrimeLead,
+               "club players of 18-20 are not rated well below those of 24-31");
+}
+
 void CheckStaff(MasterCheckContext& check) {
   auto rows = check.Rows(
       "SELECT S.Id, (SELECT COUNT(*) FROM Staff T WHERE T.Squadra=S.Id), "
@@ -213,6 +232,7 @@ void CheckMasterPeople(MasterCheckContext& check) {
   CheckSquads(check);
   CheckPlayers(check);
   CheckWages(check);
+  CheckRatingsByAge(check);
   CheckStaff(check);
   CheckTexts(check);
 }
