@@ -182,6 +182,8 @@ TEST_F(MasterFiles, CheckCatchesFaults) {
       // Skills the rating leaves out, beyond the bounds the yearly development keeps.
       "UPDATE Giocatori SET Fatica=88 WHERE IdGiocatore=13",
       "UPDATE Giocatori SET Falli=56 WHERE IdGiocatore=14",
+      // The club players of 18 to 20 (born after day 29773) made ten years older: none is left as young.
+      "UPDATE Giocatori SET Nascita=Nascita-3653 WHERE IdSquadra>0 AND Nascita>29773",
   };
   for (const char* fault : faults) {
     std::string path = (dir_ / "fault.rvk").string();

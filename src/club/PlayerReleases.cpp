@@ -3,6 +3,7 @@
 #include "club/PlayerReleases.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "db/DbConnection.h"
@@ -50,12 +51,11 @@ void ReleaseNow(GiocatoriRow21& player) {
   // The deals that name him end, and with them the contract talks of the
   // other players in them: left behind, those talks ran on and moved the
   // players of a deal that no longer existed.
-  DbExecute(
-      "DELETE * FROM TrattativeContratti WHERE IdTrattativa IN (SELECT ID FROM Trattative WHERE RIC1=? OR "
-      "RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?)",
-      id, id, id, id, id, id);
-  DbExecute("DELETE * FROM Trattative WHERE RIC1=? OR RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?", id, id,
-            id, id, id, id);
+  const std::string dealsNamingHim =
+      "(SELECT ID FROM Trattative WHERE RIC1=? OR RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?)";
+  DbExecute("DELETE * FROM TrattativeContratti WHERE IdTrattativa IN " + dealsNamingHim, id, id, id, id, id,
+            id);
+  DbExecute("DELETE * FROM Trattative WHERE ID IN " + dealsNamingHim, id, id, id, id, id, id);
   DbExecute("DELETE * FROM TrattativeContratti WHERE Idgiocatore=?", id);
   if (slot > 0) {
     DbExecute("DELETE * FROM AllPers WHERE IdGiocatore=?", id);
