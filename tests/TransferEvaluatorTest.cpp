@@ -135,6 +135,32 @@ TEST_F(TransferEvaluatorTest, AClubWithMoneyToSpareSellsForPlayersNotMoney) {
   }
 }
 
+TEST_F(TransferEvaluatorTest, AClubOutsideTheLeaguesTakesMoneyForAStarItLetsGo) {
+  // The seller plays only in Europe and has money to spare; the buyer offers
+  // money alone for its star, as a buyer with money to spare does.
+  constexpr int kComputerBuyer = 4;
+  DbExecute("UPDATE Squadre SET IdCampionato=20, Girone=1 WHERE Id=?", kForeignClub);
+  DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(?,0,?,100000000)", kForeignClub,
+            g_SeasonYear);
+  AddPlayer(302, kForeignClub, 2, 80);
+  const struct {
+    int stars;  // the seller's, 302 among them
+    std::set<int> answers;
+  } cases[] = {{3, {5, 6, 7}}, {4, {50}}};  // refused (too low, players, the coach's veto), or talks
+  for (const auto& c : cases) {
+    DbExecute("DELETE FROM Giocatori WHERE IdSquadra=? AND IdGiocatore<>302", kForeignClub);
+    for (int k = 1; k < c.stars; ++k) AddPlayer(700 + k, kForeignClub, 1 + k, 81);
+    const int id = AddNegotiation(kComputerBuyer, kForeignClub, 302, 0, 900000, 1);
+    for (unsigned seed = 0; seed < 20; ++seed) {
+      GameSrand(seed);
+      TrattativeRow24b row;
+      OpenRow(row, id);
+      TransferEvaluator evaluator;
+      EXPECT_EQ(c.answers.count(evaluator.AnswerOffer(row)), 1u) << c.stars << " stars, seed " << seed;
+    }
+  }
+}
+
 TEST_F(TransferEvaluatorTest, AClubWithMoneyToSparePaysInMoneyASellerThatKeepsTwelve) {
   // Players worth 100 each against one worth 900: the club would offer three.
   AddPlayer(301, kForeignClub, 3, 80);

@@ -398,6 +398,14 @@ bool StarsEnoughOutsideLeagues(int club, int player) {
   return !candidate.Eof() && candidate.IdGiocatore > 0 && TakesNoMoreStars(club);
 }
 
+bool LetsStarGo(int player) {
+  MarketPlayerRow star;
+  star.Open("FROM Giocatori WHERE IdGiocatore=?", player);
+  if (star.Eof() || star.Generale < kStarRating) return false;
+  const std::vector<int> spare = ClubsWithStarsToSpare();
+  return std::find(spare.begin(), spare.end(), star.IdSquadra) != spare.end();
+}
+
 MarketSnapshot::MarketSnapshot() {
   players_ = ReadMarketPlayers();
   g_HeldMarket = &players_;

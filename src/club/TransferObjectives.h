@@ -36,6 +36,9 @@ bool ClubAffordsPlayer(int club, int player);
 bool TakesNoMoreStars(int club);
 // True when the player is a star and the club takes no more stars.
 bool StarsEnoughOutsideLeagues(int club, int player);
+// True when the player is a star of a club outside the leagues that holds
+// more stars than it chases: it lets him go to the league clubs.
+bool LetsStarGo(int player);
 
 // The players the objectives draw their market candidates from, read once
 // for as long as the snapshot lives: for a day's board meetings, which

@@ -73,8 +73,11 @@ int TransferEvaluator::AnswerOffer(TrattativeRow24b& row) {
   // A club with money to spare sells to another computer club for players,
   // not for money: selling its starters for money it did not need, it piled
   // up money and fielded reserves until its board met again the next summer.
-  // A manager's money still counts.
-  const bool forPlayersOnly = ClubHasMoneyToSpare(row.Destinatario) && UserSlotOfTeam(row.Mittente) <= 0;
+  // A manager's money still counts, and so does the money for a star that a
+  // club outside the leagues lets go: the buyers with money to spare pay in
+  // money, and asking players for him it kept him for good.
+  const bool forPlayersOnly =
+      ClubHasMoneyToSpare(row.Destinatario) && UserSlotOfTeam(row.Mittente) <= 0 && !LetsStarGo(row.RIC1);
   const int money = forPlayersOnly ? 0 : Offer.OFFSoldi;
   const int w = GameRand() % 100 - 50 - money / 800 - offered + requested;
   int answer = TransferContractTalks;
