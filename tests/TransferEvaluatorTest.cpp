@@ -20,6 +20,16 @@ class TransferEvaluatorTest : public MarketTestWorld {
     BaseQueryText(2);
     row.Open(AppendQueryText("%s WHERE Id=%d", id));
   }
+  // Answers the negotiation `id` on twenty pinned draws: each answer is one of `answers`.
+  static void ExpectAnswers(int id, const std::set<int>& answers, const std::string& label) {
+    for (unsigned seed = 0; seed < 20; ++seed) {
+      GameSrand(seed);
+      TrattativeRow24b row;
+      OpenRow(row, id);
+      TransferEvaluator evaluator;
+      EXPECT_EQ(answers.count(evaluator.AnswerOffer(row)), 1u) << label << ", seed " << seed;
+    }
+  }
 };
 
 TEST_F(TransferEvaluatorTest, AnswerOfferWeighsValuesAndMoney) {
@@ -124,14 +134,7 @@ TEST_F(TransferEvaluatorTest, AClubWithMoneyToSpareSellsForPlayersNotMoney) {
     DbExecute("DELETE FROM Finanze");
     DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(?,0,?,?)", kForeignClub, g_SeasonYear,
               c.balance);
-    const int id = AddNegotiation(c.buyer, kForeignClub, 302, c.off1, c.money, 1);
-    for (unsigned seed = 0; seed < 20; ++seed) {
-      GameSrand(seed);
-      TrattativeRow24b row;
-      OpenRow(row, id);
-      TransferEvaluator evaluator;
-      EXPECT_EQ(c.answers.count(evaluator.AnswerOffer(row)), 1u) << c.name << ", seed " << seed;
-    }
+    ExpectAnswers(AddNegotiation(c.buyer, kForeignClub, 302, c.off1, c.money, 1), c.answers, c.name);
   }
 }
 
@@ -150,14 +153,8 @@ TEST_F(TransferEvaluatorTest, AClubOutsideTheLeaguesTakesMoneyForAStarItLetsGo) 
   for (const auto& c : cases) {
     DbExecute("DELETE FROM Giocatori WHERE IdSquadra=? AND IdGiocatore<>302", kForeignClub);
     for (int k = 1; k < c.stars; ++k) AddPlayer(700 + k, kForeignClub, 1 + k, 81);
-    const int id = AddNegotiation(kComputerBuyer, kForeignClub, 302, 0, 900000, 1);
-    for (unsigned seed = 0; seed < 20; ++seed) {
-      GameSrand(seed);
-      TrattativeRow24b row;
-      OpenRow(row, id);
-      TransferEvaluator evaluator;
-      EXPECT_EQ(c.answers.count(evaluator.AnswerOffer(row)), 1u) << c.stars << " stars, seed " << seed;
-    }
+    ExpectAnswers(AddNegotiation(kComputerBuyer, kForeignClub, 302, 0, 900000, 1), c.answers,
+                  std::to_string(c.stars) + " stars");
   }
 }
 
