@@ -153,9 +153,7 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           "Piacere, Kaan Akin. Veniamo al dunque: lei vuole Alexandre Barbier. Ci dica a quali "
           "condizioni.",
           "Chiudiamo qui per oggi. Se vorr\xC3\xA0 riprendere il discorso su Alexandre Barbier, sar\xC3\xA0 "
-          "lei "
-          "a "
-          "proporci un nuovo incontro.",
+          "lei a proporci un nuovo incontro.",
           "3\t10000",  // the meeting ends without an agreement: his club waits for his next proposal
           "0",
           "-1",

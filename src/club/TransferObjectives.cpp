@@ -63,6 +63,13 @@ bool PlaysOutsideTheLeagues(int club) {
   return !row.Eof() && !PlaysInTheLeagues(row.IdCampionato, row.Girone);
 }
 
+// The players of the club rated as stars.
+int StarsHeld(int club) {
+  GiocatoriRow2 held;
+  held.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=? AND Generale>=?", club, kStarRating);
+  return held.IdGiocatore;
+}
+
 // The clubs outside the leagues that hold more stars than they chase: they
 // let the league clubs buy them.
 std::vector<int> ClubsWithStarsToSpare() {
@@ -370,8 +377,6 @@ bool PlaysInTheLeagues(int idCampionato, int girone) {
 // together.
 bool TakesNoMoreStars(int club) {
   if (!PlaysOutsideTheLeagues(club)) return false;
-  GiocatoriRow2 held;
-  held.Open("SELECT COUNT(*),0 FROM Giocatori WHERE IdSquadra=? AND Generale>=?", club, kStarRating);
   GiocatoriRow2 signing;
   signing.Open(
       "SELECT COUNT(*),0 FROM Trattative,Giocatori WHERE Giocatori.IdGiocatore=Trattative.RIC1 AND "
@@ -379,7 +384,7 @@ bool TakesNoMoreStars(int club) {
       club, kStarRating, int(TransferEvaluating), int(TransferMeetingSet), int(TransferAwaitingMeeting),
       int(TransferContractTalks), int(TransferContractTalksLong), int(TransferAgreed),
       int(TransferAuthorised), int(TransferOfficial));
-  return held.IdGiocatore + signing.IdGiocatore >= kStarsOutsideLeagues;
+  return StarsHeld(club) + signing.IdGiocatore >= kStarsOutsideLeagues;
 }
 
 bool ClubAffordsPlayer(int club, int player) {
@@ -401,9 +406,8 @@ bool StarsEnoughOutsideLeagues(int club, int player) {
 bool LetsStarGo(int player) {
   MarketPlayerRow star;
   star.Open("FROM Giocatori WHERE IdGiocatore=?", player);
-  if (star.Eof() || star.Generale < kStarRating) return false;
-  const std::vector<int> spare = ClubsWithStarsToSpare();
-  return std::find(spare.begin(), spare.end(), star.IdSquadra) != spare.end();
+  return !star.Eof() && star.Generale >= kStarRating && PlaysOutsideTheLeagues(star.IdSquadra) &&
+         StarsHeld(star.IdSquadra) > kStarsOutsideLeagues;
 }
 
 MarketSnapshot::MarketSnapshot() {
