@@ -25,7 +25,7 @@ TEST(DriveClub, TheFirstMeetingsSetObjectivesThatArePursued) {
                              " FROM Squadre WHERE Id>0\n"
                              "sql SELECT COUNT(*)>100 FROM Obiettivi\n"
                              "sql SELECT COUNT(*)>0 FROM Obiettivi WHERE IdSquadra=3\n"
-                             "sql SELECT COUNT(*)>20 FROM Trattative WHERE IdObiettivo>0\n"
+                             "sql SELECT COUNT(*)>15 FROM Trattative WHERE IdObiettivo>0\n"
                              "clubdays 1\n"
                              "quit\n";
   const DriveResult run = RunDrive(script);

@@ -71,7 +71,7 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
   // A seed whose first game the manager's club plays at home: his panel's
   // buttons on the left.
   std::string script =
-      "seed 3\n"
+      "seed 1\n"
       "newcareer 1\n"
       "matchspeed 10\n"
       "tomatch 200\n"
@@ -239,7 +239,7 @@ TEST(DriveLiveMatch, EachFoulOutIsOneCambiaAwayAndNamesakesKeepTheirInitials) {
 // manager's list on the Schemi screen, in its order.
 TEST(DriveLiveMatch, TheTacticsPanelListsTheClubsSetPlays) {
   std::string script =
-      "seed 3\nnewcareer 1\n"  // the first game at home: the panel on the left
+      "seed 1\nnewcareer 1\n"  // the first game at home: the panel on the left
       "sql SELECT Nome FROM Schemi WHERE Tipo=1 AND Frequenza1>0 ORDER BY Frequenza1 DESC\n"
       "echo panel\nmatchspeed 5\ntomatch 200\nclick 417 555\nsettle\n"
       "click 65 546\nsettle\n";  // Tattiche

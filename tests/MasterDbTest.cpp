@@ -184,6 +184,11 @@ TEST_F(MasterFiles, CheckCatchesFaults) {
       "UPDATE Giocatori SET Falli=56 WHERE IdGiocatore=14",
       // The club players of 18 to 20 (born after day 29773) made ten years older: none is left as young.
       "UPDATE Giocatori SET Nascita=Nascita-3653 WHERE IdSquadra>0 AND Nascita>29773",
+      // Club 43, a Serie A1 club of nine stars, and club 198, which plays only in Europe, change
+      // places: 43 now holds more stars than a club outside the leagues keeps.
+      "UPDATE Squadre SET IdCampionato=CASE Id WHEN 43 THEN 18 ELSE 2 END, Coppe=CASE Id WHEN 43 THEN 0 "
+      "ELSE 13 END, RaggiuntoEU=1, ObiettivoEU=(SELECT ObiettivoEU FROM Squadre WHERE Id=43) WHERE Id IN "
+      "(43,198)",
   };
   for (const char* fault : faults) {
     std::string path = (dir_ / "fault.rvk").string();

@@ -35,8 +35,7 @@ constexpr int kAchieved = 100;     // Obiettivi.Avanzamento of an objective fulf
 constexpr int kRecentMoveDays = 90;
 constexpr int kLongInjuryDays = 28;
 constexpr int kRumourFirstApproach = 1;
-constexpr int kRetryDays = 14;           // an objective that let its turn pass looks again this much later
-constexpr int kStarsOutsideLeagues = 3;  // the stars a club outside the leagues still chases
+constexpr int kRetryDays = 14;  // an objective that let its turn pass looks again this much later
 
 using Candidates = int[kSlots + 1];  // slots 1..5; element 0 unused
 

@@ -27,7 +27,8 @@ struct MarketPlayer {
 constexpr int kSecondDivision = 2;  // Girone of Serie A2
 // True for a club of the six leagues' two divisions (Serie A1 and A2).
 bool PlaysInTheLeagues(int idCampionato, int girone);
-constexpr int kStarRating = 80;  // a star is rated this much or more
+constexpr int kStarRating = 80;          // a star is rated this much or more
+constexpr int kStarsOutsideLeagues = 3;  // the stars a club outside the leagues keeps
 // True when the club can take on what the player would ask it for a year.
 bool ClubAffordsPlayer(int club, int player);
 // True when the club plays outside the leagues (only in Europe, or in a

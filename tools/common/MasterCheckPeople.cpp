@@ -2,6 +2,7 @@
 // coaches, and the texts the game reads into fixed fields.
 
 #include "common/MasterCheckQuery.h"
+#include "club/TransferObjectives.h"
 #include "common/MasterWorld.h"
 #include "db/Schema.h"
 #include "market/ContractMoney.h"
@@ -163,6 +164,18 @@ void CheckRatingsByAge(MasterCheckContext& check) {
                "club players of 18-20 are not rated well below those of 24-31");
 }
 
+// No club outside the leagues holds more stars than the market lets it keep.
+void CheckStarsOutsideLeagues(MasterCheckContext& check) {
+  for (const auto& r :
+       check.Rows("SELECT S.Id, S.IdCampionato, S.Girone, COUNT(*) FROM Squadre S, Giocatori G "
+                  "WHERE G.IdSquadra=S.Id AND G.Generale>=" +
+                  std::to_string(kStarRating) + " GROUP BY S.Id")) {
+    check.Expect(
+        PlaysInTheLeagues(int(AsNumber(r[1])), int(AsNumber(r[2]))) || AsNumber(r[3]) <= kStarsOutsideLeagues,
+        "club " + r[0] + " outside the leagues holds more than three stars");
+  }
+}
+
 void CheckStaff(MasterCheckContext& check) {
   auto rows = check.Rows(
       "SELECT S.Id, (SELECT COUNT(*) FROM Staff T WHERE T.Squadra=S.Id), "
@@ -233,6 +246,7 @@ void CheckMasterPeople(MasterCheckContext& check) {
   CheckPlayers(check);
   CheckWages(check);
   CheckRatingsByAge(check);
+  CheckStarsOutsideLeagues(check);
   CheckStaff(check);
   CheckTexts(check);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "club/TransferObjectives.h"
 #include "market/ContractMoney.h"
 #include "season/PlayerDevelopment.h"
 #include "squad/Lineup.h"
@@ -27,6 +28,8 @@ constexpr int kStaminaLift = 18;
 constexpr int kLeastLoyalty = 50;
 constexpr int kLoyaltySpan = 45;
 constexpr int kLeastWage = 10000;
+// Only a player rated this much may open the world with the escape clause.
+constexpr int kEscapeClauseRating = 82;
 
 int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 
@@ -105,10 +108,40 @@ struct PeopleMaker {
   // a hollow behind it, and the clubs' money rose and fell with them.
   static void AgeSkills(int age, WorldSkills* s) {
     static const int kShift[] = {-5, -3, -2, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0, -1, -4, -4};  // 18..36
-    const int shift = kShift[Clamp(age, 18, 36) - 18];
+    ShiftSkills(kShift[Clamp(age, 18, 36) - 18], s);
+  }
+
+  // Moves every skill but stamina and fouling, which the rating does not count.
+  static void ShiftSkills(int shift, WorldSkills* s) {
     for (int* skill : {&s->tl, &s->t2, &s->t3, &s->ro, &s->rd, &s->rec, &s->ass, &s->per, &s->st, &s->cdif,
                        &s->coff, &s->vel})
       *skill = Bounded(*skill + shift);
+  }
+
+  // The better rated first; the first made first between equals.
+  static bool RatedAbove(const WorldPlayer* a, const WorldPlayer* b) {
+    return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
+  }
+
+  // A club outside the leagues keeps no more stars than the market lets it
+  // keep: the best of the rest are made just short of stars, so the first
+  // summer does not open with a star its club must sell.
+  static void KeepStarsOutsideLeagues(std::vector<WorldPlayer*>& squad) {
+    std::vector<WorldPlayer*> stars;
+    for (WorldPlayer* p : squad) {
+      if (p->generale >= kStarRating) stars.push_back(p);
+    }
+    std::sort(stars.begin(), stars.end(), RatedAbove);
+    for (size_t i = kStarsOutsideLeagues; i < stars.size(); ++i) {
+      WorldPlayer* p = stars[i];
+      while (p->generale >= kStarRating) {
+        ShiftSkills(-1, &p->skills);
+        p->generale = WorldOverallRating(p->skills, p->role);
+      }
+      p->expected = Clamp(p->generale + p->potential / 4, 50, 99);
+      p->nbaEscape = p->nbaEscape && p->generale >= kEscapeClauseRating;
+      p->wage = Wage(*p);
+    }
   }
 
   WorldPlayer MakePlayer(int club, int role, int level, int nation) {
@@ -146,7 +179,7 @@ struct PeopleMaker {
     p.weight = p.height - 100 + random.Range(-5, 12);
     p.contractStart = WorldDaySerial(2002 - random.Range(0, 3), 7, 1);
     p.contractEnd = WorldDaySerial(2003 + random.Range(0, 3), 7, 1);
-    p.nbaEscape = p.generale >= 82 && random.Below(100) < 30;
+    p.nbaEscape = p.generale >= kEscapeClauseRating && random.Below(100) < 30;
     p.trainability = random.Range(60, 90);
     p.injuries = random.Range(60, 99);
     p.reputation = Clamp(p.generale + random.Range(-5, 10), 50, 100);
@@ -173,9 +206,7 @@ struct PeopleMaker {
   // The club's five starters (one per role, as the automatic line-up picks
   // them), its bench by rating, and the figures that depend on the rank.
   void SetSquadRoles(std::vector<WorldPlayer*>& squad) {
-    std::sort(squad.begin(), squad.end(), [](const WorldPlayer* a, const WorldPlayer* b) {
-      return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
-    });
+    std::sort(squad.begin(), squad.end(), RatedAbove);
     std::vector<WorldPlayer*> starters;
     for (int role = 1; role <= 5; ++role) {
       for (WorldPlayer* p : squad) {
@@ -186,9 +217,7 @@ struct PeopleMaker {
         }
       }
     }
-    std::sort(starters.begin(), starters.end(), [](const WorldPlayer* a, const WorldPlayer* b) {
-      return a->generale != b->generale ? a->generale > b->generale : a->id < b->id;
-    });
+    std::sort(starters.begin(), starters.end(), RatedAbove);
     // The usual minutes and shot shares, as the game sets them whenever a
     // squad changes.
     std::vector<SquadPlace> places;
@@ -231,6 +260,7 @@ struct PeopleMaker {
       world->players.push_back(p);
     }
     for (size_t i = first; i < world->players.size(); ++i) squad.push_back(&world->players[i]);
+    if (!PlaysInTheLeagues(club.league, club.division)) KeepStarsOutsideLeagues(squad);
     SetSquadRoles(squad);
   }
 
