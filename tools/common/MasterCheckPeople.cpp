@@ -172,7 +172,8 @@ void CheckStarsOutsideLeagues(MasterCheckContext& check) {
                   std::to_string(kStarRating) + " GROUP BY S.Id")) {
     check.Expect(
         PlaysInTheLeagues(int(AsNumber(r[1])), int(AsNumber(r[2]))) || AsNumber(r[3]) <= kStarsOutsideLeagues,
-        "club " + r[0] + " outside the leagues holds more than three stars");
+        "club " + r[0] + " outside the leagues holds more than " + std::to_string(kStarsOutsideLeagues) +
+            " stars");
   }
 }
 
