@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CompetitionWorld.h"
+#include "market/SalaryScale.h"
 #include "season/ManagerClub.h"
 #include "season/SeasonRollover.h"
 
@@ -154,6 +155,17 @@ TEST_F(SeasonRolloverTest, BoardsHonoursAndTheManagersGlobalsStartTheNewSeason) 
   EXPECT_EQ(g_ManagerCalendarSlot[1], 7);
   EXPECT_STREQ(g_ManagerTeamName[1], "Uno");
   EXPECT_EQ(Int("SELECT Raggiunto+Qualificata+RaggiuntoEU+QualificataEU FROM Squadre WHERE Id=1"), 0);
+}
+
+TEST_F(SeasonRolloverTest, TheWagesScaleIsReadAgainFromTheDevelopedPlayers) {
+  ResetSalaryScale();
+  const double before = WorldRatingRise();
+  StartNewSeason();
+  const double after = WorldRatingRise();
+  ResetSalaryScale();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, WorldRatingRise());
+  ResetSalaryScale();
 }
 
 }  // namespace

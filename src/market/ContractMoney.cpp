@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "finance/RoundMoney.h"
+#include "market/SalaryScale.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ int ContractSalaryRequest(int generale, int ambizione, int flessibilita, int age
   } else if (b < 50) {
     b = 55;
   }
-  int64_t s = int64_t(std::pow(double(b), 5) * 0.00019);
+  // A rating counts for what it is worth against today's world.
+  int64_t s = int64_t(std::pow(b - WorldRatingRise(), 5) * 0.00019);
 
   const int64_t m = meetings;
   if (flessibilita > 80) {

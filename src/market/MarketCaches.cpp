@@ -1,6 +1,7 @@
 #include "market/MarketCaches.h"
 
 #include "market/ManagerShortlist.h"
+#include "market/SalaryScale.h"
 #include "market/TransferCompletion.h"
 #include "market/TransferTalks.h"
 
@@ -10,4 +11,5 @@ void ResetMarketDayCaches() {
   ResetManagerShortlistCache();
   g_DealBudgets.clear();
   g_DealBudgetsDate = 0;
+  ResetSalaryScale();
 }

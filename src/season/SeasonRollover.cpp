@@ -15,6 +15,7 @@
 #include "db/RecordsPlayers.h"
 #include "db/RecordsStandings.h"
 #include "db/RecordsTraining.h"
+#include "market/SalaryScale.h"
 #include "market/Shortlists.h"
 #include "market/TransferTalks.h"
 #include "season/PlayerDevelopment.h"
@@ -133,7 +134,9 @@ void ClearTeamTraining() {
 void RunYearlyJobs() {
   ScheduleBoardMeetings();
   DevelopPlayers();
+  ResetSalaryScale();
   RetireAndReplacePlayers();
+  ResetSalaryScale();
   FollowEverySquadChange();
   DbExecute("DELETE * FROM SHORTLIST");
   FillCoachShortlists(0);
