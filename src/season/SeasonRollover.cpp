@@ -133,6 +133,8 @@ void ClearTeamTraining() {
 // The yearly jobs of the other parts of the game, in their order.
 void RunYearlyJobs() {
   ScheduleBoardMeetings();
+  // The wages' scale is read again from the developed players, for the new
+  // players' wages, and again once they have come, for the season.
   DevelopPlayers();
   ResetSalaryScale();
   RetireAndReplacePlayers();
