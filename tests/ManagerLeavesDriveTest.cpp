@@ -107,3 +107,54 @@ TEST(ManagerLeavesDrive, HisClubsBusinessPassesToTheClub) {
 }
 
 }  // namespace
+
+namespace {
+
+// Manager 1 (club 1) bids for player 14 of club 2; manager 2 resigns. His
+// desk is then put back as a game of an earlier version left it: the bid on
+// his desk waiting for his answer, and waiting for him at the club. A free
+// agent's talk of club 3 is under way.
+constexpr char kBidLeftOnHisDesk[] =
+    "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1 2\ntoday 14-01-2003\n"
+    "popup 0 0 14\nsettle\nclick 400 326\nsettle\nendturn\nresign\n"
+    "sql UPDATE Trattative SET Id=900, ProxUpdate=0 WHERE Mittente=1 AND Destinatario=2\n"
+    "sql UPDATE News SET Sbloccata=0, IdAssociato=900 WHERE Utente=2 AND IdForm=1\n"
+    "sql INSERT INTO Trattative (Id, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
+    "LastUpdate) VALUES (901, 3, 0, 2, (SELECT MIN(IdGiocatore) FROM Giocatori WHERE IdSquadra=0), 50, "
+    "#1/10/2003#, #1/10/2003#)\n";
+
+// His negotiations screen's first row; the bid's pop-up: Accetta, then the
+// close button, which closes it.
+constexpr char kHisScreens[] =
+    "goto 501\nsettle\ncell 1 1 0 0\n"
+    "popup 0 1 900\nsettle\nbutton 6 3\nbutton 6 1\nclick 654 114\nsettle\noverlay\n";
+
+}  // namespace
+
+// A game saved with a bid on the desk of a manager who has left the club it
+// was sent to: he can neither answer it nor see the club's talks, and once
+// the game is loaded the bid is off his desk and waits for the club's meeting
+// day, so both turns end.
+TEST(ManagerLeavesDrive, AnOlderSaveHandsHisClubsBidToTheClubWhenLoaded) {
+  const DriveResult run = RunDrive(
+      std::string(kBidLeftOnHisDesk) + kHisScreens + DriveSaveScript("Vecchia") +
+      "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n"
+      "sql SELECT count(*) FROM News WHERE Utente=2 AND TipoNews=1 AND NOT Sbloccata\n"
+      "sql SELECT Progresso, ProxUpdate > #1/14/2003# FROM Trattative WHERE Id=900\n"
+      "endturn\nendturn\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(DriveLines(run.out), (std::vector<std::string>{
+                                     "date 14-01-2003 season 2002 manager 2 result 0 screen 100",
+                                     "",      // no negotiation is his
+                                     "0 1",   // no Accetta
+                                     "1 1",   // the close button
+                                     "0",     // which closes the pop-up
+                                     "0",     // saved
+                                     "0",     // loaded
+                                     "0",     // nothing waits for his answer
+                                     "1\t1",  // the bid waits for the club's meeting day
+                                     "date 14-01-2003 season 2002 manager 2 result 0 screen 100",
+                                     "date 17-01-2003 season 2002 manager 1 result 2 screen 100",
+                                 }))
+      << run.out;
+}

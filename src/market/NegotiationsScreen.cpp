@@ -122,8 +122,13 @@ int ChosenNegotiation() {
   return grid->CellInt(grid->selectedRow, kIdCell);
 }
 
-void ReadNegotiation(int id) {
+// Reads the negotiation into g_NegotiationsRow; false when it is gone or is
+// not his club's (a manager without a club has none).
+bool ReadNegotiation(int id) {
   g_NegotiationsRow.Open(std::string(kNegotiationColumns) + " WHERE  ID = " + std::to_string(id) + " ;");
+  const int mine = ManagerClub();
+  return !g_NegotiationsRow.Eof() && mine > 0 &&
+         (g_NegotiationsRow.Mittente == mine || g_NegotiationsRow.Destinatario == mine);
 }
 
 // The other club's name and league, empty and 0 when it no longer exists.
@@ -139,8 +144,10 @@ void FillNegotiationsGrid() {
   if (!grid) return;
   const int chosen = ChosenNegotiation();
   const int mine = ManagerClub();
+  // A manager without a club has no negotiation: club 0 is no club's id.
   const std::string club =
-      "(Mittente = " + std::to_string(mine) + " OR  Destinatario = " + std::to_string(mine) + ")";
+      mine > 0 ? "(Mittente = " + std::to_string(mine) + " OR  Destinatario = " + std::to_string(mine) + ")"
+               : std::string("0");
   // Completed deals are kept season after season: a long career lists the
   // newest negotiations the grid holds.
   g_NegotiationsRow.Open(std::string(kNegotiationColumns) + "WHERE " + club +
@@ -209,8 +216,7 @@ void OnNegotiationChosen() {
   g_NegotiationsRequestedPick = -1;
   const int id = ChosenNegotiation();
   if (id == 0) return;
-  ReadNegotiation(id);
-  if (g_NegotiationsRow.Eof()) return;
+  if (!ReadNegotiation(id)) return;
   const int progresso = g_NegotiationsRow.Progresso;
   SetButtonEnabled(kClubMeetingButton, CanProposeClubMeeting(progresso));
   SetButtonEnabled(kCancelButton, CanCancelNegotiation(progresso));
@@ -304,8 +310,7 @@ void RefreshChosenPlayer() {
 void OnProposeClubMeetingClicked() {
   const int id = ChosenNegotiation();
   if (id == 0) return;
-  ReadNegotiation(id);
-  if (g_NegotiationsRow.Eof()) return;
+  if (!ReadNegotiation(id)) return;
   g_NegotiationsRow.SetField("Progresso", static_cast<int>(TransferMeetingSet));
   g_NegotiationsRow.SetField("ProxUpdate",
                              NextMeetingDate(g_NegotiationsRow.Mittente, g_NegotiationsRow.Destinatario));
@@ -318,8 +323,7 @@ void OnProposeClubMeetingClicked() {
 void OnCancelNegotiationConfirmed() {
   const int id = ChosenNegotiation();
   if (id == 0) return;
-  ReadNegotiation(id);
-  if (g_NegotiationsRow.Eof()) return;
+  if (!ReadNegotiation(id)) return;
   const bool sent = g_NegotiationsRow.Mittente == ManagerClub();
   g_NegotiationsRow.SetField("Progresso",
                              static_cast<int>(sent ? TransferSenderWithdrew : TransferReceiverWithdrew));

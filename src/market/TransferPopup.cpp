@@ -280,7 +280,16 @@ void ConcludeReceivedBid() {
   MarkMessageAnswered();
 }
 
-bool MeetingReady() { return g_PopupTransferEvaluator && !g_PopupNegotiationRow.Eof(); }
+// A bid or a meeting is answered only by the manager of the club that takes
+// part in it on his side: the receiver of a bid or of a meeting he did not
+// ask for, the sender of his own meeting.
+bool ManagerHoldsTheDeal() {
+  if (g_PopupNegotiationRow.Eof() || ManagerTeam() <= 0) return false;
+  const int his = ManagerIsSender() ? g_PopupNegotiationRow.Mittente : g_PopupNegotiationRow.Destinatario;
+  return his == ManagerTeam();
+}
+
+bool MeetingReady() { return g_PopupTransferEvaluator && ManagerHoldsTheDeal(); }
 
 // A bid asks for at least one player: his club is the one it goes to.
 void EnableBidButton() {
@@ -511,7 +520,7 @@ void BuildTransferPopup() {
   g_PopupTransferEvaluator.reset();
   g_PopupTransferEvaluator = std::make_unique<TransferEvaluator>();
   if (g_PopupTeamVariant == TeamPopupOfferReceived) LoadPopupNegotiation();
-  if (g_PopupTeamVariant >= TeamPopupMeeting && !g_PopupNegotiationRow.Eof()) {
+  if (g_PopupTeamVariant >= TeamPopupMeeting && ManagerHoldsTheDeal()) {
     g_QueryText[0] = '\0';
     g_PopupTransferEvaluator->PrepareMeeting(g_PopupNegotiationRow);
     SetLabel(kReplyLabel, g_QueryText);
@@ -519,11 +528,12 @@ void BuildTransferPopup() {
   FillTransferPopup();
   CapMeetingMoney(*money);
   EnableBidButton();
-  if (g_PopupTeamVariant != TeamPopupNewOffer && g_PopupNegotiationRow.Eof()) {
+  if (g_PopupTeamVariant != TeamPopupNewOffer && !ManagerHoldsTheDeal()) {
     // The negotiation is gone (cancelled or purged): nothing is left to
-    // answer, and closing settles the message.
+    // answer, and closing settles the message. One that is not his club's
+    // is shown, never answered: its club answers for itself.
     ShowButtons(2, 6, false);
     ShowButtons(kCloseButton, kCloseButton, true);
-    g_MarkNewsAnswered = true;
+    g_MarkNewsAnswered = g_PopupNegotiationRow.Eof();
   }
 }

@@ -3,10 +3,16 @@
 #include "season/ManagerClub.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "db/DbConnection.h"
+#include "db/QueryText.h"
+#include "db/RecordsMarket.h"
 #include "db/RecordsPlayerSheets.h"
 #include "market/TalksHandOver.h"
+#include "market/TransferTalks.h"
 #include "news/NewsItem.h"
 #include "season/SeasonRecords.h"
 #include "season/SeasonSql.h"
@@ -92,16 +98,60 @@ void PointSlotAtClub(int club, int slot) {
   g_ManagerLeague[slot] = g_SquadreRow24.IdCampionato;
 }
 
-// The messages on his desk that wait for his answer as the club's manager
-// (bids received, meetings, deals to make official, the board's renewal
-// offer) count as answered: nobody answers for a club he no longer coaches.
-// Job offers are his own and stay open.
+// The messages on a manager's desk that wait for his answer as the club's
+// manager: bids received, meetings, deals to make official, the board's
+// renewal offer. Job offers are his own.
+std::string ClubAnswers() {
+  std::string where = "TipoNews=";
+  where += std::to_string(NewsNeedsAnswer);
+  where += " AND NOT Sbloccata AND IdForm IN (";
+  for (int form : {NewsFormEvaluateOffer, NewsFormOfficialise, NewsFormContractMeeting,
+                   NewsFormTransferMeeting, NewsFormRenewalOffer}) {
+    where += std::to_string(form);
+    where += form == NewsFormRenewalOffer ? ")" : ",";
+  }
+  return where;
+}
+
+// They count as answered when he leaves: nobody answers for a club he no
+// longer coaches.
 void CloseAnswersForTheClub(int slot) {
-  DbExecute(
-      "UPDATE News SET Sbloccata=true WHERE Utente=? AND TipoNews=? AND NOT Sbloccata AND IdForm IN "
-      "(?,?,?,?,?)",
-      slot, int(NewsNeedsAnswer), int(NewsFormEvaluateOffer), int(NewsFormOfficialise),
-      int(NewsFormContractMeeting), int(NewsFormTransferMeeting), int(NewsFormRenewalOffer));
+  std::string sql = "UPDATE News SET Sbloccata=true WHERE Utente=? AND ";
+  sql += ClubAnswers();
+  DbExecute(sql, slot);
+}
+
+#define ClubAnswerRow_COLUMNS(C)       \
+  C(IdNews, DbInt, "IdNews")           \
+  C(Utente, DbInt, "Utente")           \
+  C(IdForm, DbInt, "IdForm")           \
+  C(IdAssociato, DbInt, "IdAssociato") \
+  C(IdGiocatore6, DbInt, "IdGiocatore6")
+DB_RECORD(ClubAnswerRow)
+
+// The club a message waiting for its manager's answer was written for: the
+// receiver of a bid, the side whose turn it is to make a deal official, the
+// club of a contract talk, the side of a meeting whose manager keeps it (a
+// computer club's bid names the objective it serves), the board's club of a
+// renewal offer; 0 when its deal or talk is gone.
+int ClubOfAnswer(const ClubAnswerRow& news) {
+  if (news.IdForm == NewsFormRenewalOffer) return news.IdAssociato;
+  if (news.IdForm == NewsFormContractMeeting) {
+    TrattativeContrattiRow12 talk;
+    talk.Open(
+        "SELECT IDTrattativa,IDGiocatore,IDSquadra,IDSquadraAttuale,Status,Stipendio,Anni,Clausola,Incontri,"
+        "Progresso,LastUpdate,ProxUpdate FROM TrattativeContratti WHERE IDTrattativa=? AND IDGiocatore=?",
+        news.IdGiocatore6, news.IdAssociato);
+    return talk.Eof() ? 0 : talk.IDSquadra;
+  }
+  TrattativeRow24b deal;
+  BaseQueryText(2);
+  deal.Open(AppendQueryText("%s WHERE Id=?"), news.IdAssociato);
+  if (deal.Eof()) return 0;
+  if (news.IdForm == NewsFormEvaluateOffer) return deal.Destinatario;
+  if (news.IdForm == NewsFormOfficialise)
+    return deal.Progresso == TransferAuthorised ? deal.Mittente : deal.Destinatario;
+  return deal.IdObiettivo == 0 ? deal.Mittente : deal.Destinatario;
 }
 
 }  // namespace
@@ -137,4 +187,27 @@ void ManagerLeavesClub(int club, int slot) {
       club));
   CloseAnswersForTheClub(slot);
   HandTalksToComputerClub(club);
+}
+
+void SettleAnswersForClubsLeft() {
+  if (!g_DbConnection.IsOpen()) return;
+  std::vector<int> closed;
+  std::set<int> left;
+  {
+    ClubAnswerRow news;
+    std::string sql = "SELECT IdNews,Utente,IdForm,IdAssociato,IdGiocatore6 FROM News WHERE ";
+    sql += ClubAnswers();
+    news.Open(sql);
+    for (; !news.Eof(); news.MoveNext()) {
+      const int slot = news.Utente;
+      if (slot < 1 || slot > g_NumManagers || slot > kMaxManagers) continue;
+      const int club = ClubOfAnswer(news);
+      if (club == 0 || club == g_ManagerTeam[slot]) continue;
+      closed.push_back(news.IdNews);
+      // A club another manager has taken over is his to run.
+      if (UserSlotOfTeam(club) < 1) left.insert(club);
+    }
+  }
+  for (int id : closed) DbExecute("UPDATE News SET Sbloccata=true WHERE IdNews=?", id);
+  for (int club : left) HandTalksToComputerClub(club);
 }

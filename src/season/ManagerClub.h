@@ -13,3 +13,8 @@ void ManagerTakesOverClub(int club, int slot);
 // club are closed and the club's open negotiations pass to the club itself
 // (as a computer club's). The slot's globals are left to the caller.
 void ManagerLeavesClub(int club, int slot);
+// Puts right a game saved before a manager's leaving closed his club's
+// business: a message on his desk that waits for his answer for a club he no
+// longer coaches counts as answered, and a club he left that no manager has
+// taken over runs its open negotiations as when he leaves.
+void SettleAnswersForClubsLeft();

@@ -20,6 +20,7 @@
 #include "platform/KitFolder.h"
 #include "season/DayCaches.h"
 #include "season/GameStateReset.h"
+#include "season/ManagerClub.h"
 #include "season/SeasonGlobals.h"
 #include "shell/MessageIds.h"
 
@@ -296,6 +297,7 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   // Nothing of the previous game stays: no slot above N keeps an old club.
   ReadGlobalsFromWorkingCopy();
   ResetDayCaches();
+  SettleAnswersForClubsLeft();
   return 0;
 }
 
