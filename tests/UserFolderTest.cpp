@@ -143,9 +143,10 @@ std::string MenuAndLoad(bool notice) {
          "click 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\nscreen\n";
 }
 
-// The folder moved away while a game runs: a second game may then start in
-// a new folder of that name, and the first one no longer writes there: its
-// saves, the main menu and a load say so, and the game stays open.
+// The folder moved away while a game runs: the game makes no folder at its
+// old path, a second game may then start in a new folder of that name, and
+// the first one no longer writes there: its saves, the main menu and a load
+// say so, and the game stays open.
 TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
   const fs::path dir = DriveScratchDir();
   const fs::path user = dir / "user" / "tarvola";
@@ -154,6 +155,9 @@ TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
   first.Run("frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\n" + DriveSaveScript("Prima") + "echo pronto\n",
             dir / "held-out.txt", "pronto\n");
   fs::rename(user, dir / "user" / "vecchia");
+  first.Run(DriveSaveScript("Persa") + "click 400 378\nsettle\necho vuota\n", dir / "held-out.txt",
+            "vuota\n");
+  EXPECT_FALSE(fs::exists(user));
   const DriveResult second = RunDrive("frames 2\nkey x\nsettle\nscreen\nquit\n", {}, dir);
   EXPECT_EQ(second.exitCode, 0) << second.err;
   // A save in the new folder, for the load.
@@ -162,7 +166,7 @@ TEST(UserFolder, AGameWhoseFolderWasMovedSavesNothing) {
   first.Run(DriveSaveScript("Partita") + "click 400 378\nsettle\n" + MenuAndLoad(true) + "echo fatto\n",
             dir / "held-out.txt", "fatto\n");
   EXPECT_EQ(first.Finish(), 0);
-  EXPECT_NE(DriveReadFile(dir / "held-out.txt").find("0\npronto\n7008\n7008\n7008\n701\nfatto"),
+  EXPECT_NE(DriveReadFile(dir / "held-out.txt").find("0\npronto\n7008\nvuota\n7008\n7008\n7008\n701\nfatto"),
             std::string::npos)
       << DriveReadFile(dir / "held-out.txt");
   EXPECT_FALSE(fs::exists(user / "Saves" / "Partita.sav"));

@@ -114,12 +114,7 @@ void ReadGlobalsFromWorkingCopy() {
 
 }  // namespace
 
-std::string SavesFolder() {
-  const std::string folder = g_SavesFolder.empty() ? KitUserDir() + "/Saves" : g_SavesFolder;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  return folder;
-}
+std::string SavesFolder() { return g_SavesFolder.empty() ? KitUserDir() + "/Saves" : g_SavesFolder; }
 
 void SetSavesFolder(const std::string& folder) { g_SavesFolder = folder; }
 

@@ -19,8 +19,9 @@ constexpr std::size_t kSaveCardReadLimit = 4096;
 // seasons saves about 11 MB, so no career comes near it.
 constexpr std::uintmax_t kLargestSave = 256u << 20;
 
-// Saves/ of the user folder (tests and tools may point it elsewhere),
-// created when missing.
+// Saves/ of the user folder (tests and tools may point it elsewhere). The
+// start-up makes it; a save makes it again, once it knows the folder is still
+// the game's.
 std::string SavesFolder();
 void SetSavesFolder(const std::string& folder);
 // A name a save may have: the game's file-name check and at most 50 characters.
