@@ -3,6 +3,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "platform/KitInput.h"
 #include "platform/KitPng.h"
 #include "platform/KitScreen.h"
+#include "platform/KitSurface.h"
 #include "platform/KitText.h"
 #include "shell/FrameRequests.h"
 #include "shell/GameRandom.h"
@@ -257,7 +259,9 @@ namespace {
 // overlay that waits for a click. Not so for a blend of a screen change, the
 // frame that builds a message box (its picture comes with the next one), a
 // frame that closes an overlay (the screen under it comes with the next one)
-// or a wait box's.
+// or a wait box's, nor for a frame whose click built a screen in place (the
+// match card's Avanti): its picture was drawn before the click loaded the new
+// one, which comes with the next frame.
 bool g_LastFrameSettled = false;
 
 // The overlay that waits for a click, with its phase: (state, phase).
@@ -284,12 +288,14 @@ bool SettledFrame(std::pair<int, int> before, std::pair<int, int> after) {
 void DriveRunFrames(int n) {
   for (int i = 0; i < n; ++i) {
     const std::pair<int, int> before = ShownOverlay();
+    const std::string picture = g_Background ? g_Background->FileName() : std::string();
     int exitCode = 0;
     if (!RunMessageLoopPass(&exitCode)) {
       std::cout.flush();
       std::exit(exitCode);
     }
-    g_LastFrameSettled = SettledFrame(before, ShownOverlay());
+    g_LastFrameSettled =
+        SettledFrame(before, ShownOverlay()) && (!g_Background || g_Background->FileName() == picture);
   }
 }
 

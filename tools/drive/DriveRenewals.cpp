@@ -68,7 +68,9 @@ constexpr int kJobsGrid = 1;
 constexpr int kApplyButton = 1;
 constexpr int kDaysBetweenApplications = 7;
 
-double g_LastApplication = 0;
+// Each manager's last week of applications, by slot (a date of another
+// career, later than today, counts as none).
+double g_LastApplication[kMaxManagers + 1] = {};
 
 // Talks opened per player this season: (season, player) -> tries.
 std::map<std::pair<int, int>, int> g_ContractTries;
@@ -262,8 +264,10 @@ bool DriveNegotiateContract(std::string* error) {
 }
 
 bool DriveApplyForBench(std::string* error) {
-  if (ManagerClub() > 0 || g_CurrentDate - g_LastApplication < kDaysBetweenApplications) return true;
-  g_LastApplication = g_CurrentDate;
+  double& last = g_LastApplication[std::clamp(g_CurrentManager, 0, kMaxManagers)];
+  const double since = g_CurrentDate - last;
+  if (ManagerClub() > 0 || (since >= 0 && since < kDaysBetweenApplications)) return true;
+  last = g_CurrentDate;
   g_RequestedScreen = ScreenCoachingJobs;
   if (!DriveSettle(DriveLine{}, error)) return false;
   // Every bench listed, the list scrolled down to it: its row, then
