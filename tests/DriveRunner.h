@@ -66,11 +66,21 @@ inline DriveResult RunDrive(const std::string& script,
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
   };
-  std::string command =
-      "env TARVOLA_DATA=" + quote(TARVOLA_TEST_DATA_DIR) + " XDG_DATA_HOME=" + quote((dir / "user").string());
+  // Built piece by piece: GCC 12 takes a literal put before a temporary
+  // string for an overlapping copy.
+  std::string command = "env TARVOLA_DATA=";
+  command += quote(TARVOLA_TEST_DATA_DIR);
+  command += " XDG_DATA_HOME=";
+  command += quote((dir / "user").string());
   for (const auto& [name, value] : env) command += " " + name + "=" + quote(value);
-  command += " " + quote(TARVOLA_DRIVE_PATH) + " " + quote((dir / "script.txt").string()) + " >" +
-             quote((dir / "out.txt").string()) + " 2>" + quote((dir / "err.txt").string());
+  command += ' ';
+  command += quote(TARVOLA_DRIVE_PATH);
+  command += ' ';
+  command += quote((dir / "script.txt").string());
+  command += " >";
+  command += quote((dir / "out.txt").string());
+  command += " 2>";
+  command += quote((dir / "err.txt").string());
   const int status = std::system(command.c_str());
   DriveResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -42,7 +42,11 @@ class SetupWorld : public ::testing::Test {
     const auto rows = Rows(sql);
     return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
   }
-  static int Int(const std::string& sql) { return std::stoi("0" + Text(sql)); }
+  static int Int(const std::string& sql) {
+    std::string number = "0";
+    number += Text(sql);
+    return std::stoi(number);
+  }
 
   std::filesystem::path dir_;
   std::string path_;

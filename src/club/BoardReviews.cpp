@@ -12,6 +12,7 @@
 #include "club/CoachCareer.h"
 #include "club/CoachRenewals.h"
 #include "db/GameDates.h"
+#include "db/IdList.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "finance/FinanceLedger.h"
@@ -118,7 +119,7 @@ int Bounded(int value) {
 // yearly row (the reviews write none of them).
 std::unordered_map<int, int64_t> TransferBalances(const std::vector<int>& clubs) {
   std::string list;
-  for (int club : clubs) list += (list.empty() ? "" : ",") + std::to_string(club);
+  for (int club : clubs) AppendToIdList(&list, club);
   std::unordered_map<int, int64_t> balances;
   FinanzeRow23 years;
   BaseQueryText(kFinanceBase);

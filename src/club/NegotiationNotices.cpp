@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "db/IdList.h"
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
 #include "market/ContractTalks.h"
@@ -25,10 +26,9 @@ std::string ManagerClubs() {
   std::string list;
   const int managers = g_NumManagers < kMaxManagers ? g_NumManagers : kMaxManagers;
   for (int slot = 1; slot <= managers; ++slot) {
-    if (g_ManagerTeam[slot] <= 0) continue;
-    list += (list.empty() ? "(" : ",") + std::to_string(g_ManagerTeam[slot]);
+    if (g_ManagerTeam[slot] > 0) AppendToIdList(&list, g_ManagerTeam[slot]);
   }
-  return list.empty() ? list : list + ")";
+  return list.empty() ? list : "(" + list + ")";
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void DateToText(char* dest, double serial) {
 
 double DateQuery(const char* text, DateQueryMode mode) {
   char buf[11] = {};
-  std::strncpy(buf, text, 10);
+  std::memcpy(buf, text, strnlen(text, sizeof buf - 1));
   // Day before the first '-', month before the second, then the year.
   int parts[3] = {0, 0, 0};
   int k = 0;

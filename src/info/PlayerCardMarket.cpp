@@ -319,7 +319,11 @@ void FillInterestedClubsGrid() {
       std::string series;
       league = club.IdCampionato;
       if (league >= 1 && league <= 6) series = kCountries[league - 1];
-      if (league < 7) series += "A" + std::to_string(club.Girone) + ")";
+      if (league < 7) {
+        series += 'A';
+        series += std::to_string(club.Girone);
+        series += ')';
+      }
       text = FitClubInRow("", club.Nome, series, kInterestedWidth);
     }
     WriteCell(grid, n, 0, text);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/DbConnection.h"
+#include "db/IdList.h"
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
 #include "shell/GameRandom.h"
@@ -47,7 +48,7 @@ void AddPupils(const StaffSquadreRow33& coach, ShortlistAppender& list) {
   std::string ids;
   for (int pupil : pupils) {
     if (pupil == 0) continue;
-    ids += (ids.empty() ? "" : ",") + std::to_string(pupil);
+    AppendToIdList(&ids, pupil);
   }
   if (ids.empty()) return;
   GiocatoriRow21 players;

@@ -110,7 +110,7 @@ std::string NewsItem::ExpandTemplate(const std::string& text, std::size_t limit)
         out += c;
       }
     } else if (!inToken) {
-      token = "[";
+      token = '[';
       inToken = true;
     } else {
       token += ']';

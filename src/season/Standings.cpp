@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/DbConnection.h"
+#include "db/IdList.h"
 #include "db/RecordsFixtures.h"
 #include "db/RecordsStandings.h"
 #include "season/SeasonSql.h"
@@ -206,7 +207,7 @@ int RankGroupStandings(int competition, int phase, int group) {
     std::string tied;
     for (const std::vector<int>& run : runs) {
       if (run.size() < 2) continue;
-      for (int club : run) tied += (tied.empty() ? "" : ",") + std::to_string(club);
+      for (int club : run) AppendToIdList(&tied, club);
     }
     const std::vector<TieGame> games =
         tied.empty() ? std::vector<TieGame>() : GamesAmong(calendar, phase, tied);
