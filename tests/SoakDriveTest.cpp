@@ -31,7 +31,7 @@ constexpr char kSaveAndLoad[] =
 // the second division.
 TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules) {
   const DriveResult run = RunDrive(
-      std::string("frames 2\nkey x\nsettle\nseed 3\nnewcareer 1\nautoplay 150\n") + kResign +
+      std::string("frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\nautoplay 150\n") + kResign +
       "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\n" + kSaveAndLoad +
       "invariants\nautoplay 7\n"
       "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
