@@ -508,7 +508,13 @@ int main(int argc, char** argv) {
     }
     Run run;
     PlayMatches(leagues, manager, d + 1 == divisions.size() && !keep.empty(), run);
-    PrintRun(manager ? "a" + std::to_string(divisions[d]) + "_" : "", run, manager);
+    std::string prefix;
+    if (manager) {
+      prefix = 'a';
+      prefix += std::to_string(divisions[d]);
+      prefix += '_';
+    }
+    PrintRun(prefix, run, manager);
     for (int c = 0; c < kCountries && manager; ++c) {
       const std::string name = std::string("points_") + kCountryNames[c] + std::to_string(divisions[d]);
       PrintLine("", name.c_str(), Ratio(run.leaguePoints[c], run.leagueGames[c]));

@@ -131,6 +131,7 @@
 #include "common/CareerSetup.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
+#include "db/IdList.h"
 #include "finance/FinanceReports.h"
 #include "match/QuickSim.h"
 #include "platform/KitClock.h"
@@ -377,7 +378,7 @@ constexpr double kThousand = 1000;
 
 std::string IdList(const std::map<int, std::vector<double>>& clubs) {
   std::string list;
-  for (const auto& [club, figures] : clubs) list += (list.empty() ? "" : ",") + std::to_string(club);
+  for (const auto& [club, figures] : clubs) AppendToIdList(&list, club);
   return list.empty() ? "0" : list;
 }
 

@@ -84,8 +84,9 @@ TableSchema Schemi() {
   AddColumn(t, "Descrizione", T::Text);
   AddNumbered(t, "Mov", 1, 6, T::Text);
   for (int i = 1; i <= 5; ++i) {
-    AddColumn(t, ("x" + std::to_string(i)).c_str(), T::Integer);
-    AddColumn(t, ("y" + std::to_string(i)).c_str(), T::Integer);
+    const std::string n = std::to_string(i);
+    AddColumn(t, ("x" + n).c_str(), T::Integer);
+    AddColumn(t, ("y" + n).c_str(), T::Integer);
   }
   AddIntegers(t, {"T1", "T2", "T3", "Palla", "TipoT1", "TipoT2", "TipoT3"});
   AddNumbered(t, "Allenamento", 1, 4);

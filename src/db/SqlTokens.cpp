@@ -228,7 +228,8 @@ std::vector<SqlFromItem> SqlParseFrom(const SqlTokens& tokens, std::size_t begin
       item.table = SqlBareName(tokens[i].text);
       ++i;
       if (i + 1 < end && SqlIsSymbol(tokens[i], ".") && tokens[i + 1].kind == SqlTokenKind::Word) {
-        item.table += "." + SqlBareName(tokens[i + 1].text);  // schema.table
+        item.table += '.';  // schema.table
+        item.table += SqlBareName(tokens[i + 1].text);
         i += 2;
       }
     }

@@ -103,7 +103,9 @@ int SchemeShorthand(const std::string& field, const std::string& value, RowValue
         *problem = "Posizioni: '" + words[i] + "' is not a number";
         return -1;
       }
-      (*row)[(i % 2 ? "y" : "x") + std::to_string(i / 2 + 1)] = Number(v);
+      std::string column(1, i % 2 ? 'y' : 'x');
+      column += std::to_string(i / 2 + 1);
+      (*row)[column] = Number(v);
     }
     return 1;
   }
@@ -119,7 +121,12 @@ int SchemeShorthand(const std::string& field, const std::string& value, RowValue
         *problem = field + ": '" + words[i] + "' is not a role (PM, G, AP, AG, C)";
         return -1;
       }
-      (*row)[field == "Palla" ? "Palla" : "T" + std::to_string(i + 1)] = Number(role);
+      std::string column = "Palla";
+      if (field != "Palla") {
+        column = 'T';
+        column += std::to_string(i + 1);
+      }
+      (*row)[column] = Number(role);
     }
     return 1;
   }

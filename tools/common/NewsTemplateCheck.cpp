@@ -121,7 +121,13 @@ const std::map<int, KindInfo>& Kinds() {
 }
 
 std::string KeyText(int g, int s, int z) {
-  return "(" + std::to_string(g) + ", " + std::to_string(s) + ", " + std::to_string(z) + ")";
+  std::string key = "(";
+  key += std::to_string(g);
+  key += ", ";
+  key += std::to_string(s);
+  key += ", ";
+  key += std::to_string(z);
+  return key + ")";
 }
 
 std::string KeyText(const NewsKeyEntry& k) { return KeyText(k.gruppo, k.sottogruppo, k.sezione); }

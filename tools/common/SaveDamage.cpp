@@ -31,7 +31,8 @@ void FlipBytes(std::string* bytes, std::size_t from, std::size_t length, int fli
     const std::size_t at = from + draw.Below(length);
     const auto mask = static_cast<unsigned char>(1 + draw.Below(255));
     (*bytes)[at] = static_cast<char>(static_cast<unsigned char>((*bytes)[at]) ^ mask);
-    *what += " " + std::to_string(at);
+    *what += ' ';
+    *what += std::to_string(at);
   }
 }
 
