@@ -117,7 +117,7 @@ TEST_F(LeagueScreens, ASeriesEndsWhereThePhaseChangesAndNoRowsEmptyTheLabels) {
   std::vector<std::unique_ptr<Label>> labels;
   for (int i = 0; i < 34; ++i) {
     labels.push_back(std::make_unique<Label>());
-    labels.back()->text = "x";
+    labels.back()->text.assign(1, 'x');
   }
   auto at = [&](int i) { return labels[i].get(); };
   FillBracketLabels(layout, WalkBracket(layout), at, nullptr);

@@ -27,7 +27,8 @@ class PlayerDevelopmentTest : public CompetitionWorld {
                          std::to_string(potential);
     for (const char* s : kSkills) {
       columns += std::string(",") + s;
-      values += "," + std::to_string(std::string(s) == "TL" ? tl : skill);
+      values += ',';
+      values += std::to_string(std::string(s) == "TL" ? tl : skill);
     }
     DbExecute("DELETE FROM Giocatori");
     DbExecute("INSERT INTO Giocatori (" + columns + ") VALUES (" + values + ")");

@@ -17,8 +17,9 @@ class RetirementsTest : public CompetitionWorld {
     for (int nation = 1; nation <= 6; ++nation) {
       for (int k = 0; k < 2; ++k) {
         AddPlayer(1000 + nation * 10 + k, 50, DateSerialFromParts(1, 1, 1978), 80);
+        const std::string number = std::to_string(nation);
         DbExecute("UPDATE Giocatori SET Nazione=?, Nome=?, Cognome=? WHERE IdGiocatore=?", nation,
-                  "N" + std::to_string(nation), "C" + std::to_string(nation), 1000 + nation * 10 + k);
+                  "N" + number, "C" + number, 1000 + nation * 10 + k);
       }
     }
   }

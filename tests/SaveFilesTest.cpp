@@ -113,9 +113,10 @@ class SaveFilesTest : public SetupWorld {
     for (std::size_t i = 0; i < clubs.size(); ++i) {
       const int slot = static_cast<int>(i) + 1;
       if (slot > 1) DbExecute("INSERT INTO Utenti (Id) VALUES (?)", slot);
-      DbExecute("UPDATE Utenti SET Nome=?, Cognome='Rossi', Squadra=? WHERE Id=?", "M" + std::to_string(slot),
-                clubs[i], slot);
-      SetManager(slot, ("M" + std::to_string(slot) + " Rossi").c_str(), clubs[i], "", 0, 0);
+      std::string name = "M";
+      name += std::to_string(slot);
+      DbExecute("UPDATE Utenti SET Nome=?, Cognome='Rossi', Squadra=? WHERE Id=?", name, clubs[i], slot);
+      SetManager(slot, (name + " Rossi").c_str(), clubs[i], "", 0, 0);
     }
     g_NumManagers = static_cast<int>(clubs.size());
     g_CurrentDate = date;
