@@ -54,6 +54,34 @@ TEST(DiskFullDrive, TheDayWithoutRoomIsUndoneAndTheGameGoesOnOnceThereIsRoom) {
   EXPECT_TRUE(IsLoadableSave((dir / "user" / "tarvola" / "Saves" / "Pieno.sav").string()));
 }
 
+// Avanti on the card of a live league game, on a disk that fills when the
+// day settles the standings: the day is undone, and the game played counts
+// in the standings with its result, at once, after a save and its load, and
+// once there is room and the day is played.
+TEST(DiskFullDrive, AvantiWithoutRoomLeavesTheGamePlayedCountedInTheStandings) {
+  const std::string load =
+      "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n";
+  const std::string played =
+      "sql SELECT Giocate FROM ClaTur WHERE NSquadra=106\n"
+      "sql SELECT count(*) FROM CalTur WHERE (Casa=106 OR Fuori=106) AND PtCasa+PtFuori>0\n";
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 7878\nnewcareer 106\nmatchspeed 0\ntomatch 200\nclick 417 555\nsettle\n"
+      "click 398 577\nlivematch 200000\nclick 407 577\nsettle\ndiskroom full ClaTur\nclick 417 555\nsettle\n"
+      "echo pieno\nmessage\ndiskroom off\nclick 400 378\nsettle\nstate\ninvariants\n" +
+      played + DriveSaveScript("Pieno") + load + "state\ninvariants\n" + played + "autoplay 3\ninvariants\n" +
+      played);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // The game of 6 October stands played and counted (1 game, 1 in the
+  // standings) on that day, in the save, and after the day is played.
+  const std::string day = "date 06-10-2002 season 2002 manager 1 result 1 screen 100";
+  EXPECT_EQ(
+      DriveLines(run.out),
+      (std::vector<std::string>{
+          "score 86-85", "pieno", "7007", day, "invariants ok", "1", "1", "0", "0", day, "invariants ok", "1",
+          "1", "date 13-10-2002 season 2002 manager 1 result 2 screen 100", "invariants ok", "1", "1"}))
+      << run.out;
+}
+
 // The wizard's last Avanti on a disk that fills at the career's last write:
 // the whole start is undone, the player stays on the wizard's last step and
 // is told; with room, Avanti starts the career.

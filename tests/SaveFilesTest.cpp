@@ -214,7 +214,7 @@ TEST_F(SaveFilesTest, BadNamesAndFailedCopiesWriteNothing) {
   EXPECT_TRUE(fs::is_directory(saves_ / "Partita.sav"));
   EXPECT_TRUE(g_DbConnection.IsOpen());
   // Names that differ in case are two saves.
-  g_NumManagers = 1;
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
   EXPECT_EQ(SaveGameFiles(saves_.string(), "partita"), 0);
   EXPECT_TRUE(fs::is_regular_file(saves_ / "partita.sav"));
   EXPECT_EQ(ReadAll(saves_ / "partita.dat").size(), 600u);
@@ -529,9 +529,9 @@ TEST_F(SaveFilesTest, TheLastSeasonsInjuriesLeaveSavesThatLoad) {
   }
 }
 
-// Options and counts no game writes: each crafted save is refused with the
-// rule it breaks named for whoever looks; the values at the edges of what the
-// wizard, the options screen and the driver write load.
+// Options, counts and figures no game writes: each crafted save is refused
+// with the rule it breaks named for whoever looks; the values at the edges of
+// what the game writes, and the figures at their bounds, load.
 TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
   MakeGame({3}, DateSerialFromParts(14, 9, 2002));
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
@@ -579,6 +579,30 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
        "UPDATE Opzioni SET StepSim=2, VelPartita=32767, Draft=-1, OfferteSq=-1, Esonero=0, Invecchiamento=0",
        ""},
       {"the other edges", "UPDATE Opzioni SET StepSim=0, VelPartita=0, Draft=0, OfferteSq=0, Esonero=-1", ""},
+      // The figures the game multiplies: past their bounds they are refused,
+      // at them they load (and play, as the drive of crafted saves shows).
+      {"an arena of 2^31-1 seats", "UPDATE Squadre SET Capienza=2147483647 WHERE Id=3",
+       "range: Squadre.Capienza outside 0..32767"},
+      {"a stadium of 2^31-1 seats", "UPDATE Impianti SET Capienza=2147483647 WHERE IdSquadra=3",
+       "range: Impianti.Capienza outside 0..32767"},
+      {"an arena of -1 seats", "UPDATE Impianti SET Capienza=-1", "range: Impianti.Capienza"},
+      {"the fans' confidence at 2^31-1", "UPDATE Squadre SET FiduciaTIF=2147483647 WHERE Id=3",
+       "range: Squadre.FiduciaTIF outside -32768..32767"},
+      {"the fans' confidence at -(2^31-1)", "UPDATE Squadre SET FiduciaTIF=-2147483647 WHERE Id=3",
+       "range: Squadre.FiduciaTIF"},
+      {"the players' confidence at -2^31", "UPDATE Squadre SET FiduciaGIOC=-2147483648",
+       "range: Squadre.FiduciaGIOC"},
+      {"the board's confidence at 2^31-1", "UPDATE Squadre SET FiduciaDIR=2147483647",
+       "range: Squadre.FiduciaDIR"},
+      {"seats and confidences at their bounds",
+       "UPDATE Squadre SET Capienza=32767, FiduciaTIF=32767, FiduciaGIOC=-32768, FiduciaDIR=-32768;"
+       "UPDATE Impianti SET Capienza=32767",
+       ""},
+      {"money and wages at the 32-bit limits",
+       "UPDATE Finanze SET INBigliettiCamp=2147483647, INMercato=2147483647, OUTStipendiGioc=-2147483648, "
+       "Bilancio=2147483647, Budget=-2147483648, BudgetDisp=2147483647;"
+       "UPDATE Giocatori SET Stipendio=2147483647",
+       ""},
       {"ids and counters at 2^30",
        "INSERT INTO News (IdNews) VALUES (1073741824);"
        "INSERT INTO Trattative (Id, Mittente, Destinatario, Incontri) VALUES (7, 3, 4, 1073741824)",
@@ -603,6 +627,29 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
         << why;
     EXPECT_EQ(g_ManagerTeam[1], 7);
   }
+}
+
+// A game that has gone past the headroom the load holds saves to (a save at
+// the bound, then a week's news) is not saved: the player is told, and
+// neither a file nor the old save changes.
+TEST_F(SaveFilesTest, AGamePastTheHeadroomIsNotSaved) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  const std::string old = ReadAll(saves_ / "Vecchia.sav");
+  DbExecute("INSERT INTO News (IdNews) VALUES (1073741824)");
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Limite"), 0) << "a key at 2^30 is saved";
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Limite"), 0) << "and loads";
+  DbExecute("INSERT INTO News (IdNews) VALUES (1073741825)");
+  for (const char* name : {"Nuova", "Vecchia"}) {
+    SCOPED_TRACE(name);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveGameFiles(saves_.string(), name), MsgSaveNotLoadable);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("headroom: a key of News passes 2^30"),
+              std::string::npos);
+  }
+  EXPECT_EQ(FolderNames(saves_),
+            (std::vector<std::string>{"Limite.dat", "Limite.sav", "Vecchia.dat", "Vecchia.sav"}));
+  EXPECT_EQ(ReadAll(saves_ / "Vecchia.sav"), old);
 }
 
 }  // namespace

@@ -11,15 +11,21 @@
 namespace {
 
 // The Greek Serie A1: 14 clubs, club c ahead of c + 1; matchdays 4 and 5
-// each have one game. The bands follow from matchday (2 x 14 - 2) / 5 = 5.
+// each have one game, between the last four clubs, whose rows the settling
+// sets from every game they have played: 11 and 12 have each won two more.
+// The bands follow from matchday (2 x 14 - 2) / 5 = 5.
 class SettleWorld : public CompetitionWorld {
  protected:
   void SetUp() override {
     CompetitionWorld::SetUp();
     AddClubs(1, 14, 3, 1);
     for (int c = 1; c <= 14; ++c) AddStanding("ClaGre", c, 40 - 2 * c, 1);
-    AddGame("CalGre", 4, 1, 2, 80, 70, 1, 1);
-    AddGame("CalGre", 5, 3, 4, 80, 70, 1, 1);
+    AddGame("CalGre", 4, 11, 12, 80, 70, 1, 1);
+    AddGame("CalGre", 5, 13, 14, 80, 70, 1, 1);
+    for (int matchday : {20, 21}) {
+      AddGame("CalGre", matchday, 11, matchday - 17, 80, 70, 1, 1);
+      AddGame("CalGre", matchday, 12, matchday - 19, 80, 70, 1, 1);
+    }
   }
 };
 
@@ -31,7 +37,7 @@ TEST_F(SettleWorld, AMatchdayWithoutFixturesChangesNothing) {
 
 TEST_F(SettleWorld, TheBandsFollowTheTableFromTheFirstFifthOfTheSeason) {
   ASSERT_EQ(SettleRound(4, 3, 1, 1), 1);
-  EXPECT_EQ(Int("SELECT Giocate FROM ClaGre WHERE NSquadra=2"), 1);
+  EXPECT_EQ(Int("SELECT Punti*1000+Giocate FROM ClaGre WHERE NSquadra=12"), 4003);
   EXPECT_EQ(Int("SELECT count(*) FROM Squadre WHERE Raggiunto<>0"), 0);
   ASSERT_EQ(SettleRound(5, 3, 1, 1), 1);
   EXPECT_EQ(Ints("SELECT Raggiunto FROM Squadre ORDER BY Id"),

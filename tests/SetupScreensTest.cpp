@@ -57,6 +57,13 @@ class SetupScreensTest : public SetupWorld, protected HeadlessShell {
     CloseShell();
     SetupWorld::TearDown();
   }
+  // A game on its first day, as a save must hold one: the date, and the
+  // managers' rows 1..N (the ones past the first without a club).
+  static void StartedGame(int managers) {
+    g_NumManagers = managers;
+    g_CurrentDate = DateSerialFromParts(1, 7, 2002);
+    for (int slot = 2; slot <= managers; ++slot) DbExecute("INSERT INTO Utenti (Id) VALUES (?)", slot);
+  }
   static void Select(int slot) {
     g_ScreenLayer->FindListBox(kManagersList)->selectedRow = slot - 1;
     SelectManagerRow();
@@ -134,7 +141,7 @@ TEST_F(SetupScreensTest, ATypedNameIsStoredBeforeTheNextClick) {
 }
 
 TEST_F(SetupScreensTest, TheSaveScreenAsksBeforeReplacingAndForgetsADeletedLastRow) {
-  g_NumManagers = 1;
+  StartedGame(1);
   ASSERT_EQ(SaveGameFiles(SavesFolder(), "Alfa"), 0);
   ASSERT_EQ(SaveGameFiles(SavesFolder(), "beta"), 0);
   ShowSaveScreen(DisplayModeGame);
@@ -168,7 +175,7 @@ TEST_F(SetupScreensTest, TheSaveScreenAsksBeforeReplacingAndForgetsADeletedLastR
 }
 
 TEST_F(SetupScreensTest, AFailedSaveIsToldAndTheOldSaveStaysWhole) {
-  g_NumManagers = 1;
+  StartedGame(1);
   ASSERT_EQ(SaveGameFiles(SavesFolder(), "Alfa"), 0);
   const std::string before = ReadAll(dir_ / "Saves" / "Alfa.sav");
   ShowSaveScreen(DisplayModeGame);
@@ -206,7 +213,7 @@ TEST_F(SetupScreensTest, AFailedSaveIsToldAndTheOldSaveStaysWhole) {
 }
 
 TEST_F(SetupScreensTest, TheLoadScreenShowsTheCard) {
-  g_NumManagers = 2;
+  StartedGame(2);
   std::snprintf(g_ManagerName[1], kManagerNameSize, "Mario Rossi");
   std::snprintf(g_ManagerTeamName[1], kManagerTeamNameSize, "Aquile");
   g_ManagerLeague[1] = 2;

@@ -69,12 +69,22 @@ TEST_F(StandingsWorld, MatchdaysAndRankings) {
          UpdateStandings(1, 1, 1, 1);
          ExpectRows({{1, 2, 80, 75, 1}, {2, 0, 75, 80, 1}});
        }},
-      {"a 0-0 game counts as played without points",
+      {"a level game counts as played without points, a game without points is not played",
+       [] {
+         for (int c : {1, 2, 3, 4}) AddStanding("ClaIta", c, 0, 1);
+         AddGame("CalIta", 1, 2, 1, 80, 80, 1, 1);
+         AddGame("CalIta", 1, 3, 4, 0, 0, 1, 1);
+         UpdateStandings(1, 1, 1, 1);
+         ExpectRows({{1, 0, 80, 80, 1}, {2, 0, 80, 80, 1}, {3, 0, 0, 0, 0}, {4, 0, 0, 0, 0}});
+       }},
+      {"a game counted before its round (a manager's) is not counted twice",
        [] {
          for (int c : {1, 2}) AddStanding("ClaIta", c, 0, 1);
-         AddGame("CalIta", 1, 2, 1, 0, 0, 1, 1);
+         AddGame("CalIta", 1, 1, 2, 80, 75, 1, 1);
+         SettleGameStandings(1, 1, 1, 1, 2);
+         ExpectRows({{1, 2, 80, 75, 1}, {2, 0, 75, 80, 1}});
          UpdateStandings(1, 1, 1, 1);
-         ExpectRows({{1, 0, 0, 0, 1}, {2, 0, 0, 0, 1}});
+         ExpectRows({{1, 2, 80, 75, 1}, {2, 0, 75, 80, 1}});
        }},
       {"a club without a row writes nothing, not even a neighbour's",
        [] {

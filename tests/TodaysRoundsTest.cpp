@@ -73,6 +73,18 @@ TEST_F(RoundsWorld, AMatchdayOfManagersGamesOnlyIsStillSettled) {
   EXPECT_EQ(Int("SELECT Giocate FROM ClaGre WHERE NSquadra=2"), 1);
 }
 
+// A manager's game recorded before he left his club on the same day (a day
+// undone on a full disk gives him the desk again) is not played again, and
+// counts once.
+TEST_F(RoundsWorld, AGamePlayedBeforeItsRoundIsNotPlayedAgain) {
+  AddGame("CalGre", 1, 1, 2, 80, 70, 1, 1);
+  ASSERT_EQ(PlayRound(1, kGreekLeague, 1, 1), 1);
+  EXPECT_EQ(Int("SELECT PtCasa*1000+PtFuori FROM CalGre"), 80070);
+  EXPECT_EQ(Int("SELECT count(*) FROM StorySq"), 0);
+  EXPECT_EQ(Ints("SELECT Punti*1000+Giocate FROM ClaGre WHERE NSquadra IN (1,2) ORDER BY NSquadra"),
+            (std::vector<int>{2001, 1}));
+}
+
 struct GateCase {
   const char* name;
   int competition;

@@ -344,6 +344,10 @@ struct ColumnRange {
 constexpr int kLowestSkill = 51;
 constexpr int kHighestSkill = 95;
 constexpr int kNations = 65;  // the flags of "Nazioni.rvk"
+// The arenas' seats and the three confidences are 16-bit figures, as the
+// spectators they give: the product of two stays within 32 bits.
+constexpr int kLowest16 = -32768;
+constexpr int kHighest16 = 32767;
 
 const ColumnRange kRanges[] = {
     {"Giocatori", "TL", kLowestSkill, kHighestSkill, ""},
@@ -367,6 +371,14 @@ const ColumnRange kRanges[] = {
     {"Staff", "Nazione", 0, kNations, ""},
     {"Utenti", "Nazione", 0, kNations, ""},
     {"Squadre", "Generale", 50, 100, "Id>0"},
+    // The spectators of a home game are its seats times the fans' confidence.
+    {"Squadre", "Capienza", 0, kHighest16, ""},
+    {"Impianti", "Capienza", 0, kHighest16, ""},
+    // Kept within 0..100 by the reviews; a manager's applications elsewhere
+    // may take them below 0 until the next review.
+    {"Squadre", "FiduciaTIF", kLowest16, kHighest16, ""},
+    {"Squadre", "FiduciaGIOC", kLowest16, kHighest16, ""},
+    {"Squadre", "FiduciaDIR", kLowest16, kHighest16, ""},
     // A league club's league; a foreign club of the European cups has its nation.
     {"Squadre", "IdCampionato", CompetitionLeagueItaly, kNations, "Id>0"},
     {"Squadre", "Girone", DivisionA1, DivisionThirdLevel, "Id>0"},

@@ -30,9 +30,9 @@ std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // clubs (each in its phase and group, once).
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
 // Those, then the rules that hold once the date has moved on: standings equal
-// to the results played (a manager's game is recorded before the rest of its
-// day, whose round settles the standings at the next advance) and jersey
-// numbers (no two players of a club share one, none is 0).
+// to the results played (a manager's game counts in them as it is recorded;
+// games saved before that was so wait for their round) and jersey numbers
+// (no two players of a club share one, none is 0).
 std::string FirstBrokenRuleOfSettledDays(sqlite3* db);
 // The same on a database file (a plain file: a named pipe would hold the
 // open), read as it stands: a journal or WAL beside it is neither read nor

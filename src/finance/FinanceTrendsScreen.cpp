@@ -1,5 +1,6 @@
 // Screen 802: a month of the season against the month before it, and one
 // series of figures over the season on a line chart.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -123,7 +124,7 @@ int ReadSeries(int series, int (&values)[kChartMaxPoints], std::string (&months)
         values[count++] = rows.OUTSpeseImpianto / 1000;
         break;
       default:
-        values[count++] = (rows.INBigliettiCamp + rows.INBigliettiCoppa) / 1000;
+        values[count++] = static_cast<int>((int64_t{rows.INBigliettiCamp} + rows.INBigliettiCoppa) / 1000);
         break;
     }
   }

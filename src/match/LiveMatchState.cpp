@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/DbConnection.h"
+#include "db/WholeOrRestore.h"
 #include "match/ClubSetPlays.h"
 #include "match/LiveMatchEngine.h"
 #include "match/LiveMatchView.h"
@@ -377,14 +378,13 @@ void RestoreLiveMatch(const LiveMatchMark& mark) {
 }
 
 void PlayWholeSecond() {
-  const LiveMatchMark mark = MarkLiveMatch();
-  try {
-    DbTransaction second;
-    LiveMatchTick();
-  } catch (const DbDiskFull&) {
-    RestoreLiveMatch(mark);
-    StopMatchTimer();
-    EnableManagersSubstitutions();
-    throw;
-  }
+  RunWholeOrRestore(
+      MarkLiveMatch,
+      [](const LiveMatchMark& mark) {
+        RestoreLiveMatch(mark);
+        StopMatchTimer();
+        EnableManagersSubstitutions();
+        throw;
+      },
+      LiveMatchTick);
 }

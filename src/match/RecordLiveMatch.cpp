@@ -11,6 +11,7 @@
 #include "match/MatchFixture.h"
 #include "match/MatchMorale.h"
 #include "match/MatchStatsTables.h"
+#include "season/Standings.h"
 #include "shell/GameRandom.h"
 #include "squad/PlayerThoughts.h"
 #include "squad/SquadStatus.h"
@@ -37,6 +38,8 @@ void WriteCalendarScore() {
   fixture.SetField("PtCasa", g_MatchScore[0]);
   fixture.SetField("PtFuori", g_MatchScore[1]);
   fixture.Update();
+  // The standings count the game with its result, not with the rest of its day.
+  SettleGameStandings(competition, g_MatchPhase, g_MatchGroup, g_MatchTeams[0], g_MatchTeams[1]);
 }
 
 // The friendly's box score in the match card's layout.

@@ -7,6 +7,7 @@
 #include "club/ClubDailyJobs.h"
 #include "club/NegotiationNotices.h"
 #include "db/DbConnection.h"
+#include "db/WholeOrRestore.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsNews.h"
@@ -110,15 +111,9 @@ int AdvanceDays() {
   // last whole day.
   for (int pass = 0; pass < kMaxDaysPerAdvance; ++pass) {
     if (IsLastDay()) return pass == 0 ? AdvanceLastDayReached : AdvanceDaysDone;
-    const GameStateMark mark = MarkGameState();
     bool stop = false;
-    try {
-      DbTransaction day;
-      stop = RunOneDay();
-    } catch (const DbDiskFull&) {
-      RestoreGameState(mark);
+    if (!RunWholeOrRestore(MarkGameState, RestoreGameState, [&stop] { stop = RunOneDay(); }))
       return AdvanceDiskFull;
-    }
     if (stop) break;
   }
   return AdvanceDaysDone;

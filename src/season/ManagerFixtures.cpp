@@ -15,6 +15,7 @@
 #include "news/NewsCompetition.h"
 #include "season/SeasonGlobals.h"
 #include "season/SeasonSql.h"
+#include "season/Standings.h"
 #include "setup/SetupGlobals.h"
 #include "shell/ShellGlobals.h"
 
@@ -226,6 +227,8 @@ void PlayCompetitionGame(int slot, int interactive, const Impegni_utenteRow8b& r
   fixture.SetField("PtCasa", homePoints);
   fixture.SetField("PtFuori", awayPoints);
   fixture.Update();
+  // The standings count the game with its result, not with the rest of its day.
+  SettleGameStandings(competition, phase, row.Girone, home, away);
   DropFirstRows(list, managers);
 }
 

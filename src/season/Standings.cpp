@@ -10,6 +10,7 @@
 #include "db/RecordsFixtures.h"
 #include "db/RecordsStandings.h"
 #include "season/SeasonSql.h"
+#include "season/SettleRound.h"
 
 int g_StandingsOrder[kStandingsGroups][kStandingsClubs] = {};
 
@@ -17,34 +18,28 @@ namespace {
 
 constexpr int kPointsForWin = 2;
 
-// Walks the standings cursor (ordered by club id) to the club's row; false,
-// with the cursor at an end, when the club has no row.
-bool SeekClub(ClaRow7& standings, int club) {
-  while (standings.Nsquadra < club) {
-    standings.MoveNext();
-    if (standings.Eof()) {
-      standings.MovePrevious();
-      return false;
-    }
-  }
-  while (standings.Nsquadra > club) {
-    standings.MovePrevious();
-    if (standings.Bof()) {
-      standings.MoveNext();
-      return false;
-    }
-  }
-  return standings.Nsquadra == club;
-}
-
-void AddResult(ClaRow7& standings, int club, int scored, int conceded) {
-  if (!SeekClub(standings, club)) return;
-  standings.SetField("Pf", standings.Pf + scored);
-  standings.SetField("Ps", standings.Ps + conceded);
-  if (scored > conceded) standings.SetField("Punti", standings.Punti + kPointsForWin);
-  standings.SetField("Giocate", standings.Giocate + 1);
-  standings.Update();
-  standings.RefreshRow();
+// Sets the standings rows of the clubs listed (ids, or a SELECT of them)
+// from every game each has played in the phase, so that the table always
+// equals the results played, whoever wrote them and whenever: 2 points a
+// win, points scored and conceded, one game played (a level game counts as
+// played without points; a game without points is not played yet). A club
+// without a row is left out. A league's table holds its regular season.
+void SettleClubsStandings(int competition, int phase, int group, const std::string& clubs) {
+  const std::string calendar = CalendarTable(competition);
+  const std::string table = StandingsTable(competition);
+  const bool league = IsLeague(competition);
+  const std::string home = "C.Casa=" + table + ".NSquadra";
+  const auto own = [&home](const char* atHome, const char* away) {
+    return std::string("coalesce(sum(CASE WHEN ") + home + " THEN " + atHome + " ELSE " + away + " END),0)";
+  };
+  DbExecute("UPDATE " + table + " SET (Giocate, Punti, Pf, Ps)=(SELECT count(*), " +
+            std::to_string(kPointsForWin) + "*" + own("C.PtCasa>C.PtFuori", "C.PtFuori>C.PtCasa") + ", " +
+            own("C.PtCasa", "C.PtFuori") + ", " + own("C.PtFuori", "C.PtCasa") + " FROM " + calendar +
+            " C WHERE " +
+            (league ? "C.Fase=1 AND C.Girone=" + std::to_string(group) : "C.Fase=" + std::to_string(phase)) +
+            " AND C.PtCasa+C.PtFuori>0 AND (" + home + " OR C.Fuori=" + table + ".NSquadra)) WHERE " +
+            (league ? "Girone=" + std::to_string(group) : "Fase=" + std::to_string(phase)) +
+            " AND NSquadra IN (" + clubs + ")");
 }
 
 // A game of the calendar as a tie on points reads it.
@@ -111,37 +106,17 @@ int RankedRowOfGroup(int competition, int group) {
 void UpdateStandings(int matchday, int competition, int phase, int group) {
   if (!g_DbConnection.IsOpen()) return;
   const std::string calendar = CalendarTable(competition);
-  const std::string table = StandingsTable(competition);
-  const bool league = IsLeague(competition);
-  ClaRow7 standings;
-  if (league) {
-    standings.Open(
-        SeasonSql("SELECT NSquadra, Punti, Pf,Ps, Girone, Girone, Giocate FROM %s WHERE "
-                  "girone=%d ORDER BY Nsquadra",
-                  table.c_str(), group));
-  } else {
-    standings.Open(
-        SeasonSql("SELECT NSquadra, Punti, Pf,Ps, Girone, Fase, Giocate FROM %s WHERE "
-                  "Fase=%d ORDER BY Nsquadra",
-                  table.c_str(), phase));
-  }
-  if (standings.Eof()) return;
-  CalRow9d fixtures;
-  if (league) {
-    fixtures.Open(
-        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, "
-                  "Situazione FROM %s WHERE ngiornata=%d AND fase=%d AND girone=%d",
-                  calendar.c_str(), matchday, phase, group));
-  } else {
-    fixtures.Open(
-        SeasonSql("SELECT Ngiornata,Casa,Fuori, PtCasa,PtFuori, Girone, Fase, Griglia, "
-                  "Situazione FROM %s WHERE ngiornata=%d AND fase=%d",
-                  calendar.c_str(), matchday, phase));
-  }
-  for (; !fixtures.Eof(); fixtures.MoveNext()) {
-    AddResult(standings, fixtures.Casa, fixtures.PtCasa, fixtures.PtFuori);
-    AddResult(standings, fixtures.Fuori, fixtures.PtFuori, fixtures.PtCasa);
-  }
+  const std::string where = IsLeague(competition)
+                                ? SeasonSql("ngiornata=%d AND fase=%d AND girone=%d", matchday, phase, group)
+                                : SeasonSql("ngiornata=%d AND fase=%d", matchday, phase);
+  SettleClubsStandings(competition, phase, group,
+                       "SELECT Casa FROM " + calendar + " WHERE " + where + " UNION SELECT Fuori FROM " +
+                           calendar + " WHERE " + where);
+}
+
+void SettleGameStandings(int competition, int phase, int group, int home, int away) {
+  if (!g_DbConnection.IsOpen() || !IsGroupPhase(competition, phase)) return;
+  SettleClubsStandings(competition, phase, group, std::to_string(home) + "," + std::to_string(away));
 }
 
 void RankByPoints(int competition, int phase, int group) {

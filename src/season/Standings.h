@@ -10,10 +10,16 @@ constexpr int kStandingsClubs = 18;
 // ranking overwrites the rows it fills and leaves the other cells as they were.
 extern int g_StandingsOrder[kStandingsGroups][kStandingsClubs];
 
-// Adds the results of a matchday of a group phase to the standings: 2 points
-// a win, points scored and conceded, one game played (a level game, 0-0
-// included, counts as played without points).
+// Settles the standings of the clubs of a matchday of a group phase: each
+// row is set from every game its club has played in the phase (2 points a
+// win, points scored and conceded, one game played; a level game counts as
+// played without points, a game without points is not played yet), so a
+// game counted before its round (a manager's) is not counted twice.
 void UpdateStandings(int matchday, int competition, int phase, int group);
+// The same for the two clubs of one game, once its score is written (a
+// manager's game, recorded before the rest of its day); nothing outside a
+// group phase.
+void SettleGameStandings(int competition, int phase, int group, int home, int away);
 // Ranks by points only (equal points keep the table's order).
 void RankByPoints(int competition, int phase, int group);
 // Ranks every group of the phase by points, then by the point difference in

@@ -35,6 +35,9 @@ std::string ClubName(int club) {
 void PlayFixture(CalRow9d& fixture, int competition, int matchday, int phase) {
   TickWaitBox();
   if (UserSlotOfTeam(fixture.Casa) != -1 || UserSlotOfTeam(fixture.Fuori) != -1) return;
+  // A game is played once: one with a score is a manager's, recorded before
+  // his club changed hands on the same day.
+  if (fixture.PtCasa + fixture.PtFuori > 0) return;
   int home = 0;
   int away = 0;
   SimulateComputerMatch(fixture.Casa, fixture.Fuori, competition, 0, &home, &away, matchday, phase);

@@ -2,6 +2,7 @@
 // the game goes on from the desk.
 
 #include "db/DbConnection.h"
+#include "db/WholeOrRestore.h"
 #include "season/GameStateReset.h"
 #include "season/NewCareer.h"
 #include "setup/FriendliesScreen.h"
@@ -21,13 +22,8 @@ void StartFirstSeason() {
   // The career starts whole or not at all: on a full disk nothing of it
   // stays, in the database or in memory, and the player stays on this last
   // step of the wizard, told why.
-  const GameStateMark mark = MarkGameState();
-  try {
-    // Committed before the desk reads it.
-    DbTransaction transaction;
-    StartNewCareer();
-  } catch (const DbDiskFull&) {
-    RestoreGameState(mark);
+  // Committed before the desk reads it.
+  if (!RunWholeOrRestore(MarkGameState, RestoreGameState, StartNewCareer)) {
     g_OverlayState = OverlayNone;
     RequestNotice(MsgDiskFull);
     return;

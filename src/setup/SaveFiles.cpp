@@ -223,6 +223,12 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
   // old card goes before the new save takes its name, so that a run ended at
   // any instant leaves each save with its own card or with none.
   if (!DbBackupToTemporary(save)) return MsgFileCopyFailed;
+  // The game never writes a save its own load would refuse (a key past the
+  // headroom after a long play from a save near it).
+  if (!IsLoadableSave(KitTemporaryPath(save))) {
+    KitDeleteFile(KitTemporaryPath(save));
+    return MsgSaveNotLoadable;
+  }
   if (!KitWriteTemporary(card, MakeSaveCard())) {
     KitDeleteFile(KitTemporaryPath(save));
     return MsgFileCopyFailed;

@@ -59,8 +59,9 @@ void ItalianTimeText(char* dest, const char* timeText);
 
 // Writes the Salvataggio row from the globals, then the save file (a copy
 // of the open database as it stands) and the card. Returns 0,
-// MsgInvalidFileName, MsgUserDirTaken (another game may use the folder) or
-// MsgFileCopyFailed; with any of these no file has changed. A run ended
+// MsgInvalidFileName, MsgUserDirTaken (another game may use the folder),
+// MsgFileCopyFailed or MsgSaveNotLoadable (the copy breaks a rule that
+// IsLoadableSave holds saves to); with any of these no file has changed. A run ended
 // part-way leaves the save with its own card, or without one.
 int SaveGameFiles(const std::string& folder, const std::string& name);
 // True when the file is a save the game can load: a sound game database

@@ -42,6 +42,7 @@ enum MessageId {
   MsgDiskFull = 7007,         // a write found the disk full; what it did was undone
   MsgUserDirTaken = 7008,     // the user folder was moved or replaced; nothing written
   MsgLastSeasonOver = 7009,   // the last season's last day: the days advance no more
+  MsgSaveNotLoadable = 7010,  // the game breaks a rule the load holds saves to; nothing written
 };
 
 // The text of a message id (Windows-1252), or null for an id without one.

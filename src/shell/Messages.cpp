@@ -67,6 +67,9 @@ constexpr MessageRow kMessages[] = {
     {MsgLastSeasonOver,
      "Il mondo di Tarvola \xE8 giunto al termine della sua ultima stagione: i giorni non avanzano pi\xF9. "
      "Puoi ancora salvare la partita e caricarne un'altra."},
+    {MsgSaveNotLoadable,
+     "La partita ha superato i limiti di un salvataggio e non si potrebbe caricare: nessun file \xE8 stato "
+     "scritto."},
 };
 
 }  // namespace
