@@ -96,19 +96,41 @@ TEST_F(InjuryRecoveryTest, ThePlayerBackTakesTheMinutesOfHisPlace) {
   EXPECT_EQ(One("SELECT Minuti || '/' || QT FROM Giocatori WHERE IdGiocatore=101"), "34/28");
 }
 
-TEST_F(InjuryRecoveryTest, TheNoteCarriesTheSurnameOnly) {
-  AddInjury(1, 106, g_CurrentDate, 70);
+// The note names the player by his surname alone, or, when a team-mate has
+// it too, as the live match names him: with his initial, or his first name
+// in full when the team-mate's starts with the same letter. A namesake at
+// another club changes nothing.
+TEST_F(InjuryRecoveryTest, TheNoteNamesThePlayerApartFromHisTeamMates) {
+  struct Case {
+    int mate;           // the player who becomes a Lekkas, 0 for none
+    const char* first;  // his first name
+    const char* name;   // the name the note gives Theodoros Lekkas
+  };
+  const Case cases[] = {
+      {0, "", "Lekkas"},
+      {206, "Stavros", "Lekkas"},
+      {107, "Stavros", "Lekkas T."},
+      {107, "Themis", "Lekkas Theodoros"},
+  };
+  DbExecute("UPDATE Giocatori SET Nome='Theodoros', Cognome='Lekkas' WHERE IdGiocatore=106");
   AddCondition(106);
   DbExecute("UPDATE StatoGiocatori SET Utente=3 WHERE IdGiocatore=106");
-  RecoverInjuries(g_CurrentDate);
-  EXPECT_EQ(One("SELECT Oggetto FROM News"), "Cognome106 ha recuperato dall'infortunio.");
-  EXPECT_EQ(
-      One("SELECT Testo FROM News"),
-      "Cognome106 ha recuperato dall'infortunio e da oggi potr\xE0 ritornare ad allenarsi con la squadra.");
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM News WHERE Utente=3 AND TipoNews=2 AND Gruppo=200 AND Letta=0 AND "
-                "Idform=0 AND IdAssociato=0 AND IdGiocatore2=0 AND IdGiocatore6=0 AND DataNews=" +
-                std::to_string(g_CurrentDate)),
-            1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DbExecute("UPDATE Giocatori SET Nome=?, Cognome='Lekkas' WHERE IdGiocatore=?", c.first, c.mate);
+    AddInjury(1, 106, g_CurrentDate, 70);
+    RecoverInjuries(g_CurrentDate);
+    EXPECT_EQ(One("SELECT Oggetto FROM News"), std::string(c.name) + " ha recuperato dall'infortunio.");
+    EXPECT_EQ(One("SELECT Testo FROM News"),
+              std::string(c.name) +
+                  " ha recuperato dall'infortunio e da oggi potr\xE0 ritornare ad allenarsi con la squadra.");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM News WHERE Utente=3 AND TipoNews=2 AND Gruppo=200 AND Letta=0 AND "
+                  "Idform=0 AND IdAssociato=0 AND IdGiocatore2=0 AND IdGiocatore6=0 AND DataNews=" +
+                  std::to_string(g_CurrentDate)),
+              1);
+    DbExecute("DELETE FROM News");
+    DbExecute("UPDATE Giocatori SET Cognome='Altro' WHERE IdGiocatore=?", c.mate);
+  }
 }
 
 }  // namespace

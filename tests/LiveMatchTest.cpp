@@ -897,24 +897,47 @@ TEST_F(LiveMatchTest, TheFirstOptionTakesAboutAQuarterOfTheFivesShots) {
   }
 }
 
-// A side's strength counts as in the quick simulation: over a pinned batch
-// of whole matches between sides alike but for the Generale of their players
-// (the weaker side at home in half of them), the weaker side wins about half
-// the games at no gap and fewer the wider the gap, by margins of a real
-// league; and the computer side's first option (the highest shot share)
-// takes no more than 28 % of its attempts.
+// A side's strength tilts the game: over a pinned batch of whole matches
+// between sides alike but for the Generale of their players (the weaker side
+// at home in half of them), played at each gap on the same seeds, the weaker
+// side wins about half the games at no gap and fewer the wider the gap, by
+// margins of a real league; and the computer side's first option (the
+// highest shot share) takes no more than 28 % of its attempts.
+//
+// The bounds follow the rule: a side's field goals go in one point more often
+// for each 1.6 points by which its eight best are better, cut toward zero, so
+// at gaps 3, 6 and 10 the stronger side's chance is 1, 3 and 6 points up and
+// the weaker side's as much down. Some shots the roll cannot turn (blocked
+// ones, drives sure to go in), so the weaker side's field-goal share ends
+// about 1, 3.3 and 7 points further behind the stronger's than in the same
+// games at no gap, not 2, 6 and 12. A point of field goals is some 1.3 points of margin, and with margins
+// spread as a league's (about 14 points) the weaker side wins about 46, 37
+// and 22 % of the games. Each band is that figure within two and a half
+// standard errors of 400 games: 6.25 points for a share of wins, and for the
+// paired field-goal gap 0.8, 1.1 and 1.2 points at gaps 3, 6 and 10 (a game's
+// gap moves some 6.5, 8.5 and 9.5 points once its two plays part). Without
+// the rule every gap replays the games of no gap, with nothing behind, which
+// the bands at gaps 3, 6 and 10 refuse.
 TEST_F(LiveMatchTest, TheStrongerSideWinsMoreTheWiderTheGap) {
   struct Case {
     int gap;
-    double lowWins, highWins;  // the weaker side's wins, in %
+    double lowWins, highWins;      // the weaker side's wins, in %
+    double lowBehind, highBehind;  // its field-goal share behind the stronger's, less at gap 0, in points
   };
-  const Case cases[] = {{0, 35, 65}, {3, 30, 55}, {6, 25, 50}, {10, 10, 35}};
-  constexpr int kGames = 80;
+  const Case cases[] = {
+      {0, 44, 56, 0, 0},
+      {3, 40, 52, 0.2, 1.8},
+      {6, 31, 43, 2.2, 4.4},
+      {10, 16, 28, 5.8, 8.2},
+  };
+  constexpr int kGames = 400;
   double attempts = 0;
   double firstOption = 0;
+  double behindAtNoGap = 0;
   for (const Case& c : cases) {
     int weakerWins = 0;
     double margins = 0;
+    double made[2] = {}, tried[2] = {};  // the weaker side's field goals, then the stronger's
     for (int m = 0; m < kGames; ++m) {
       const int weaker = 1 + m % 2;
       DbExecute("UPDATE Giocatori SET Generale=80-IdGiocatore%100-(IdSquadra=?)*? WHERE IdSquadra IN (1,2)",
@@ -927,6 +950,11 @@ TEST_F(LiveMatchTest, TheStrongerSideWinsMoreTheWiderTheGap) {
       const int w = weaker - 1;
       weakerWins += g_MatchScore[w] > g_MatchScore[1 - w];
       margins += std::abs(g_MatchScore[0] - g_MatchScore[1]);
+      for (int side = 0; side < kMatchTeams; ++side) {
+        const MatchStatRow& box = g_MatchTeamTotals[side == 0 ? w : 1 - w];
+        made[side] += box[BoxT2F] + box[BoxT3F];
+        tried[side] += box[BoxT2T] + box[BoxT3T];
+      }
       int top = 0;
       for (int i = 0; i < kMatchRosterRows; ++i) {
         if (g_MatchRatings[1][i][RatingQT] > g_MatchRatings[1][top][RatingQT]) top = i;
@@ -937,8 +965,12 @@ TEST_F(LiveMatchTest, TheStrongerSideWinsMoreTheWiderTheGap) {
       DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
       ResetGlobals();
     }
+    const double behind = 100 * (made[1] / tried[1] - made[0] / tried[0]);
+    if (c.gap == 0) behindAtNoGap = behind;
     EXPECT_GE(100.0 * weakerWins / kGames, c.lowWins) << "gap " << c.gap;
     EXPECT_LE(100.0 * weakerWins / kGames, c.highWins) << "gap " << c.gap;
+    EXPECT_GE(behind - behindAtNoGap, c.lowBehind) << "gap " << c.gap;
+    EXPECT_LE(behind - behindAtNoGap, c.highBehind) << "gap " << c.gap;
     EXPECT_GE(margins / kGames, 6) << "gap " << c.gap;
     EXPECT_LE(margins / kGames, 16) << "gap " << c.gap;
   }

@@ -257,9 +257,11 @@ TEST_F(MatchScreensTest, EachChangeForAPlayerSentOffIsOneCambiaAway) {
 
 // Two players of a side with one surname are told apart by their initials
 // wherever the live match names a player alone: the commentary (and so the
-// report), the line of a stop, the selected player's line and the bench. A
-// surname shared only with a player of the other side stays bare.
-TEST_F(MatchScreensTest, TeamMatesWithOneSurnameAreToldApartByTheirInitials) {
+// report), the line of a stop, the selected player's line and the bench; when
+// the initials are one too, by their first names, in full in the commentary
+// and by the letters that tell them apart in the lists. A surname shared only
+// with a player of the other side stays bare.
+TEST_F(MatchScreensTest, TeamMatesWithOneSurnameAreToldApart) {
   StartMatch(1, 2, SidesTeam0Manager);
   const auto name = [](int team, int row, const char* first, const char* surname) {
     std::snprintf(g_MatchPlayerNames[team][row][0], sizeof g_MatchPlayerNames[team][row][0], "%s", first);
@@ -270,14 +272,19 @@ TEST_F(MatchScreensTest, TeamMatesWithOneSurnameAreToldApartByTheirInitials) {
   name(0, g_Bench[0][0], "Luis", "Ortega");
   name(0, g_OnCourt[0][1], "Paolo", "Serra");
   name(1, g_OnCourt[1][0], "Marco", "Serra");
+  name(1, g_OnCourt[1][1], "Serkan", "Kurt");
+  name(1, g_Bench[1][0], "Sinan", "Kurt");
   Build(BuildLiveMatchScreen);
   PostCommentary(EventFoul, 0, 0);
   PostCommentary(EventFoul, 0, 1);
   PostCommentary(EventFoul, 1, 0);
+  PostCommentary(EventFoul, 1, 1);
   EXPECT_EQ(Rows("SELECT group_concat(Evento, '|') FROM (SELECT Evento FROM Log ORDER BY Id)")[0][0],
-            "Fallo di Ortega T.|Fallo di Serra|Fallo di Serra");
+            "Fallo di Ortega T.|Fallo di Serra|Fallo di Serra|Fallo di Kurt Serkan");
   EXPECT_STREQ(m_Layer.FindListBox(LiveListHomeCourt)->cells[0][1], "Ortega T.");
   EXPECT_STREQ(m_Layer.FindListBox(LiveListHomeCourt)->cells[1][1], "Serra P.") << "the list: always";
+  EXPECT_STREQ(m_Layer.FindListBox(LiveListHomeCourt + 1)->cells[1][1], "Kurt Se.")
+      << "as many letters as tell";
   ShowSelectedPlayer(0, 0);
   EXPECT_STREQ(m_Layer.FindListBox(LiveListSelected)->cells[0][1], "Ortega T.");
   ShowSelectedPlayer(0, 1);
@@ -293,7 +300,8 @@ TEST_F(MatchScreensTest, TeamMatesWithOneSurnameAreToldApartByTheirInitials) {
   EXPECT_EQ(Rows("SELECT Evento FROM Log WHERE IdEvento=27")[0][0], said);
   Build(BuildMatchReportScreen);
   EXPECT_STREQ(m_Layer.FindGrid(1)->CellText(0, 2), said.c_str());
-  EXPECT_STREQ(m_Layer.FindGrid(1)->CellText(3, 2), "Fallo di Ortega T.");
+  EXPECT_STREQ(m_Layer.FindGrid(1)->CellText(1, 2), "Fallo di Kurt Serkan");
+  EXPECT_STREQ(m_Layer.FindGrid(1)->CellText(4, 2), "Fallo di Ortega T.");
 }
 
 // A computer's change shows on court in the second its commentary comes.

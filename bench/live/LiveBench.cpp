@@ -3,7 +3,10 @@
 // is the computer's; team 0 is played by a stand-in that does for it what
 // the computer does for team 1 and resumes every stop as the pause button
 // does. Prints the time the engine took and the matches' averages per team
-// and game, one "name: value" per line.
+// and game, one "name: value" per line; then plays the same pairings again
+// as the game plays them, each second written whole in its own transaction
+// (PlayWholeSecond), and prints that time too, prefixed "whole_second_" (not
+// with --keep).
 //
 //   bench_live [master database] [--keep FILE] [--manager [--division 1|2]] [--pairings]
 //
@@ -37,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,9 +144,16 @@ void WatchingManager(int team) {
   }
 }
 
+// One played second: the engine's tick alone, inside the match's one
+// transaction, or the game's whole second, one transaction each.
+using PlaySecond = void (*)();
+
 // Plays one match from its set-up to its end; false when it could not end.
-bool PlayMatch(bool manager) {
-  SetUpLiveMatch();
+bool PlayMatch(bool manager, PlaySecond second = LiveMatchTick) {
+  {
+    DbTransaction setUp;  // as the live screen sets the match up
+    SetUpLiveMatch();
+  }
   g_LiveMatchSetUp = true;
   // What the live screen's build does to the state.
   RefreshDefences(1);
@@ -152,12 +163,12 @@ bool PlayMatch(bool manager) {
     if (ticks > kTickLimit) return false;
     if (manager) {
       WatchingManager(g_MatchSides == SidesTeam0Manager ? 0 : 1);
-      LiveMatchTick();
+      second();
       continue;
     }
     const int before = g_AiSubstitutionClock;
     StandIn(false);
-    LiveMatchTick();
+    second();
     if (g_AiSubstitutionClock < before) StandIn(true);
   }
   return true;
@@ -305,6 +316,7 @@ struct Run {
   long logRows = 0;
   long overtimes = 0;
   long unfinished = 0;
+  long gameSeconds = 0;
   std::chrono::steady_clock::duration busy{};
   SideTotals both, managerSide, opponentSide;
   double leaguePoints[kCountries] = {};  // both sides' points in each league's matches
@@ -312,9 +324,12 @@ struct Run {
   PairingTally managerSideShares;        // the watching manager's side alone
 };
 
-// Plays the bench's matches among the leagues' clubs, each league in turn.
-// The last match's state is left for --keep when `keepLast` is set.
-void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, bool keepLast, Run& run) {
+// Plays the bench's matches among the leagues' clubs, each league in turn:
+// each match in one transaction, or with `wholeSeconds` as the game plays it,
+// each second in its own (PlayWholeSecond). The last match's state is left
+// for --keep when `keepLast` is set.
+void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, bool keepLast, Run& run,
+                 bool wholeSeconds = false) {
   {
     DbTransaction transaction;
     for (const auto& league : leagues)
@@ -331,13 +346,14 @@ void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, boo
     DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
     const bool last = k == kMatches - 1;
     {
-      DbTransaction transaction;
+      std::optional<DbTransaction> transaction;
+      if (!wholeSeconds) transaction.emplace();
       // The watching manager plays at home and away in turn.
       const int managerTeam = manager ? k % 2 : 0;
       SetContext(home, away, managerTeam == 0 ? SidesTeam0Manager : SidesTeam1Manager);
       CallUpStandIn(g_MatchTeams[managerTeam]);
       const auto start = std::chrono::steady_clock::now();
-      if (!PlayMatch(manager)) ++run.unfinished;
+      if (!PlayMatch(manager, wholeSeconds ? PlayWholeSecond : LiveMatchTick)) ++run.unfinished;
       SumTeamMatchStats();
       run.managerSide.Add(managerTeam);
       run.managerSideShares.AddSide(g_MatchTeamTotals[managerTeam][BoxPunti], LiveSide(managerTeam));
@@ -350,6 +366,7 @@ void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, boo
       }
       run.logRows += g_MatchLogRecord.RecordCount();
       run.overtimes += (g_MatchEndTime - kRegulationEnd) / kOvertimeLength;
+      run.gameSeconds += g_MatchClock;
       if (!(last && keepLast)) EndLiveMatch();
       run.busy += std::chrono::steady_clock::now() - start;
       DbExecute("UPDATE Giocatori SET Scelto=0 WHERE IdSquadra=?", g_MatchTeams[managerTeam]);
@@ -359,11 +376,18 @@ void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, boo
   }
 }
 
-void PrintRun(const std::string& prefix, const Run& run, bool manager) {
-  std::printf("%smatches: %ld\n", prefix.c_str(), run.matches);
+// How long the run's matches took, from set-up to end.
+void PrintTimes(const std::string& prefix, const Run& run) {
   PrintLine(prefix, "seconds", std::chrono::duration<double>(run.busy).count());
   PrintLine(prefix, "ms_per_match",
             1000 * Ratio(std::chrono::duration<double>(run.busy).count(), run.matches));
+  PrintLine(prefix, "us_per_game_second",
+            1e6 * Ratio(std::chrono::duration<double>(run.busy).count(), run.gameSeconds));
+}
+
+void PrintRun(const std::string& prefix, const Run& run, bool manager) {
+  std::printf("%smatches: %ld\n", prefix.c_str(), run.matches);
+  PrintTimes(prefix, run);
   PrintLine(prefix, "log_rows_per_match", Ratio(run.logRows, run.matches));
   std::printf("%sovertimes: %ld\n", prefix.c_str(), run.overtimes);
   if (manager) {
@@ -515,6 +539,13 @@ int main(int argc, char** argv) {
       prefix += '_';
     }
     PrintRun(prefix, run, manager);
+    if (!manager && keep.empty()) {
+      // The same pairings again, each second written whole as the game does.
+      Run whole;
+      PlayMatches(leagues, false, false, whole, true);
+      PrintTimes("whole_second_", whole);
+      unfinished += whole.unfinished;
+    }
     for (int c = 0; c < kCountries && manager; ++c) {
       const std::string name = std::string("points_") + kCountryNames[c] + std::to_string(divisions[d]);
       PrintLine("", name.c_str(), Ratio(run.leaguePoints[c], run.leagueGames[c]));

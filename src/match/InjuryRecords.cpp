@@ -14,6 +14,7 @@
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
 #include "squad/PlayerThoughts.h"
+#include "squad/TeamMateNames.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ int InjuryBaseFitness(int playerId, bool* hasCondition) {
   return kUnknownFitnessBase + GameRand() % kUnknownFitnessRange;
 }
 
-void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* surname, bool lineupRedone) {
+void SendInjuredPlayerOff(int playerId, int days, int managerSlot, bool lineupRedone) {
   StatoGiocatoriRow17 condition;
   condition.Open("FROM StatoGiocatori WHERE IdGiocatore=?", playerId);
   if (!condition.Eof()) {
@@ -152,13 +153,14 @@ void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* s
     player.SetField("Scelto", false);
     player.Update();
   }
+  const std::string name = SquadPlayerName(playerId, PlayerNameInText);
   PlainNote note;
   note.date = g_CurrentDate;
   note.managerSlot = managerSlot;
   note.group = kNoteGroupInfirmary;
-  note.subject = FillTextPlaceholders("%s ha avuto un infortunio.", {surname});
+  note.subject = FillTextPlaceholders("%s ha avuto un infortunio.", {name});
   note.body = FillTextPlaceholders(
-      "%s ha dovuto abbandonare la partita per un infortunio durante un'azione di gioco.", {surname});
+      "%s ha dovuto abbandonare la partita per un infortunio durante un'azione di gioco.", {name});
   if (lineupRedone)
     note.body +=
         " Il quintetto che avevi scelto \xE8 stato sostituito dalla formazione automatica: controllala prima "

@@ -51,6 +51,7 @@ void MedicalStaffRatings(int club, int* g6, int* g7);
 // row (a manager's player), else 87 plus a draw of 9.
 int InjuryBaseFitness(int playerId, bool* hasCondition);
 // A manager's player hurt in a match: out of the call-up, inactive unless
-// the injury lasts 0 days, and a note to his manager, which with
-// `lineupRedone` adds that the automatic line-up replaced his own.
-void SendInjuredPlayerOff(int playerId, int days, int managerSlot, const char* surname, bool lineupRedone);
+// the injury lasts 0 days, and a note to his manager, which names him as his
+// squad tells him apart and with `lineupRedone` adds that the automatic
+// line-up replaced his own.
+void SendInjuredPlayerOff(int playerId, int days, int managerSlot, bool lineupRedone);

@@ -31,10 +31,11 @@ int PickOnCourtPlayer(int team, int column, int floor = 0);
 // (QT) over a common base: the first option takes about a quarter of the
 // five's shots, whoever plays beside him.
 int PickShooter(int team);
-// The side's edge on its field goals, in points of the chance: half a point
-// for each rating point by which the mean Generale of its eight best
-// rostered players is above the other side's (negative below it), as the
-// quick simulation weighs a side's strength.
+// The side's edge on its field goals, in points of the chance: one point for
+// each 1.6 rating points (0.625 a point) by which the mean Generale of its
+// eight best rostered players is above the other side's, negative below it;
+// the gap is counted in tenths of a point and cut toward zero, with no cap
+// (a gap of 3 gives 1, of 6 gives 3, of 10 gives 6).
 int StrengthEdge(int team);
 // The shot the player in the slot takes (ShotKind), drawn with the weights
 // of his QTL, QT2, QT3 (a drive when all three are 0).

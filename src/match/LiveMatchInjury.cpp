@@ -35,10 +35,7 @@ void ApplyInMatchInjury() {
   g_MatchRatings[team][row][RatingAvailable] = 0;
   --g_RosterCount[team];
   WriteInjuryRow(kind->id, playerId, length);
-  if (managersPlayer) {
-    SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(club), g_MatchPlayerNames[team][row][1],
-                         false);
-  }
+  if (managersPlayer) SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(club), false);
   PostCommentary(EventInjury, team, slot);
   if (team == ComputerTeam()) {
     MakeAiSubstitution(g_MatchSides, slot);

@@ -523,7 +523,7 @@ void FillBenchPanel(int team) {
       std::snprintf(list->cells[b][column], kListBoxCellSize, format, a, c);
     };
     cell(0, "%i.", r[RatingNumero]);
-    std::snprintf(list->cells[b][1], kListBoxCellSize, "%s", MatchPlayerName(team, row).c_str());
+    std::snprintf(list->cells[b][1], kListBoxCellSize, "%s", PlayerLineName(team, row).c_str());
     cell(2, "%i", s[BoxPunti]);
     cell(3, "%i", s[BoxMin]);
     cell(4, "%i-%i", s[BoxTLF], s[BoxTLT]);

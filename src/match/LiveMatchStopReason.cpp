@@ -21,7 +21,8 @@ constexpr const char* kOvertimeAhead = "Parit\xE0: si gioca un tempo supplementa
 
 // The commentary's sentence for a player who may play no more.
 std::string MustLeave(int team, int row) {
-  return FillTextPlaceholders(CommentaryPhrasing(MustLeaveEvent(team, row), 0), {MatchPlayerName(team, row)});
+  return FillTextPlaceholders(CommentaryPhrasing(MustLeaveEvent(team, row), 0),
+                              {MatchPlayerName(team, row, PlayerNameInText)});
 }
 
 bool ValidRow(int team, int row) {

@@ -124,7 +124,8 @@ void RefreshOnCourtList(int team) {
       const MatchRatingRow& r = g_MatchRatings[team][row];
       const MatchStatRow& s = g_MatchStats[team][row];
       SetCell(list, k, 0, "%i.", r[RatingNumero]);
-      std::snprintf(list->cells[k][1], kListBoxCellSize, "%s", MatchPlayerShortName(team, row).c_str());
+      std::snprintf(list->cells[k][1], kListBoxCellSize, "%s",
+                    MatchPlayerName(team, row, PlayerNameInList).c_str());
       std::snprintf(list->cells[k][2], kListBoxCellSize, "%s", RoleWord(r[RatingRuolo]));
       SetCell(list, k, 3, "%i", s[BoxPunti]);
       SetCell(list, k, 4, "%i", s[BoxFalliF]);
@@ -159,7 +160,7 @@ void ShowSelectedPlayer(int team, int slot) {
   if (ListBox* list = screen->FindListBox(LiveListSelected)) {
     EnsureRows(list, 1);
     SetCell(list, 0, 0, "%i.", r[RatingNumero]);
-    std::snprintf(list->cells[0][1], kListBoxCellSize, "%s", MatchPlayerName(team, row).c_str());
+    std::snprintf(list->cells[0][1], kListBoxCellSize, "%s", PlayerLineName(team, row).c_str());
     SetCell(list, 0, 2, "%i", s[BoxPunti]);
     SetCell(list, 0, 3, "%i", s[BoxMin]);
     SetCell(list, 0, 4, "%i-%i", s[BoxTLF], s[BoxTLT]);

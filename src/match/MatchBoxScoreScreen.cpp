@@ -80,7 +80,8 @@ void FillBoxScore(int team) {
     flags->iconVisible[i] = stats[0] != 0;
     if (stats[0] == 0) continue;
     const MatchRatingRow& r = g_MatchRatings[team][i];
-    std::snprintf(list->cells[i][0], kListBoxCellSize, "%s", MatchPlayerShortName(team, i).c_str());
+    std::snprintf(list->cells[i][0], kListBoxCellSize, "%s",
+                  MatchPlayerName(team, i, PlayerNameInList).c_str());
     std::snprintf(list->cells[i][1], kListBoxCellSize, "%s", RoleWord(r[RatingRuolo]));
     FillFigures(list, i, stats);
     flags->iconFrame[i] = r[RatingNazione];

@@ -178,7 +178,8 @@ void PostCommentary(int code, int team, int slot) {
   g_MatchLogRecord.SetField("Id", id);
 
   const int row = g_OnCourt[team][slot];
-  const std::string name = code == EventTimeout ? g_MatchTeamNames[team] : MatchPlayerName(team, row);
+  const std::string name =
+      code == EventTimeout ? g_MatchTeamNames[team] : MatchPlayerName(team, row, PlayerNameInText);
   const std::string text = FillTextPlaceholders(CommentaryPhrasing(code, m), {name});
   ApplyCounters(code, team);
 

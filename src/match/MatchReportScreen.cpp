@@ -131,7 +131,8 @@ void ChooseReportTeam() {
   if (t > 0) {
     const int team = t - 1;
     for (int row = 0; row <= g_BenchCount[team] + 4 && row < kMatchRosterRows; ++row) {
-      players->AddItem(MatchPlayerShortName(team, row).c_str(), g_MatchRatings[team][row][RatingNazione]);
+      players->AddItem(MatchPlayerName(team, row, PlayerNameInList).c_str(),
+                       g_MatchRatings[team][row][RatingNazione]);
     }
   }
   players->enabled = t > 0;

@@ -113,7 +113,7 @@ void FillTeamComparison() {
                                               starters, g_MatchScore[t] - starters};
     for (int r = 0; r < kComparisonRows - 1; ++r) SetLabelInt(StatsLabelFirstFigure + 2 * r + t, figures[r]);
     SetLabel(StatsLabelFirstFigure + 2 * (kComparisonRows - 1) + t,
-             MatchPlayerShortName(t, BestPlayerRow(t)).c_str());
+             MatchPlayerName(t, BestPlayerRow(t), PlayerNameInList).c_str());
   }
 }
 

@@ -1,27 +1,33 @@
 #include "match/MatchScreenParts.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "match/LiveMatchState.h"
+#include "match/PlayerLineColumns.h"
 #include "shell/Layers.h"
 #include "shell/ScreenIds.h"
 #include "shell/ShellGlobals.h"
+#include "shell/gui/Fonts.h"
+#include "shell/gui/ListDrawing.h"
 
-std::string MatchPlayerShortName(int team, int row) {
-  const char initial = g_MatchPlayerNames[team][row][0][0];
-  std::string name = g_MatchPlayerNames[team][row][1];
-  name += ' ';
-  name += initial != '\0' ? initial : ' ';
-  return name + ".";
+std::string MatchPlayerName(int team, int row, PlayerNameForm form) {
+  const char* first = g_MatchPlayerNames[team][row][0];
+  const char* surname = g_MatchPlayerNames[team][row][1];
+  NameClash clash;
+  for (int other = 0; other < kMatchRosterRows; ++other) {
+    if (other != row)
+      AddTeamMateName(&clash, first, surname, g_MatchPlayerNames[team][other][0],
+                      g_MatchPlayerNames[team][other][1]);
+  }
+  return TeamMateName(first, surname, clash, form);
 }
 
-std::string MatchPlayerName(int team, int row) {
-  const char* surname = g_MatchPlayerNames[team][row][1];
-  for (int other = 0; other < kMatchRosterRows; ++other) {
-    if (other != row && std::strcmp(g_MatchPlayerNames[team][other][1], surname) == 0)
-      return MatchPlayerShortName(team, row);
-  }
-  return surname;
+std::string PlayerLineName(int team, int row) {
+  const std::string name = MatchPlayerName(team, row, PlayerNameInCell);
+  const std::string surname = g_MatchPlayerNames[team][row][1];
+  const std::string tells = name.substr(std::min(surname.size(), name.size()));  // "" or " At."
+  const int room = kPlayerLineNameRoom - AlignedTextWidth(g_FontGood, tells.c_str());
+  return FitTextToWidth(g_FontGood, surname, room) + tells;
 }
 
 void AddBackToMatchButton() {

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "squad/SquadScreens.h"  // RoleWord
+#include "squad/TeamMateNames.h"
 
-// "Surname I." of the live match's player in the team's roster row.
-std::string MatchPlayerShortName(int team, int row);
-// The name the live match gives the player in the team's roster row where it
-// names him alone (the commentary, the line of a stop, the selected player's
-// line, the bench): his surname, or "Surname I." when a team-mate in the
-// match has the same one.
-std::string MatchPlayerName(int team, int row);
+// The live match's player in the team's roster row, named where he stands as
+// his team-mates in the match tell him apart (TeamMateNames.h).
+std::string MatchPlayerName(int team, int row, PlayerNameForm form);
+// The player's name in a player line (the selected player's, the bench's):
+// his surname cut where it would run into the points, so that the letters
+// that tell him apart from a team-mate still show.
+std::string PlayerLineName(int team, int row);
 // The in-match screens' button back to the live match.
 void AddBackToMatchButton();

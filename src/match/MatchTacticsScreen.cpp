@@ -223,7 +223,7 @@ void BuildOnCourtRows() {
   Layer()->AddIconStrip(flags);
   Layer()->AddValueBars(bars);
   for (int k = 0; k < kOnCourt; ++k)
-    AddLabel(360, 454 + 25 * k, MatchPlayerShortName(t, g_OnCourt[t][k]).c_str(), g_FontGood);
+    AddLabel(360, 454 + 25 * k, MatchPlayerName(t, g_OnCourt[t][k], PlayerNameInList).c_str(), g_FontGood);
   const int columnX[4] = {505, 570, 635, 700};
   for (int k = 0; k < kOnCourt; ++k) {
     const int row = g_OnCourt[t][k];

@@ -46,12 +46,7 @@ void InjureRow(SimSide& side, int row) {
   const int fitness = InjuryBaseFitness(playerId, &managersPlayer);
   const InjuryLength length = MedicalInjuryLength(*kind, fitness, g6, g7);
   WriteInjuryRow(kind->id, playerId, length);
-  if (managersPlayer) {
-    GiocatoriRow5 player;
-    player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
-    SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(side.club),
-                         player.Eof() ? "" : player.Cognome, true);
-  }
+  if (managersPlayer) SendInjuredPlayerOff(playerId, length.days, ManagerSlotOfClub(side.club), true);
   MarkSideInjured(side);
 }
 

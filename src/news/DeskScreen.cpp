@@ -24,6 +24,7 @@
 #include "shell/gui/Grid.h"
 #include "shell/gui/ImageWidget.h"
 #include "shell/gui/Label.h"
+#include "squad/TeamMateNames.h"
 
 NewsRow19 g_InboxRecord;
 int g_SelectedNewsId = 0;
@@ -232,9 +233,7 @@ void ShowLinkedPlayers(const NewsRow19& news) {
     GiocatoriRow5 player;
     player.Open("SELECT IdGiocatore, Nome, Cognome, Nazione, ruolo FROM Giocatori WHERE IdGiocatore=?",
                 ids[i]);
-    char text[80] = {};
-    if (!player.Eof()) std::snprintf(text, sizeof text, "%s %c.", player.Cognome, player.Nome[0]);
-    combo->AddItem(text, player.Eof() ? 0 : player.Nazione);
+    combo->AddItem(SquadPlayerName(ids[i], PlayerNameInList).c_str(), player.Eof() ? 0 : player.Nazione);
   }
   if (news.IdForm == NewsFormContractMeeting) g_InboxNegotiationId = news.IdGiocatore6;
   if (count > 0) {

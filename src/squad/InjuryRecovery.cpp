@@ -10,6 +10,7 @@
 #include "season/SeasonGlobals.h"
 #include "squad/Lineup.h"
 #include "squad/PlayerThoughts.h"
+#include "squad/TeamMateNames.h"
 
 namespace {
 
@@ -17,17 +18,16 @@ constexpr const char* kRecoverySubject = "%s ha recuperato dall'infortunio.";
 constexpr const char* kRecoveryText =
     "%s ha recuperato dall'infortunio e da oggi potr\xE0 ritornare ad allenarsi con la squadra.";
 
-// Tells the manager of the player's club that he is back, by surname.
+// Tells the manager of the player's club that he is back, by surname (told
+// apart from a team-mate of the same surname).
 void PostRecoveryNote(int playerId, int managerSlot) {
-  GiocatoriRow3b player;
-  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
-  const std::string surname = player.Eof() ? std::string() : std::string(player.Cognome);
+  const std::string name = SquadPlayerName(playerId, PlayerNameInText);
   PlainNote note;
   note.date = g_CurrentDate;
   note.managerSlot = managerSlot;
   note.group = kNoteGroupInfirmary;
-  note.subject = FillTextPlaceholders(kRecoverySubject, {surname});
-  note.body = FillTextPlaceholders(kRecoveryText, {surname});
+  note.subject = FillTextPlaceholders(kRecoverySubject, {name});
+  note.body = FillTextPlaceholders(kRecoveryText, {name});
   note.playerId = playerId;
   PostPlainNote(note);
 }

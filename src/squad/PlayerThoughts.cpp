@@ -9,6 +9,7 @@
 #include "news/PlainNote.h"
 #include "season/SeasonGlobals.h"
 #include "shell/GameRandom.h"
+#include "squad/TeamMateNames.h"
 
 namespace {
 
@@ -140,7 +141,10 @@ void PostThoughtNews(double date, int managerSlot, int pensiero, int playerId) {
   note.date = date;
   note.managerSlot = managerSlot;
   note.group = kNoteGroupCallUp;
-  note.subject = FillTextPlaceholders(text.Oggetto, {player.Cognome, coachSurname});
+  // The subject names the player by surname, told apart from a team-mate of
+  // the same surname; the text gives his first name too.
+  note.subject =
+      FillTextPlaceholders(text.Oggetto, {SquadPlayerName(playerId, PlayerNameInText), coachSurname});
   note.body = FillTextPlaceholders(text.Testo, {player.Nome, player.Cognome, coachName, coachSurname});
   note.associatedId = playerId;
   note.playerId = playerId;

@@ -1,0 +1,42 @@
+#include "squad/TeamMateNames.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "db/RecordsPlayers.h"
+
+void AddTeamMateName(NameClash* clash, const char* first, const char* surname, const char* mateFirst,
+                     const char* mateSurname) {
+  if (std::strcmp(surname, mateSurname) != 0) return;
+  clash->surname = true;
+  int shared = 0;
+  while (first[shared] != '\0' && first[shared] == mateFirst[shared]) ++shared;
+  clash->sharedLetters = std::max(clash->sharedLetters, shared);
+}
+
+std::string TeamMateName(const char* first, const char* surname, const NameClash& clash,
+                         PlayerNameForm form) {
+  const std::string name = surname;
+  if (!clash.surname && form != PlayerNameInList) return name;
+  const std::string given = first;
+  const std::size_t letters = clash.sharedLetters + 1;
+  if (clash.sharedLetters > 0 && (form == PlayerNameInText || letters >= given.size()))
+    return name + " " + given;
+  const std::string shown = given.substr(0, letters);
+  return name + " " + (shown.empty() ? " " : shown) + ".";
+}
+
+std::string SquadPlayerName(int playerId, PlayerNameForm form) {
+  GiocatoriRow6 player;
+  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+  if (player.Eof()) return "";
+  NameClash clash;
+  if (player.IdSquadra > 0) {
+    GiocatoriRow3b mates;
+    mates.Open("FROM Giocatori WHERE IdSquadra=? AND Cognome=? AND IdGiocatore<>?", player.IdSquadra,
+               static_cast<const char*>(player.Cognome), playerId);
+    for (; !mates.Eof(); mates.MoveNext())
+      AddTeamMateName(&clash, player.Nome, player.Cognome, mates.Nome, mates.Cognome);
+  }
+  return TeamMateName(player.Nome, player.Cognome, clash, form);
+}
