@@ -163,7 +163,8 @@ int FreeThrowThreshold(int tl);
 int SimCatchUp(int lead);
 // The game's shots, one draw each: the rows' free throws, two- and
 // three-point attempts, spread evenly over the game, are taken by both sides
-// in time order (on a tie the home side first, then by row). A free throw
+// in time order (at one moment the home side first, then by row, all of them
+// seeing the score as it stood before that moment). A free throw
 // goes in when the draw of 100 is below FreeThrowThreshold(TL); a two- or
 // three-pointer when the draw of 200 is below (T2 - 70) / 2 + 70 + 32 or
 // (T3 - 70) / 2 + 70 + threeBonus, plus the shooting side's edge (`edge` for
