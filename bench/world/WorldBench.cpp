@@ -103,6 +103,8 @@
 //       21-27 and 28 or more points
 //   home_wins_pct           the per cent of the games decided that the home
 //       side won
+//   home_wins_by_N, away_wins_by_N   the games won by N points by the home
+//       side and by the away side, N 12, 14, ..., 22
 //   box_score_faults        the faults in their box scores: a score other
 //       than the team line's points, a line whose points are not its
 //       baskets', a team line other than the sum of its players' lines
@@ -779,7 +781,10 @@ class MarginShape {
         ++decided_;
         homeWins_ += margin > 0;
         const int won = std::abs(margin);
-        if (won <= kMarginBins) ++bins_[won - 1];
+        if (won <= kMarginBins) {
+          ++bins_[won - 1];
+          ++(margin > 0 ? homeBins_ : awayBins_)[won - 1];
+        }
         const int fgaGap = margin > 0 ? std::stoi(r[6]) - std::stoi(r[5]) : std::stoi(r[5]) - std::stoi(r[6]);
         const int band =
             int(std::upper_bound(kBandStarts.begin(), kBandStarts.end(), won) - kBandStarts.begin()) - 1;
@@ -802,11 +807,14 @@ class MarginShape {
                   Ratio(fgaGaps_[b], bandGames_[b]));
     }
     std::printf("home_wins_pct: %.2f\n", 100 * Ratio(homeWins_, decided_));
+    for (int n = kFirstEvenMargin; n <= kLastEvenMargin; n += 2)
+      std::printf("home_wins_by_%d: %d\naway_wins_by_%d: %d\n", n, homeBins_[n - 1], n, awayBins_[n - 1]);
     std::printf("box_score_faults: %d\n", faults_);
   }
 
  private:
   static constexpr int kMarginBins = 30;
+  static constexpr int kFirstEvenMargin = 12, kLastEvenMargin = 22;
   static constexpr std::array<int, 5> kBandStarts = {1, 7, 14, 21, 28};
   static constexpr const char* kCounters[] = {"Punti", "TLF", "TLT", "T2F", "T2T", "T3F",    "T3T",    "RD",
                                               "RO",    "Per", "Rec", "Ass", "ST",  "FalliF", "FalliS", "Val"};
@@ -834,7 +842,7 @@ class MarginShape {
   int lastDay_[kLeagueCount][2] = {};
   std::set<std::pair<int, long>> seen_;
   int decided_ = 0, homeWins_ = 0, faults_ = 0;
-  int bins_[kMarginBins] = {};
+  int bins_[kMarginBins] = {}, homeBins_[kMarginBins] = {}, awayBins_[kMarginBins] = {};
   double fgaGaps_[kBandStarts.size()] = {};
   int bandGames_[kBandStarts.size()] = {};
 };
