@@ -1,5 +1,5 @@
 // The quick simulation of a computer match: minutes, counters, shots, the
-// tie rule, injuries and the whole match on a small world.
+// catch-up, overtime, injuries and the whole match on a small world.
 
 #include <numeric>
 #include <string>
@@ -39,6 +39,11 @@ int DrawsTakenSince(unsigned seed) {
   }
   return -1;
 }
+
+// An overtime is an eighth of a game: between equal sides its baskets leave
+// about four points between them on average, and a game settled in it is
+// close, by six points at most on average.
+constexpr double kCloseGame = 6;
 
 SimSide SideWithMinutes(std::vector<int> minutes) {
   SimSide side;
@@ -193,7 +198,9 @@ TEST(QuickSimSteps, ZeroSumsGiveZeroSharesInsteadOfCrashing) {
   EXPECT_EQ(shares.sQ + shares.s2 + shares.s3 + shares.sC, 0);
   GameSrand(9);
   DrawComputerCounters(side, 0);
-  ShootRow(side, 0, kSimComputerThreeBonus, 0);
+  SimSide sides[2] = {side, SimSide{}};
+  PlaySimGame(sides, kSimComputerThreeBonus, 0);
+  side = sides[0];
   RateRow(side, 0);
   EXPECT_EQ(side.rows[0][BoxTLT], 1);  // h = 15: (0 + 15 + 0) / 9
   EXPECT_EQ(side.rows[0][BoxT2T], 2);
@@ -201,30 +208,50 @@ TEST(QuickSimSteps, ZeroSumsGiveZeroSharesInsteadOfCrashing) {
   for (int col = BoxPunti; col < BoxVal; ++col) EXPECT_GE(side.rows[0][col], 0) << col;
 }
 
-TEST(QuickSimSteps, ShotsAddUpAndTakeOneDrawEach) {
+// Both sides' shots are taken in time order, each row's attempts of a kind
+// spread over the game, one draw each, and every field goal moves with the
+// score as it stands: here the home side starts 30 points up, so its twos are
+// harder and the away side's three easier by the whole catch-up.
+TEST(QuickSimSteps, ShotsAreTakenInTurnAndMoveWithTheScore) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
-    SimSide side = AttemptsSide(30, 10);
-    side.rows[0][BoxTLT] = 6;
-    side.rows[0][BoxT2T] = 10;
-    side.rows[0][BoxT3T] = 5;
-    const int edge = int(seed % 7) - 3;  // the side's edge over the other, -3..3
-    const std::vector<int> d = UpcomingDraws(seed, 21);
-    ShootRow(side, 0, kSimComputerThreeBonus, edge);
-    EXPECT_EQ(DrawsTakenSince(seed), 21);
-    int tlf = 0, t2f = 0, t3f = 0;
+    SimSide sides[2] = {AttemptsSide(30, 10), AttemptsSide(30, 10)};
+    SetSimCounter(sides[0], 0, BoxT2T, 2);  // at a quarter and three quarters of the game
+    SetSimCounter(sides[1], 0, BoxTLT, 1);  // at half time, then ...
+    SetSimCounter(sides[1], 0, BoxT3T, 1);  // ... the three
+    sides[0].totals[BoxPunti] = 30;
+    const int edge = int(seed % 7) - 3;  // the home side's edge, -3..3
+    const std::vector<int> d = UpcomingDraws(seed, 4);
+    PlaySimGame(sides, kSimComputerThreeBonus, edge);
+    EXPECT_EQ(DrawsTakenSince(seed), 4);
     // A free throw: a third of the rating of 70 and 49. A field goal's rating
     // of 60 counts half its distance from 70: 65.
-    for (int k = 0; k < 6; ++k) tlf += d[k] % 100 < 70 / 3 + 49;
-    for (int k = 6; k < 16; ++k) t2f += d[k] % 200 < 65 + 32 + edge;
-    for (int k = 16; k < 21; ++k) t3f += d[k] % 200 < 65 + kSimComputerThreeBonus + edge;
-    const SimStatRow& r = side.rows[0];
-    EXPECT_EQ(r[BoxTLF], tlf);
-    EXPECT_EQ(r[BoxT2F], t2f);
-    EXPECT_EQ(r[BoxT3F], t3f);
-    EXPECT_EQ(r[BoxPunti], tlf + 2 * t2f + 3 * t3f);
-    EXPECT_EQ(side.totals[BoxPunti], r[BoxPunti]);
-    EXPECT_EQ(side.totals[BoxT2F], t2f);
+    const int t2f =
+        (d[0] % 200 < 65 + 32 + edge - kSimCatchUpCap) + (d[3] % 200 < 65 + 32 + edge - kSimCatchUpCap);
+    const int tlf = d[1] % 100 < 70 / 3 + 49;
+    const int t3f = d[2] % 200 < 65 + kSimComputerThreeBonus - edge + kSimCatchUpCap;
+    EXPECT_EQ(sides[0].rows[0][BoxT2F], t2f) << seed;
+    EXPECT_EQ(sides[1].rows[0][BoxTLF], tlf) << seed;
+    EXPECT_EQ(sides[1].rows[0][BoxT3F], t3f) << seed;
+    EXPECT_EQ(sides[0].totals[BoxPunti], 30 + 2 * t2f) << seed;
+    EXPECT_EQ(sides[1].rows[0][BoxPunti], tlf + 3 * t3f) << seed;
+    EXPECT_EQ(sides[1].totals[BoxPunti], sides[1].rows[0][BoxPunti]) << seed;
   }
+}
+
+// The catch-up grows with the lead beyond kSimCatchUpFrom and is held at
+// kSimCatchUpCap, against the leader and for the side behind.
+TEST(QuickSimSteps, TheCatchUpGrowsWithTheLead) {
+  const int beyond = kSimCatchUpCap / kSimCatchUpPerPoint;  // the points at which it is held
+  struct Case {
+    int lead, catchUp;
+  };
+  const Case cases[] = {{0, 0},
+                        {kSimCatchUpFrom, 0},
+                        {kSimCatchUpFrom + 1, -kSimCatchUpPerPoint},
+                        {-kSimCatchUpFrom - 1, kSimCatchUpPerPoint},
+                        {kSimCatchUpFrom + beyond, -kSimCatchUpCap},
+                        {-kSimCatchUpFrom - beyond - 20, kSimCatchUpCap}};
+  for (const Case& c : cases) EXPECT_EQ(SimCatchUp(c.lead), c.catchUp) << c.lead;
 }
 
 // A side is as strong as its eight best rostered players, whoever starts and
@@ -275,62 +302,6 @@ TEST(QuickSimSteps, TheEdgeWeighsTheEightBestPlayers) {
   for (const Case& c : cases) EXPECT_EQ(SimStrengthEdge(side(c.side), side(c.other)), c.edge) << c.what;
 }
 
-// The side behind takes one more two-pointer, and the leader gives one of
-// its own back, for each kSimCatchUpPoints points between them: the lead
-// shrinks, the leader stays ahead, and the box scores still add up.
-TEST(QuickSimSteps, TheSideBehindCatchesUpButNeverDrawsLevel) {
-  const auto side = [](int points) {
-    SimSide s = SideWithMinutes({30, 30, 30, 30, 30, 20, 20, 10, 0});
-    for (int j = 0; j < s.rostered; ++j) s.roster[j].t2 = 70;
-    for (int j = 0; j < 8; ++j) {
-      SetSimCounter(s, j, BoxT2T, 6);
-      SetSimCounter(s, j, BoxT2F, 3);
-    }
-    s.totals[BoxPunti] = points;
-    return s;
-  };
-  struct Case {
-    int behind, ahead;
-  };
-  for (const Case& c :
-       {Case{80, 80}, Case{80, 86}, Case{80, 80 + kSimCatchUpPoints}, Case{60, 90}, Case{40, 120}}) {
-    const int pairs = (c.ahead - c.behind) / kSimCatchUpPoints;
-    for (unsigned seed = 1; seed <= 10; ++seed) {
-      const std::string what = std::to_string(c.behind) + "-" + std::to_string(c.ahead);
-      SimSide behind = side(c.behind), ahead = side(c.ahead);
-      const SimSide before = behind;
-      GameSrand(seed);
-      CatchUp(behind, ahead, c.ahead - c.behind, 0);
-      EXPECT_EQ(DrawsTakenSince(seed), 2 * pairs) << what;
-      EXPECT_EQ(behind.totals[BoxT2T], 48 + pairs) << what;
-      EXPECT_EQ(ahead.totals[BoxT2T], 48 - pairs) << what;
-      EXPECT_EQ(behind.rows[8][BoxT2T], 0) << what << ": a player who did not play takes no shot";
-      const int gained = behind.totals[BoxPunti] - c.behind, lost = c.ahead - ahead.totals[BoxPunti];
-      EXPECT_EQ(gained, 2 * (behind.totals[BoxT2F] - 24)) << what;
-      EXPECT_EQ(lost, 2 * (24 - ahead.totals[BoxT2F])) << what;
-      EXPECT_GT(ahead.totals[BoxPunti], behind.totals[BoxPunti] - (c.ahead == c.behind)) << what;
-      for (const SimSide* s : {&behind, &ahead}) {
-        int t2t = 0, t2f = 0, val = 0;
-        for (int j = 0; j < kBoxScorePlayers; ++j) {
-          const int shot = j < 8 ? 6 : 0, made = j < 8 ? 3 : 0;  // as set up
-          EXPECT_LE(s->rows[j][BoxT2F], s->rows[j][BoxT2T]) << what;
-          EXPECT_EQ(s->rows[j][BoxVal], 3 * (s->rows[j][BoxT2F] - made) - (s->rows[j][BoxT2T] - shot))
-              << what << " row " << j;
-          t2t += s->rows[j][BoxT2T];
-          t2f += s->rows[j][BoxT2F];
-          val += s->rows[j][BoxVal];
-        }
-        EXPECT_EQ(s->totals[BoxT2T], t2t) << what;
-        EXPECT_EQ(s->totals[BoxT2F], t2f) << what;
-        EXPECT_EQ(s->totals[BoxVal], val) << what;
-      }
-      if (pairs == 0) {
-        for (int j = 0; j < kBoxScoreRows; ++j) EXPECT_EQ(behind.rows[j], before.rows[j]) << what;
-      }
-    }
-  }
-}
-
 TEST(QuickSimSteps, InjuryRollIsAlwaysDrawn) {
   struct Case {
     int infortuni;
@@ -352,57 +323,43 @@ TEST(QuickSimSteps, InjuryRollIsAlwaysDrawn) {
   }
 }
 
-// Sides whose away rows made the given two-pointers; the points are set apart.
-void TieSides(SimSide& home, SimSide& away, int homePoints, int awayPoints, std::vector<int> awayT2F) {
-  home = SimSide{};
-  away = SimSide{};
-  home.totals[BoxPunti] = homePoints;
-  away.totals[BoxPunti] = awayPoints;
-  for (int j = 0; j < int(awayT2F.size()); ++j) {
-    SimStatRow& r = away.rows[j];
-    r[BoxT2F] = awayT2F[j];
-    r[BoxT2T] = awayT2F[j] + 3;
-    r[BoxPunti] = 2 * awayT2F[j];
-    r[BoxVal] = 3 * awayT2F[j] - r[BoxT2T];
-    away.totals[BoxT2F] += r[BoxT2F];
-    away.totals[BoxVal] += r[BoxVal];
-  }
-}
-
-TEST(QuickSimSteps, TieRule) {
-  struct Case {
-    const char* what;
-    int home, away;
-    std::vector<int> awayT2F;
-    int awayAfter;
-  };
-  const Case cases[] = {
-      {"six away scorers of two", 80, 80, {3, 0, 1, 2, 0, 4, 1, 0, 2, 0}, 68},
-      {"no away two-pointer: the tie stands", 80, 80, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 80},
-      {"0-0 stands", 0, 0, {}, 0},
-      {"no tie: nothing changes", 81, 80, {3, 3, 3}, 80},
-  };
-  for (const Case& c : cases) {
-    SimSide home, away;
-    TieSides(home, away, c.home, c.away, c.awayT2F);
-    const SimSide before = away;
-    SettleSimTie(home, away);
-    EXPECT_EQ(away.totals[BoxPunti], c.awayAfter) << c.what;
-    EXPECT_EQ(home.totals[BoxPunti], c.home) << c.what;
-    const bool tie = c.home == c.away;
-    int lost = 0;
-    for (int j = 0; j < kBoxScorePlayers; ++j) {
-      const int hit = tie && before.rows[j][BoxT2F] > 0 ? 1 : 0;
-      lost += hit;
-      EXPECT_EQ(away.rows[j][BoxT2F], before.rows[j][BoxT2F] - hit) << c.what << " row " << j;
-      EXPECT_EQ(away.rows[j][BoxPunti], before.rows[j][BoxPunti] - 2 * hit) << c.what;
-      EXPECT_EQ(away.rows[j][BoxVal], before.rows[j][BoxVal] - 2 * hit)
-          << c.what;                                                      // 2, kept as it always was
-      EXPECT_EQ(away.rows[j][BoxT2T], before.rows[j][BoxT2T]) << c.what;  // attempts stay
+// A level score after forty minutes goes to overtime: five minutes more for
+// each side, an eighth of its attempts of each kind, shared among its rows as
+// they had them, until a side leads; nothing is taken from anybody.
+TEST(QuickSimSteps, ALevelScoreGoesToOvertime) {
+  const auto side = [] {
+    SimSide s = SideWithMinutes({40, 40, 40, 40, 40});
+    for (int j = 0; j < s.rostered; ++j) {
+      s.roster[j].tl = s.roster[j].t2 = s.roster[j].t3 = 70;
+      SetSimCounter(s, j, BoxTLT, 4);
+      SetSimCounter(s, j, BoxT2T, 8 + 2 * j);  // 60 twos
+      SetSimCounter(s, j, BoxT3T, j < 2 ? 8 : 0);
     }
-    EXPECT_EQ(away.totals[BoxT2F], before.totals[BoxT2F] - lost) << c.what;
-    EXPECT_EQ(away.totals[BoxVal], before.totals[BoxVal] - 2 * lost) << c.what;
+    return s;
+  };
+  int overtimes = 0, overtimeMargins = 0;
+  for (unsigned seed = 1; seed <= 1000; ++seed) {
+    SimSide sides[2] = {side(), side()};
+    GameSrand(seed);
+    PlaySimGame(sides, kSimComputerThreeBonus, 0);
+    const std::string what = "seed " + std::to_string(seed);
+    const int periods = (sides[0].sumMin - 200) / 25;  // the overtimes played
+    EXPECT_EQ(sides[0].sumMin, 200 + 25 * periods) << what;
+    EXPECT_EQ(sides[1].sumMin, sides[0].sumMin) << what;
+    EXPECT_NE(sides[0].totals[BoxPunti], sides[1].totals[BoxPunti]) << what;
+    for (const SimSide& s : sides) {
+      EXPECT_EQ(s.totals[BoxT2T], 60 + 8 * periods) << what;  // an eighth of 60, rounded
+      EXPECT_EQ(s.totals[BoxTLT], 20 + 3 * periods) << what;  // of 20
+      EXPECT_EQ(s.totals[BoxT3T], 16 + 2 * periods) << what;  // of 16: only the rows that shot threes
+      EXPECT_EQ(s.rows[2][BoxT3T], 0) << what;
+      EXPECT_EQ(s.totals[BoxPunti], s.totals[BoxTLF] + 2 * s.totals[BoxT2F] + 3 * s.totals[BoxT3F]) << what;
+    }
+    if (periods == 0) continue;
+    ++overtimes;
+    overtimeMargins += std::abs(sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti]);
   }
+  ASSERT_GT(overtimes, 0);
+  EXPECT_LE(double(overtimeMargins) / overtimes, kCloseGame);
 }
 
 // Clubs of the match tests: 1 and 2 full squads; 3 seven players; 4 nine
@@ -463,6 +420,24 @@ class QuickSimMatchTest : public DbTestDatabase {
         "UPDATE Giocatori SET Generale=?, TL=?, T2=?, T3=?, RO=?, RD=?, Rec=?, Ass=?, ST=?, COff=? "
         "WHERE IdSquadra=?",
         rating, rating, rating, rating, rating, rating, rating, rating, rating, rating, club);
+  }
+  // Club 2's players take the shares and minutes of club 1's: only the
+  // ratings tell the sides apart.
+  static void CopyShares() {
+    DbExecute(
+        "UPDATE Giocatori SET (Minuti, QT, QT2, QT3, QTL) = (SELECT g.Minuti, g.QT, g.QT2, g.QT3, g.QTL FROM "
+        "Giocatori g WHERE g.IdGiocatore=Giocatori.IdGiocatore-100) WHERE IdSquadra=2");
+  }
+  // Club 1 at home to club 2 in the "computer" or the "manager" engine (with
+  // nobody's call-up), pinned by `seed`; everyone hurt is back afterwards.
+  static void PlayPinned(const char* engine, unsigned seed, SimSide sides[2]) {
+    GameSrand(seed);
+    KitUseVirtualClock(0, 1000000 + seed);  // each match reseeds from the clock
+    if (engine[0] == 'c')
+      PlayComputerMatch(1, 2, sides);
+    else
+      PlayManagerMatch(1, 2, 3, sides);
+    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
   }
   static int NewInjuries(int club) {
     return Int(
@@ -527,13 +502,15 @@ TEST_F(QuickSimMatchTest, BoxScoresAddUp) {
       EXPECT_EQ(sides[s].rostered, 10) << what;
       int minutes = 0;
       for (int j = 0; j < kBoxScorePlayers; ++j) minutes += sides[s].rows[j][BoxMin];
-      EXPECT_EQ(minutes, 200) << what;
+      EXPECT_EQ(minutes, sides[s].sumMin) << what;
+      EXPECT_EQ((minutes - 200) % 25, 0) << what << ": five minutes of five players an overtime";
       EXPECT_EQ(sides[s].roster[0].titolare, 5) << what;  // starters first, slot 5 down
       EXPECT_EQ(sides[s].totals[BoxFalliS], sides[1 - s].totals[BoxFalliF])
           << what << ": a foul drawn is one committed";
     }
     DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");  // everyone back for the next one
-    EXPECT_FALSE(sides[0].totals[BoxPunti] == sides[1].totals[BoxPunti] && sides[1].totals[BoxT2F] > 0);
+    EXPECT_NE(sides[0].totals[BoxPunti], sides[1].totals[BoxPunti]) << seed;
+    EXPECT_EQ(sides[0].sumMin, sides[1].sumMin) << seed;
   }
 }
 
@@ -623,25 +600,15 @@ TEST_F(QuickSimMatchTest, TheStrongerSideWinsClearlyMore) {
       {"computer", 70, 70, 21, 39}, {"computer", 76, 70, 45, kMatches}, {"computer", 70, 76, 0, 15},
       {"manager", 70, 70, 21, 39},  {"manager", 76, 70, 45, kMatches},  {"manager", 70, 76, 0, 15},
   };
-  // Club 2's players take the shares and minutes of club 1's: only the
-  // ratings set below tell the sides apart.
-  DbExecute(
-      "UPDATE Giocatori SET (Minuti, QT, QT2, QT3, QTL) = (SELECT g.Minuti, g.QT, g.QT2, g.QT3, g.QTL FROM "
-      "Giocatori g WHERE g.IdGiocatore=Giocatori.IdGiocatore-100) WHERE IdSquadra=2");
+  CopyShares();
   for (const Case& c : cases) {
     RateClub(1, c.homeRating);
     RateClub(2, c.awayRating);
     int homeWins = 0;
     for (unsigned seed = 1; seed <= kMatches; ++seed) {
-      GameSrand(seed);
-      KitUseVirtualClock(0, 1000000 + seed);  // each match reseeds from the clock
       SimSide sides[2];
-      if (c.engine[0] == 'c')
-        PlayComputerMatch(1, 2, sides);
-      else
-        PlayManagerMatch(1, 2, 3, sides);
+      PlayPinned(c.engine, seed, sides);
       homeWins += sides[0].totals[BoxPunti] > sides[1].totals[BoxPunti];
-      DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
     }
     EXPECT_GE(homeWins, c.leastHomeWins) << c.engine << " " << c.homeRating << "-" << c.awayRating;
     EXPECT_LE(homeWins, c.mostHomeWins) << c.engine << " " << c.homeRating << "-" << c.awayRating;
@@ -653,13 +620,13 @@ TEST_F(QuickSimMatchTest, TheStrongerSideWinsClearlyMore) {
 // weaker side still wins some games and the winning margins stay those of
 // basketball, neither a coin toss nor forty points.
 TEST_F(QuickSimMatchTest, WinsAndMarginsFollowTheGap) {
-  constexpr int kMatches = 100;
+  constexpr int kMatches = 200;
   struct Case {
     const char* engine;
     int gap;
-    int leastWeakerWins, mostWeakerWins;  // of kMatches
+    int leastWeakerWins, mostWeakerWins;  // in per cent
     double leastMargin, mostMargin;       // the mean winning margin
-    int mostWide;                         // games won by 20 or more
+    int mostWide;                         // games won by 20 or more, in per cent
   };
   const Case cases[] = {
       {"computer", 0, 35, 65, 6, 12, 15}, {"computer", 3, 20, 40, 7, 13, 20},
@@ -667,9 +634,7 @@ TEST_F(QuickSimMatchTest, WinsAndMarginsFollowTheGap) {
       {"manager", 0, 35, 65, 6, 12, 15},  {"manager", 3, 20, 40, 7, 13, 20},
       {"manager", 6, 6, 25, 8, 15, 30},   {"manager", 10, 6, 20, 9, 15, 30},
   };
-  DbExecute(
-      "UPDATE Giocatori SET (Minuti, QT, QT2, QT3, QTL) = (SELECT g.Minuti, g.QT, g.QT2, g.QT3, g.QTL FROM "
-      "Giocatori g WHERE g.IdGiocatore=Giocatori.IdGiocatore-100) WHERE IdSquadra=2");
+  CopyShares();
   for (const Case& c : cases) {
     const std::string what = std::string(c.engine) + " gap " + std::to_string(c.gap);
     RateClub(1, 70 + c.gap);
@@ -677,25 +642,73 @@ TEST_F(QuickSimMatchTest, WinsAndMarginsFollowTheGap) {
     int weakerWins = 0, wide = 0;
     double margins = 0;
     for (unsigned seed = 1; seed <= kMatches; ++seed) {
-      GameSrand(seed);
-      KitUseVirtualClock(0, 1000000 + seed);
       SimSide sides[2];
-      if (c.engine[0] == 'c')
-        PlayComputerMatch(1, 2, sides);
-      else
-        PlayManagerMatch(1, 2, 3, sides);
+      PlayPinned(c.engine, seed, sides);
       const int margin = sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti];
       weakerWins += margin < 0;
       margins += std::abs(margin);
       wide += std::abs(margin) >= 20;
-      DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
     }
-    EXPECT_GE(weakerWins, c.leastWeakerWins) << what;
-    EXPECT_LE(weakerWins, c.mostWeakerWins) << what;
+    EXPECT_GE(100 * weakerWins, c.leastWeakerWins * kMatches) << what;
+    EXPECT_LE(100 * weakerWins, c.mostWeakerWins * kMatches) << what;
     EXPECT_GE(margins / kMatches, c.leastMargin) << what;
     EXPECT_LE(margins / kMatches, c.mostMargin) << what;
-    EXPECT_LE(wide, c.mostWide) << what;
+    EXPECT_LE(100 * wide, c.mostWide * kMatches) << what;
   }
+}
+
+// The margins come from play, in both engines, over a pinned batch at gaps of
+// 0, 3, 6 and 10 rating points: no margin bin from 3 to 15 stands out
+// against its neighbours (a lead cut once the score is known left games won
+// by 7 far fewer than by 6), the loser of a rout shoots about as often as the
+// winner (rather than being handed the shots that cut the lead), and a level
+// score after forty minutes is settled by overtime as a close game.
+TEST_F(QuickSimMatchTest, MarginsComeFromPlay) {
+  constexpr int kMatches = 500;
+  constexpr int kLastBin = 16;
+  CopyShares();
+  int bins[kLastBin + 1] = {};
+  int overtimes = 0, overtimeMargins = 0;
+  double routGap = 0, routs = 0;  // the loser's attempts minus the winner's, by 20 or more
+  for (const char* engine : {"computer", "manager"}) {
+    for (int gap : {0, 3, 6, 10}) {
+      RateClub(1, 70 + gap);
+      RateClub(2, 70);
+      for (unsigned seed = 1; seed <= kMatches; ++seed) {
+        SimSide sides[2];
+        PlayPinned(engine, seed, sides);
+        const std::string what =
+            std::string(engine) + " gap " + std::to_string(gap) + " seed " + std::to_string(seed);
+        const int margin = sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti];
+        ASSERT_NE(margin, 0) << what;
+        const int won = std::abs(margin);
+        if (won <= kLastBin) ++bins[won];
+        const auto attempts = [&](int s) { return sides[s].totals[BoxT2T] + sides[s].totals[BoxT3T]; };
+        const int winner = margin > 0 ? 0 : 1;
+        if (won >= 20) {
+          routGap += attempts(1 - winner) - attempts(winner);
+          ++routs;
+        }
+        if (sides[0].sumMin == 200) continue;
+        ++overtimes;
+        overtimeMargins += won;
+      }
+    }
+  }
+  // A cut made once the score was known left the games won by 7 and 8 about
+  // 0.6 of those won by 5 and 6; from play they are as many, give or take
+  // the batch's spread (a bin of some 230 games, about 7 %).
+  EXPECT_GE(bins[7] + bins[8], 0.85 * (bins[5] + bins[6]));
+  for (int n = 3; n <= 15; ++n) {
+    const double neighbours = (bins[n - 1] + bins[n + 1]) / 2.0;
+    EXPECT_NEAR(bins[n], neighbours, 0.3 * neighbours) << "won by " << n;
+  }
+  // The loser of a game decided by 20 or more shot about as often as the
+  // winner (handed the shots that cut the lead, he took eight more).
+  ASSERT_GT(routs, 0);
+  EXPECT_LE(std::abs(routGap / routs), 3);
+  ASSERT_GT(overtimes, 0);
+  EXPECT_LE(double(overtimeMargins) / overtimes, kCloseGame);
 }
 
 TEST_F(QuickSimMatchTest, SamePinnedSeedSameMatch) {

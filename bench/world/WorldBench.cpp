@@ -94,6 +94,20 @@
 // Over the run:
 //   strongest_title_pct     the per cent of the six Serie A1 titles won by
 //       the league's strongest club on 1 October
+// And over the run, the regular-season games of the twelve league divisions:
+//   margin_share_N          the per cent of the games decided that were won
+//       by N points, N 1..30
+//   loser_fga_gap_1_6, loser_fga_gap_7_13, loser_fga_gap_14_20,
+//   loser_fga_gap_21_27, loser_fga_gap_28   the loser's mean field-goal
+//       attempts minus the winner's in the games won by 1-6, 7-13, 14-20,
+//       21-27 and 28 or more points
+//   home_wins_pct           the per cent of the games decided that the home
+//       side won
+//   home_wins_by_N, away_wins_by_N   the games won by N points by the home
+//       side and by the away side, N 12, 14, ..., 22
+//   box_score_faults        the faults in their box scores: a score other
+//       than the team line's points, a line whose points are not its
+//       baskets', a team line other than the sum of its players' lines
 // The quick simulation's league games of the first, the tenth and the last
 // season, per team and game (shooting in per cent), before that season's
 // rollover:
@@ -113,6 +127,7 @@
 //    the world's database after the last rollover to FILE)
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -742,6 +757,97 @@ class LeagueGames {
   std::set<std::pair<int, long>> seen_;
 };
 
+// Over the run, the regular-season games of the twelve league divisions: how
+// the winning margins spread, who shoots more in a decided game, who wins,
+// and whether the box scores add up.
+class MarginShape {
+ public:
+  // Reads the games played since the last call.
+  void Read() {
+    for (int k = 0; k < kLeagueCount; ++k) {
+      const std::string league = std::to_string(k + 1);
+      for (const auto& r : BenchSelect(
+               "SELECT c.rowid, c.Girone, c.Ngiornata, c.PtCasa, c.PtFuori, h.T2T+h.T3T, a.T2T+a.T3T, " +
+               Faults("h", "c.PtCasa") + "+" + Faults("a", "c.PtFuori") + " FROM " + kLeagues[k].calendar +
+               " c JOIN StorySq h ON " + TeamLine("h", "c.Casa", league) + " JOIN StorySq a ON " +
+               TeamLine("a", "c.Fuori", league) +
+               " WHERE c.Fase=1 AND c.Girone IN (1,2) AND c.PtCasa+c.PtFuori>0 AND c.Ngiornata>=" +
+               std::to_string(std::min(lastDay_[k][0], lastDay_[k][1])))) {
+        if (!seen_.insert({k, std::stol(r[0])}).second) continue;
+        int& last = lastDay_[k][std::stoi(r[1]) - 1];
+        last = std::max(last, std::stoi(r[2]));
+        faults_ += r[7].empty() ? 1 : std::stoi(r[7]);
+        const int margin = std::stoi(r[3]) - std::stoi(r[4]);
+        if (margin == 0) continue;
+        ++decided_;
+        homeWins_ += margin > 0;
+        const int won = std::abs(margin);
+        if (won <= kMarginBins) {
+          ++bins_[won - 1];
+          ++(margin > 0 ? homeBins_ : awayBins_)[won - 1];
+        }
+        const int fgaGap = margin > 0 ? std::stoi(r[6]) - std::stoi(r[5]) : std::stoi(r[5]) - std::stoi(r[6]);
+        const int band =
+            int(std::upper_bound(kBandStarts.begin(), kBandStarts.end(), won) - kBandStarts.begin()) - 1;
+        fgaGaps_[band] += fgaGap;
+        ++bandGames_[band];
+      }
+    }
+  }
+  // A new season's calendars start from their first matchday.
+  void NewSeason() {
+    seen_.clear();
+    for (auto& days : lastDay_) days[0] = days[1] = 0;
+  }
+  void Print() const {
+    for (int n = 1; n <= kMarginBins; ++n)
+      std::printf("margin_share_%d: %.2f\n", n, 100 * Ratio(bins_[n - 1], decided_));
+    for (size_t b = 0; b < kBandStarts.size(); ++b) {
+      const std::string last = b + 1 < kBandStarts.size() ? "_" + std::to_string(kBandStarts[b + 1] - 1) : "";
+      std::printf("loser_fga_gap_%d%s: %.2f\n", kBandStarts[b], last.c_str(),
+                  Ratio(fgaGaps_[b], bandGames_[b]));
+    }
+    std::printf("home_wins_pct: %.2f\n", 100 * Ratio(homeWins_, decided_));
+    for (int n = kFirstEvenMargin; n <= kLastEvenMargin; n += 2)
+      std::printf("home_wins_by_%d: %d\naway_wins_by_%d: %d\n", n, homeBins_[n - 1], n, awayBins_[n - 1]);
+    std::printf("box_score_faults: %d\n", faults_);
+  }
+
+ private:
+  static constexpr int kMarginBins = 30;
+  static constexpr int kFirstEvenMargin = 12, kLastEvenMargin = 22;
+  static constexpr std::array<int, 5> kBandStarts = {1, 7, 14, 21, 28};
+  static constexpr const char* kCounters[] = {"Punti", "TLF", "TLT", "T2F", "T2T", "T3F",    "T3T",    "RD",
+                                              "RO",    "Per", "Rec", "Ass", "ST",  "FalliF", "FalliS", "Val"};
+
+  // The team line of the club `club` in the league game `c`.
+  static std::string TeamLine(const std::string& alias, const std::string& club, const std::string& league) {
+    return alias + ".IdSq=" + club + " AND " + alias + ".Evento=" + league + " AND " + alias +
+           ".Fase=1 AND " + alias + ".Giornata=c.Ngiornata AND " + alias + ".Totali=0";
+  }
+  // The faults of a side's box score: a score other than its team line's
+  // points, a line whose points are not its baskets', a team line other than
+  // the sum of its players' lines (1 when it has none).
+  static std::string Faults(const std::string& team, const std::string& score) {
+    std::string sums;
+    for (const char* counter : kCounters)
+      sums += std::string(sums.empty() ? "" : " OR ") + "SUM(p." + counter + ")<>" + team + "." + counter;
+    const auto baskets = [](const std::string& line) {
+      return "(" + line + ".Punti<>" + line + ".TLF+2*" + line + ".T2F+3*" + line + ".T3F)";
+    };
+    return "(" + team + ".Punti<>" + score + ")+" + baskets(team) + "+IFNULL((SELECT SUM" + baskets("p") +
+           "+(" + sums + ") FROM Story p WHERE p.IdSq=" + team + ".IdSq AND p.Evento=" + team +
+           ".Evento AND p.Fase=1 AND p.Giornata=" + team + ".Giornata),1)";
+  }
+
+  int lastDay_[kLeagueCount][2] = {};
+  std::set<std::pair<int, long>> seen_;
+  int decided_ = 0, homeWins_ = 0, faults_ = 0;
+  int bins_[kMarginBins] = {}, homeBins_[kMarginBins] = {}, awayBins_[kMarginBins] = {};
+  double fgaGaps_[kBandStarts.size()] = {};
+  int bandGames_[kBandStarts.size()] = {};
+};
+
 // Each Serie A1's strongest club on 1 October, and how many of them went on
 // to win their league.
 struct StrongestTitles {
@@ -845,7 +951,7 @@ void MeasureBoxScores(Lines* lines, int season) {
 
 // The career, the manager's resignation, then turn after turn until the
 // last season's rollover.
-bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct) {
+bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginShape* margins) {
   if (!StartBenchCareer(kBenchClub, "bench_world", true)) return false;
   MeasureLevel(lines, 0);
   const double openingWage = MeanWage();
@@ -876,9 +982,13 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct) {
     }
     bailOuts += BailOutsSince(awaiting, seasonYear, money.BailOuts());
     money.ReadDeals();
-    if (g_SeasonYear == seasonYear) games.Read(strengths);
+    if (g_SeasonYear == seasonYear) {
+      games.Read(strengths);
+      margins->Read();
+    }
     if (g_SeasonYear != seasonYear) {
       games.Measure(lines, season);
+      margins->NewSeason();
       strongest.Count(seasonYear);
       MeasureChampions(lines, season, standings, seasonYear);
       MeasureLevel(lines, season);
@@ -943,7 +1053,8 @@ int main(int argc, char** argv) {
   if (dir.empty()) return 1;
   Lines lines;
   double strongestTitlePct = 0;
-  const bool played = PlaySeasons(seasons, &lines, &strongestTitlePct);
+  MarginShape margins;
+  const bool played = PlaySeasons(seasons, &lines, &strongestTitlePct, &margins);
   DbCloseConnection();
   const bool kept = keep.empty() || DbCopyDatabaseFile((dir / "tmp.rvk").string(), keep);
   if (!kept) std::fprintf(stderr, "bench_world: could not write %s\n", keep.c_str());
@@ -951,6 +1062,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir, ignored);
   lines.Print();
   std::printf("strongest_title_pct: %.2f\n", strongestTitlePct);
+  margins.Print();
   std::printf("seconds: %.1f\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return played && kept ? 0 : 1;

@@ -61,8 +61,8 @@ constexpr int kSimThreePointDivisor = 10;
 // other side's make its field goals this many two-hundredths likelier, and
 // the other's as much less likely: a point of rating is worth about two
 // points of a game's margin, so the stronger side wins most games, and the
-// weaker one a game in four or so.
-constexpr int kSimStrengthWeight = 16;
+// weaker one a game in three or four.
+constexpr int kSimStrengthWeight = 15;
 // A gap wider than this many rating points counts as this many, short of a
 // class apart (below): however weak the other side, a side's shots still
 // miss, and even the best club of a league loses a game now and then.
@@ -74,11 +74,22 @@ constexpr int kSimStrengthGapCap = 5;
 constexpr int kSimClassGap = 7;
 constexpr int kSimClassGapCap = 9;
 // A lead stops growing once the game is decided: the leader runs down the
-// clock and the side behind presses. For every this many points between
-// them after the shots, the side behind takes one more two-point shot and
-// the leader gives back one of its own; that is at most four points a pair,
-// so the side behind never draws level.
-constexpr int kSimCatchUpPoints = 7;
+// clock and the side behind presses. Each point of a lead beyond
+// kSimCatchUpFrom, as the score stands when a field goal is tried, makes the
+// leader's shots kSimCatchUpPerPoint two-hundredths less likely and the other
+// side's as much likelier, up to kSimCatchUpCap.
+constexpr int kSimCatchUpFrom = 13;
+constexpr int kSimCatchUpPerPoint = 2;
+constexpr int kSimCatchUpCap = 30;
+// A level score after the forty minutes of a game goes to an overtime of
+// five, as many times as it takes; sides that cannot score (no rating in the
+// game is that low) stop at the last one.
+constexpr int kSimGameMinutes = 40;
+constexpr int kSimOvertimeMinutes = 5;
+constexpr int kSimMostOvertimes = 10;
+// The kinds of shot: free throws, two- and three-pointers.
+constexpr int kSimShotKinds = 3;
+using SimAttempts = int[2][kBoxScorePlayers][kSimShotKinds];
 // A side is as strong as the mean Generale of this many of its best rostered
 // players (all of them when it has fewer), whoever starts and however the
 // minutes are shared: a deep squad that starts a weak specialist in his role
@@ -147,10 +158,23 @@ int SideStrengthOf(int* ratings, int count);
 // The roll of 100 below which a free throw of a shooter rated `tl` goes in,
 // in the watched match and the unwatched one alike.
 int FreeThrowThreshold(int tl);
-// Rolls the row's free throws, two- and three-point shots (one draw each):
-// made when the draw is below FreeThrowThreshold(TL) of 100, (T2 - 70) / 2 + 70 + 32 + edge
-// and (T3 - 70) / 2 + 70 + threeBonus + edge of 200.
-void ShootRow(SimSide& side, int row, int threeBonus, int edge);
+// The catch-up, in two-hundredths of a field goal's chance, of a side that
+// leads by `lead` points (negative when it is behind).
+int SimCatchUp(int lead);
+// The game's shots, one draw each: the rows' free throws, two- and
+// three-point attempts, spread evenly over the game, are taken by both sides
+// in time order (at one moment the home side first, then by row, all of them
+// seeing the score as it stood before that moment). A free throw
+// goes in when the draw of 100 is below FreeThrowThreshold(TL); a two- or
+// three-pointer when the draw of 200 is below (T2 - 70) / 2 + 70 + 32 or
+// (T3 - 70) / 2 + 70 + threeBonus, plus the shooting side's edge (`edge` for
+// the home side, its opposite for the away side) and SimCatchUp of its lead
+// at that moment. While the score is level an overtime follows: each side's
+// minutes and attempts of each kind are an eighth of its game's, rounded,
+// shared among its rows as they had them, and are shot in the same way; no
+// other counter moves in it. An overtime in which nobody has a shot, or the
+// last of kSimMostOvertimes, leaves the score level.
+void PlaySimGame(SimSide sides[2], int threeBonus, int edge);
 // The row's Val, added to the side's.
 void RateRow(SimSide& side, int row);
 // The row's injury roll (always drawn): true when the draw modulo
@@ -163,26 +187,14 @@ void MarkSideInjured(SimSide& side);
 // and minutes (by minutes when none drew any; the fouls left over by the
 // division go to the largest remainders); each row's Val moves with them.
 void ShareFoulsDrawn(SimSide& side, const SimSide& other);
-// A tie goes to the home side: each away row with a made two-pointer loses
-// one (T2F, Punti and Val, rows and totals; Val loses only 2). A tie in which
-// the away side made no two-pointer stands.
-void SettleSimTie(SimSide& home, SimSide& away);
-// For each kSimCatchUpPoints of `deficit`, the side behind takes one more
-// two-point shot (one draw, with its edge over the other side; the rows that
-// played take them in turn from row 0) and the side ahead gives one back
-// (its rows with two-point attempts in turn from row 0; one draw modulo the
-// row's attempts, below its made ones taking a basket back with it).
-void CatchUp(SimSide& behind, SimSide& ahead, int deficit, int edge);
-// The end of both engines' match, with the home side's edge: the side
-// behind catches up, each side's fouls drawn are the other's fouls
-// committed, a tie is settled, and a side that lost a player has its line-up
-// chosen again.
-void FinishSimMatch(SimSide sides[2], int edge);
+// The end of both engines' match: each side's fouls drawn are the other's
+// fouls committed, and a side that lost a player has its line-up chosen
+// again.
+void FinishSimMatch(SimSide sides[2]);
 
-// A whole computer match: reseeds the generator, plays both sides (home
-// first), writes the injuries, lets the side behind catch up, settles a tie
-// and re-selects the line-up of a side that lost a player. Nothing is
-// recorded.
+// A whole computer match: reseeds the generator, draws both sides' minutes
+// and counters (home first), plays the game's shots, rates the rows and
+// writes the injuries, then finishes the match. Nothing is recorded.
 void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]);
 
 // Simulates a fixture between two computer-run clubs: the points go to

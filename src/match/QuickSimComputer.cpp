@@ -7,13 +7,17 @@
 
 namespace {
 
-void PlaySide(SimSide& side, int edge) {
+void DrawSide(SimSide& side) {
   DrawSimMinutes(side);
   NormaliseSimMinutes(side);
   for (int row = 0; row < side.rostered; ++row) {
-    if (side.rows[row][BoxMin] == 0) continue;  // did not get on court
-    DrawComputerCounters(side, row);
-    ShootRow(side, row, kSimComputerThreeBonus, edge);
+    if (side.rows[row][BoxMin] != 0) DrawComputerCounters(side, row);  // else he did not get on court
+  }
+}
+
+void RateAndInjure(SimSide& side) {
+  for (int row = 0; row < side.rostered; ++row) {
+    if (side.rows[row][BoxMin] == 0) continue;
     RateRow(side, row);
     if (!RollInjury(side, row, kSimComputerInjuryThreshold)) continue;
     const InjuryKind* kind = DrawInjuryKind(MatchInjuryKinds());
@@ -35,9 +39,10 @@ void PlayComputerMatch(int homeClub, int awayClub, SimSide sides[2]) {
     if (LoadHealthyRoster(sides[s]) > kSimMaxOpenInjuries) sides[s].openToInjury = false;
   }
   const int edge = SimStrengthEdge(sides[0], sides[1]);
-  PlaySide(sides[0], edge);
-  PlaySide(sides[1], -edge);
-  FinishSimMatch(sides, edge);
+  for (int s = 0; s < 2; ++s) DrawSide(sides[s]);
+  PlaySimGame(sides, kSimComputerThreeBonus, edge);
+  for (int s = 0; s < 2; ++s) RateAndInjure(sides[s]);
+  FinishSimMatch(sides);
 }
 
 void SimulateComputerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,

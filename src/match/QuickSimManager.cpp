@@ -50,10 +50,9 @@ void InjureRow(SimSide& side, int row) {
   MarkSideInjured(side);
 }
 
-// The second pass: every rostered row shoots, is rated and rolled for an injury.
-void ShootAndRate(SimSide& side, int edge) {
+// After the shots, every rostered row is rated and rolled for an injury.
+void RateAndInjure(SimSide& side) {
   for (int row = 0; row < side.rostered; ++row) {
-    ShootRow(side, row, kSimManagerThreeBonus, edge);
     RateRow(side, row);
     if (RollInjury(side, row, kSimManagerInjuryThreshold)) InjureRow(side, row);
   }
@@ -146,9 +145,9 @@ void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {
   }
   BalanceAttempts(sides[0], sides[1]);
   const int edge = SimStrengthEdge(sides[0], sides[1]);
-  ShootAndRate(sides[0], edge);
-  ShootAndRate(sides[1], -edge);
-  FinishSimMatch(sides, edge);
+  PlaySimGame(sides, kSimManagerThreeBonus, edge);
+  for (int s = 0; s < 2; ++s) RateAndInjure(sides[s]);
+  FinishSimMatch(sides);
 }
 
 void SimulateManagerMatch(int homeClub, int awayClub, int competition, int mode, int* homePoints,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "db/BoundRecord.h"
@@ -265,22 +266,150 @@ int SimStrengthEdge(const SimSide& side, const SimSide& other) {
   return int((gap < 0 ? -counted : counted) * kSimStrengthWeight / 100);
 }
 
-void ShootRow(SimSide& side, int row, int threeBonus, int edge) {
-  const SimPlayer& p = side.roster[row];
-  SimStatRow& line = side.rows[row];
-  const auto roll = [&](int attempts, int range, int below, int madeColumn, int points) {
-    for (int k = 0; k < attempts; ++k) {
-      if (SimDraw(range) < below) {
-        ++line[madeColumn];
-        ++side.totals[madeColumn];
-        line[BoxPunti] += points;
-        side.totals[BoxPunti] += points;
+int SimCatchUp(int lead) {
+  const int counted = std::clamp((std::abs(lead) - kSimCatchUpFrom) * kSimCatchUpPerPoint, 0, kSimCatchUpCap);
+  return lead > 0 ? -counted : counted;
+}
+
+namespace {
+
+// A shot of the game in time order: a row's attempts of one kind are spread
+// evenly over the game, the k-th of n taken at (2k + 1) / 2n of it.
+struct TimedShot {
+  int side, row, kind, index, count;
+};
+
+// Whether `a` is taken before `b`, or at the same moment.
+long Compare(const TimedShot& a, const TimedShot& b) {
+  return long(2 * a.index + 1) * b.count - long(2 * b.index + 1) * a.count;
+}
+
+bool Earlier(const TimedShot& a, const TimedShot& b) {
+  const long when = Compare(a, b);
+  if (when != 0) return when < 0;
+  return std::tie(a.side, a.row, a.kind) < std::tie(b.side, b.row, b.kind);
+}
+
+// The attempts' columns, their made columns and the points of a basket.
+constexpr int kAttemptColumns[kSimShotKinds] = {BoxTLT, BoxT2T, BoxT3T};
+constexpr int kMadeColumns[kSimShotKinds] = {BoxTLF, BoxT2F, BoxT3F};
+constexpr int kShotPoints[kSimShotKinds] = {1, 2, 3};
+
+// Rolls the attempts in time order, each field goal with the shooting
+// side's edge and the catch-up of the score as it stands.
+void ShootInTurn(SimSide sides[2], const SimAttempts& attempts, int threeBonus, int edge) {
+  std::vector<TimedShot> shots;
+  for (int s = 0; s < 2; ++s) {
+    for (int row = 0; row < sides[s].rostered; ++row) {
+      for (int kind = 0; kind < kSimShotKinds; ++kind) {
+        const int count = attempts[s][row][kind];
+        for (int k = 0; k < count; ++k) shots.push_back({s, row, kind, k, count});
       }
     }
-  };
-  roll(line[BoxTLT], kFreeThrowRange, FreeThrowThreshold(p.tl), BoxTLF, 1);
-  roll(line[BoxT2T], kFieldGoalRange, TwoPointChance(p, edge), BoxT2F, 2);
-  roll(line[BoxT3T], kFieldGoalRange, ShotChance(p.t3) + threeBonus + edge, BoxT3F, 3);
+  }
+  std::sort(shots.begin(), shots.end(), Earlier);
+  // Shots taken at the same moment see the score as it stood before them, so
+  // that neither side's shot sees the other's.
+  int homeLead = 0;
+  for (size_t k = 0; k < shots.size(); ++k) {
+    const TimedShot& shot = shots[k];
+    if (k == 0 || Compare(shots[k - 1], shot) != 0)
+      homeLead = sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti];
+    SimSide& side = sides[shot.side];
+    const SimPlayer& p = side.roster[shot.row];
+    const int lead = shot.side == 0 ? homeLead : -homeLead;
+    const int fieldGoal = (shot.side == 0 ? edge : -edge) + SimCatchUp(lead);
+    bool made = false;
+    if (shot.kind == 0) made = SimDraw(kFreeThrowRange) < FreeThrowThreshold(p.tl);
+    if (shot.kind == 1) made = SimDraw(kFieldGoalRange) < TwoPointChance(p, fieldGoal);
+    if (shot.kind == 2) made = SimDraw(kFieldGoalRange) < ShotChance(p.t3) + threeBonus + fieldGoal;
+    if (!made) continue;
+    for (SimStatRow* r : {&side.rows[shot.row], &side.totals}) {
+      ++(*r)[kMadeColumns[shot.kind]];
+      (*r)[BoxPunti] += kShotPoints[shot.kind];
+    }
+  }
+}
+
+// Shares `total` among `count` weights in proportion, the units left over by
+// the division going one each to the largest remainders, the earlier on a
+// tie; by nothing when the weights add up to 0.
+void ShareOut(int total, const int* weights, int count, int* shares) {
+  int sum = 0;
+  for (int j = 0; j < count; ++j) sum += weights[j];
+  int remainders[kBoxScorePlayers] = {};
+  int given = 0;
+  for (int j = 0; j < count; ++j) {
+    shares[j] = sum != 0 ? total * weights[j] / sum : 0;
+    remainders[j] = sum != 0 ? total * weights[j] % sum : 0;
+    given += shares[j];
+  }
+  for (; given < total && sum != 0; ++given) {
+    int best = 0;
+    for (int j = 1; j < count; ++j) {
+      if (remainders[j] > remainders[best]) best = j;
+    }
+    ++shares[best];
+    remainders[best] = -1;
+  }
+}
+
+// An overtime's share of the game's minutes or attempts, rounded.
+int OvertimeShare(int whole) { return (whole * kSimOvertimeMinutes + kSimGameMinutes / 2) / kSimGameMinutes; }
+
+// One overtime: each side's minutes and attempts of each kind are the
+// overtime's share of its game's (`minutes`, `game`), shared among its rows as
+// they had them; the shots are then taken in turn. Returns false when nobody
+// had a shot.
+bool PlayOvertime(SimSide sides[2], const int minutes[2][kBoxScorePlayers], const SimAttempts& game,
+                  int threeBonus, int edge) {
+  SimAttempts attempts = {};
+  int shots = 0;
+  for (int s = 0; s < 2; ++s) {
+    SimSide& side = sides[s];
+    const auto share = [&](const int* weights, int* shares) {
+      int whole = 0;
+      for (int row = 0; row < side.rostered; ++row) whole += weights[row];
+      ShareOut(OvertimeShare(whole), weights, side.rostered, shares);
+    };
+    int extra[kBoxScorePlayers] = {};
+    share(minutes[s], extra);
+    for (int kind = 0; kind < kSimShotKinds; ++kind) {
+      int weights[kBoxScorePlayers] = {}, shares[kBoxScorePlayers] = {};
+      for (int row = 0; row < side.rostered; ++row) weights[row] = game[s][row][kind];
+      share(weights, shares);
+      for (int row = 0; row < side.rostered; ++row) {
+        attempts[s][row][kind] = shares[row];
+        shots += shares[row];
+        for (SimStatRow* r : {&side.rows[row], &side.totals}) (*r)[kAttemptColumns[kind]] += shares[row];
+      }
+    }
+    for (int row = 0; row < side.rostered; ++row) {
+      side.rows[row][BoxMin] += extra[row];
+      side.sumMin += extra[row];
+    }
+  }
+  ShootInTurn(sides, attempts, threeBonus, edge);
+  return shots != 0;
+}
+
+}  // namespace
+
+void PlaySimGame(SimSide sides[2], int threeBonus, int edge) {
+  SimAttempts attempts = {};
+  int minutes[2][kBoxScorePlayers] = {};
+  for (int s = 0; s < 2; ++s) {
+    for (int row = 0; row < sides[s].rostered; ++row) {
+      minutes[s][row] = sides[s].rows[row][BoxMin];
+      for (int kind = 0; kind < kSimShotKinds; ++kind)
+        attempts[s][row][kind] = sides[s].rows[row][kAttemptColumns[kind]];
+    }
+  }
+  ShootInTurn(sides, attempts, threeBonus, edge);
+  for (int overtimes = 0;
+       overtimes < kSimMostOvertimes && sides[0].totals[BoxPunti] == sides[1].totals[BoxPunti]; ++overtimes) {
+    if (!PlayOvertime(sides, minutes, attempts, threeBonus, edge)) break;
+  }
 }
 
 void RateRow(SimSide& side, int row) {
@@ -305,26 +434,10 @@ void ShareFoulsDrawn(SimSide& side, const SimSide& other) {
   int sum = 0;
   for (int j = 0; j < side.rostered; ++j) sum += weights[j] = side.rows[j][BoxFalliS];
   if (sum == 0) {
-    for (int j = 0; j < side.rostered; ++j) sum += weights[j] = side.rows[j][BoxMin];
+    for (int j = 0; j < side.rostered; ++j) weights[j] = side.rows[j][BoxMin];
   }
-  const int fouls = other.totals[BoxFalliF];
   int shares[kBoxScorePlayers] = {};
-  int remainders[kBoxScorePlayers] = {};
-  int given = 0;
-  for (int j = 0; j < side.rostered && sum != 0; ++j) {
-    shares[j] = fouls * weights[j] / sum;
-    remainders[j] = fouls * weights[j] % sum;
-    given += shares[j];
-  }
-  // The fouls left over go one each to the largest remainders, the earlier row on a tie.
-  for (; given < fouls && sum != 0; ++given) {
-    int best = 0;
-    for (int j = 1; j < side.rostered; ++j) {
-      if (remainders[j] > remainders[best]) best = j;
-    }
-    ++shares[best];
-    remainders[best] = -1;
-  }
+  ShareOut(other.totals[BoxFalliF], weights, side.rostered, shares);
   for (int j = 0; j < side.rostered; ++j) {
     const int change = shares[j] - side.rows[j][BoxFalliS];
     for (SimStatRow* r : {&side.rows[j], &side.totals}) {
@@ -334,60 +447,9 @@ void ShareFoulsDrawn(SimSide& side, const SimSide& other) {
   }
 }
 
-void SettleSimTie(SimSide& home, SimSide& away) {
-  if (home.totals[BoxPunti] != away.totals[BoxPunti]) return;
-  for (int j = 0; j < kBoxScorePlayers; ++j) {
-    SimStatRow& line = away.rows[j];
-    if (line[BoxT2F] < 1) continue;
-    // Val loses 2 for the basket, not the 3 the two-pointer was worth in it.
-    for (SimStatRow* r : {&line, &away.totals}) {
-      (*r)[BoxT2F] -= 1;
-      (*r)[BoxPunti] -= 2;
-      (*r)[BoxVal] -= 2;
-    }
-  }
-}
-
-void CatchUp(SimSide& behind, SimSide& ahead, int deficit, int edge) {
-  const auto change = [](SimSide& side, int row, int attempts, int made) {
-    for (SimStatRow* r : {&side.rows[row], &side.totals}) {
-      (*r)[BoxT2T] += attempts;
-      (*r)[BoxT2F] += made;
-      (*r)[BoxPunti] += 2 * made;
-      (*r)[BoxVal] += 3 * made - attempts;  // Punti, T2F and T2T
-    }
-  };
-  const auto rowsWith = [](const SimSide& side, int column, int* rows) {
-    int count = 0;
-    for (int j = 0; j < side.rostered; ++j) {
-      if (side.rows[j][column] != 0) rows[count++] = j;
-    }
-    return count;
-  };
-  int played[kBoxScorePlayers], shooters[kBoxScorePlayers];
-  const int playedCount = rowsWith(behind, BoxMin, played);
-  for (int k = 0; k < deficit / kSimCatchUpPoints; ++k) {
-    if (playedCount != 0) {
-      const int row = played[k % playedCount];
-      change(behind, row, 1, SimDraw(kFieldGoalRange) < TwoPointChance(behind.roster[row], edge));
-    }
-    // The leader's shot given back is one of its row's attempts, made as
-    // often as that row's were.
-    const int shooterCount = rowsWith(ahead, BoxT2T, shooters);
-    if (shooterCount != 0) {
-      const int row = shooters[k % shooterCount];
-      change(ahead, row, -1, -int(SimDraw(ahead.rows[row][BoxT2T]) < ahead.rows[row][BoxT2F]));
-    }
-  }
-}
-
-void FinishSimMatch(SimSide sides[2], int edge) {
-  const int margin = sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti];
-  if (margin < 0) CatchUp(sides[0], sides[1], -margin, edge);
-  if (margin > 0) CatchUp(sides[1], sides[0], margin, -edge);
+void FinishSimMatch(SimSide sides[2]) {
   ShareFoulsDrawn(sides[0], sides[1]);
   ShareFoulsDrawn(sides[1], sides[0]);
-  SettleSimTie(sides[0], sides[1]);
   for (int s = 0; s < 2; ++s) {
     if (sides[s].injured) AutoSelectLineup(sides[s].club);
   }
