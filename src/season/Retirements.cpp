@@ -190,14 +190,25 @@ int NewPlayerNation(int formerClub) {
 // His role's newcomer's skills, the rated ones moved together to the
 // veteran's level of the role, each moved by -5..+4 (none below 51); then
 // the rated ones lowered a point at a time (none below 51) until the rating
-// of the role is at most a newcomer's highest level, and every skill kept
-// at most 80. A newcomer is as good as
-// the veteran he replaces was, but he is born to his role as the world plays
-// it, not to what a line of veterans before him grew into.
+// of the role is at most a newcomer's highest level, and every skill kept at
+// most 80. A newcomer is as good as the veteran he replaces was, but he is
+// born to his role as the world's players are made, not to what a line of
+// veterans before him grew into.
 void NewPlayerSkills(const int* veteran, int role, int* skills) {
   const int* newcomer = kNewcomerSkills[std::clamp(role, kFirstPlayerRole, kLastPlayerRole) - 1];
-  const double shift =
-      RoleSkillLevel(RatedSkills(veteran), role) - RoleSkillLevel(RatedSkills(newcomer), role);
+  // The shift that sets him at the veteran's level once the development's
+  // floor has raised his skills below it, as it raised the veteran's.
+  const double level = std::max(RoleSkillLevel(RatedSkills(veteran), role), double(kLowestDevelopedSkill));
+  const auto levelAfterFloor = [&](double shift) {
+    int floored[kSkillCount];
+    for (int i = 0; i < kSkillCount; ++i) {
+      floored[i] = std::max(static_cast<int>(std::lround(newcomer[i] + shift)), kLowestDevelopedSkill);
+    }
+    return RoleSkillLevel(RatedSkills(floored), role);
+  };
+  double shift = level - RoleSkillLevel(RatedSkills(newcomer), role);
+  // With every rated skill on the floor he is at its level, so this ends.
+  while (levelAfterFloor(shift) > level) shift -= 1;
   for (int i = 0; i < kSkillCount; ++i) {
     const int base = IsRatedSkill(i) ? static_cast<int>(std::lround(newcomer[i] + shift)) : newcomer[i];
     skills[i] = std::max(base + GameRand() % 10 - 5, kNewPlayerLowestSkill);
