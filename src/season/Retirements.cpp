@@ -196,13 +196,13 @@ int NewPlayerNation(int formerClub) {
 // veterans before him grew into.
 void NewPlayerSkills(const int* veteran, int role, int* skills) {
   const int* newcomer = kNewcomerSkills[std::clamp(role, kFirstPlayerRole, kLastPlayerRole) - 1];
-  // The shift that sets him at the veteran's level once the development's
-  // floor has raised his skills below it, as it raised the veteran's.
-  const double level = std::max(RoleSkillLevel(RatedSkills(veteran), role), double(kLowestDevelopedSkill));
+  // The shift that sets him at the veteran's level once his skills below a
+  // newcomer's lowest are raised to it.
+  const double level = std::max(RoleSkillLevel(RatedSkills(veteran), role), double(kNewPlayerLowestSkill));
   const auto levelAfterFloor = [&](double shift) {
     int floored[kSkillCount];
     for (int i = 0; i < kSkillCount; ++i) {
-      floored[i] = std::max(static_cast<int>(std::lround(newcomer[i] + shift)), kLowestDevelopedSkill);
+      floored[i] = std::max(static_cast<int>(std::lround(newcomer[i] + shift)), kNewPlayerLowestSkill);
     }
     return RoleSkillLevel(RatedSkills(floored), role);
   };
