@@ -365,8 +365,8 @@ void MeasureSkills(Lines* lines, int season, bool byAge) {
   }
 }
 
-// The seasons whose box score and skills by age are printed: the first,
-// every tenth and the last.
+// The seasons whose box score is printed: the first, every tenth and the
+// last.
 bool TenthSeason(int season, int seasons) {
   return season <= 1 || season % kBoxScoreEvery == 0 || season == seasons;
 }
