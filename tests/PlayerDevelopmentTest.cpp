@@ -60,6 +60,8 @@ const BandCase kBands[] = {
     {"veteran 3 years past 30", 10950 + 3 * 365 + 200, 30, 1, "TL", -4, 1, 0},
     {"veteran 4 years past 30", 10950 + 4 * 365, 30, 1, "TL", -6, 1, 0},
     {"veteran 5 years past 30", 10950 + 5 * 365, 30, 1, "Per", -8, 1, 0},
+    {"a veteran's stamina falls by his years past 32", 10950 + 5 * 365, 30, 1, "Fatica", -4, 1, 0},
+    {"and his fouling", 10950 + 4 * 365, 30, 4, "Falli", -2, 1, 0},
     {"a young centre's threes grow at half a forward's pace", 7305, 40, 5, "T3", 0, 3, 35},
     {"a young small forward's", 7305, 40, 3, "T3", 0, 6, 35},
 };

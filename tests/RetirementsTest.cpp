@@ -1,8 +1,11 @@
 // Retirements: who may retire, and the new player who takes the row.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CompetitionWorld.h"
+#include "season/PlayerDevelopment.h"
 #include "season/Retirements.h"
 #include "squad/RoleRatings.h"
 
@@ -158,9 +161,12 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_EQ(Int("SELECT MIN(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)>=51" + row), 1);
   EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)<=80" + row), 1);
   EXPECT_LE(Int("SELECT Generale" + row), 62);
-  // Stamina and fouling, not rated, stay near the veteran's 70.
-  EXPECT_EQ(Int("SELECT MIN(Fatica,Falli)>=65 AND MAX(Fatica,Falli)<=74" + row), 1);
-  EXPECT_EQ(Int("SELECT TL" + row), 51);  // 45 - 5..+4 is always raised to 51
+  // Stamina and fouling, not rated, are a small forward's newcomer's (81
+  // and 77, -5..+4, at most 80), not the veteran's 70.
+  EXPECT_EQ(Int("SELECT Fatica>=76 AND Falli>=72" + row), 1);
+  // The veteran's poor free throws (45) are not passed on: a small forward
+  // shoots them better than threes.
+  EXPECT_GT(Int("SELECT TL-T3" + row), 0);
   EXPECT_EQ(Int("SELECT QTL*10000+QT2*100+QT3" + row), 111213);
   EXPECT_EQ(Int("SELECT Palmares='Scudetto'" + row), 1);
   EXPECT_EQ(Int("SELECT Generale" + row), RoleRating(1, 3, true));
@@ -176,68 +182,77 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=1"), 7);
 }
 
-// A retiring centre's and point guard's successors: their skills are the
-// veteran's lowered together to a newcomer's level, so their role's
-// strengths stay over its weaknesses.
-TEST_F(RetirementsTest, ANewPlayerIsBornToHisPredecessorsRole) {
-  constexpr const char* kRated[12] = {"TL",  "T2",  "T3", "RO",   "RD",   "Rec",
-                                      "Ass", "Per", "ST", "CDif", "COff", "Vel"};
-  struct Case {
-    const char* name;
-    int role;
-    int skills[12];  // in kRated's order
-    const char* strong;
-    const char* weak;
-    int gap;  // the veteran's
-  };
-  const Case cases[] = {
-      {"a centre's blocks over his threes",
-       5,
-       {70, 74, 56, 78, 80, 60, 55, 62, 82, 74, 60, 58},
-       "ST",
-       "T3",
-       26},
-      {"a centre's rebounds over his passing",
-       5,
-       {70, 74, 56, 78, 80, 60, 55, 62, 82, 74, 60, 58},
-       "RD",
-       "Ass",
-       25},
-      {"a point guard's passing over his rebounds",
-       1,
-       {78, 70, 76, 55, 57, 74, 84, 72, 52, 70, 76, 80},
-       "Ass",
-       "RD",
-       27},
-      {"a point guard's threes over his blocks",
-       1,
-       {78, 70, 76, 55, 57, 74, 84, 72, 52, 70, 76, 80},
-       "T3",
-       "ST",
-       24},
-  };
-  const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
-  for (const Case& c : cases) {
-    int successors = 0;
-    for (unsigned seed = 1; seed <= 100 && successors < 10; ++seed) {
-      DbExecute("DELETE FROM Giocatori WHERE IdGiocatore<1000");
-      AddSquad(0, 8, 1, DateSerialFromParts(1, 1, 1966), 60);
-      DbExecute("UPDATE Giocatori SET Ruolo=? WHERE IdGiocatore=1", c.role);
-      for (int k = 0; k < 12; ++k) {
-        DbExecute(std::string("UPDATE Giocatori SET ") + kRated[k] + "=? WHERE IdGiocatore=1", c.skills[k]);
+// The generated world's league players' mean skills by role, TL to Vel.
+constexpr int kWorldSkills[kLastPlayerRole][14] = {
+    {75, 62, 63, 58, 60, 72, 79, 73, 85, 59, 79, 72, 73, 77},
+    {75, 64, 65, 58, 59, 72, 68, 71, 85, 60, 81, 72, 74, 78},
+    {73, 67, 62, 60, 61, 74, 65, 71, 84, 61, 82, 74, 74, 80},
+    {71, 69, 60, 63, 66, 70, 62, 75, 84, 71, 83, 74, 67, 72},
+    {67, 68, 58, 67, 72, 66, 60, 67, 84, 80, 85, 66, 62, 69},
+};
+constexpr const char* kSkillNames[14] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
+                                         "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
+
+// Veterans of every role retire; their successors, grown season after
+// season, stand in every age band (21-24, 25-28, 29-32) within 4 of the
+// world's players on every skill, born to their role, not to the veteran's;
+// and their stamina and fouling hold from 33 to 35 too.
+TEST_F(RetirementsTest, NewPlayersGrowIntoTheWorldsPlayersOfTheirRole) {
+  constexpr int kPerRole = 40;
+  constexpr int kBands = 4;  // 21-24, 25-28, 29-32, 33-35
+  constexpr int kLastAge = 35;
+  // The veterans are past their best (rated about 50, as most who retire
+  // are), so that their successors, grown, are about as good as the world's
+  // players and the development's bounds press on both alike.
+  constexpr int kVeteransBelow = 8;
+  for (int role = kFirstPlayerRole; role <= kLastPlayerRole; ++role) {
+    for (int k = 0; k < kPerRole; ++k) {
+      const int id = role * 100 + k;
+      AddPlayer(id, 0, DateSerialFromParts(1, 1, 1963), 60);
+      std::string set = "Ruolo=" + std::to_string(role);
+      for (int i = 0; i < 14; ++i) {
+        const int skill = kWorldSkills[role - 1][i] - (IsRatedSkill(i) ? kVeteransBelow : 0);
+        set += std::string(",") + kSkillNames[i] + "=" + std::to_string(skill);
       }
-      GameSrand(seed);
-      RetireAndReplacePlayers();
-      if (!Retired(1)) continue;
-      ++successors;
-      // Rated at a newcomer's level, not the veteran's.
-      const int generale = Int("SELECT Generale" + row);
-      EXPECT_GE(generale, 60) << c.name;
-      EXPECT_LE(generale, 62) << c.name;
-      // Both moved by -5..+4 and lowered alike, the weak one no lower than 51.
-      EXPECT_GE(Int(std::string("SELECT ") + c.strong + "-" + c.weak + row), c.gap - 12) << c.name;
+      DbExecute("UPDATE Giocatori SET " + set + " WHERE IdGiocatore=?", id);
     }
-    EXPECT_EQ(successors, 10) << c.name;
+  }
+  GameSrand(3);
+  RetireAndReplacePlayers();
+  const std::string newcomers = " FROM Giocatori WHERE Descrizione='RITIRATO' ORDER BY IdGiocatore";
+  ASSERT_EQ(Int("SELECT COUNT(*)" + newcomers), kLastPlayerRole * kPerRole);
+  double sum[kBands][kLastPlayerRole][14] = {};
+  int count[kBands][kLastPlayerRole] = {};
+  for (int season = 1; season <= kLastAge - 16; ++season) {
+    g_CurrentDate += 365;
+    DevelopPlayers();
+    const std::vector<int> roles = Ints("SELECT Ruolo" + newcomers);
+    const std::vector<int> ages =
+        Ints("SELECT CAST((" + std::to_string(g_CurrentDate) + "-Nascita)/365 AS INTEGER)" + newcomers);
+    std::vector<int> skills[14];
+    for (int i = 0; i < 14; ++i) skills[i] = Ints(std::string("SELECT ") + kSkillNames[i] + newcomers);
+    for (size_t p = 0; p < roles.size(); ++p) {
+      if (ages[p] < 21 || ages[p] > kLastAge) continue;
+      const int band = std::min((ages[p] - 21) / 4, kBands - 1);
+      ++count[band][roles[p] - 1];
+      for (int i = 0; i < 14; ++i) sum[band][roles[p] - 1][i] += skills[i][p];
+    }
+  }
+  // Every role counts alike, as the leagues hold about as many of each. From
+  // 33 the rated skills fall as the rating's decline has them (the world's
+  // own players of that age stand below their means too): only stamina and
+  // fouling are read there.
+  for (int band = 0; band < kBands; ++band) {
+    for (int i = 0; i < 14; ++i) {
+      if (band == kBands - 1 && IsRatedSkill(i)) continue;
+      double grown = 0, world = 0;
+      for (int r = 0; r < kLastPlayerRole; ++r) {
+        ASSERT_GT(count[band][r], 0);
+        grown += sum[band][r][i] / count[band][r] / kLastPlayerRole;
+        world += double(kWorldSkills[r][i]) / kLastPlayerRole;
+      }
+      EXPECT_NEAR(grown, world, 4) << kSkillNames[i] << " at " << 21 + 4 * band;
+    }
   }
 }
 

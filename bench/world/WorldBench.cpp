@@ -108,7 +108,7 @@
 //   box_score_faults        the faults in their box scores: a score other
 //       than the team line's points, a line whose points are not its
 //       baskets', a team line other than the sum of its players' lines
-// The quick simulation's league games of the first, the tenth and the last
+// The quick simulation's league games of the first, every tenth and the last
 // season, per team and game (shooting in per cent), before that season's
 // rollover:
 //   points_S, fg2_pct_S, fg3_pct_S, ft_pct_S, rebounds_S, assists_S, fouls_S
@@ -120,6 +120,12 @@
 //   leader_assists_min_S, leader_rebounds_max_S, leader_rebounds_min_S
 //       the highest and the lowest of the six Serie A1 leaders' figure a
 //       game (20 games or more)
+// At the opening and after the rollover that ends season S:
+//   skill_TL_S, skill_T2_S, ..., skill_Vel_S   the league players' mean of
+//       each skill but the rating
+// and at the opening, every tenth season and the last, by age band:
+//   skill_TL_age21_S, ..._age25_S, ..._age29_S, ..._age33_S   the same for
+//       the league players aged 21-24, 25-28, 29-32 and 33 or more
 // And the run's wall-clock time, seconds.
 //
 //   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
@@ -164,7 +170,7 @@ constexpr int kDefaultSeasons = 10;
 constexpr int kOctober = 10;
 constexpr int kJune = 6;
 constexpr int kLateJune = 20;
-constexpr int kMiddleSeason = 10;  // the box score's season between the first and the last
+constexpr int kBoxScoreEvery = 10;  // the box score's seasons between the first and the last
 
 double Number(const std::string& sql) {
   const BenchRows rows = BenchSelect(sql);
@@ -273,6 +279,8 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "leader_rebounds_max",
                                       "leader_rebounds_min"};
 
+constexpr const char* kSkillLinePrefix = "skill_";
+
 struct Lines {
   std::map<std::string, std::map<int, double>> values;
 
@@ -282,6 +290,10 @@ struct Lines {
       const auto line = values.find(name);
       if (line == values.end()) continue;
       for (const auto& [season, value] : line->second) std::printf("%s_%d: %.2f\n", name, season, value);
+    }
+    for (const auto& [name, seasons] : values) {
+      if (name.rfind(kSkillLinePrefix, 0) != 0) continue;
+      for (const auto& [season, value] : seasons) std::printf("%s_%d: %.2f\n", name.c_str(), season, value);
     }
   }
 };
@@ -338,6 +350,41 @@ void MeasureLevel(Lines* lines, int season) {
              100 * Ratio(Number("SELECT SUM(c) FROM (SELECT COUNT(*) c FROM Giocatori GROUP BY Nome, Cognome "
                                 "HAVING c>1)"),
                          Number("SELECT COUNT(*) FROM Giocatori")));
+}
+
+// The league players' mean of every skill but the rating, and at the
+// opening, every tenth season and the last, the same by age band (21-24,
+// 25-28, 29-32, 33 and more).
+constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
+                                         "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
+constexpr int kSkillBandFirstAge = 21;
+constexpr int kSkillBandYears = 4;
+constexpr int kSkillBands = 4;
+
+void MeasureSkills(Lines* lines, int season, bool byAge) {
+  std::string columns;
+  for (const char* skill : kSkillColumns) columns += std::string(", AVG(") + skill + ")";
+  const std::string age = AgeOn(g_CurrentDate);
+  const std::string band = "MIN(" + std::to_string(kSkillBands - 1) + ",(" + age + "-" +
+                           std::to_string(kSkillBandFirstAge) + ")/" + std::to_string(kSkillBandYears) + ")";
+  const BenchRows all = BenchSelect("SELECT 0" + columns + " " + kLeaguePlayers);
+  const BenchRows bands = BenchSelect("SELECT " + band + " b" + columns + " " + kLeaguePlayers + " AND " +
+                                      age + ">=" + std::to_string(kSkillBandFirstAge) + " GROUP BY b");
+  for (int k = 0; k < int(std::size(kSkillColumns)); ++k) {
+    const std::string name = kSkillLinePrefix + std::string(kSkillColumns[k]);
+    if (!all.empty() && !all[0][k + 1].empty()) lines->Set(name, season, std::stod(all[0][k + 1]));
+    if (!byAge) continue;
+    for (const auto& r : bands) {
+      const int first = kSkillBandFirstAge + kSkillBandYears * std::stoi(r[0]);
+      lines->Set(name + "_age" + std::to_string(first), season, std::stod(r[k + 1]));
+    }
+  }
+}
+
+// The seasons whose box score is printed: the first, every tenth and the
+// last.
+bool TenthSeason(int season, int seasons) {
+  return season <= 1 || season % kBoxScoreEvery == 0 || season == seasons;
 }
 
 // Where the world's players rated 80 or more are, and how old the players at
@@ -954,6 +1001,7 @@ void MeasureBoxScores(Lines* lines, int season) {
 bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginShape* margins) {
   if (!StartBenchCareer(kBenchClub, "bench_world", true)) return false;
   MeasureLevel(lines, 0);
+  MeasureSkills(lines, 0, true);
   const double openingWage = MeanWage();
   const std::vector<double> openingBalances = LeagueBalances(kCareerStartYear);
   const double openingBalance = BenchMedian(openingBalances);
@@ -969,7 +1017,7 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginSha
     const int season = g_SeasonYear - kCareerStartYear + 1;
     // The box scores are gone after the rollover: the last turn before it
     // leaves them.
-    if (season == 1 || season == kMiddleSeason || season == seasons) MeasureBoxScores(lines, season);
+    if (TenthSeason(season, seasons)) MeasureBoxScores(lines, season);
     if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1))
       MeasureStrengthAndMinutes(lines, season, &standings);
     const int seasonYear = g_SeasonYear;
@@ -992,6 +1040,7 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginSha
       strongest.Count(seasonYear);
       MeasureChampions(lines, season, standings, seasonYear);
       MeasureLevel(lines, season);
+      MeasureSkills(lines, season, season % kBoxScoreEvery == 0 || season == seasons);
       lines->Set("wage_ratio", season, Ratio(MeanWage(), openingWage));
       const std::vector<double> balances = LeagueBalances(g_SeasonYear - 1);
       const auto red = std::count_if(balances.begin(), balances.end(), [](double b) { return b < 0; });

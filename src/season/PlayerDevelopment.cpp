@@ -15,8 +15,10 @@ namespace {
 
 constexpr double kPrimeFromDays = 9490;     // 26 years
 constexpr double kVeteranFromDays = 11680;  // 32 years
-// A veteran's fall widens with every year past 30 of 365 days.
+// A veteran's fall widens with every year past 30 of 365 days; in stamina
+// and fouling, which the rating does not count, with every year past 32.
 constexpr double kVeteranYearsFrom = 10950;
+constexpr double kUnratedVeteranYearsFrom = kVeteranFromDays;
 constexpr double kDaysPerYear = 365;
 constexpr int kSkills = 14;
 
@@ -61,7 +63,7 @@ struct AgeBand {
   int kept;
 };
 
-AgeBand BandOf(double ageDays, int potential) {
+AgeBand BandOf(double ageDays, int potential, double fallYearsFrom) {
   const int p0 = potential == 0 ? 1 : potential;
   // Only a veteran loses the yearly point: the young and the players in their
   // prime keep their skills once their potential is spent.
@@ -73,7 +75,7 @@ AgeBand BandOf(double ageDays, int potential) {
     const int p = std::max(p0 / 2, 1);
     return {p, 1, 5, 0, p / 4};
   }
-  const int k = static_cast<int>((ageDays - kVeteranYearsFrom) / kDaysPerYear);
+  const int k = static_cast<int>((ageDays - fallYearsFrom) / kDaysPerYear);
   return {1, -1, k == 0 ? 2 : 2 * k, 1, 0};
 }
 
@@ -97,15 +99,18 @@ void DevelopPlayers() {
   GiocatoriRow55 players;
   players.Open("FROM Giocatori ORDER BY IdGiocatore DESC");
   for (; !players.Eof(); players.MoveNext()) {
-    const AgeBand band = BandOf(g_CurrentDate - players.Nascita, players.Potenziale);
+    const double age = g_CurrentDate - players.Nascita;
+    const AgeBand band = BandOf(age, players.Potenziale, kVeteranYearsFrom);
+    const AgeBand unratedBand = BandOf(age, players.Potenziale, kUnratedVeteranYearsFrom);
     const int old[kSkills] = {players.TL,    players.T2,   players.T3,   players.RO,     players.RD,
                               players.Rec,   players.Ass,  players.Per,  players.Fatica, players.ST,
                               players.FAlli, players.CDif, players.COff, players.Vel};
     const int column = RoleColumn(players.Ruolo);
     int developed[kSkills];
     for (int i = 0; i < kSkills; ++i) {
-      developed[i] = std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], band), kLowestDevelopedSkill,
-                                kHighestDevelopedSkill);
+      developed[i] =
+          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], IsRatedSkill(i) ? band : unratedBand),
+                     kLowestDevelopedSkill, kHighestDevelopedSkill);
     }
     for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
     players.SetField("Potenziale", band.kept);

@@ -6,6 +6,13 @@
 constexpr int kLowestDevelopedSkill = 57;
 constexpr int kHighestDevelopedSkill = 87;
 
+// Stamina and fouling among a player's fourteen skills (TL, T2, T3, RO, RD,
+// Rec, Ass, Per, Fatica, ST, Falli, CDif, COff, Vel): the rating does not
+// count them.
+constexpr int kStaminaSkill = 8;
+constexpr int kFoulingSkill = 10;
+constexpr bool IsRatedSkill(int skill) { return skill != kStaminaSkill && skill != kFoulingSkill; }
+
 // Moves the fourteen skills of every player (free agents included, highest
 // IdGiocatore first) by his age band, potential and role, keeps them within
 // 57..87, cuts the potential and rates him again.

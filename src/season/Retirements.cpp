@@ -3,6 +3,7 @@
 #include "season/Retirements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@
 #include "db/RecordsPlayerSheets.h"
 #include "db/RecordsPlayers.h"
 #include "market/ContractMoney.h"
+#include "season/PlayerDevelopment.h"
 #include "season/SeasonGlobals.h"
 #include "season/SeasonSql.h"
 #include "shell/GameRandom.h"
@@ -49,10 +51,10 @@ constexpr const char* kRetiredMark = "RITIRATO";
 constexpr int kLongestYouthContract = 3;  // seasons
 // A new player's potential is drawn below this.
 constexpr int kNewPlayerPotentialSpan = 66;
-// A new player's skills lie near the veteran's, within these, so that he is
-// born to the veteran's role; his rated skills are then lowered together
-// until he is rated no more than a newcomer's highest level: what he becomes
-// comes from his potential.
+// A new player's skills lie near his role's newcomer's, within these, at the
+// veteran's level; his rated skills are then lowered together until he is
+// rated no more than a newcomer's highest level: what he becomes comes from
+// his potential.
 constexpr int kNewPlayerLowestSkill = 51;
 constexpr int kNewPlayerHighestSkill = 80;
 constexpr int kNewPlayerHighestLevel = 62;
@@ -60,9 +62,21 @@ constexpr int kNewPlayerHighestLevel = 62;
 constexpr int kSkillCount = 14;
 constexpr const char* kSkillColumns[kSkillCount] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                                     "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
-// Stamina and fouling, which the rating does not count, keep the veteran's.
-constexpr int kFatica = 8;
-constexpr int kFalli = 10;
+
+// A newcomer of each role, in the order of the columns above. His rated
+// skills have the shape the world's players of his role are made with (a
+// skill the development's floor holds up included), each raised by what the
+// growth of his potential gives it less than a skill that grows by half of
+// it: 4 points for a third, 6 for a quarter, 10 for a skill that only swings.
+// His stamina and fouling are where that growth takes them to the world's.
+// A role outside 1..5 takes the nearest.
+constexpr int kNewcomerSkills[kLastPlayerRole][kSkillCount] = {
+    {75, 60, 61, 55, 65, 72, 81, 73, 81, 61, 74, 72, 73, 78},
+    {75, 62, 63, 57, 59, 72, 71, 71, 81, 65, 76, 72, 74, 78},
+    {73, 66, 59, 55, 57, 78, 67, 75, 81, 67, 77, 74, 78, 81},
+    {71, 68, 60, 61, 65, 74, 65, 79, 81, 71, 79, 74, 70, 76},
+    {66, 68, 52, 67, 72, 70, 61, 71, 81, 82, 81, 65, 63, 73},
+};
 
 int Bounded(int value, int low, int high) { return std::clamp(value, low, high); }
 
@@ -173,20 +187,39 @@ int NewPlayerNation(int formerClub) {
   return 1 + GameRand() % kNations;
 }
 
-// The veteran's skills, each moved by -5..+4 within 51..80, then the rated
-// ones lowered a point at a time (none below 51) until the rating of the
-// role is at most a newcomer's highest level: the role's strengths and
-// weaknesses stay where they were.
+// His role's newcomer's skills, the rated ones moved together to the
+// veteran's level of the role, each moved by -5..+4 (none below 51); then
+// the rated ones lowered a point at a time (none below 51) until the rating
+// of the role is at most a newcomer's highest level, and every skill kept at
+// most 80. A newcomer is as good as the veteran he replaces was, but he is
+// born to his role as the world's players are made, not to what a line of
+// veterans before him grew into.
 void NewPlayerSkills(const int* veteran, int role, int* skills) {
+  const int* newcomer = kNewcomerSkills[std::clamp(role, kFirstPlayerRole, kLastPlayerRole) - 1];
+  // The shift that sets him at the veteran's level once his skills below a
+  // newcomer's lowest are raised to it.
+  const double level = std::max(RoleSkillLevel(RatedSkills(veteran), role), double(kNewPlayerLowestSkill));
+  const auto levelAfterFloor = [&](double shift) {
+    int floored[kSkillCount];
+    for (int i = 0; i < kSkillCount; ++i) {
+      floored[i] = std::max(static_cast<int>(std::lround(newcomer[i] + shift)), kNewPlayerLowestSkill);
+    }
+    return RoleSkillLevel(RatedSkills(floored), role);
+  };
+  double shift = level - RoleSkillLevel(RatedSkills(newcomer), role);
+  // With every rated skill on the floor he is at its level, so this ends.
+  while (levelAfterFloor(shift) > level) shift -= 1;
   for (int i = 0; i < kSkillCount; ++i) {
-    skills[i] = Bounded(veteran[i] + GameRand() % 10 - 5, kNewPlayerLowestSkill, kNewPlayerHighestSkill);
+    const int base = IsRatedSkill(i) ? static_cast<int>(std::lround(newcomer[i] + shift)) : newcomer[i];
+    skills[i] = std::max(base + GameRand() % 10 - 5, kNewPlayerLowestSkill);
   }
   // Every rated skill at 51 rates 50, so the lowering ends.
   while (OverallRoleRating(RatedSkills(skills), role) > kNewPlayerHighestLevel) {
     for (int i = 0; i < kSkillCount; ++i) {
-      if (i != kFatica && i != kFalli) skills[i] = std::max(skills[i] - 1, kNewPlayerLowestSkill);
+      if (IsRatedSkill(i)) skills[i] = std::max(skills[i] - 1, kNewPlayerLowestSkill);
     }
   }
+  for (int i = 0; i < kSkillCount; ++i) skills[i] = std::min(skills[i], kNewPlayerHighestSkill);
 }
 
 void ReplacePlayer(GiocatoriRow55& p) {

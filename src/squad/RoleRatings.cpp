@@ -55,18 +55,37 @@ int KeySkillSum(const RoleSkills& s, int role) {
   }
 }
 
+// The rated skills' excess over the neutral 50, weighted for the role, and
+// the weights' sum.
+double WeightedExcess(const RoleSkills& s, const OverallWeights& w, double* weights) {
+  const int skills[12] = {s.tl, s.t2, s.t3, s.ro, s.rd, s.rec, s.ass, s.per, s.st, s.cdif, s.coff, s.vel};
+  double sum = 0;
+  *weights = 0;
+  for (int k = 0; k < 12; ++k) {
+    sum += double(w.weight[k]) * (skills[k] - 50);
+    *weights += w.weight[k];
+  }
+  return sum;
+}
+
 }  // namespace
 
 RoleSkills RatedSkills(const int* f) {
   return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[9], f[11], f[12], f[13]};
 }
 
+double RoleSkillLevel(const RoleSkills& s, int role) {
+  if (!IsRole(role)) return kRatingFloor;
+  double weights = 0;
+  const double sum = WeightedExcess(s, kOverall[role - 1], &weights);
+  return 50 + sum / weights;
+}
+
 int OverallRoleRating(const RoleSkills& s, int role) {
   if (!IsRole(role)) return kRatingFloor;
   const OverallWeights& w = kOverall[role - 1];
-  const int skills[12] = {s.tl, s.t2, s.t3, s.ro, s.rd, s.rec, s.ass, s.per, s.st, s.cdif, s.coff, s.vel};
-  double sum = 0;
-  for (int k = 0; k < 12; ++k) sum += double(w.weight[k]) * (skills[k] - 50);
+  double weights = 0;
+  const double sum = WeightedExcess(s, w, &weights);
   const int x = static_cast<int>(sum / w.divisor);  // truncated toward zero
   const int rating = (x - kScalePivot) * kScaleNumerator / kScaleDenominator + kScaleBase;
   return std::clamp(rating, kRatingFloor, kRatingCap);

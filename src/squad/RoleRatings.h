@@ -20,6 +20,9 @@ constexpr int kOwnRoleSuitability = 100;
 // Overall rating of the skills played in `role`, 50..99 (50 for a role
 // outside 1..5).
 int OverallRoleRating(const RoleSkills& skills, int role);
+// The mean of the skills played in `role`, each weighted as the overall
+// rating weighs it (50 for a role outside 1..5).
+double RoleSkillLevel(const RoleSkills& skills, int role);
 // Suitability of a player of rating `generale` and natural role
 // `naturalRole` for `role`: 50..99, or 100 for his own role. A rating of 0
 // gives the lowest suitability instead of a division by zero.
