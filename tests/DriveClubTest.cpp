@@ -17,21 +17,37 @@ std::string Serial(int day, int month, int year) {
 
 const char* const kCareerStart = "seed 5\nmanagers 3\ntoday 01-07-2002\nfinancestart\nclubstart\n";
 
+// The clubs' jobs alone book no takings: each club keeps its opening balance
+// through the fortnight, and only one that opens above its reserve (1.15
+// years of its players' wages; 110 of the 239 clubs) has room to sign. Its
+// first meeting falls on a day from 2 to 15 July, and the talk for a starter
+// opens at the objective's first review, days later, for a player its room
+// pays: 19 clubs open one by the 16th. More than one in ten of the clubs
+// above their reserve do.
 TEST(DriveClub, TheFirstMeetingsSetObjectivesThatArePursued) {
-  const std::string script = std::string(kCareerStart) +
-                             "clubdays 15\n"
-                             "sql SELECT MIN(DataSummit)>=" +
-                             Serial(2, 7, 2002) + ", MAX(DataSummit)<=" + Serial(15, 7, 2002) +
-                             " FROM Squadre WHERE Id>0\n"
-                             "sql SELECT COUNT(*)>100 FROM Obiettivi\n"
-                             "sql SELECT COUNT(*)>0 FROM Obiettivi WHERE IdSquadra=3\n"
-                             "sql SELECT COUNT(*)>15 FROM Trattative WHERE IdObiettivo>0\n"
-                             "clubdays 1\n"
-                             "quit\n";
+  const std::string aboveReserve =
+      "Bilancio*100>115*(SELECT SUM(Stipendio) FROM Giocatori WHERE IdSquadra=Finanze.IdSquadra)";
+  const std::string script =
+      std::string(kCareerStart) +
+      "clubdays 15\n"
+      "sql SELECT MIN(DataSummit)>=" +
+      Serial(2, 7, 2002) + ", MAX(DataSummit)<=" + Serial(15, 7, 2002) +
+      " FROM Squadre WHERE Id>0\n"
+      "sql SELECT COUNT(*)>100 FROM Obiettivi\n"
+      "sql SELECT COUNT(*)>0 FROM Obiettivi WHERE IdSquadra=3\n"
+      "sql SELECT COUNT(*)*10>(SELECT COUNT(*) FROM Finanze WHERE Mese=0 AND IdSquadra>0 AND " +
+      aboveReserve +
+      ") FROM Trattative WHERE IdObiettivo>0\n"
+      "sql SELECT COUNT(*) FROM Trattative WHERE IdObiettivo>0 AND Mittente NOT IN (SELECT IdSquadra FROM "
+      "Finanze WHERE Mese=0 AND " +
+      aboveReserve +
+      ")\n"
+      "clubdays 1\n"
+      "quit\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(DriveLines(run.out),
-            (std::vector<std::string>{"16-07-2002", "1\t1", "1", "0", "1", "17-07-2002"}));
+            (std::vector<std::string>{"16-07-2002", "1\t1", "1", "0", "1", "0", "17-07-2002"}));
 }
 
 TEST(DriveClub, TheWindowClosesOnTheThirtyFirstOfMarch) {

@@ -62,27 +62,55 @@ TEST(DriveLiveMatch, AWatchedLeagueGameIsRecordedWithTheScoreShown) {
   EXPECT_EQ(lines[9], "0") << "the play-by-play is emptied";
 }
 
+// A career whose manager's club plays its first league game at home, so
+// that his panel's buttons are on the left. The calendar is drawn on its
+// scheduling day, by 1 September: the manager of club 1 then takes over a
+// club that the calendar has at home on the first matchday, read by a first
+// run of the same start. The script prints "home" when its career holds
+// that game.
+struct HomeStart {
+  std::string club;
+  std::string script;
+};
+
+HomeStart CareerWithAHomeStart() {
+  const std::string start = "seed 1\nnewcareer 1\nautoplay 60\n";
+  const DriveResult calendar = RunDrive(
+      start + "sql SELECT MIN(Casa) FROM CalIta WHERE Ngiornata=1 AND Fase=1 AND 1 NOT IN (Casa, Fuori)\n");
+  const std::vector<std::string> lines = DriveLines(calendar.out);
+  const std::string club = lines.empty() ? "0" : lines.back();
+  return {club, start + "leave 1 1\ntakeover " + club + " 1\nsql SELECT CASE WHEN Casa=" + club +
+                    " THEN 'home' ELSE 'away' END FROM CalIta WHERE Ngiornata=1 AND Fase=1 AND " + club +
+                    " IN (Casa, Fuori)\n"};
+}
+
+// The lines a script printed after its start's "home"; none when its club
+// was not at home.
+std::vector<std::string> AfterAHomeStart(const std::string& out) {
+  const std::vector<std::string> lines = DriveLines(out);
+  const auto home = std::find(lines.begin(), lines.end(), "home");
+  return home == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(home + 1, lines.end());
+}
+
 // A new career's first game watched from the line-ups to the card: the
 // in-match screens opened and left, the card's score the one recorded, and
 // Avanti back to the desk.
 TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
   const std::filesystem::path dir = DriveScratchDir();
   const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
-  // A seed whose first game the manager's club plays at home: his panel's
-  // buttons on the left.
-  std::string script =
-      "seed 1\n"
-      "newcareer 1\n"
-      "matchspeed 10\n"
-      "tomatch 200\n"
-      "screen\n" +
-      shot("1000.png") +
-      "click 417 555\n"  // Gioca
-      "settle\n"
-      "screen\n"
-      "click 398 577\n"  // the pause button starts the game
-      "frames 150\n"
-      "click 398 577\n";
+  const HomeStart start = CareerWithAHomeStart();
+  const std::string fixture = "CalIta.Ngiornata=1 AND CalIta.Fase=1 AND " + start.club + " IN (Casa, Fuori)";
+  std::string script = start.script +
+                       "matchspeed 10\n"
+                       "tomatch 200\n"
+                       "screen\n" +
+                       shot("1000.png") +
+                       "click 417 555\n"  // Gioca
+                       "settle\n"
+                       "screen\n"
+                       "click 398 577\n"  // the pause button starts the game
+                       "frames 150\n"
+                       "click 398 577\n";
   // Tactics, scheme statistics, box score and report, each left by its back
   // button. The manager's club plays at home: its buttons are on the left.
   const struct {
@@ -94,26 +122,28 @@ TEST(DriveLiveMatch, ACareersFirstGameFromTheLineUpsToTheCard) {
     script += "click " + std::to_string(s.x) + " " + std::to_string(s.y) + "\nsettle\nscreen\n" +
               shot(s.file) + "click 165 566\nsettle\n";
   }
-  script +=
-      shot("1100.png") + "livematch\n" + shot("1100end.png") +
-      "click 407 577\n"  // the exit
-      "settle\n"
-      "frames 1\n"
-      "screen\n" +
-      shot("card.png") +
-      "label 1 5\n"
-      "sql SELECT s1.Nome || ' - ' || s2.Nome || ' ' || PtCasa || ' - ' || PtFuori FROM CalIta "
-      "JOIN Squadre s1 ON s1.Id=Casa JOIN Squadre s2 ON s2.Id=Fuori WHERE Ngiornata=1 AND Fase=1 AND "
-      "(Casa=1 OR Fuori=1)\n"
-      "sql SELECT group_concat(Punti, '-') FROM (SELECT Punti FROM StorySq, CalIta WHERE Totali=0 AND "
-      "Giornata=1 AND Evento=1 AND StorySq.Fase=1 AND Ngiornata=1 AND CalIta.Fase=1 AND (Casa=1 OR Fuori=1) "
-      "AND IdSq IN (Casa, Fuori) ORDER BY IdSq=Fuori)\n"
-      "click 417 555\n"  // Avanti
-      "settle\n"
-      "screen\n";
+  script += shot("1100.png") + "livematch\n" + shot("1100end.png") +
+            "click 407 577\n"  // the exit
+            "settle\n"
+            "frames 1\n"
+            "screen\n" +
+            shot("card.png") +
+            "label 1 5\n"
+            "sql SELECT s1.Nome || ' - ' || s2.Nome || ' ' || PtCasa || ' - ' || PtFuori FROM CalIta "
+            "JOIN Squadre s1 ON s1.Id=Casa JOIN Squadre s2 ON s2.Id=Fuori WHERE " +
+            fixture +
+            "\n"
+            "sql SELECT group_concat(Punti, '-') FROM (SELECT Punti FROM StorySq, CalIta WHERE Totali=0 AND "
+            "Giornata=1 AND Evento=1 AND StorySq.Fase=1 AND " +
+            fixture +
+            " AND IdSq IN (Casa, Fuori) ORDER BY IdSq=Fuori)\n"
+            "click 417 555\n"  // Avanti
+            "settle\n"
+            "screen\n";
   const DriveResult run = RunDrive(script, {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = DriveLines(run.out);
+  const std::vector<std::string> lines = AfterAHomeStart(run.out);
+  ASSERT_FALSE(lines.empty()) << "club " << start.club << " at home\n" << run.out;
   ASSERT_EQ(lines.size(), 12u) << run.out;
   EXPECT_EQ(lines[0], "1000");
   EXPECT_EQ(lines[1], "1100");
@@ -238,16 +268,17 @@ TEST(DriveLiveMatch, EachFoulOutIsOneCambiaAwayAndNamesakesKeepTheirInitials) {
 // The tactics panel of the live match starts with the set plays of the
 // manager's list on the Schemi screen, in its order.
 TEST(DriveLiveMatch, TheTacticsPanelListsTheClubsSetPlays) {
-  std::string script =
-      "seed 1\nnewcareer 1\n"  // the first game at home: the panel on the left
-      "sql SELECT Nome FROM Schemi WHERE Tipo=1 AND Frequenza1>0 ORDER BY Frequenza1 DESC\n"
-      "echo panel\nmatchspeed 5\ntomatch 200\nclick 417 555\nsettle\n"
-      "click 65 546\nsettle\n";  // Tattiche
+  const HomeStart start = CareerWithAHomeStart();  // the panel on the left
+  std::string script = start.script +
+                       "sql SELECT Nome FROM Schemi WHERE Tipo=1 AND Frequenza1>0 ORDER BY Frequenza1 DESC\n"
+                       "echo panel\nmatchspeed 5\ntomatch 200\nclick 417 555\nsettle\n"
+                       "click 65 546\nsettle\n";  // Tattiche
   for (int row = 0; row < 5; ++row) script += "listcell 1 1 " + std::to_string(row) + " 1\n";
   script += "label 1 9\n";
   const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  const std::vector<std::string> lines = DriveLines(run.out);
+  const std::vector<std::string> lines = AfterAHomeStart(run.out);
+  ASSERT_FALSE(lines.empty()) << "club " << start.club << " at home\n" << run.out;
   const auto panel = std::find(lines.begin(), lines.end(), "panel");
   ASSERT_NE(panel, lines.end()) << run.out;
   const std::vector<std::string> listed(lines.begin(), panel);

@@ -326,6 +326,50 @@ TEST_F(RetirementsTest, ANewPlayersNameIsHisOwn) {
   }
 }
 
+// Five veterans of 38 leave in one rollover, their successors drawn from the
+// same nations' names: none takes the full name of a player of the world or
+// of a successor drawn before him, and those a computer club keeps take five
+// surnames of their own.
+TEST_F(RetirementsTest, TheNewPlayersOfOneRolloverHaveNoNamesake) {
+  const char* names[3][2] = {{"A", "X"}, {"B", "Y"}, {"C", "Z"}};
+  for (int nation = 1; nation <= 6; ++nation) {
+    for (int k = 0; k < 3; ++k) {
+      const int id = 2000 + nation * 10 + k;
+      AddPlayer(id, 50, DateSerialFromParts(1, 1, 1978), 80);
+      const std::string n = std::to_string(nation);
+      DbExecute("UPDATE Giocatori SET Nazione=?, Nome=?, Cognome=? WHERE IdGiocatore=?", nation,
+                names[k][0] + n, names[k][1] + n, id);
+    }
+  }
+  struct Case {
+    const char* name;
+    int club;  // the veterans' and their successors'
+  };
+  const Case cases[] = {{"kept by a computer club", 1}, {"let go into the pool", 0}};
+  for (const Case& c : cases) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+      DbExecute("DELETE FROM Giocatori WHERE IdGiocatore<1000");
+      AddSquad(c.club, 12, 1, DateSerialFromParts(1, 1, 1964), 60);
+      DbExecute("UPDATE Giocatori SET Nascita=? WHERE IdGiocatore BETWEEN ? AND ?",
+                DateSerialFromParts(1, 1, 1964), 501 + c.club * 20, 504 + c.club * 20);
+      GameSrand(seed);
+      RetireAndReplacePlayers();
+      ASSERT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE Descrizione='RITIRATO'"), 5) << c.name;
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori g, Giocatori n WHERE n.Descrizione='RITIRATO' AND "
+                    "g.IdGiocatore<>n.IdGiocatore AND g.Nome=n.Nome AND g.Cognome=n.Cognome"),
+                0)
+          << c.name << " seed " << seed;
+      if (c.club > 0) {
+        EXPECT_EQ(
+            Int("SELECT COUNT(DISTINCT Cognome) FROM Giocatori WHERE Descrizione='RITIRATO' AND IdSquadra=" +
+                std::to_string(c.club)),
+            5)
+            << c.name << " seed " << seed;
+      }
+    }
+  }
+}
+
 TEST_F(RetirementsTest, AFreeAgentRetiresAgainstTheWholePool) {
   // The pool holds the candidate and 7 others: he may go.
   AddSquad(0, 8, 1, DateSerialFromParts(1, 1, 1966), 60);

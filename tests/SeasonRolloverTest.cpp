@@ -8,6 +8,7 @@
 #include "market/SalaryScale.h"
 #include "season/ManagerClub.h"
 #include "season/SeasonRollover.h"
+#include "squad/RoleRatings.h"
 
 namespace {
 
@@ -157,14 +158,28 @@ TEST_F(SeasonRolloverTest, BoardsHonoursAndTheManagersGlobalsStartTheNewSeason) 
   EXPECT_EQ(Int("SELECT Raggiunto+Qualificata+RaggiuntoEU+QualificataEU FROM Squadre WHERE Id=1"), 0);
 }
 
+// The world's 31 players, aged 23 with potential left, rated as their
+// skills make them (66); the rollover develops them, and the wages' scale is
+// read from their new ratings: their mean, in hundredths, against the usual
+// level of 63.65.
 TEST_F(SeasonRolloverTest, TheWagesScaleIsReadAgainFromTheDevelopedPlayers) {
+  DbExecute("UPDATE Giocatori SET Potenziale=30");
+  for (int id = 1; id < 36; ++id) {
+    if (id <= 15 || id >= 20) {
+      DbExecute("UPDATE Giocatori SET Generale=? WHERE IdGiocatore=?", RoleRating(id, 1, true), id);
+    }
+  }
+  const auto rise = [] {
+    return (Int("SELECT CAST(ROUND(AVG(Generale)*100) AS INTEGER) FROM Giocatori") - kUsualWorldRating) /
+           100.0;
+  };
   ResetSalaryScale();
   const double before = WorldRatingRise();
+  EXPECT_DOUBLE_EQ(before, 2.35);
   StartNewSeason();
   const double after = WorldRatingRise();
-  ResetSalaryScale();
-  EXPECT_NE(after, before);
-  EXPECT_EQ(after, WorldRatingRise());
+  EXPECT_DOUBLE_EQ(after, rise()) << "read from the developed players";
+  EXPECT_GT(after, before) << "the young have grown";
   ResetSalaryScale();
 }
 

@@ -24,14 +24,22 @@ constexpr char kSaveAndLoad[] =
     "click 246 491\nsettle\nmessage\n"
     "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n";
 
+// After resigning, the manager applies for the bench of Serie A1's club 5,
+// whose coach leaves today: a job for now, for two seasons, at his own
+// reputation. The club looks for its coach today and offers it to him (a
+// free manager who applies comes first), and he takes it.
+constexpr char kApplyToClub5[] =
+    "invariants\n"
+    "sql UPDATE Staff SET Squadra=0,Futuro=3 WHERE Ruolo=1 AND Squadra=5\n"
+    "sql INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,RepMin,Stipendio,Anni,ProxUpdate) SELECT "
+    "5,Nazione,1,RepNAZ,180000,2,DataOggi FROM Utenti, Salvataggio WHERE Id=1\n"
+    "apply 5\n";
+
 // The end state of the soaks: the manager at a club with at least eleven
-// players, and a save made after the rollover that loads again. The seed is
-// one whose manager finds a bench he keeps past the rollover: neither a
-// caretaker's job that ends with the season nor a club that goes down below
-// the second division.
+// players, and a save made after the rollover that loads again.
 TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules) {
   const DriveResult run = RunDrive(
-      std::string("frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\nautoplay 150\n") + kResign +
+      std::string("frames 2\nkey x\nsettle\nseed 3\nnewcareer 1\nautoplay 150\n") + kResign + kApplyToClub5 +
       "sql SELECT Squadra FROM Utenti\nnextseason\ninvariants\n" + kSaveAndLoad +
       "invariants\nautoplay 7\n"
       "sql SELECT Squadra, (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Utenti.Squadra) FROM Utenti\n");
@@ -45,7 +53,7 @@ TEST(SoakDrive, AManagerWhoResignsFindsABenchWithASquadAndTheWorldKeepsItsRules)
   ASSERT_FALSE(lines.empty());
   int club = 0, players = 0;
   ASSERT_EQ(std::sscanf(lines.back().c_str(), "%d\t%d", &club, &players), 2) << lines.back();
-  EXPECT_GT(club, 0) << "back on a bench";
+  EXPECT_EQ(club, 5) << "back on the bench he applied for";
   EXPECT_GE(players, 11) << "club " << club;
 }
 

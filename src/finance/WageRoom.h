@@ -11,8 +11,9 @@
 // years of those wages up to two years of them, and a half of the balance
 // beyond them; a balance below 1.15 years of wages, or in the red, takes a
 // quarter of the shortfall off instead, so a club in debt pays it back. In the
-// career's first season, before any season has ended, only that share: the
-// clubs were set up to pay their way.
+// career's first season, before any season has ended, only that share, as
+// for a club whose books balance: one that opens below its reserve signs
+// nobody until its takings lift its balance above it.
 int64_t ClubWageRoom(int club);
 // True when a club with this wage room can pay a yearly request.
 bool WageRoomPays(int64_t room, int64_t request);

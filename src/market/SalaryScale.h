@@ -6,9 +6,9 @@
 // nor a weaker one lower them.
 
 // The mean Generale of every player (free agents and the clubs outside the
-// leagues among them), in hundredths, at the level the yearly development
-// keeps the world over the decades. The opening world, younger, is rated
-// 62.99 and climbs to it within a decade.
+// leagues among them), in hundredths, that the yearly development and the
+// new players hold the world at over the decades: a world rated at this
+// level is paid the ladder as written.
 constexpr int kUsualWorldRating = 6365;
 
 // How far the world's mean rating stands above its usual level, in rating

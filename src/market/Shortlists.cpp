@@ -60,17 +60,19 @@ void AddPupils(const StaffSquadreRow33& coach, ShortlistAppender& list) {
 // The players a coach may list, strongest first, and the part of them a
 // coach of a club of financial grade `gradofin` looks at, in the same order.
 // The players are read once per run, since the coaches only add to Shortlist
-// meanwhile.
+// meanwhile; a band points into them.
 class CoachBands {
  public:
-  const std::vector<GiocatoriRow21Fields>& Band(int gradofin) {
+  using Band = std::vector<const GiocatoriRow21Fields*>;
+
+  const Band& For(int gradofin) {
     auto found = bands_.find(gradofin);
     if (found != bands_.end()) return found->second;
     if (!read_) ReadPlayers();
-    std::vector<GiocatoriRow21Fields>& band = bands_[gradofin];
+    Band& band = bands_[gradofin];
     const int top = (21 - gradofin) * 5;
     for (const GiocatoriRow21Fields& player : players_) {
-      if (player.Generale > top - 40 && player.Generale < top) band.push_back(player);
+      if (player.Generale > top - 40 && player.Generale < top) band.push_back(&player);
     }
     return band;
   }
@@ -81,19 +83,20 @@ class CoachBands {
     BaseQueryText(5);
     players.Open(AppendQueryText("%s WHERE IdGiocatore<%d ORDER BY Generale Desc,Potenziale Desc",
                                  kYoungPlayerIdLimit));
+    players_.reserve(players.RecordCount());
     for (; !players.Eof(); players.MoveNext()) players_.push_back(players);
     read_ = true;
   }
 
   bool read_ = false;
   std::vector<GiocatoriRow21Fields> players_;
-  std::map<int, std::vector<GiocatoriRow21Fields>> bands_;
+  std::map<int, Band> bands_;
 };
 
-void AddCoachPicks(const StaffSquadreRow33& coach, const std::vector<GiocatoriRow21Fields>& band,
-                   ShortlistAppender& list) {
+void AddCoachPicks(const StaffSquadreRow33& coach, const CoachBands::Band& band, ShortlistAppender& list) {
   int picked = 0;
-  for (const GiocatoriRow21Fields& player : band) {
+  for (const GiocatoriRow21Fields* candidate : band) {
+    const GiocatoriRow21Fields& player = *candidate;
     if (picked == kCoachPicks) break;
     const int p = GameRand() % 100 + 10;
     const bool known =
@@ -140,7 +143,7 @@ void FillCoachShortlists(int coachId) {
   for (; !coaches.Eof(); coaches.MoveNext()) {
     TickWaitBox();
     AddPupils(coaches, list);
-    AddCoachPicks(coaches, bands.Band(coaches.Gradofin), list);
+    AddCoachPicks(coaches, bands.For(coaches.Gradofin), list);
   }
 }
 

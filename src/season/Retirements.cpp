@@ -90,27 +90,42 @@ std::string MonthFirstLiteral(double serial) {
 
 using FullName = std::pair<std::string, std::string>;  // first name, surname
 
-// What a new player's name is drawn from and checked against: the names of
-// his nation's players (by descending id), every full name of the world, and
-// the surnames of the club that keeps him (none for a free agent).
-struct NamePool {
-  std::vector<FullName> donors;
-  std::set<FullName> taken;
-  std::set<std::string> clubSurnames;
+// The world's players as a new player's name is drawn from and checked
+// against, read once a rollover and kept as the new players take their names:
+// each player's nation, club and full name, by descending id, and every full
+// name with the number of players who carry it.
+struct WorldNames {
+  struct Player {
+    int id;
+    int nation;
+    int club;
+    FullName name;
+  };
+  std::vector<Player> players;
+  std::map<FullName, int> carriers;
+
+  bool Taken(const FullName& name) const { return carriers.count(name) > 0; }
 };
 
-NamePool ReadNamePool(int nation, int club) {
-  NamePool pool;
-  GiocatoriRow3b rows;
-  rows.Open("FROM Giocatori WHERE Nazione=? ORDER BY IdGiocatore DESC", nation);
-  for (; !rows.Eof(); rows.MoveNext()) pool.donors.emplace_back(rows.Nome, rows.Cognome);
-  rows.Open("FROM Giocatori");
-  for (; !rows.Eof(); rows.MoveNext()) pool.taken.emplace(rows.Nome, rows.Cognome);
-  if (club > 0) {
-    rows.Open("FROM Giocatori WHERE IdSquadra=?", club);
-    for (; !rows.Eof(); rows.MoveNext()) pool.clubSurnames.emplace(rows.Cognome);
+WorldNames ReadWorldNames() {
+  WorldNames world;
+  GiocatoriRow6 rows;
+  rows.Open("FROM Giocatori ORDER BY IdGiocatore DESC");
+  for (; !rows.Eof(); rows.MoveNext()) {
+    world.players.push_back({rows.IdGiocatore, rows.Nazione, rows.IdSquadra, {rows.Nome, rows.Cognome}});
+    ++world.carriers[world.players.back().name];
   }
-  return pool;
+  return world;
+}
+
+// The player now of this nation and club under this name.
+void RenamePlayer(WorldNames& world, int id, int nation, int club, const FullName& name) {
+  auto player = std::lower_bound(world.players.begin(), world.players.end(), id,
+                                 [](const WorldNames::Player& p, int key) { return p.id > key; });
+  if (player == world.players.end() || player->id != id) return;
+  if (--world.carriers[player->name] == 0) world.carriers.erase(player->name);
+  *player = {id, nation, club, name};
+  ++world.carriers[name];
 }
 
 // One draw with equal chance among the donors whose score is the highest:
@@ -118,16 +133,16 @@ NamePool ReadNamePool(int nation, int club) {
 // possible one comes up, without the loop. With no donor (a nation without
 // players, not expected) the draw still counts and gives nothing.
 template <class Score>
-const FullName* DrawBestDonor(const std::vector<FullName>& donors, Score score) {
+const FullName* DrawBestDonor(const std::vector<const FullName*>& donors, Score score) {
   std::vector<const FullName*> best;
   int bestScore = 0;
-  for (const FullName& donor : donors) {
-    const int s = score(donor);
+  for (const FullName* donor : donors) {
+    const int s = score(*donor);
     if (best.empty() || s > bestScore) {
       best.clear();
       bestScore = s;
     }
-    if (s == bestScore) best.push_back(&donor);
+    if (s == bestScore) best.push_back(donor);
   }
   const int draw = GameRand();
   return best.empty() ? nullptr : best[draw % best.size()];
@@ -138,28 +153,37 @@ const FullName* DrawBestDonor(const std::vector<FullName>& donors, Score score) 
 // carries and a first name that makes with it a full name nobody in the
 // world has. Where the nation's names allow no such name, a full name of his
 // own comes before a surname of his own, and the rest is drawn as before.
-void DrawNewName(GiocatoriRow55& player, int nation, int club) {
-  const NamePool pool = ReadNamePool(nation, club);
+void DrawNewName(WorldNames& world, GiocatoriRow55& player, int nation, int club) {
+  std::vector<const FullName*> donors;
+  std::set<std::string> clubSurnames;  // none for a free agent
+  for (const WorldNames::Player& p : world.players) {
+    if (p.nation == nation) donors.push_back(&p.name);
+    if (club > 0 && p.club == club) clubSurnames.insert(p.name.second);
+  }
   std::map<std::string, bool> fresh;  // by surname: a first name of the nation gives a new full name
   auto hasFreshName = [&](const std::string& surname) {
     auto [known, inserted] = fresh.emplace(surname, false);
     if (inserted) {
-      known->second = std::any_of(pool.donors.begin(), pool.donors.end(), [&](const FullName& d) {
-        return pool.taken.count({d.first, surname}) == 0;
+      known->second = std::any_of(donors.begin(), donors.end(), [&](const FullName* d) {
+        return !world.Taken({d->first, surname});
       });
     }
     return known->second;
   };
-  const FullName* surname = DrawBestDonor(pool.donors, [&](const FullName& d) {
-    return 2 * hasFreshName(d.second) + (pool.clubSurnames.count(d.second) == 0);
+  const FullName* surname = DrawBestDonor(donors, [&](const FullName& d) {
+    return 2 * hasFreshName(d.second) + (clubSurnames.count(d.second) == 0);
   });
   const std::string chosen = surname ? surname->second : std::string();
-  const FullName* name = DrawBestDonor(pool.donors, [&](const FullName& d) {
-    return static_cast<int>(pool.taken.count({d.first, chosen}) == 0);
+  const FullName* name = DrawBestDonor(donors, [&](const FullName& d) {
+    return static_cast<int>(!world.Taken({d.first, chosen}));
   });
-  if (!surname) return;
-  player.SetField("Cognome", chosen.c_str());
-  player.SetField("Nome", name->first.c_str());
+  FullName drawn = {player.Nome, player.Cognome};
+  if (surname) {
+    drawn = {name->first, chosen};
+    player.SetField("Cognome", drawn.second.c_str());
+    player.SetField("Nome", drawn.first.c_str());
+  }
+  RenamePlayer(world, player.IdGiocatore, nation, club, drawn);
 }
 
 bool Retires(const GiocatoriRow55& candidate) {
@@ -222,7 +246,7 @@ void NewPlayerSkills(const int* veteran, int role, int* skills) {
   for (int i = 0; i < kSkillCount; ++i) skills[i] = std::min(skills[i], kNewPlayerHighestSkill);
 }
 
-void ReplacePlayer(GiocatoriRow55& p) {
+void ReplacePlayer(WorldNames& world, GiocatoriRow55& p) {
   const int oldSkills[] = {p.TL,  p.T2,     p.T3, p.RO,    p.RD,   p.Rec,  p.Ass,
                            p.Per, p.Fatica, p.ST, p.FAlli, p.CDif, p.COff, p.Vel};
   const int formerClub = p.IdSquadra;
@@ -230,7 +254,7 @@ void ReplacePlayer(GiocatoriRow55& p) {
   const int nation = NewPlayerNation(formerClub);
   p.SetField("Nazione", nation);
   const bool kept = formerClub > 0 && UserSlotOfTeam(formerClub) < 1;
-  DrawNewName(p, nation, kept ? formerClub : 0);
+  DrawNewName(world, p, nation, kept ? formerClub : 0);
   p.SetField("IdSquadra", 0);
   int skills[kSkillCount];
   NewPlayerSkills(oldSkills, p.Ruolo, skills);
@@ -301,10 +325,11 @@ int RetirementChance(double birth, int rating, double julyFirst) {
 
 void RetireAndReplacePlayers() {
   if (!g_DbConnection.IsOpen()) return;
+  WorldNames world = ReadWorldNames();
   GiocatoriRow55 candidates;
   candidates.Open(SeasonSql("FROM Giocatori WHERE Nascita<%s ORDER BY IdGiocatore DESC",
                             MonthFirstLiteral(g_CurrentDate - kRetirementAgeDays).c_str()));
   for (; !candidates.Eof(); candidates.MoveNext()) {
-    if (Retires(candidates)) ReplacePlayer(candidates);
+    if (Retires(candidates)) ReplacePlayer(world, candidates);
   }
 }

@@ -101,11 +101,9 @@ struct PeopleMaker {
   static int Bounded(int skill) { return Clamp(skill, kLowestDevelopedSkill, kHighestDevelopedSkill); }
   int Skill(int level, int offset) { return Bounded(level + offset + random.Range(-4, 4)); }
 
-  // A player's skills follow his age as the seasons shape them: the young
-  // still growing, the best years from 24 to 31, the decline after 33. A
-  // world whose players were as good at 18 as at 28 grew one golden
-  // generation that lifted the ratings and the wages for a decade and left
-  // a hollow behind it, and the clubs' money rose and fell with them.
+  // A player's rated skills follow his age as the seasons shape them: under
+  // his level while he still grows, at his best from 24 to 31, under it
+  // again from 34; his stamina and fouling do not move with his age.
   static void AgeSkills(int age, WorldSkills* s) {
     static const int kShift[] = {-5, -3, -2, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0, -1, -4, -4};  // 18..36
     ShiftSkills(kShift[Clamp(age, 18, 36) - 18], s);
