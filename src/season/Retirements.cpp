@@ -116,6 +116,7 @@ WorldNames ReadWorldNames() {
   WorldNames world;
   GiocatoriRow6 rows;
   rows.Open("FROM Giocatori ORDER BY IdGiocatore DESC");
+  world.players.reserve(rows.RecordCount());
   for (; !rows.Eof(); rows.MoveNext()) {
     world.players.push_back({rows.IdGiocatore, rows.Nazione, rows.IdSquadra, {rows.Nome, rows.Cognome}});
     world.Count(world.players.back().name, +1);
