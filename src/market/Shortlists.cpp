@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "db/DbConnection.h"
-#include "db/IdList.h"
 #include "db/QueryText.h"
 #include "db/RecordsMarket.h"
 #include "shell/GameRandom.h"
@@ -44,16 +43,20 @@ class ShortlistAppender {
 };
 
 void AddPupils(const StaffSquadreRow33& coach, ShortlistAppender& list) {
-  const int pupils[3] = {coach.Pupillo1, coach.Pupillo2, coach.Pupillo3};
-  std::string ids;
-  for (int pupil : pupils) {
+  // The pupils go in as parameters: one statement serves every coach with as
+  // many pupils.
+  DbValue pupils[3];
+  std::size_t count = 0;
+  std::string marks;
+  for (int pupil : {coach.Pupillo1, coach.Pupillo2, coach.Pupillo3}) {
     if (pupil == 0) continue;
-    AppendToIdList(&ids, pupil);
+    pupils[count++] = DbMakeValue(pupil);
+    marks += marks.empty() ? "?" : ",?";
   }
-  if (ids.empty()) return;
+  if (count == 0) return;
   GiocatoriRow21 players;
   BaseQueryText(5);
-  players.Open(AppendQueryText("%s WHERE IdGiocatore IN (%s)", ids.c_str()));
+  players.OpenWithParams(AppendQueryText("%s WHERE IdGiocatore IN (%s)", marks.c_str()), pupils, count);
   for (; !players.Eof(); players.MoveNext()) list.Add(coach.IDStaff, players.Idgiocatore, kPupilGrade);
 }
 

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,11 +92,13 @@ std::string MonthFirstLiteral(double serial) {
 }
 
 using FullName = std::pair<std::string, std::string>;  // first name, surname
+// First names with the number of players who carry each (looked up by view).
+using FirstNames = std::map<std::string, int, std::less<>>;
 
 // The world's players as a new player's name is drawn from and checked
 // against, read once a rollover and kept as the new players take their names:
-// each player's nation, club and full name, by descending id, and every full
-// name with the number of players who carry it.
+// each player's nation, club and full name, by descending id, and every
+// surname with the first names carried with it and their number of carriers.
 struct WorldNames {
   struct Player {
     int id;
@@ -102,18 +107,33 @@ struct WorldNames {
     FullName name;
   };
   std::vector<Player> players;
-  std::map<FullName, int> carriers;
+  std::map<std::string, FirstNames, std::less<>> carriers;
 
-  bool Taken(const FullName& name) const { return carriers.count(name) > 0; }
+  // The first names carried with this surname, or none.
+  const FirstNames* With(std::string_view surname) const {
+    auto found = carriers.find(surname);
+    return found == carriers.end() ? nullptr : &found->second;
+  }
+  void Count(const FullName& name, int change) {
+    FirstNames& firsts = carriers[name.second];
+    if ((firsts[name.first] += change) == 0) firsts.erase(name.first);
+    if (firsts.empty()) carriers.erase(name.second);
+  }
 };
+
+// Whether a first name is carried with the surname whose first names are these.
+bool Taken(const FirstNames* firsts, std::string_view first) {
+  return firsts != nullptr && firsts->find(first) != firsts->end();
+}
 
 WorldNames ReadWorldNames() {
   WorldNames world;
   GiocatoriRow6 rows;
   rows.Open("FROM Giocatori ORDER BY IdGiocatore DESC");
+  world.players.reserve(rows.RecordCount());
   for (; !rows.Eof(); rows.MoveNext()) {
     world.players.push_back({rows.IdGiocatore, rows.Nazione, rows.IdSquadra, {rows.Nome, rows.Cognome}});
-    ++world.carriers[world.players.back().name];
+    world.Count(world.players.back().name, +1);
   }
   return world;
 }
@@ -123,9 +143,9 @@ void RenamePlayer(WorldNames& world, int id, int nation, int club, const FullNam
   auto player = std::lower_bound(world.players.begin(), world.players.end(), id,
                                  [](const WorldNames::Player& p, int key) { return p.id > key; });
   if (player == world.players.end() || player->id != id) return;
-  if (--world.carriers[player->name] == 0) world.carriers.erase(player->name);
+  world.Count(player->name, -1);
   *player = {id, nation, club, name};
-  ++world.carriers[name];
+  world.Count(name, +1);
 }
 
 // One draw with equal chance among the donors whose score is the highest:
@@ -155,18 +175,20 @@ const FullName* DrawBestDonor(const std::vector<const FullName*>& donors, Score 
 // own comes before a surname of his own, and the rest is drawn as before.
 void DrawNewName(WorldNames& world, GiocatoriRow55& player, int nation, int club) {
   std::vector<const FullName*> donors;
-  std::set<std::string> clubSurnames;  // none for a free agent
+  // Views of the world's names, which stay as they are until the draw is over.
+  std::set<std::string_view> clubSurnames;  // none for a free agent
   for (const WorldNames::Player& p : world.players) {
     if (p.nation == nation) donors.push_back(&p.name);
     if (club > 0 && p.club == club) clubSurnames.insert(p.name.second);
   }
-  std::map<std::string, bool> fresh;  // by surname: a first name of the nation gives a new full name
-  auto hasFreshName = [&](const std::string& surname) {
+  // By surname: a first name of the nation gives a new full name.
+  std::unordered_map<std::string_view, bool> fresh;
+  auto hasFreshName = [&](std::string_view surname) {
     auto [known, inserted] = fresh.emplace(surname, false);
     if (inserted) {
-      known->second = std::any_of(donors.begin(), donors.end(), [&](const FullName* d) {
-        return !world.Taken({d->first, surname});
-      });
+      const FirstNames* firsts = world.With(surname);
+      known->second = std::any_of(donors.begin(), donors.end(),
+                                  [&](const FullName* d) { return !Taken(firsts, d->first); });
     }
     return known->second;
   };
@@ -174,9 +196,9 @@ void DrawNewName(WorldNames& world, GiocatoriRow55& player, int nation, int club
     return 2 * hasFreshName(d.second) + (clubSurnames.count(d.second) == 0);
   });
   const std::string chosen = surname ? surname->second : std::string();
-  const FullName* name = DrawBestDonor(donors, [&](const FullName& d) {
-    return static_cast<int>(!world.Taken({d.first, chosen}));
-  });
+  const FirstNames* chosenFirsts = world.With(chosen);
+  const FullName* name = DrawBestDonor(
+      donors, [&](const FullName& d) { return static_cast<int>(!Taken(chosenFirsts, d.first)); });
   FullName drawn = {player.Nome, player.Cognome};
   if (surname) {
     drawn = {name->first, chosen};
