@@ -365,8 +365,11 @@ void MeasureSkills(Lines* lines, int season, bool byAge) {
   std::string columns;
   for (const char* skill : kSkillColumns) columns += std::string(", AVG(") + skill + ")";
   const std::string age = AgeOn(g_CurrentDate);
-  const std::string band = "MIN(" + std::to_string(kSkillBands - 1) + ",(" + age + "-" +
-                           std::to_string(kSkillBandFirstAge) + ")/" + std::to_string(kSkillBandYears) + ")";
+  // The database divides as the game's SQL does, in fractions: the band is
+  // the whole part.
+  const std::string band = "MIN(" + std::to_string(kSkillBands - 1) + ",CAST((" + age + "-" +
+                           std::to_string(kSkillBandFirstAge) + ")/" + std::to_string(kSkillBandYears) +
+                           " AS INTEGER))";
   const BenchRows all = BenchSelect("SELECT 0" + columns + " " + kLeaguePlayers);
   const BenchRows bands = BenchSelect("SELECT " + band + " b" + columns + " " + kLeaguePlayers + " AND " +
                                       age + ">=" + std::to_string(kSkillBandFirstAge) + " GROUP BY b");
