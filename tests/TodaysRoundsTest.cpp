@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kGreekLeague = 3;
 constexpr int kGreekCup = 9;
+constexpr int kEuropeanCup = 13;
 
 // Clubs 1 to 4 of the Greek Serie A1 with ten players each, their yearly
 // accounts and arenas; club 1 is the manager's of slot 1 when a test says so.
@@ -83,6 +84,53 @@ TEST_F(RoundsWorld, AGamePlayedBeforeItsRoundIsNotPlayedAgain) {
   EXPECT_EQ(Int("SELECT count(*) FROM StorySq"), 0);
   EXPECT_EQ(Ints("SELECT Punti*1000+Giocate FROM ClaGre WHERE NSquadra IN (1,2) ORDER BY NSquadra"),
             (std::vector<int>{2001, 1}));
+}
+
+// A round counts each game it plays on top of what its table holds, in a
+// league's division and in a European group alike (there a club's row of
+// the next group phase stays as it was): every row then equals the results
+// played.
+TEST_F(RoundsWorld, ARoundCountsItsGamesOnTopOfTheTable) {
+  struct Case {
+    const char* name;
+    int competition;
+    const char *calendar, *table;
+    int girone;
+  };
+  const Case cases[] = {{"league", kGreekLeague, "CalGre", "ClaGre", 1},
+                        {"European group", kEuropeanCup, "CalEuro", "ClaEuro", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string table = c.table;
+    DbExecute("DELETE FROM " + table);
+    AddStanding(c.table, 1, 2, c.girone, 1, 80, 70);
+    AddStanding(c.table, 2, 0, c.girone, 1, 70, 80);
+    AddStanding(c.table, 3, 0, c.girone, 1, 64, 66);
+    AddStanding(c.table, 4, 2, c.girone, 1, 66, 64);
+    const bool phases = c.competition == kEuropeanCup;
+    if (phases) AddStanding(c.table, 1, 0, c.girone, 2);
+    DbExecute("UPDATE " + table + " SET Giocate=1 WHERE Fase=1");
+    AddGame(c.calendar, 1, 1, 2, 80, 70, c.girone, 1);
+    AddGame(c.calendar, 1, 3, 4, 64, 66, c.girone, 1);
+    AddGame(c.calendar, 2, 1, 3, 0, 0, c.girone, 1);
+    AddGame(c.calendar, 2, 4, 2, 0, 0, c.girone, 1);
+    ASSERT_EQ(PlayRound(2, c.competition, 1, c.girone), 1);
+    const std::string played = std::string(" FROM ") + c.calendar + " WHERE PtCasa+PtFuori>0";
+    const auto code = [](const char* games, const char* points, const char* scored, const char* conceded) {
+      return std::string(games) + "*100000000+" + points + "*1000000+" + scored + "*1000+" + conceded;
+    };
+    EXPECT_EQ(Ints("SELECT " + code("Giocate", "Punti", "Pf", "Ps") + " FROM " + table +
+                   " WHERE Fase=1 ORDER BY NSquadra"),
+              Ints("SELECT " + code("count(*)", "2*sum(w)", "sum(f)", "sum(s)") +
+                   " FROM (SELECT Casa c, PtCasa>PtFuori w, PtCasa f, PtFuori s" + played +
+                   " UNION ALL SELECT Fuori, PtFuori>PtCasa, PtFuori, PtCasa" + played +
+                   ") GROUP BY c ORDER BY c"));
+    EXPECT_EQ(Int("SELECT Giocate FROM " + table + " WHERE NSquadra=1 AND Fase=1"), 2);
+    if (phases) {
+      EXPECT_EQ(Int("SELECT Giocate+Punti+Pf FROM " + table + " WHERE Fase=2"), 0);
+    }
+    DbExecute(std::string("DELETE FROM ") + c.calendar);
+  }
 }
 
 struct GateCase {

@@ -52,7 +52,7 @@ bool IsGroupPhase(int competition, int phase) {
   return false;
 }
 
-int SettleRound(int matchday, int competition, int phase, int group) {
+int SettleRound(int matchday, int competition, int phase, int group, RoundStandings standings) {
   if (!g_DbConnection.IsOpen()) return 0;
   if (competition < 1 || competition > 17) return -3;
   if (!HasFixtures(matchday, competition, phase, group)) return -2;
@@ -60,7 +60,7 @@ int SettleRound(int matchday, int competition, int phase, int group) {
     UpdateKnockoutRound(matchday, competition, phase, group, 0);
     return 1;
   }
-  UpdateStandings(matchday, competition, phase, group);
+  if (standings == RoundStandings::FromResults) UpdateStandings(matchday, competition, phase, group);
   const int clubs = CompetitionFormat(FormatTeams, competition, phase, group);
   // A league's provisional bands follow the table from the first fifth of the season.
   if (IsLeague(competition) && matchday >= (2 * clubs - 2) / 5) {

@@ -119,6 +119,18 @@ void SettleGameStandings(int competition, int phase, int group, int home, int aw
   SettleClubsStandings(competition, phase, group, std::to_string(home) + "," + std::to_string(away));
 }
 
+void AddGameToStandings(int competition, int phase, int group, int home, int away, int homePoints,
+                        int awayPoints) {
+  if (!g_DbConnection.IsOpen() || !IsGroupPhase(competition, phase) || homePoints + awayPoints <= 0) return;
+  const bool league = IsLeague(competition);
+  const std::string sql = "UPDATE " + StandingsTable(competition) +
+                          " SET Giocate=Giocate+1, Punti=Punti+?, Pf=Pf+?, Ps=Ps+? WHERE " +
+                          (league ? "Girone" : "Fase") + "=? AND NSquadra=?";
+  const int rows = league ? group : phase;
+  DbExecute(sql, homePoints > awayPoints ? kPointsForWin : 0, homePoints, awayPoints, rows, home);
+  DbExecute(sql, awayPoints > homePoints ? kPointsForWin : 0, awayPoints, homePoints, rows, away);
+}
+
 void RankByPoints(int competition, int phase, int group) {
   if (!g_DbConnection.IsOpen()) return;
   const std::string table = StandingsTable(competition);

@@ -1,5 +1,5 @@
 #pragma once
-// The standings of the group phases: each played matchday is added to the
+// The standings of the group phases: each played game is counted in the
 // competition's standings table, and a group is ranked into g_StandingsOrder
 // by points (with or without the head-to-head tie-break).
 
@@ -20,6 +20,11 @@ void UpdateStandings(int matchday, int competition, int phase, int group);
 // manager's game, recorded before the rest of its day); nothing outside a
 // group phase.
 void SettleGameStandings(int competition, int phase, int group, int home, int away);
+// Adds one game, just played by its round, to its two clubs' rows: a round
+// counts the games it plays as it plays them, and settles the others (a
+// manager's) from the results.
+void AddGameToStandings(int competition, int phase, int group, int home, int away, int homePoints,
+                        int awayPoints);
 // Ranks by points only (equal points keep the table's order).
 void RankByPoints(int competition, int phase, int group);
 // Ranks every group of the phase by points, then by the point difference in

@@ -18,6 +18,7 @@
 #include "season/SeasonScheduler.h"
 #include "season/SeasonSql.h"
 #include "season/SettleRound.h"
+#include "season/Standings.h"
 #include "shell/WaitBox.h"
 
 namespace {
@@ -32,22 +33,26 @@ std::string ClubName(int club) {
   return name.Eof() ? std::string() : std::string(name.Nome);
 }
 
-void PlayFixture(CalRow9d& fixture, int competition, int matchday, int phase) {
+// Plays a computer clubs' game and counts it in the standings; false for a
+// game it leaves alone.
+bool PlayFixture(CalRow9d& fixture, int competition, int matchday, int phase) {
   TickWaitBox();
-  if (UserSlotOfTeam(fixture.Casa) != -1 || UserSlotOfTeam(fixture.Fuori) != -1) return;
+  if (UserSlotOfTeam(fixture.Casa) != -1 || UserSlotOfTeam(fixture.Fuori) != -1) return false;
   // A game is played once: one with a score is a manager's, recorded before
   // his club changed hands on the same day.
-  if (fixture.PtCasa + fixture.PtFuori > 0) return;
+  if (fixture.PtCasa + fixture.PtFuori > 0) return false;
   int home = 0;
   int away = 0;
   SimulateComputerMatch(fixture.Casa, fixture.Fuori, competition, 0, &home, &away, matchday, phase);
   fixture.SetField("PtCasa", home);
   fixture.SetField("PtFuori", away);
   fixture.Update();
+  AddGameToStandings(competition, phase, fixture.Girone, fixture.Casa, fixture.Fuori, home, away);
   char text[256];
   std::snprintf(text, sizeof text, "%s - %s  %i - %i", ClubName(fixture.Casa).c_str(),
                 ClubName(fixture.Fuori).c_str(), home, away);
   SetWaitBoxText(text);
+  return true;
 }
 
 // The scheduling day: each league's two divisions and its cup, then the
@@ -101,9 +106,14 @@ int PlayRound(int matchday, int competition, int phase, int group) {
                   matchday, phase);
   }
   if (fixtures.Eof()) return -2;
-  for (; !fixtures.Eof(); fixtures.MoveNext()) PlayFixture(fixtures, competition, matchday, phase);
+  // A manager's game is counted from its result, once it has one: when
+  // written before the round, it may have been counted already.
+  for (; !fixtures.Eof(); fixtures.MoveNext()) {
+    if (!PlayFixture(fixtures, competition, matchday, phase))
+      SettleGameStandings(competition, phase, fixtures.Girone, fixtures.Casa, fixtures.Fuori);
+  }
   fixtures.Close();
-  SettleRound(matchday, competition, phase, group);
+  SettleRound(matchday, competition, phase, group, RoundStandings::Counted);
   if (!IsNationalCup(competition)) BookRoundGateReceipts(matchday, competition, phase, group);
   return 1;
 }
