@@ -274,19 +274,17 @@ int SimCatchUp(int lead) {
 namespace {
 
 // A shot of the game in time order: a row's attempts of one kind are spread
-// evenly over the game, the k-th of n taken at (2k + 1) / 2n of it.
+// evenly over the game, the k-th of n taken at (2k + 1) / 2n of it. The
+// quotient of two whole numbers is rounded alike whichever pair gives it, so
+// shots taken at the same moment have the same `when`; no two moments of a
+// game lie near enough for the rounding to swap them.
 struct TimedShot {
-  int side, row, kind, index, count;
+  double when;
+  int side, row, kind;
 };
 
-// Whether `a` is taken before `b`, or at the same moment.
-long Compare(const TimedShot& a, const TimedShot& b) {
-  return long(2 * a.index + 1) * b.count - long(2 * b.index + 1) * a.count;
-}
-
 bool Earlier(const TimedShot& a, const TimedShot& b) {
-  const long when = Compare(a, b);
-  if (when != 0) return when < 0;
+  if (a.when != b.when) return a.when < b.when;
   return std::tie(a.side, a.row, a.kind) < std::tie(b.side, b.row, b.kind);
 }
 
@@ -303,7 +301,7 @@ void ShootInTurn(SimSide sides[2], const SimAttempts& attempts, int threeBonus, 
     for (int row = 0; row < sides[s].rostered; ++row) {
       for (int kind = 0; kind < kSimShotKinds; ++kind) {
         const int count = attempts[s][row][kind];
-        for (int k = 0; k < count; ++k) shots.push_back({s, row, kind, k, count});
+        for (int k = 0; k < count; ++k) shots.push_back({(2.0 * k + 1) / (2.0 * count), s, row, kind});
       }
     }
   }
@@ -313,7 +311,7 @@ void ShootInTurn(SimSide sides[2], const SimAttempts& attempts, int threeBonus, 
   int homeLead = 0;
   for (size_t k = 0; k < shots.size(); ++k) {
     const TimedShot& shot = shots[k];
-    if (k == 0 || Compare(shots[k - 1], shot) != 0)
+    if (k == 0 || shots[k - 1].when != shot.when)
       homeLead = sides[0].totals[BoxPunti] - sides[1].totals[BoxPunti];
     SimSide& side = sides[shot.side];
     const SimPlayer& p = side.roster[shot.row];
