@@ -18,6 +18,7 @@
 #include "shell/gui/Grid.h"
 #include "shell/gui/GuiContainer.h"
 #include "shell/gui/Label.h"
+#include "squad/TeamMateNames.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ std::string ClubText(const std::string& name, int division) {
   return ColumnText(text);
 }
 
-std::string PlayerText(const DealPlayer& p) {
-  char text[80];
-  std::snprintf(text, sizeof text, "%s %c.", p.cognome.c_str(), p.nome.empty() ? ' ' : p.nome[0]);
-  return ColumnText(text);
-}
+std::string PlayerText(const DealPlayer& p) { return ColumnText(SquadPlayerName(p.id, PlayerNameInList)); }
 
 void DealOfRow(const TrattativeGiocatoriSquadreRow33& r, ConcludedDeal* d) {
   d->lastUpdate = r.LastUpdate;
