@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,6 @@ TEST(DriveTeamMates, TwoOfOneSurnameAndInitialAreToldApart) {
 }
 
 TEST(DriveTeamMates, TheCallUpAndTheCardTellThemApart) {
-  const std::filesystem::path dir = DriveScratchDir();
-  const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
   const auto names = [](int rows, int column) {
     std::string lines;
     for (int row = 0; row < rows; ++row)
@@ -63,14 +60,14 @@ TEST(DriveTeamMates, TheCallUpAndTheCardTellThemApart) {
       "sql UPDATE Giocatori SET Cognome='Albrecht', Nome='Norbert' WHERE Titolare=1 AND "
       "IdSquadra=(SELECT Casa+Fuori-1 FROM Impegni_utente WHERE Id=1)\n"
       "goto 401\nsettle\n" +
-      shot("callup.png") + names(14, 1) +
+      names(14, 1) +
       "label 1 8\nlabel 1 9\n"  // the court's playmaker and guard
       "goto 1000\nsettle\n"
       "click 307 484\nclick 417 555\nsettle\n"  // "Simula la partita", Gioca
       "click 660 231\nsettle\n" +               // the box score
-      shot("card.png") +
-      names(10, 0) + "click 560 231\nsettle\n" + names(10, 0);
-  const DriveResult run = RunDrive(script, {}, dir);
+      names(10, 0) +
+      "click 560 231\nsettle\n" + names(10, 0);
+  const DriveResult run = RunDrive(script);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), 36u) << run.out;

@@ -26,15 +26,24 @@ std::string TeamMateName(const char* first, const char* surname, const NameClash
   return name + " " + (shown.empty() ? " " : shown) + ".";
 }
 
+NameClash ClubNameClash(int playerId, int club, const char* first, const char* surname) {
+  NameClash clash;
+  if (club <= 0) return clash;
+  GiocatoriRow3b mates;
+  mates.Open("FROM Giocatori WHERE IdSquadra=? AND Cognome=? AND IdGiocatore<>?", club, surname, playerId);
+  for (; !mates.Eof(); mates.MoveNext()) AddTeamMateName(&clash, first, surname, mates.Nome, mates.Cognome);
+  return clash;
+}
+
 std::string ClubPlayerName(int playerId, int club, const char* first, const char* surname,
                            PlayerNameForm form) {
-  NameClash clash;
-  if (club > 0) {
-    GiocatoriRow3b mates;
-    mates.Open("FROM Giocatori WHERE IdSquadra=? AND Cognome=? AND IdGiocatore<>?", club, surname, playerId);
-    for (; !mates.Eof(); mates.MoveNext()) AddTeamMateName(&clash, first, surname, mates.Nome, mates.Cognome);
-  }
-  return TeamMateName(first, surname, clash, form);
+  return TeamMateName(first, surname, ClubNameClash(playerId, club, first, surname), form);
+}
+
+NameClash SquadNameClash(int playerId) {
+  GiocatoriRow6 player;
+  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+  return player.Eof() ? NameClash{} : ClubNameClash(playerId, player.IdSquadra, player.Nome, player.Cognome);
 }
 
 std::string SquadPlayerName(int playerId, PlayerNameForm form) {
