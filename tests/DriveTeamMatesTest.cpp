@@ -2,6 +2,9 @@
 // line-ups to the end: the court list names each by the letters of his first
 // name that tell them apart, every line of the commentary with his first name
 // in full, never with the surname alone or with an initial the other shares.
+// The lists before and after the game (the call-up, the card's box score) tell
+// them apart the same way, and leave a player of the other club with that
+// surname and initial as "Surname I.".
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,44 @@ TEST(DriveTeamMates, TwoOfOneSurnameAndInitialAreToldApart) {
   EXPECT_NE(lines[11], "0") << "Antonios is named";
   EXPECT_NE(lines[12], "0") << "Athanasios is named";
   EXPECT_EQ(lines[13], "0") << "never otherwise";
+}
+
+TEST(DriveTeamMates, TheCallUpAndTheCardTellThemApart) {
+  const auto names = [](int rows, int column) {
+    std::string lines;
+    for (int row = 0; row < rows; ++row)
+      lines += "listcell 1 1 " + std::to_string(row) + " " + std::to_string(column) + "\n";
+    return lines;
+  };
+  const std::string script =
+      "seed 1\nnewcareer 1\ntomatch 200\n"
+      // The manager's first two starters become Nils and Niklas Albrecht, the
+      // other club's first starter Norbert Albrecht.
+      "sql UPDATE Giocatori SET Cognome='Albrecht', Nome=CASE Titolare WHEN 1 THEN 'Nils' ELSE 'Niklas' END "
+      "WHERE IdSquadra=1 AND Titolare IN (1,2)\n"
+      "sql UPDATE Giocatori SET Cognome='Albrecht', Nome='Norbert' WHERE Titolare=1 AND "
+      "IdSquadra=(SELECT Casa+Fuori-1 FROM Impegni_utente WHERE Id=1)\n"
+      "goto 401\nsettle\n" +
+      names(14, 1) +
+      "label 1 8\nlabel 1 9\n"  // the court's playmaker and guard
+      "goto 1000\nsettle\n"
+      "click 307 484\nclick 417 555\nsettle\n"  // "Simula la partita", Gioca
+      "click 660 231\nsettle\n" +               // the box score
+      names(10, 0) +
+      "click 560 231\nsettle\n" + names(10, 0);
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  ASSERT_EQ(lines.size(), 36u) << run.out;
+  const std::vector<std::string> callUp(lines.begin(), lines.begin() + 14);
+  EXPECT_EQ(std::count(callUp.begin(), callUp.end(), "Albrecht Nil."), 1) << run.out;
+  EXPECT_EQ(std::count(callUp.begin(), callUp.end(), "Albrecht Nik."), 1) << run.out;
+  EXPECT_EQ(lines[14], "Albrecht Nil.") << "the court";
+  EXPECT_EQ(lines[15], "Albrecht Nik.");
+  const std::vector<std::string> card(lines.begin() + 16, lines.end());
+  EXPECT_EQ(std::count(card.begin(), card.end(), "Albrecht Nil."), 1) << run.out;
+  EXPECT_EQ(std::count(card.begin(), card.end(), "Albrecht Nik."), 1) << run.out;
+  EXPECT_EQ(std::count(card.begin(), card.end(), "Albrecht N."), 1) << "the other club's";
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ DB_RECORD(StatGiocatoriRow26)
 
 // Fields 1 and 2 are the statistic the caller writes into the SELECT list;
 // the club and season are those the row was played for.
-#define StatGiocatoriSquadreRow9_COLUMNS(C)       \
+#define StatGiocatoriSquadreRow10_COLUMNS(C)      \
   C(Valore1,     DbInt,      "")                  \
   C(Valore2,     DbInt,      "")                  \
   C(Nome,        DbText<32>, "G.Nome")            \
@@ -256,8 +256,9 @@ DB_RECORD(StatGiocatoriRow26)
   C(Nazione,     DbInt,      "G.Nazione")         \
   C(IdGiocatore, DbInt,      "G.IdGiocatore")     \
   C(NomeSQ,      DbText<32>, "SQ.Nome AS NomeSQ") \
-  C(Anno,        DbInt,      "ST.Anno")
-DB_RECORD(StatGiocatoriSquadreRow9)
+  C(Anno,        DbInt,      "ST.Anno")           \
+  C(IdSq,        DbInt,      "ST.IdSq")
+DB_RECORD(StatGiocatoriSquadreRow10)
 
 #define StatRow21_COLUMNS(C)   \
   C(Punti,   DbInt, "Punti")   \
@@ -347,6 +348,6 @@ DB_RECORD(LogRow8)
 #define RECORDS_MATCH_CLASSES(X)                                                   \
   X(StoryGiocatoriRow25) X(StoryRow22) X(StoryRow22b) X(StoryRow3) X(StorySQRow20) \
   X(StorySQRow21) X(StorySQRow21b) X(StorySQSquadreRow24) X(StatCampionatoRow21)   \
-  X(StatGiocatoriRow26) X(StatGiocatoriSquadreRow9) X(StatRow21) X(StatRow21b)     \
+  X(StatGiocatoriRow26) X(StatGiocatoriSquadreRow10) X(StatRow21) X(StatRow21b)    \
   X(StatSquadreRow22) X(LogRow8)
 // clang-format on

@@ -14,6 +14,7 @@
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
+#include "squad/TeamMateNames.h"
 
 static_assert(kCompareTeamSlots == kComboMaxItems - 1, "one item of the club box is \"TUTTE LE SQUADRE\"");
 
@@ -167,8 +168,8 @@ void ShowComparedPlayer(int id, int side) {
     SetInfoLabel(firstLabel + row, std::to_string(rating));
     g_CompareRatings[row][side - 1] = rating;
   }
-  const std::string name = std::string(p.Cognome) + " " + std::string(1, p.Giocatori_Nome[0]) + ".";
-  SetInfoLabel(side == kLeft ? kCompareLeftName : kCompareRightName, name);
+  SetInfoLabel(side == kLeft ? kCompareLeftName : kCompareRightName,
+               SquadPlayerName(p.IdGiocatore, PlayerNameInList));
   if (p.Ruolo >= 1 && p.Ruolo <= 5)
     SetInfoLabel(side == kLeft ? kCompareLeftRole : kCompareRightRole, kRoleNames[p.Ruolo - 1]);
   SetInfoLabel(side == kLeft ? kCompareLeftAge : kCompareRightAge, std::to_string(AgeInYears(p.Nascita)));

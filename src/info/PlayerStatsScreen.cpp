@@ -22,6 +22,7 @@
 #include "shell/gui/Grid.h"
 #include "shell/gui/ImageWidget.h"
 #include "shell/gui/Label.h"
+#include "squad/TeamMateNames.h"
 
 int g_PlayerStatsTeam = 1;
 bool g_PlayerStatsRatingTitles = false;
@@ -135,7 +136,7 @@ int ShowPlayerStatsClub() {
 }
 
 void FillIdentity(Grid* grid, int row, const char* surname, const char* name, int role, int nation, int id) {
-  FormatShortName(grid->Cell(row, 0), surname, name);
+  FormatShortName(grid->Cell(row, 0), id, g_PlayerStatsTeam, surname, name);
   if (const char* text = PlayerRoleText(role)) std::snprintf(grid->Cell(row, 1), kGridCellSize, "%s", text);
   Print(grid->Cell(row, kStatsFlagColumn), nation);
   Print(grid->Cell(row, kStatsIdColumn), id);
@@ -208,8 +209,9 @@ const char* PlayerRoleText(int role) {
   return role >= 1 && role <= 5 ? kRoles[role - 1] : nullptr;
 }
 
-void FormatShortName(char* cell, const char* surname, const char* name) {
-  std::snprintf(cell, kGridCellSize, "%s %c.", surname, name[0]);
+void FormatShortName(char* cell, int playerId, int club, const char* surname, const char* name) {
+  std::snprintf(cell, kGridCellSize, "%s",
+                ClubPlayerName(playerId, club, name, surname, PlayerNameInList).c_str());
 }
 
 void FormatPerGame(char* cell, int total, int games) {

@@ -22,6 +22,7 @@
 #include "shell/gui/Label.h"
 #include "shell/gui/LineChart.h"
 #include "shell/gui/ListBox.h"
+#include "squad/TeamMateNames.h"
 
 bool g_ChartSeriesIsTeam[kChartSlots] = {};
 int g_ChartSeriesTeam[kChartSlots] = {};
@@ -221,9 +222,8 @@ void LoadChartTeam() {
       "Cognome",
       g_ChartTeam);
   for (int k = 0; !p.Eof() && k < kChartPlayerSlots; p.MoveNext(), ++k) {
-    char text[kComboItemSize];
-    std::snprintf(text, sizeof text, "%s %c.", p.Cognome, p.Nome[0]);
-    players->AddItem(text, p.Nazione);
+    players->AddItem(ClubPlayerName(p.IdGiocatore, g_ChartTeam, p.Nome, p.Cognome, PlayerNameInList).c_str(),
+                     p.Nazione);
     g_ChartPlayerIds[k] = p.IdGiocatore;
   }
   players->selectedIndex = 0;

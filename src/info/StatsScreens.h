@@ -13,7 +13,8 @@ constexpr int kStatsIdColumn = 19;    // the player's or club's id
 
 // Shared by the statistics grids.
 const char* PlayerRoleText(int role);  // "PM" ... "C", null for any other value
-void FormatShortName(char* cell, const char* surname, const char* name);
+// "Cognome N." of a player listed with a club, told apart from its players.
+void FormatShortName(char* cell, int playerId, int club, const char* surname, const char* name);
 // A per-game value "%10.1f", or the total "%i" when no games were played.
 void FormatPerGame(char* cell, int total, int games);
 // 100 x made / attempts "%10.1f %%", 0 without attempts.

@@ -144,7 +144,8 @@ std::string Top50Query(int competition, int series, const Top50Stat& stat) {
   std::snprintf(tail, sizeof tail, " AND %s %s", stat.condition, stat.order);
   char sql[900];
   const char* head =
-      "SELECT TOP 50 %s, G.Nome, G.Cognome, G.Ruolo, G.Nazione, G.IdGiocatore, SQ.Nome AS NomeSQ, ST.Anno "
+      "SELECT TOP 50 %s, G.Nome, G.Cognome, G.Ruolo, G.Nazione, G.IdGiocatore, SQ.Nome AS NomeSQ, ST.Anno, "
+      "ST.IdSq "
       "FROM %s ST, Giocatori G, Squadre SQ WHERE ST.Ngioc = G.IdGiocatore AND ST.IdSq = SQ.Id";
   char select[400];
   if (competition >= kFirstCup) {
@@ -172,8 +173,8 @@ std::string ClubSeasonText(const char* club, int anno) {
   return FitTextToWidth(g_FontArial8, club, room) + season;
 }
 
-void FillTop50Row(Grid* grid, int row, const StatGiocatoriSquadreRow9& p, bool shooting) {
-  FormatShortName(grid->Cell(row, 0), p.Cognome, p.Nome);
+void FillTop50Row(Grid* grid, int row, const StatGiocatoriSquadreRow10& p, bool shooting) {
+  FormatShortName(grid->Cell(row, 0), p.IdGiocatore, p.IdSq, p.Cognome, p.Nome);
   if (const char* role = PlayerRoleText(p.Ruolo))
     std::snprintf(grid->Cell(row, 1), kGridCellSize, "%s", role);
   std::snprintf(grid->Cell(row, kClubColumn), kGridCellSize, "%s", ClubSeasonText(p.NomeSQ, p.Anno).c_str());
@@ -265,7 +266,7 @@ void RefreshTop50() {
   if (k < kFirstCup) name->text += kSeriesTexts[s];
   if (ImageWidget* flag = g_ScreenLayer->FindImage(Top50FlagImage)) flag->frame = kCompetitions[k].flag;
 
-  StatGiocatoriSquadreRow9 p;
+  StatGiocatoriSquadreRow10 p;
   p.Open(Top50Query(k, s, stat));
   int row = 0;
   for (; !p.Eof() && row < kTop50Rows; p.MoveNext(), ++row) FillTop50Row(grid, row, p, stat.shooting);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "squad/TeamMateNames.h"
+
 // Registers the builders with the screen dispatcher.
 void RegisterMarketScreens();
 
@@ -32,6 +34,7 @@ struct DealPlayer {
   int id = 0;
   std::string cognome, nome;
   int nazione = 0;
+  NameClash clash{};  // with his club's players
 };
 struct ConcludedDeal {
   double lastUpdate = 0;

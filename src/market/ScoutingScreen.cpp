@@ -30,6 +30,7 @@
 #include "shell/gui/Skin.h"
 #include "shell/gui/Spinner.h"
 #include "shell/gui/ValueBars.h"
+#include "squad/TeamMateNames.h"
 
 struct ScreenScout {
   char Nome[33] = "";
@@ -212,8 +213,10 @@ void FillScoutGrid(int tab) {
                            ManagerClub(), filters, grid->selectedHeaderColumn));
   int rows = 0;
   for (; !list.Eof() && rows < kGridMaxRows; list.MoveNext(), ++rows) {
-    std::snprintf(grid->Cell(rows, kNameCell), kGridCellSize, "%s %c.", list.Cognome,
-                  list.Giocatori_Nome[0] ? list.Giocatori_Nome[0] : ' ');
+    std::snprintf(
+        grid->Cell(rows, kNameCell), kGridCellSize, "%s",
+        ClubPlayerName(list.IDGiocatore, list.Id, list.Giocatori_Nome, list.Cognome, PlayerNameInList)
+            .c_str());
     std::snprintf(grid->Cell(rows, kAgeCell), kGridCellSize, "%i", AgeInYears(list.Nascita));
     std::snprintf(grid->Cell(rows, kClubCell), kGridCellSize, "%s", list.Squadre_Nome);
     std::snprintf(grid->Cell(rows, kNationCell), kGridCellSize, "%i", list.Nazione);

@@ -28,6 +28,7 @@
 #include "shell/gui/IconStrip.h"
 #include "shell/gui/Label.h"
 #include "shell/gui/Spinner.h"
+#include "squad/TeamMateNames.h"
 
 std::unique_ptr<TransferEvaluator> g_PopupTransferEvaluator;
 TrattativeRow24b g_PopupNegotiationRow;
@@ -99,7 +100,7 @@ void SetFlag(int icon, int frame) {
 }
 
 std::string PlayerItemText(const GiocatoriRow6b& p) {
-  std::string text = std::string(p.Cognome) + " " + std::string(1, p.Nome[0]) + ". ";
+  std::string text = ClubPlayerName(p.IdGiocatore, p.IdSquadra, p.Nome, p.Cognome, PlayerNameInList) + " ";
   if (p.Ruolo >= 1 && p.Ruolo <= 5) text += kRoleTags[p.Ruolo];
   return text;
 }

@@ -52,9 +52,11 @@ std::string ClubText(const std::string& name, int division) {
 }
 
 std::string PlayerText(const DealPlayer& p) {
-  char text[80];
-  std::snprintf(text, sizeof text, "%s %c.", p.cognome.c_str(), p.nome.empty() ? ' ' : p.nome[0]);
-  return ColumnText(text);
+  return ColumnText(TeamMateName(p.nome.c_str(), p.cognome.c_str(), p.clash, PlayerNameInList));
+}
+
+DealPlayer ReadDealPlayer(int id, const char* cognome, const char* nome, int nazione) {
+  return {id, cognome, nome, nazione, SquadNameClash(id)};
 }
 
 void DealOfRow(const TrattativeGiocatoriSquadreRow33& r, ConcludedDeal* d) {
@@ -66,12 +68,12 @@ void DealOfRow(const TrattativeGiocatoriSquadreRow33& r, ConcludedDeal* d) {
   d->receiverName = r.SQ2_Nome;
   d->receiverLeague = r.SQ2_IdCampionato;
   d->receiverDivision = r.SQ2_Girone;
-  d->requested[0] = {r.RIC1, r.RIC1_Cognome, r.RIC1_Nome, r.RIC1_Nazione};
-  d->requested[1] = {r.RIC2, r.RIC2_Cognome, r.RIC2_Nome, r.RIC2_Nazione};
-  d->requested[2] = {r.RIC3, r.RIC3_Cognome, r.RIC3_Nome, r.RIC3_Nazione};
-  d->offered[0] = {r.OFF1, r.OFF1_Cognome, r.OFF1_Nome, r.OFF1_Nazione};
-  d->offered[1] = {r.OFF2, r.OFF2_Cognome, r.OFF2_Nome, r.OFF2_Nazione};
-  d->offered[2] = {r.OFF3, r.OFF3_Cognome, r.OFF3_Nome, r.OFF3_Nazione};
+  d->requested[0] = ReadDealPlayer(r.RIC1, r.RIC1_Cognome, r.RIC1_Nome, r.RIC1_Nazione);
+  d->requested[1] = ReadDealPlayer(r.RIC2, r.RIC2_Cognome, r.RIC2_Nome, r.RIC2_Nazione);
+  d->requested[2] = ReadDealPlayer(r.RIC3, r.RIC3_Cognome, r.RIC3_Nome, r.RIC3_Nazione);
+  d->offered[0] = ReadDealPlayer(r.OFF1, r.OFF1_Cognome, r.OFF1_Nome, r.OFF1_Nazione);
+  d->offered[1] = ReadDealPlayer(r.OFF2, r.OFF2_Cognome, r.OFF2_Nome, r.OFF2_Nazione);
+  d->offered[2] = ReadDealPlayer(r.OFF3, r.OFF3_Cognome, r.OFF3_Nome, r.OFF3_Nazione);
 }
 
 void FillTransfersGrid(int month) {

@@ -25,6 +25,7 @@
 #include "setup/SetupGlobals.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
+#include "squad/TeamMateNames.h"
 
 bool g_CardSide = true;
 bool g_CardStatsView = false;
@@ -49,10 +50,11 @@ void SetLabel(int id, const std::string& text) { g_ScreenLayer->FindLabel(id)->t
 
 bool IsFriendly() { return g_PreMatchFixture.competizione == 0; }
 
-std::string ShortName(const char* surname, const char* name) {
-  char text[80];
-  std::snprintf(text, sizeof text, "%s %c.", surname, name[0] != '\0' ? name[0] : ' ');
-  return text;
+int SideClub(int side) { return side == 0 ? g_PreMatchFixture.casa : g_PreMatchFixture.fuori; }
+
+// "Cognome N.", told apart from a team-mate by what their names share.
+std::string ShortName(int playerId, int side, const char* surname, const char* name) {
+  return ClubPlayerName(playerId, SideClub(side), name, surname, PlayerNameInList);
 }
 
 std::string StoryQuery(const char* clubs, const char* order) {
@@ -76,8 +78,8 @@ struct Leaders {
   int value[2] = {0, 0};
 };
 
-void SetLeader(Leaders* leaders, int side, const char* name, const char* surname, int value) {
-  leaders->name[side] = ShortName(surname, name);
+void SetLeader(Leaders* leaders, int side, int playerId, const char* name, const char* surname, int value) {
+  leaders->name[side] = ShortName(playerId, side, surname, name);
   leaders->fullName[side] = std::string(name) + " " + surname;
   leaders->value[side] = value;
 }
@@ -120,7 +122,7 @@ Leaders ReadLeaders(Figure figure) {
     const int side = rows.IdSq == g_PreMatchFixture.casa ? 0 : 1;
     if (seen[side]) continue;
     seen[side] = true;
-    SetLeader(&leaders, side, rows.Nome, rows.Cognome, StoryFigure(rows, figure));
+    SetLeader(&leaders, side, rows.NumG, rows.Nome, rows.Cognome, StoryFigure(rows, figure));
   }
   return leaders;
 }
@@ -143,7 +145,8 @@ Leaders FriendlyLeaders(Figure figure) {
     }
     GiocatoriRow7 player;
     if (best != nullptr && OpenPlayer(player, (*best)[kSimPlayerIdColumn]))
-      SetLeader(&leaders, side, player.Nome, player.Cognome, FriendlyFigure(*best, figure));
+      SetLeader(&leaders, side, player.IdGiocatore, player.Nome, player.Cognome,
+                FriendlyFigure(*best, figure));
   }
   return leaders;
 }
@@ -248,14 +251,16 @@ void FillTotalsRow(ListBox* list, const int figures[17]) {
     if (i != 1) SetFigure(list, kTotalsRow, 2 + i, figures[i]);
 }
 
-void FillCompetitionBoxScore(ListBox* list, IconStrip* flags, int club) {
+void FillCompetitionBoxScore(ListBox* list, IconStrip* flags, int side) {
+  const int club = SideClub(side);
   StoryGiocatoriRow25 rows;
   rows.Open(StoryQuery(("Story.IdSq=" + std::to_string(club)).c_str(),
                        "Giocatori.Ruolo, Giocatori.Cognome, Giocatori.Nome"));
   int row = 0;
   for (; !rows.Eof() && row < kListedRows; rows.MoveNext(), ++row) {
     ClearRow(list, flags, row);
-    std::snprintf(list->cells[row][0], kListBoxCellSize, "%s", ShortName(rows.Cognome, rows.Nome).c_str());
+    std::snprintf(list->cells[row][0], kListBoxCellSize, "%s",
+                  ShortName(rows.NumG, side, rows.Cognome, rows.Nome).c_str());
     std::snprintf(list->cells[row][1], kListBoxCellSize, "%s", RoleWord(rows.Ruolo));
     const int figures[17] = {rows.Punti, rows.Min, rows.TLF,    rows.TLT,    rows.T2F, rows.T2T,
                              rows.T3F,   rows.T3T, rows.RD,     rows.RO,     rows.Per, rows.Rec,
@@ -284,7 +289,7 @@ void FillFriendlyBoxScore(ListBox* list, IconStrip* flags, int side) {
     GiocatoriRow7 player;
     if (!OpenPlayer(player, line[kSimPlayerIdColumn])) continue;
     std::snprintf(list->cells[row][0], kListBoxCellSize, "%s",
-                  ShortName(player.Cognome, player.Nome).c_str());
+                  ShortName(player.IdGiocatore, side, player.Cognome, player.Nome).c_str());
     std::snprintf(list->cells[row][1], kListBoxCellSize, "%s", RoleWord(player.Ruolo));
     for (int i = 0; i < 17; ++i) SetFigure(list, row, 2 + i, line[kFigureColumns[i]]);
     flags->iconFrame[row] = player.Nazione;
@@ -361,7 +366,7 @@ void ShowCardBoxScore() {
   if (IsFriendly()) {
     FillFriendlyBoxScore(list, flags, side);
   } else {
-    FillCompetitionBoxScore(list, flags, side == 0 ? g_PreMatchFixture.casa : g_PreMatchFixture.fuori);
+    FillCompetitionBoxScore(list, flags, side);
   }
 }
 

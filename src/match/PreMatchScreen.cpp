@@ -34,6 +34,7 @@
 #include "shell/WaitBox.h"
 #include "shell/gui/Fonts.h"
 #include "squad/Lineup.h"
+#include "squad/TeamMateNames.h"
 
 bool g_PreMatchSkipLive = false;
 PreMatchFixture g_PreMatchFixture = {};
@@ -152,8 +153,9 @@ void ReadSide(int side, int club, bool calledUp) {
   }
   s.count = 0;
   for (; !players.Eof() && s.count < kPreMatchListed; players.MoveNext(), ++s.count) {
-    std::snprintf(s.names[s.count], sizeof s.names[s.count], "%s %c.",
-                  static_cast<const char*>(players.Cognome), players.Nome[0] != '\0' ? players.Nome[0] : ' ');
+    std::snprintf(
+        s.names[s.count], sizeof s.names[s.count], "%s",
+        ClubPlayerName(players.IdGiocatore, club, players.Nome, players.Cognome, PlayerNameInList).c_str());
     s.generale[s.count] = players.Generale;
     s.ruolo[s.count] = players.Ruolo;
   }

@@ -29,6 +29,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 #include "shell/gui/GuiContainer.h"
+#include "squad/TeamMateNames.h"
 
 namespace {
 
@@ -116,11 +117,12 @@ void EndBusy() {
   if (g_Cursor) g_Cursor->EndBusy();
 }
 
-// "N. Cognome": the initial of the first name and the surname.
-std::string ShortName(const char* nome, const char* cognome) {
-  std::string text;
-  if (nome[0] != '\0') text = std::string(1, nome[0]) + ". ";
-  return text + cognome;
+// "N. Cognome": the initial of the first name and the surname, or as much of
+// the first name as tells him from a player of his club of that surname.
+std::string ShortName(const GiocatoriSquadreRow17& player) {
+  return GivenNameFirst(
+      ClubPlayerName(player.IdGiocatore, player.IdSquadra, player.Nome, player.Cognome, PlayerNameInList),
+      player.Cognome);
 }
 
 // The details every player shows: name, height, weight and salary.
@@ -399,8 +401,7 @@ void ShowDraftClubPlayers() {
     }
     flags->iconFrame[i] = players.Nazione;
     bars->values[i] = players.Generale - 50;
-    std::snprintf(list->cells[i][0], kListBoxCellSize, "%s",
-                  ShortName(players.Nome, players.Cognome).c_str());
+    std::snprintf(list->cells[i][0], kListBoxCellSize, "%s", ShortName(players).c_str());
     std::snprintf(list->cells[i][1], kListBoxCellSize, "%s", RoleText(players.Ruolo));
     std::snprintf(list->cells[i][2], kListBoxCellSize, "%i", players.Generale);
     std::snprintf(list->cells[i][kListIdColumn], kListBoxCellSize, "%i", players.IdGiocatore);
@@ -447,7 +448,7 @@ void FillFreePlayersGrid() {
   pool.Open(DraftPoolQuery(kPoolOrders[sort >= 0 && sort <= 2 ? sort : 1]));
   int row = 0;
   for (; !pool.Eof() && row < kGridMaxRows; pool.MoveNext(), ++row) {
-    std::snprintf(grid->Cell(row, 0), kGridCellSize, "%s", ShortName(pool.Nome, pool.Cognome).c_str());
+    std::snprintf(grid->Cell(row, 0), kGridCellSize, "%s", ShortName(pool).c_str());
     std::snprintf(grid->Cell(row, 1), kGridCellSize, "%s", RoleText(pool.Ruolo));
     std::snprintf(grid->Cell(row, 2), kGridCellSize, "%i", pool.Generale);
     std::snprintf(grid->Cell(row, kGridIdColumn), kGridCellSize, "%i", pool.IdGiocatore);

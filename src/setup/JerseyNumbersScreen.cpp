@@ -21,6 +21,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 #include "shell/gui/GuiContainer.h"
+#include "squad/TeamMateNames.h"
 
 namespace {
 
@@ -159,7 +160,9 @@ void ShowJerseySquad() {
     if (IsScreenJerseyNumber(row.Numero)) ShowJersey(row.Numero, true);
     flags->iconFrame[i] = row.Nazione;
     flags->iconVisible[i] = true;
-    std::snprintf(cells[kNameColumn], kListBoxCellSize, "%c. %.60s", row.Nome[0], row.Cognome);
+    const std::string name =
+        ClubPlayerName(row.IdGiocatore, row.IdSquadra, row.Nome, row.Cognome, PlayerNameInList);
+    std::snprintf(cells[kNameColumn], kListBoxCellSize, "%s", GivenNameFirst(name, row.Cognome).c_str());
     std::snprintf(cells[kRoleColumn], kListBoxCellSize, "%s",
                   row.Ruolo >= 1 && row.Ruolo <= 5 ? kRoles[row.Ruolo] : "");
     std::snprintf(cells[kIdColumn], kListBoxCellSize, "%i", row.IdGiocatore);

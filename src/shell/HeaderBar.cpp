@@ -13,6 +13,7 @@
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
+#include "squad/TeamMateNames.h"
 
 int g_TickerX = kTickerHiddenX;
 int g_TickerDirection = 0;
@@ -186,7 +187,7 @@ void OnTickerHoverTimer() {
       row.Open(sql);
       if (row.Eof()) return;
       if (Label* name = g_HeaderLayer->FindLabel(HeaderLabelTicker))
-        name->text = std::string(row.Nome, row.Nome[0] ? 1 : 0) + ". " + row.Cognome;
+        name->text = GivenNameFirst(SquadPlayerName(player, PlayerNameInList), row.Cognome);
       row.Close();
       g_TickerPlayer = player;
     }

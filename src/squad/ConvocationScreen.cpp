@@ -20,6 +20,7 @@
 #include "shell/gui/ValueBars.h"
 #include "squad/RoleRatings.h"
 #include "squad/SquadScreens.h"
+#include "squad/TeamMateNames.h"
 
 namespace {
 constexpr int kListRows = 14;
@@ -122,14 +123,16 @@ void MarkPlace(int place, bool free) {
   if (place >= 1 && place <= kPlaces) g_ConvocationPlaceFree[place - 1] = free;
 }
 
-// The surname of the called-up starter of a role. A player left out of the
-// call-up keeps his old role until the line-up is chosen again: the search
-// goes past him to the player put in his place.
+// The surname of the called-up starter of a role, with as much of his first
+// name as tells him from a team-mate of that surname. A player left out of
+// the call-up keeps his old role until the line-up is chosen again: the
+// search goes past him to the player put in his place.
 std::string StarterSurname(int role) {
   if (g_ConvocationSquadRow.RecordCount() == 0) return "";
   for (g_ConvocationSquadRow.MoveFirst(); !g_ConvocationSquadRow.Eof(); g_ConvocationSquadRow.MoveNext()) {
-    if (g_ConvocationSquadRow.Titolare == role && g_ConvocationSquadRow.Scelto)
-      return static_cast<const char*>(g_ConvocationSquadRow.Cognome);
+    const GiocatoriStatoGiocatoriRow44& p = g_ConvocationSquadRow;
+    if (p.Titolare == role && p.Scelto)
+      return ClubPlayerName(p.IdGiocatore, p.IdSquadra, p.Nome, p.Cognome, PlayerNameInCell);
   }
   return "";
 }
@@ -235,8 +238,8 @@ void AddRowWidgets(ListBox* list, IconStrip* flags, IconStrip* conditions, Value
     char text[kListBoxCellSize];
     std::snprintf(text, sizeof text, "%i.", p.Numero);
     list->AddCell(kNumberCell, text);
-    std::snprintf(text, sizeof text, "%.60s %c.", p.Cognome, p.Nome[0]);
-    list->AddCell(kNameCell, text);
+    list->AddCell(kNameCell,
+                  ClubPlayerName(p.IdGiocatore, p.IdSquadra, p.Nome, p.Cognome, PlayerNameInList).c_str());
     list->AddCell(kRoleCell, RoleWord(p.Ruolo));
     std::snprintf(text, sizeof text, "%i", p.FormaFisica);
     list->AddCell(3, p.Attivo ? text : "---");

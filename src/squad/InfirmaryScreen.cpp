@@ -21,6 +21,7 @@
 #include "shell/gui/Label.h"
 #include "shell/gui/ValueBars.h"
 #include "squad/SquadScreens.h"
+#include "squad/TeamMateNames.h"
 
 InfortuniInfermeriaGiocatoriSquadreRow19 g_InfirmaryRow;
 
@@ -106,7 +107,8 @@ void FillInjuryList() {
     char date[16];
     DateToText(date, r.DataInizio);
     std::snprintf(grid->Cell(rows, kDateCell), kGridCellSize, "%.15s", date);
-    std::snprintf(grid->Cell(rows, kPlayerCell), kGridCellSize, "%s %c.", r.Cognome, r.Giocatori_Nome[0]);
+    std::snprintf(grid->Cell(rows, kPlayerCell), kGridCellSize, "%s",
+                  SquadPlayerName(r.IdGiocatore, PlayerNameInList).c_str());
     std::snprintf(grid->Cell(rows, kClubCell), kGridCellSize, "%s", r.Squadre_Nome);
     std::snprintf(grid->Cell(rows, kInjuryCell), kGridCellSize, "%.99s", r.Descrizione);
     std::snprintf(grid->Cell(rows, kFullNameCell), kGridCellSize, "%.31s %.31s", r.Cognome, r.Giocatori_Nome);

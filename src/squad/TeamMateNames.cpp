@@ -26,17 +26,35 @@ std::string TeamMateName(const char* first, const char* surname, const NameClash
   return name + " " + (shown.empty() ? " " : shown) + ".";
 }
 
+NameClash ClubNameClash(int playerId, int club, const char* first, const char* surname) {
+  NameClash clash;
+  if (club <= 0) return clash;
+  GiocatoriRow3b mates;
+  mates.Open("FROM Giocatori WHERE IdSquadra=? AND Cognome=? AND IdGiocatore<>?", club, surname, playerId);
+  for (; !mates.Eof(); mates.MoveNext()) AddTeamMateName(&clash, first, surname, mates.Nome, mates.Cognome);
+  return clash;
+}
+
+std::string ClubPlayerName(int playerId, int club, const char* first, const char* surname,
+                           PlayerNameForm form) {
+  return TeamMateName(first, surname, ClubNameClash(playerId, club, first, surname), form);
+}
+
+NameClash SquadNameClash(int playerId) {
+  GiocatoriRow6 player;
+  player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
+  return player.Eof() ? NameClash{} : ClubNameClash(playerId, player.IdSquadra, player.Nome, player.Cognome);
+}
+
 std::string SquadPlayerName(int playerId, PlayerNameForm form) {
   GiocatoriRow6 player;
   player.Open("FROM Giocatori WHERE IdGiocatore=?", playerId);
   if (player.Eof()) return "";
-  NameClash clash;
-  if (player.IdSquadra > 0) {
-    GiocatoriRow3b mates;
-    mates.Open("FROM Giocatori WHERE IdSquadra=? AND Cognome=? AND IdGiocatore<>?", player.IdSquadra,
-               static_cast<const char*>(player.Cognome), playerId);
-    for (; !mates.Eof(); mates.MoveNext())
-      AddTeamMateName(&clash, player.Nome, player.Cognome, mates.Nome, mates.Cognome);
-  }
-  return TeamMateName(player.Nome, player.Cognome, clash, form);
+  return ClubPlayerName(playerId, player.IdSquadra, player.Nome, player.Cognome, form);
+}
+
+std::string GivenNameFirst(const std::string& name, const char* surname) {
+  const std::size_t length = std::strlen(surname);
+  if (name.size() <= length + 1) return name;
+  return name.substr(length + 1) + " " + surname;
 }

@@ -24,6 +24,18 @@ void AddTeamMateName(NameClash* clash, const char* first, const char* surname, c
                      const char* mateSurname);
 // The player's name where it stands, told apart from his team-mates by what it shares.
 std::string TeamMateName(const char* first, const char* surname, const NameClash& clash, PlayerNameForm form);
-// The player's name among the players of his club (Giocatori.IdSquadra); a
-// player of no club has no team-mates.
+// What the player's name shares with the names of a club's players
+// (Giocatori.IdSquadra) but his: the club he is listed with, which a box score
+// or a season's statistics may name after he left it.
+NameClash ClubNameClash(int playerId, int club, const char* first, const char* surname);
+// The player's name among the players of a club but himself.
+std::string ClubPlayerName(int playerId, int club, const char* first, const char* surname,
+                           PlayerNameForm form);
+// What the player's name shares with his club's players; a player of no club,
+// or an id of no player, has no team-mates.
+NameClash SquadNameClash(int playerId);
+// The player's name among the players of his club.
 std::string SquadPlayerName(int playerId, PlayerNameForm form);
+// A list's name turned for the lists that write the first name before the
+// surname: "Albrecht N." reads "N. Albrecht", "Albrecht Niklas" "Niklas Albrecht".
+std::string GivenNameFirst(const std::string& name, const char* surname);

@@ -30,6 +30,7 @@
 #include "shell/gui/Skin.h"
 #include "shell/gui/TextField.h"
 #include "squad/SquadScreens.h"
+#include "squad/TeamMateNames.h"
 
 AllenamentiRow5 g_TrainingPlanRow;
 EserciziRow17 g_TrainingExerciseRow;
@@ -514,9 +515,8 @@ void BuildTrainingScreen() {
   g_TrainingSquadRow.Open(sql);
   g_TrainingPlayerIds.clear();
   for (; !g_TrainingSquadRow.Eof() && squad->itemCount < kComboMaxItems; g_TrainingSquadRow.MoveNext()) {
-    char item[kComboItemSize];
-    std::snprintf(item, sizeof item, "%s %c.", g_TrainingSquadRow.Cognome, g_TrainingSquadRow.Nome[0]);
-    squad->AddItem(item, g_TrainingSquadRow.Nazione);
+    squad->AddItem(SquadPlayerName(g_TrainingSquadRow.IdGiocatore, PlayerNameInList).c_str(),
+                   g_TrainingSquadRow.Nazione);
     g_TrainingPlayerIds.push_back(g_TrainingSquadRow.IdGiocatore);
   }
   squad->selectedIndex = 0;
