@@ -57,6 +57,14 @@ extern double g_AgreedPlayersDate;
 // TransferPlayerSignedElsewhere with the player's contract news.
 int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int priority, int type);
 
+// The club whose manager a message of `form` on `deal` waits for: the
+// receiver of a bid to evaluate; the side whose turn it is to make the deal
+// official (the sender once it is authorised); the side of a meeting that
+// holds the talks (a manager's bid names no objective and is its sender's, a
+// computer club's bid names the objective it serves and its meetings are the
+// receiver's). 0 for a form that waits for no answer on a deal.
+int ClubAnsweringDeal(int form, const TrattativeRow24b& deal);
+
 // Announces the state now written in `deal` (the news of its progress, code 0).
 void PostTransferTalksUpdate(TrattativeRow24b& deal);
 
