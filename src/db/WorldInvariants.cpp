@@ -5,7 +5,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/Competitions.h"
@@ -445,17 +448,39 @@ const ColumnRange kRanges[] = {
     {"Opzioni", "VelPartita", 0, 32767, ""},
 };
 
+// The condition under which a row breaks the range.
+std::string OutsideRange(const ColumnRange& r) {
+  return std::string("(typeof(") + r.column + ")<>'integer' OR " + r.column + " NOT BETWEEN " +
+         std::to_string(r.lowest) + " AND " + std::to_string(r.highest) + ")";
+}
+
 std::string Ranges(sqlite3* db) {
+  // One pass over each table (with its rows) finds whether any of its ranges
+  // is broken; only then is each of them asked for the row that breaks it.
+  using Scope = std::pair<std::string, std::string>;  // the table, its rows
+  std::map<Scope, std::string> outside;
   for (const ColumnRange& r : kRanges) {
-    const std::string broken =
-        FirstRow(db,
-                 std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) +
-                     ".." + std::to_string(r.highest) + " (row, value)",
-                 std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE (typeof(" +
-                     r.column + ")<>'integer' OR " + r.column + " NOT BETWEEN " + std::to_string(r.lowest) +
-                     " AND " + std::to_string(r.highest) + ")" +
-                     (*r.rows ? std::string(" AND ") + r.rows : std::string()) + " ORDER BY rowid");
-    if (!broken.empty()) return broken;
+    std::string& condition = outside[{r.table, r.rows}];
+    condition += (condition.empty() ? "" : " OR ") + OutsideRange(r);
+  }
+  std::set<Scope> broken;
+  for (const auto& [scope, condition] : outside) {
+    const std::string found =
+        FirstRow(db, "range",
+                 "SELECT 1 FROM " + scope.first + " WHERE (" + condition + ")" +
+                     (scope.second.empty() ? std::string() : " AND " + scope.second) + " LIMIT 1");
+    if (found.rfind("query:", 0) == 0) return found;
+    if (!found.empty()) broken.insert(scope);
+  }
+  for (const ColumnRange& r : kRanges) {
+    if (broken.count({r.table, r.rows}) == 0) continue;
+    const std::string found = FirstRow(
+        db,
+        std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) + ".." +
+            std::to_string(r.highest) + " (row, value)",
+        std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE " + OutsideRange(r) +
+            (*r.rows ? std::string(" AND ") + r.rows : std::string()) + " ORDER BY rowid");
+    if (!found.empty()) return found;
   }
   return "";
 }
