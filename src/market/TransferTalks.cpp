@@ -58,8 +58,13 @@ int ClubAnsweringDeal(int form, const TrattativeRow24b& deal) {
       return deal.Destinatario;
     case NewsFormOfficialise:
       return deal.Progresso == TransferAuthorised ? deal.Mittente : deal.Destinatario;
-    case NewsFormTransferMeeting:
-      return deal.IdObiettivo == 0 ? deal.Mittente : deal.Destinatario;
+    case NewsFormTransferMeeting: {
+      // A manager's own bid names no objective: its meetings stay his club's
+      // when he has left it, unless a manager holds the other side.
+      const bool senders = UserSlotOfTeam(deal.Mittente) > 0 ||
+                           (deal.IdObiettivo == 0 && UserSlotOfTeam(deal.Destinatario) < 1);
+      return senders ? deal.Mittente : deal.Destinatario;
+    }
     default:
       return 0;
   }

@@ -59,10 +59,10 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
 
 // The club whose manager a message of `form` on `deal` waits for: the
 // receiver of a bid to evaluate; the side whose turn it is to make the deal
-// official (the sender once it is authorised); the side of a meeting that
-// holds the talks (a manager's bid names no objective and is its sender's, a
-// computer club's bid names the objective it serves and its meetings are the
-// receiver's). 0 for a form that waits for no answer on a deal.
+// official (the sender once it is authorised); for a meeting, the sender when
+// a manager holds it, else the receiver, but a manager's own bid (it names no
+// objective) stays its sender's while no manager holds the receiver. 0 for a
+// form that waits for no answer on a deal.
 int ClubAnsweringDeal(int form, const TrattativeRow24b& deal);
 
 // Announces the state now written in `deal` (the news of its progress, code 0).
