@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "KeptLastMatch.h"
 #include "MasterCopyWorld.h"
@@ -50,12 +51,21 @@ TEST_F(ManagerFixturePlayTest, NothingPendingAndANoticeFirst) {
 TEST_F(ManagerFixturePlayTest, TwoManagersClubsMeetOnce) {
   Coach({2, 1});
   DbExecute("INSERT INTO CalIta(Ngiornata,Casa,Fuori,Girone,Fase) VALUES(5,1,2,1,1)");
+  DbExecute(
+      "INSERT INTO ClaIta(NSquadra,Girone,Fase,Giocate,Punti,PF,PS) VALUES(1,1,1,0,0,0,0),(2,1,1,0,0,0,0)");
   Pending(1, 5, 1, 1, 2);
   Pending(2, 5, 1, 1, 2);
   EXPECT_EQ(PlayManagerFixture(1, 0), 1);
   EXPECT_EQ(Int("SELECT count(*) FROM Impegni_utente"), 0) << "both managers' rows go";
-  EXPECT_GT(Int("SELECT PtCasa FROM CalIta WHERE Casa=1 AND Fuori=2"), 0);
-  EXPECT_GT(Int("SELECT PtFuori FROM CalIta WHERE Casa=1 AND Fuori=2"), 0);
+  const int home = Int("SELECT PtCasa FROM CalIta WHERE Casa=1 AND Fuori=2");
+  const int away = Int("SELECT PtFuori FROM CalIta WHERE Casa=1 AND Fuori=2");
+  EXPECT_GT(home, 0);
+  EXPECT_GT(away, 0);
+  // The standings count the game with its result, once.
+  EXPECT_EQ(Rows("SELECT NSquadra, Giocate, Punti, PF, PS FROM ClaIta ORDER BY NSquadra"),
+            (std::vector<std::vector<std::string>>{
+                {"1", "1", home > away ? "2" : "0", std::to_string(home), std::to_string(away)},
+                {"2", "1", away > home ? "2" : "0", std::to_string(away), std::to_string(home)}}));
   EXPECT_EQ(Int("SELECT count(*) FROM StorySq WHERE Giornata=5 AND Evento=1 AND Totali=0"), 2)
       << "played once";
   EXPECT_EQ(PlayManagerFixture(2, 0), 2);

@@ -1,6 +1,7 @@
 // A saved game whose figures stand at the edges the load lets through (the
-// accounts and wages at the 32-bit limits, the seats and confidences at their
-// bounds) plays on as any game: its days, a match day and the club screens
+// accounts and wages at the 32-bit limits, the seats and confidences, the
+// players' and staff's figures and the clubs' grades at their bounds) plays
+// on as any game: its days, a match day and the club screens
 // run, and the rules still hold. The sanitizer build runs it too, and stops
 // at the first overflow.
 
@@ -37,7 +38,17 @@ TEST(SaveFiguresDrive, AGameAtTheEdgesOfItsFiguresLoadsAndPlaysOn) {
       "sql UPDATE Giocatori SET Stipendio=2147483647 WHERE IdSquadra IN (1,2)\n"
       "sql UPDATE Squadre SET Capienza=32767, FiduciaTIF=32767, FiduciaGIOC=-32768, FiduciaDIR=32767\n"
       "sql UPDATE Squadre SET FiduciaTIF=-32768 WHERE Id=2\n"
-      "sql UPDATE Impianti SET Capienza=32767\n" +
+      "sql UPDATE Impianti SET Capienza=32767\n"
+      "sql UPDATE Giocatori SET Minuti=40, QT=100, QT2=100, QT3=100, QTL=100, Infortuni=100, Potenziale=100, "
+      "Ambizione=100, Flessibilita=100, Altezza=32767, Peso=32767 WHERE IdSquadra IN (1,2)\n"
+      "sql UPDATE Giocatori SET Minuti=0, QT=0, QT2=0, QT3=0, QTL=0, Infortuni=5, Potenziale=0, Ambizione=0, "
+      "Flessibilita=0, Altezza=-32768, Peso=-32768 WHERE IdSquadra NOT IN (1,2)\n"
+      "sql UPDATE Staff SET Generale=100, Ambizione=100, Valutazione=100, Flessibilita=100, "
+      "TalentScouting=100, CapDirigenziali=100, CapEconomiche=100, Reputazione=100, ReputazioneEU=100 "
+      "WHERE Squadra IN (1,2)\n"
+      "sql UPDATE Staff SET Generale=0, Ambizione=0, Valutazione=0, Flessibilita=0, TalentScouting=0, "
+      "CapDirigenziali=0, CapEconomiche=0 WHERE Squadra NOT IN (1,2)\n"
+      "sql UPDATE Squadre SET GradoFin=CASE WHEN Id=1 THEN 10 ELSE 1 END WHERE Id>0\n" +
       DriveSaveScript("Limiti") +
       "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n"
       "invariants\ntomatch 90\nautoplay 10\n"

@@ -603,6 +603,51 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
        "Bilancio=2147483647, Budget=-2147483648, BudgetDisp=2147483647;"
        "UPDATE Giocatori SET Stipendio=2147483647",
        ""},
+      // The people's and the clubs' figures the game reads into its arithmetic.
+      {"players' Minuti at 2^31-1", "UPDATE Giocatori SET Minuti=2147483647",
+       "range: Giocatori.Minuti outside 0..40"},
+      {"players' QT at 2^31-1", "UPDATE Giocatori SET QT=2147483647", "range: Giocatori.QT outside 0..100"},
+      {"players' QT2 at -2^31", "UPDATE Giocatori SET QT2=-2147483648", "range: Giocatori.QT2"},
+      {"players' QT3 at 2^31-1", "UPDATE Giocatori SET QT3=2147483647", "range: Giocatori.QT3"},
+      {"players' QTL at -2^31", "UPDATE Giocatori SET QTL=-2147483648", "range: Giocatori.QTL"},
+      {"players' Infortuni at 2^31-1", "UPDATE Giocatori SET Infortuni=2147483647",
+       "range: Giocatori.Infortuni outside 5..100"},
+      {"players' Flessibilita at 2^31-1", "UPDATE Giocatori SET Flessibilita=2147483647",
+       "range: Giocatori.Flessibilita"},
+      {"players' Ambizione at -2^31", "UPDATE Giocatori SET Ambizione=-2147483648",
+       "range: Giocatori.Ambizione"},
+      {"players' Potenziale at 2^31-1", "UPDATE Giocatori SET Potenziale=2147483647",
+       "range: Giocatori.Potenziale"},
+      {"players' Status at 2^31-1", "UPDATE Giocatori SET Status=2147483647",
+       "range: Giocatori.Status outside 0..6"},
+      {"players' Altezza at 2^31-1", "UPDATE Giocatori SET Altezza=2147483647",
+       "range: Giocatori.Altezza outside -32768..32767"},
+      {"a player who never gets hurt", "UPDATE Giocatori SET Infortuni=4", "range: Giocatori.Infortuni"},
+      {"the staff's Generale at 2^31-1", "UPDATE Staff SET Generale=2147483647",
+       "range: Staff.Generale outside 0..100"},
+      {"the staff's Valutazione at -2^31", "UPDATE Staff SET Valutazione=-2147483648",
+       "range: Staff.Valutazione"},
+      {"the staff's CapDirigenziali at 2^31-1", "UPDATE Staff SET CapDirigenziali=2147483647",
+       "range: Staff.CapDirigenziali"},
+      {"the staff's Ambizione at -2^31", "UPDATE Staff SET Ambizione=-2147483648", "range: Staff.Ambizione"},
+      {"the staff's TalentScouting at 2^31-1", "UPDATE Staff SET TalentScouting=2147483647",
+       "range: Staff.TalentScouting"},
+      {"the clubs' GradoFin at 2^31-1", "UPDATE Squadre SET GradoFin=2147483647",
+       "range: Squadre.GradoFin outside 1..10"},
+      {"the clubs' Raggiunto at -2^31", "UPDATE Squadre SET Raggiunto=-2147483648",
+       "range: Squadre.Raggiunto outside -6..6"},
+      {"the people's figures at their highest",
+       "UPDATE Giocatori SET Minuti=40, QT=100, QT2=100, QT3=100, QTL=100, Infortuni=100, Potenziale=100, "
+       "Flessibilita=100, Ambizione=100, Status=6, OldStatus=6, Altezza=32767, Peso=32767;"
+       "UPDATE Staff SET Generale=100, Valutazione=100, CapDirigenziali=100, Ambizione=100, Reputazione=100;"
+       "UPDATE Squadre SET GradoFin=10, Obiettivo=6, Raggiunto=6, ObiettivoEU=6, RaggiuntoEU=6 WHERE Id>0",
+       ""},
+      {"and at their lowest",
+       "UPDATE Giocatori SET Minuti=0, QT=0, QT2=0, QT3=0, QTL=0, Infortuni=5, Flessibilita=0, Ambizione=0, "
+       "Potenziale=0, Status=0, OldStatus=0, Altezza=-32768, Peso=-32768;"
+       "UPDATE Staff SET Generale=0, Valutazione=0, CapDirigenziali=0, Ambizione=0, TalentScouting=0;"
+       "UPDATE Squadre SET GradoFin=1, Obiettivo=0, Raggiunto=-6, ObiettivoEU=0, RaggiuntoEU=0 WHERE Id>0",
+       ""},
       {"ids and counters at 2^30",
        "INSERT INTO News (IdNews) VALUES (1073741824);"
        "INSERT INTO Trattative (Id, Mittente, Destinatario, Incontri) VALUES (7, 3, 4, 1073741824)",
@@ -627,6 +672,29 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
         << why;
     EXPECT_EQ(g_ManagerTeam[1], 7);
   }
+}
+
+// A game saved with squads that break the numbers rule (a club's shirts all
+// 0, a club's players all in one shirt) loads put right: in each such squad
+// the first player of the list keeps his shirt and the others take the
+// lowest free ones; the other squads keep theirs.
+TEST_F(SaveFilesTest, SquadsThatBreakTheNumbersRuleAreNumberedAgainWhenLoaded) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  const std::string squad5 =
+      "SELECT group_concat(Numero) FROM (SELECT Numero FROM Giocatori WHERE IdSquadra=5 ORDER BY "
+      "IdGiocatore)";
+  const std::string kept = Text(squad5);
+  DbExecute("UPDATE Giocatori SET Numero=0 WHERE IdSquadra=3");
+  DbExecute("UPDATE Giocatori SET Numero=9 WHERE IdSquadra=4");
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Numeri"), 0);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Numeri"), 0);
+  EXPECT_EQ(Int("SELECT count(*) FROM (SELECT 1 FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra, Numero "
+                "HAVING count(*)>1 OR Numero=0)"),
+            0);
+  const int players = Int("SELECT count(*) FROM Giocatori WHERE IdSquadra=3");
+  EXPECT_EQ(Int("SELECT max(Numero) FROM Giocatori WHERE IdSquadra=3"), 3 + players) << "4 up";
+  EXPECT_EQ(Int("SELECT count(*) FROM Giocatori WHERE IdSquadra=4 AND Numero=9"), 1);
+  EXPECT_EQ(Text(squad5), kept);
 }
 
 // A game that has gone past the headroom the load holds saves to (a save at

@@ -5,7 +5,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/Competitions.h"
@@ -104,7 +107,8 @@ std::string Players(sqlite3* db) {
 }
 
 // Games saved before every newcomer was given a free number hold clashes and
-// zeros: a load must take them, so this rule is not one of any date.
+// zeros: their load takes them and numbers those squads again, so this rule
+// is not one of the file's.
 std::string Numbers(sqlite3* db) {
   return FirstRow(db, "player: a club's number worn twice or 0 (club, number, players)",
                   "SELECT IdSquadra, Numero, count(*) FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra, "
@@ -348,6 +352,23 @@ constexpr int kNations = 65;  // the flags of "Nazioni.rvk"
 // spectators they give: the product of two stays within 32 bits.
 constexpr int kLowest16 = -32768;
 constexpr int kHighest16 = 32767;
+// The figures of people the game's arithmetic reads (their traits, a
+// player's shot weights): the game writes them within 0..100 (a manager's own
+// staff row at 0, the world's people at 50..95, newcomers at 70..84), and
+// reads them as shares of 100.
+constexpr int kLowestTrait = 0;
+constexpr int kHighestTrait = 100;
+// A match lasts 40 minutes; a player's usual minutes are within them.
+constexpr int kMatchMinutes = 40;
+// The quick simulation draws an injury among ten times a fifth of this: below 5 none.
+constexpr int kLeastInjuryProneness = 5;
+// A player's place in his squad (leader .. hardly used; 0 released).
+constexpr int kSquadStatuses = 6;
+// A club's financial grade, 1 the richest.
+constexpr int kFinancialGrades = 10;
+// A season's objectives and what was reached: a band of the table (as minus
+// the band) or a phase of the play-offs and the cups.
+constexpr int kObjectiveLevels = 6;
 
 const ColumnRange kRanges[] = {
     {"Giocatori", "TL", kLowestSkill, kHighestSkill, ""},
@@ -366,11 +387,40 @@ const ColumnRange kRanges[] = {
     {"Giocatori", "Vel", kLowestSkill, kHighestSkill, ""},
     {"Giocatori", "Generale", 50, 99, ""},
     {"Giocatori", "Ruolo", 1, 5, ""},
+    {"Giocatori", "QTL", kLowestTrait, kHighestTrait, ""},
+    {"Giocatori", "QT2", kLowestTrait, kHighestTrait, ""},
+    {"Giocatori", "QT3", kLowestTrait, kHighestTrait, ""},
+    {"Giocatori", "QT", kLowestTrait, kHighestTrait, ""},
+    {"Giocatori", "Minuti", 0, kMatchMinutes, ""},
+    {"Giocatori", "Infortuni", kLeastInjuryProneness, kHighestTrait, ""},
+    {"Giocatori", "Potenziale", kLowestTrait, kHighestTrait, ""},
+    {"Giocatori", "Ambizione", kLowestTrait, kHighestTrait, ""},
+    {"Giocatori", "Flessibilita", kLowestTrait, kHighestTrait, ""},
+    {"Giocatori", "Status", 0, kSquadStatuses, ""},
+    {"Giocatori", "OldStatus", 0, kSquadStatuses, ""},
+    // A newcomer takes his height and weight from the veteran he follows,
+    // give or take a little: 16 bits carry that walk for any career.
+    {"Giocatori", "Altezza", kLowest16, kHighest16, ""},
+    {"Giocatori", "Peso", kLowest16, kHighest16, ""},
+    {"Staff", "Generale", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "Ambizione", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "Valutazione", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "Flessibilita", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "TalentScouting", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "CapDirigenziali", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "CapEconomiche", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "Reputazione", kLowestTrait, kHighestTrait, ""},
+    {"Staff", "ReputazioneEU", kLowestTrait, kHighestTrait, ""},
     {"Giocatori", "Nazione", 1, kNations, ""},
     // A manager chosen without a nation has none (no flag), and so has his staff row.
     {"Staff", "Nazione", 0, kNations, ""},
     {"Utenti", "Nazione", 0, kNations, ""},
     {"Squadre", "Generale", 50, 100, "Id>0"},
+    {"Squadre", "GradoFin", 1, kFinancialGrades, "Id>0"},
+    {"Squadre", "Obiettivo", 0, kObjectiveLevels, ""},
+    {"Squadre", "Raggiunto", -kObjectiveLevels, kObjectiveLevels, ""},
+    {"Squadre", "ObiettivoEU", 0, kObjectiveLevels, ""},
+    {"Squadre", "RaggiuntoEU", 0, kObjectiveLevels, ""},
     // The spectators of a home game are its seats times the fans' confidence.
     {"Squadre", "Capienza", 0, kHighest16, ""},
     {"Impianti", "Capienza", 0, kHighest16, ""},
@@ -398,17 +448,39 @@ const ColumnRange kRanges[] = {
     {"Opzioni", "VelPartita", 0, 32767, ""},
 };
 
+// The condition under which a row breaks the range.
+std::string OutsideRange(const ColumnRange& r) {
+  return std::string("(typeof(") + r.column + ")<>'integer' OR " + r.column + " NOT BETWEEN " +
+         std::to_string(r.lowest) + " AND " + std::to_string(r.highest) + ")";
+}
+
 std::string Ranges(sqlite3* db) {
+  // One pass over each table (with its rows) finds whether any of its ranges
+  // is broken; only then is each of them asked for the row that breaks it.
+  using Scope = std::pair<std::string, std::string>;  // the table, its rows
+  std::map<Scope, std::string> outside;
   for (const ColumnRange& r : kRanges) {
-    const std::string broken =
-        FirstRow(db,
-                 std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) +
-                     ".." + std::to_string(r.highest) + " (row, value)",
-                 std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE (typeof(" +
-                     r.column + ")<>'integer' OR " + r.column + " NOT BETWEEN " + std::to_string(r.lowest) +
-                     " AND " + std::to_string(r.highest) + ")" +
-                     (*r.rows ? std::string(" AND ") + r.rows : std::string()) + " ORDER BY rowid");
-    if (!broken.empty()) return broken;
+    std::string& condition = outside[{r.table, r.rows}];
+    condition += (condition.empty() ? "" : " OR ") + OutsideRange(r);
+  }
+  std::set<Scope> broken;
+  for (const auto& [scope, condition] : outside) {
+    const std::string found =
+        FirstRow(db, "range",
+                 "SELECT 1 FROM " + scope.first + " WHERE (" + condition + ")" +
+                     (scope.second.empty() ? std::string() : " AND " + scope.second) + " LIMIT 1");
+    if (found.rfind("query:", 0) == 0) return found;
+    if (!found.empty()) broken.insert(scope);
+  }
+  for (const ColumnRange& r : kRanges) {
+    if (broken.count({r.table, r.rows}) == 0) continue;
+    const std::string found = FirstRow(
+        db,
+        std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) + ".." +
+            std::to_string(r.highest) + " (row, value)",
+        std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE " + OutsideRange(r) +
+            (*r.rows ? std::string(" AND ") + r.rows : std::string()) + " ORDER BY rowid");
+    if (!found.empty()) return found;
   }
   return "";
 }

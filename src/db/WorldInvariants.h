@@ -22,7 +22,8 @@ std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // The rules that hold between any two turns, so in every saved game, in this
 // order: the game date (a date of the years 1900 to 9998), the season year
 // (the game date's season, at most the last season), divisions, squads, players, references, ranges
-// (skills, ratings, roles, nationalities, leagues, divisions and options as
+// (skills, ratings, roles, nationalities, leagues, divisions, the players'
+// and staff's other figures, the clubs' objectives and grades, and options as
 // the game writes them), money and dates (every whole number within 32 bits,
 // every date 0 or of the years 1900 to 9998), headroom (every table's key,
 // AUTOINCREMENT counter and counting column at most 2^30), the calendar

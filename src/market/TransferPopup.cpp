@@ -17,6 +17,7 @@
 #include "market/NegotiationPopup.h"
 #include "market/TransferTalks.h"
 #include "news/Desk.h"
+#include "news/NewsItem.h"
 #include "setup/SetupGlobals.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"
@@ -281,13 +282,13 @@ void ConcludeReceivedBid() {
   MarkMessageAnswered();
 }
 
-// A bid or a meeting is answered only by the manager of the club that takes
-// part in it on his side: the receiver of a bid or of a meeting he did not
-// ask for, the sender of his own meeting.
+// A bid or a meeting is answered only by the manager of the club its message
+// waits for.
 bool ManagerHoldsTheDeal() {
   if (g_PopupNegotiationRow.Eof() || ManagerTeam() <= 0) return false;
-  const int his = ManagerIsSender() ? g_PopupNegotiationRow.Mittente : g_PopupNegotiationRow.Destinatario;
-  return his == ManagerTeam();
+  const int form =
+      g_PopupTeamVariant == TeamPopupOfferReceived ? NewsFormEvaluateOffer : NewsFormTransferMeeting;
+  return ClubAnsweringDeal(form, g_PopupNegotiationRow) == ManagerTeam();
 }
 
 bool MeetingReady() { return g_PopupTransferEvaluator && ManagerHoldsTheDeal(); }

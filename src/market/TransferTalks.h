@@ -57,6 +57,14 @@ extern double g_AgreedPlayersDate;
 // TransferPlayerSignedElsewhere with the player's contract news.
 int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int priority, int type);
 
+// The club whose manager a message of `form` on `deal` waits for: the
+// receiver of a bid to evaluate; the side whose turn it is to make the deal
+// official (the sender once it is authorised); for a meeting, the sender when
+// a manager holds it, else the receiver, but a manager's own bid (it names no
+// objective) stays its sender's while no manager holds the receiver. 0 for a
+// form that waits for no answer on a deal.
+int ClubAnsweringDeal(int form, const TrattativeRow24b& deal);
+
 // Announces the state now written in `deal` (the news of its progress, code 0).
 void PostTransferTalksUpdate(TrattativeRow24b& deal);
 

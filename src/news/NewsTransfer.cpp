@@ -11,6 +11,7 @@
 #include "db/RecordsStaff.h"
 #include "market/ManagerShortlist.h"
 #include "market/TransferEvaluator.h"
+#include "market/TransferTalks.h"
 
 namespace {
 
@@ -62,35 +63,25 @@ void NewsTransferTalks::PostManagerNotice(TrattativeRow24b& deal) {
   Sottogruppo = p;
   Sezione = deal.TipoTrattativa;
   IdAssociato = deal.Id;
-  const int senderSlot = UserSlotOfTeam(deal.Mittente);
-  const int receiverSlot = UserSlotOfTeam(deal.Destinatario);
-  int slot = -1;
   int form = NewsFormNone;
-  bool unlocked = false;
   switch (p) {
-    case 1:
-      slot = receiverSlot;
+    case TransferEvaluating:
       form = NewsFormEvaluateOffer;
       break;
-    case 2:
-      slot = senderSlot > 0 ? senderSlot : receiverSlot;
+    case TransferMeetingSet:
       form = NewsFormTransferMeeting;
       break;
-    case 3:
-      slot = senderSlot;
-      unlocked = true;
-      break;
-    case 90:
-      slot = receiverSlot;
+    case TransferAgreed:
+    case TransferAuthorised:
       form = NewsFormOfficialise;
       break;
-    case 91:
-      slot = senderSlot;
-      form = NewsFormOfficialise;
-      break;
+    case TransferAwaitingMeeting:
+      break;  // the sender's to read: it waits for no answer
     default:
       return;
   }
+  const bool unlocked = form == NewsFormNone;
+  const int slot = UserSlotOfTeam(unlocked ? deal.Mittente : ClubAnsweringDeal(form, deal));
   if (slot <= 0) return;
   TipoNews[slot] = NewsNeedsAnswer;
   Idform[slot] = form;

@@ -130,10 +130,8 @@ void CloseAnswersForTheClub(int slot) {
 DB_RECORD(ClubAnswerRow)
 
 // The club a message waiting for its manager's answer was written for: the
-// receiver of a bid, the side whose turn it is to make a deal official, the
-// club of a contract talk, the side of a meeting whose manager keeps it (a
-// computer club's bid names the objective it serves), the board's club of a
-// renewal offer; 0 when its deal or talk is gone.
+// club of a contract talk, the board's club of a renewal offer, the deal's
+// club that answers it; 0 when its deal or talk is gone.
 int ClubOfAnswer(const ClubAnswerRow& news) {
   if (news.IdForm == NewsFormRenewalOffer) return news.IdAssociato;
   if (news.IdForm == NewsFormContractMeeting) {
@@ -147,11 +145,7 @@ int ClubOfAnswer(const ClubAnswerRow& news) {
   TrattativeRow24b deal;
   BaseQueryText(2);
   deal.Open(AppendQueryText("%s WHERE Id=?"), news.IdAssociato);
-  if (deal.Eof()) return 0;
-  if (news.IdForm == NewsFormEvaluateOffer) return deal.Destinatario;
-  if (news.IdForm == NewsFormOfficialise)
-    return deal.Progresso == TransferAuthorised ? deal.Mittente : deal.Destinatario;
-  return deal.IdObiettivo == 0 ? deal.Mittente : deal.Destinatario;
+  return deal.Eof() ? 0 : ClubAnsweringDeal(news.IdForm, deal);
 }
 
 }  // namespace

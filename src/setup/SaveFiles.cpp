@@ -23,6 +23,7 @@
 #include "season/ManagerClub.h"
 #include "season/SeasonGlobals.h"
 #include "shell/MessageIds.h"
+#include "squad/SquadNumbers.h"
 
 namespace {
 
@@ -299,6 +300,7 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   ReadGlobalsFromWorkingCopy();
   ResetDayCaches();
   SettleAnswersForClubsLeft();
+  NumberClashingSquads();
   return 0;
 }
 

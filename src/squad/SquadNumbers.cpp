@@ -10,6 +10,8 @@ namespace {
 
 #define SquadNumberRow_COLUMNS(C) C(IdGiocatore, DbInt, "IdGiocatore") C(Numero, DbInt, "Numero")
 DB_RECORD(SquadNumberRow)
+#define NumberedClubRow_COLUMNS(C) C(IdSquadra, DbInt, "IdSquadra")
+DB_RECORD(NumberedClubRow)
 
 constexpr char kSquadNumbers[] =
     "SELECT IdGiocatore, Numero FROM Giocatori WHERE IdSquadra=? ORDER BY Ruolo, Cognome";
@@ -55,4 +57,16 @@ void NumberSquad(int club) {
     worn.insert(number);
     WriteNumber(player, number);
   }
+}
+
+void NumberClashingSquads() {
+  std::vector<int> clubs;
+  NumberedClubRow row;
+  for (row.Open(
+           "SELECT DISTINCT IdSquadra FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra, Numero HAVING "
+           "count(*)>1 OR Numero=0 ORDER BY IdSquadra");
+       !row.Eof(); row.MoveNext())
+    clubs.push_back(row.IdSquadra);
+  row.Close();
+  for (int club : clubs) NumberSquad(club);
 }

@@ -12,3 +12,7 @@ void NumberNewcomer(int club, int player);
 // number when it is not 0 and nobody before him kept it; the others then take
 // the lowest free numbers, in the same order.
 void NumberSquad(int club);
+// Every club whose squad breaks the rule (a number worn twice, or 0), as
+// NumberSquad numbers it: games saved before every newcomer was given a free
+// number hold such squads, and their load puts them right.
+void NumberClashingSquads();
