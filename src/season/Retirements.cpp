@@ -26,6 +26,7 @@
 #include "season/SeasonSql.h"
 #include "shell/GameRandom.h"
 #include "squad/RoleRatings.h"
+#include "squad/RoleSkillShapes.h"
 #include "squad/SquadNumbers.h"
 
 namespace {
@@ -66,20 +67,34 @@ constexpr int kSkillCount = 14;
 constexpr const char* kSkillColumns[kSkillCount] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                                     "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
 
-// A newcomer of each role, in the order of the columns above. His rated
-// skills have the shape the world's players of his role are made with (a
-// skill the development's floor holds up included), each raised by what the
-// growth of his potential gives it less than a skill that grows by half of
-// it: 4 points for a third, 6 for a quarter, 10 for a skill that only swings.
-// His stamina and fouling are where that growth takes them to the world's.
-// A role outside 1..5 takes the nearest.
-constexpr int kNewcomerSkills[kLastPlayerRole][kSkillCount] = {
-    {75, 60, 61, 55, 65, 72, 81, 73, 81, 61, 74, 72, 73, 78},
-    {75, 62, 63, 57, 59, 72, 71, 71, 81, 65, 76, 72, 74, 78},
-    {73, 66, 59, 55, 57, 78, 67, 75, 81, 67, 77, 74, 78, 81},
-    {71, 68, 60, 61, 65, 74, 65, 79, 81, 71, 79, 74, 70, 76},
-    {66, 68, 52, 67, 72, 70, 61, 71, 81, 82, 81, 65, 63, 73},
-};
+// A newcomer's skill, in the order of the columns above: his role's shape at
+// a newcomer's level, raised by the growth his potential will not give it
+// (a skill the development's floor holds up included). His stamina, and his
+// fouling below his role's lowest habit, are born low enough that few start
+// at a newcomer's highest (born where his growth would take them to the
+// world's, most were cut there): his growth takes them up to the world's.
+constexpr int kNewcomerStamina = 76;
+constexpr int kNewcomerFoulingBelowRole = 4;
+
+int NewcomerSkill(int role, int skill) {
+  if (skill == kStaminaSkill) return kNewcomerStamina;
+  if (skill == kFoulingSkill) return RoleSkillShapeOf(role).foulingLow - kNewcomerFoulingBelowRole;
+  int growth = 0;
+  switch (SkillGrowthDivisor(skill, role)) {
+    case 0:
+      growth = kNewcomerGrowthSwinging;
+      break;
+    case 3:
+      growth = kNewcomerGrowthThird;
+      break;
+    case 4:
+      growth = kNewcomerGrowthQuarter;
+      break;
+    default:
+      break;
+  }
+  return kNewcomerLevel + RoleSkillShapeOf(role).offset[skill] + growth;
+}
 
 int Bounded(int value, int low, int high) { return std::clamp(value, low, high); }
 
@@ -241,7 +256,8 @@ int NewPlayerNation(int formerClub) {
 // born to his role as the world's players are made, not to what a line of
 // veterans before him grew into.
 void NewPlayerSkills(const int* veteran, int role, int* skills) {
-  const int* newcomer = kNewcomerSkills[std::clamp(role, kFirstPlayerRole, kLastPlayerRole) - 1];
+  int newcomer[kSkillCount];
+  for (int i = 0; i < kSkillCount; ++i) newcomer[i] = NewcomerSkill(role, i);
   // The shift that sets him at the veteran's level once his skills below a
   // newcomer's lowest are raised to it.
   const double level = std::max(RoleSkillLevel(RatedSkills(veteran), role), double(kNewPlayerLowestSkill));
