@@ -136,7 +136,8 @@ TEST_F(FreeAgentChaseTest, AFullSquadLetsTheWeakestOfItsMostCrowdedRoleGoOnlyWhe
     Today(15, 9, 2002);
     GameSrand(1);
     DbExecute("UPDATE Finanze SET Bilancio=0 WHERE IdSquadra<>5");
-    for (size_t k = 0; k < c.squad.size(); ++k) AddPlayer(50 + int(k), 5, c.squad[k].first, c.squad[k].second);
+    for (size_t k = 0; k < c.squad.size(); ++k)
+      AddPlayer(50 + int(k), 5, c.squad[k].first, c.squad[k].second);
     AddPlayer(700, 0, c.role, 85);
     DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60 WHERE IdGiocatore=700");
     ChaseGoodFreeAgents();

@@ -162,9 +162,9 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_EQ(Int("SELECT MIN(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)>=51" + row), 1);
   EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)<=80" + row), 1);
   EXPECT_LE(Int("SELECT Generale" + row), 62);
-  // Stamina and fouling, not rated, are a small forward's newcomer's (76
-  // and 72, -5..+4), not the veteran's 60.
-  EXPECT_EQ(Int("SELECT Fatica>=71 AND Falli>=67" + row), 1);
+  // Stamina and fouling, not rated, are a small forward's newcomer's (77
+  // and 78, -2..+2), not the veteran's 60.
+  EXPECT_EQ(Int("SELECT Fatica>=75 AND Falli>=76" + row), 1);
   // The veteran's poor free throws (45) are not passed on: a small forward
   // shoots them better than threes.
   EXPECT_GT(Int("SELECT TL-T3" + row), 0);

@@ -419,8 +419,8 @@ void MeasureSquadRoles(Lines* lines, int season) {
   constexpr int kCrowded = 5, kVeryCrowded = 7;
   std::map<std::string, std::array<int, kLastPlayerRole + 1>> clubs;
   for (const auto& r : BenchSelect(std::string("SELECT Id FROM (") + kLeagueClubs + ")")) clubs[r[0]] = {};
-  for (const auto& r : BenchSelect("SELECT IdSquadra, Ruolo, COUNT(*) " + kLeaguePlayers +
-                                   " GROUP BY IdSquadra, Ruolo")) {
+  for (const auto& r :
+       BenchSelect("SELECT IdSquadra, Ruolo, COUNT(*) " + kLeaguePlayers + " GROUP BY IdSquadra, Ruolo")) {
     const int role = std::stoi(r[1]);
     if (role >= kFirstPlayerRole && role <= kLastPlayerRole) clubs[r[0]][role] = std::stoi(r[2]);
   }

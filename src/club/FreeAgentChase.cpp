@@ -70,9 +70,9 @@ struct Chaser {
   std::map<int, int> bestByRole;
   std::map<int, int> worstByRole;
   std::map<int, int> playersByRole;  // the roles it holds
-  bool talking = false;  // already in talks with a free agent
-  int64_t room = -1;     // its wage room, read when first needed
-  int spare = -1;        // 1 with money to spare, read when first needed
+  bool talking = false;              // already in talks with a free agent
+  int64_t room = -1;                 // its wage room, read when first needed
+  int spare = -1;                    // 1 with money to spare, read when first needed
 };
 
 std::map<int, Chaser> ReadChasers() {

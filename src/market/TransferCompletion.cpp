@@ -163,8 +163,8 @@ int RoleTest(const TrattativeRow24b& row, int club) {
                            sender ? row.RIC3 : row.OFF3};
   const int given[3] = {sender ? row.OFF1 : row.RIC1, sender ? row.OFF2 : row.RIC2,
                         sender ? row.OFF3 : row.RIC3};
-  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", received[0], received[1],
-               received[2]);
+  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", received[0],
+               received[1], received[2]);
   for (; !players.Eof(); players.MoveNext()) ++after[players.Ruolo];
   players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", given[0], given[1],
                given[2]);
@@ -204,7 +204,8 @@ void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
 // with one role and lost another altogether.
 void MarkWeakestForRelease(int club, int newcomer) {
   SquadPlayerRow squad;
-  squad.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore", club);
+  squad.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore",
+             club);
   std::vector<std::pair<int, int>> weakestFirst;  // id, role
   std::map<int, int> roles;
   for (; !squad.Eof(); squad.MoveNext()) {

@@ -109,9 +109,9 @@ void DevelopPlayers() {
                               players.FAlli, players.CDif, players.COff, players.Vel};
     int developed[kSkills];
     for (int i = 0; i < kSkills; ++i) {
-      developed[i] =
-          std::clamp(NewSkill(old[i], SkillGrowthDivisor(i, players.Ruolo), IsRatedSkill(i) ? band : unratedBand),
-                     kLowestDevelopedSkill, kHighestDevelopedSkill);
+      developed[i] = std::clamp(
+          NewSkill(old[i], SkillGrowthDivisor(i, players.Ruolo), IsRatedSkill(i) ? band : unratedBand),
+          kLowestDevelopedSkill, kHighestDevelopedSkill);
     }
     for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
     players.SetField("Potenziale", band.kept);

@@ -69,16 +69,19 @@ constexpr const char* kSkillColumns[kSkillCount] = {"TL",  "T2",     "T3", "RO",
 
 // A newcomer's skill, in the order of the columns above: his role's shape at
 // a newcomer's level, raised by the growth his potential will not give it
-// (a skill the development's floor holds up included). His stamina, and his
-// fouling below his role's lowest habit, are born low enough that few start
-// at a newcomer's highest (born where his growth would take them to the
-// world's, most were cut there): his growth takes them up to the world's.
-constexpr int kNewcomerStamina = 76;
-constexpr int kNewcomerFoulingBelowRole = 4;
+// (a skill the development's floor holds up included). His stamina and
+// fouling, which his growth takes up to the world's, are born within 2 of
+// these, at most 80: drawn -5..+4 from where that growth would take them,
+// most newcomers were cut to 80.
+constexpr int kNewcomerStamina = 77;
+constexpr int kNewcomerFoulingAboveRole = 2;  // above his role's lowest habit ...
+constexpr int kNewcomerHighestFouling = 78;   // ... up to this
+constexpr int kNewcomerUnratedSpread = 2;
 
 int NewcomerSkill(int role, int skill) {
   if (skill == kStaminaSkill) return kNewcomerStamina;
-  if (skill == kFoulingSkill) return RoleSkillShapeOf(role).foulingLow - kNewcomerFoulingBelowRole;
+  if (skill == kFoulingSkill)
+    return std::min(RoleSkillShapeOf(role).foulingLow + kNewcomerFoulingAboveRole, kNewcomerHighestFouling);
   int growth = 0;
   switch (SkillGrowthDivisor(skill, role)) {
     case 0:
@@ -249,7 +252,8 @@ int NewPlayerNation(int formerClub) {
 }
 
 // His role's newcomer's skills, the rated ones moved together to the
-// veteran's level of the role, each moved by -5..+4 (none below 51); then
+// veteran's level of the role, each moved by -5..+4 (stamina and fouling by
+// -2..+2; none below 51); then
 // the rated ones lowered a point at a time (none below 51) until the rating
 // of the role is at most a newcomer's highest level, and every skill kept at
 // most 80. A newcomer is as good as the veteran he replaces was, but he is
@@ -272,8 +276,10 @@ void NewPlayerSkills(const int* veteran, int role, int* skills) {
   // With every rated skill on the floor he is at its level, so this ends.
   while (levelAfterFloor(shift) > level) shift -= 1;
   for (int i = 0; i < kSkillCount; ++i) {
+    const int draw = IsRatedSkill(i) ? GameRand() % 10 - 5
+                                     : GameRand() % (2 * kNewcomerUnratedSpread + 1) - kNewcomerUnratedSpread;
     const int base = IsRatedSkill(i) ? static_cast<int>(std::lround(newcomer[i] + shift)) : newcomer[i];
-    skills[i] = std::max(base + GameRand() % 10 - 5, kNewPlayerLowestSkill);
+    skills[i] = std::max(base + draw, kNewPlayerLowestSkill);
   }
   // Every rated skill at 51 rates 50, so the lowering ends.
   while (OverallRoleRating(RatedSkills(skills), role) > kNewPlayerHighestLevel) {

@@ -36,8 +36,9 @@ constexpr RoleSkillShape kRoleSkillShapes[kLastPlayerRole] = {
 
 // A role outside 1..5 takes the nearest.
 constexpr const RoleSkillShape& RoleSkillShapeOf(int role) {
-  return kRoleSkillShapes[(role < kFirstPlayerRole ? kFirstPlayerRole : role > kLastPlayerRole ? kLastPlayerRole
-                                                                                                 : role) -
+  return kRoleSkillShapes[(role < kFirstPlayerRole  ? kFirstPlayerRole
+                           : role > kLastPlayerRole ? kLastPlayerRole
+                                                    : role) -
                           1];
 }
 
