@@ -1,6 +1,7 @@
 // Good free agents sought by the league clubs that can pay them.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClubTestWorld.h"
@@ -54,6 +55,10 @@ TEST_F(FreeAgentChaseTest, TheClubThatCanBestPayAGoodFreeAgentHeWouldStartForApp
        {playmakers + "(50,5,1,86,4500000),(51,5,1,60,0)", onlyClub5,
         "UPDATE Finanze SET Bilancio=9000000 WHERE IdSquadra=5"},
        0},
+      {"four playmakers and room for a fifth",
+       85,
+       {playmakers + "(50,5,1,60,0),(51,5,1,60,0),(52,5,1,60,0),(53,5,1,60,0)"},
+       4},
       {"a full squad", 85, {kFullSquad}, 5},
       {"a full squad and a deal in talks",
        85,
@@ -96,27 +101,44 @@ TEST_F(FreeAgentChaseTest, TheClubThatCanBestPayAGoodFreeAgentHeWouldStartForApp
   }
 }
 
-TEST_F(FreeAgentChaseTest, AFullSquadLetsItsWeakestGoOnlyWhenTheFreeAgentSigns) {
+TEST_F(FreeAgentChaseTest, AFullSquadLetsTheWeakestOfItsMostCrowdedRoleGoOnlyWhenTheFreeAgentSigns) {
+  // Club 5's fourteen, ids from 50, by role (1 playmakers .. 5 centres) and
+  // rating; the free agent 700 is rated 85.
+  using Squad = std::vector<std::pair<int, int>>;
+  const Squad even = {{1, 64}, {1, 63}, {1, 62}, {2, 70}, {2, 70}, {2, 70}, {3, 70},
+                      {3, 70}, {3, 70}, {4, 70}, {4, 70}, {4, 70}, {5, 55}, {5, 56}};
+  const Squad fourGuards = {{1, 70}, {1, 70}, {2, 66}, {2, 65}, {2, 64}, {2, 63}, {3, 70},
+                            {3, 70}, {3, 70}, {4, 70}, {4, 70}, {4, 70}, {5, 55}, {5, 56}};
   struct Case {
     const char* name;
+    Squad squad;
+    int role;                             // the free agent's
     std::vector<std::string> afterTalks;  // what happens once the talk is open
     int club;                             // where the free agent plays after a month
+    int released;                         // who goes, 0 for nobody
   };
   const Case cases[] = {
-      {"he signs", {}, 5},
+      {"a playmaker signs", even, 1, {}, 5, 52},
+      {"a centre signs, the guards are most", fourGuards, 5, {}, 5, 55},
+      {"a guard signs, the guards are most", fourGuards, 2, {}, 5, 55},
       {"hurt for long, the board refuses him",
+       even,
+       1,
        {"INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) SELECT "
         "700,0,MAX(ProxUpdate)+90,0 "
         "FROM TrattativeContratti"},
+       0,
        0},
   };
   for (const Case& c : cases) {
     for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "Infermeria", "News"})
       DbExecute(std::string("DELETE FROM ") + table);
     Today(15, 9, 2002);
+    GameSrand(1);
     DbExecute("UPDATE Finanze SET Bilancio=0 WHERE IdSquadra<>5");
-    DbExecute(kFullSquad);
-    AddPlayer(700, 0, 1, 85);
+    for (size_t k = 0; k < c.squad.size(); ++k)
+      AddPlayer(50 + int(k), 5, c.squad[k].first, c.squad[k].second);
+    AddPlayer(700, 0, c.role, 85);
     DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60 WHERE IdGiocatore=700");
     ChaseGoodFreeAgents();
     ASSERT_EQ(Chaser(700), 5) << c.name;
@@ -124,7 +146,9 @@ TEST_F(FreeAgentChaseTest, AFullSquadLetsItsWeakestGoOnlyWhenTheFreeAgentSigns) 
     RunClubDays(30);
     EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), c.club) << c.name;
     EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=5"), 14) << c.name;
-    EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=50"), c.club == 5 ? 0 : 5) << c.name;
+    EXPECT_EQ(Int("SELECT COALESCE(MAX(IdGiocatore),0) FROM Giocatori WHERE IdSquadra=0 AND IdGiocatore<700"),
+              c.released)
+        << c.name;
   }
 }
 

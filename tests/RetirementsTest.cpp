@@ -150,6 +150,7 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   g_ManagerTeam[1] = 1;
   DbExecute("INSERT INTO StatoGiocatori (IdGiocatore,Utente) VALUES (1,1)");
   DbExecute("INSERT INTO AllPers (IdGiocatore,Utente) VALUES (1,1)");
+  DbExecute("UPDATE Giocatori SET Fatica=60,Falli=60 WHERE IdGiocatore=1");
   ASSERT_TRUE(RetiresWithinSeeds(1, 100));
   const std::string row = " FROM Giocatori WHERE IdGiocatore=1";
   EXPECT_EQ(Int("SELECT Ruolo" + row), 3);
@@ -161,9 +162,9 @@ TEST_F(RetirementsTest, TheRowBecomesAFreeTeenagerOfTheSameRole) {
   EXPECT_EQ(Int("SELECT MIN(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)>=51" + row), 1);
   EXPECT_EQ(Int("SELECT MAX(TL,T2,T3,RO,RD,Rec,Ass,Per,Fatica,ST,Falli,CDif,COff,Vel)<=80" + row), 1);
   EXPECT_LE(Int("SELECT Generale" + row), 62);
-  // Stamina and fouling, not rated, are a small forward's newcomer's (81
-  // and 77, -5..+4, at most 80), not the veteran's 70.
-  EXPECT_EQ(Int("SELECT Fatica>=76 AND Falli>=72" + row), 1);
+  // Stamina and fouling, not rated, are a small forward's newcomer's (77
+  // and 78, -2..+2), not the veteran's 60.
+  EXPECT_EQ(Int("SELECT Fatica>=75 AND Falli>=76" + row), 1);
   // The veteran's poor free throws (45) are not passed on: a small forward
   // shoots them better than threes.
   EXPECT_GT(Int("SELECT TL-T3" + row), 0);
@@ -194,9 +195,10 @@ constexpr const char* kSkillNames[14] = {"TL",  "T2",     "T3", "RO",    "RD",  
                                          "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
 
 // Veterans of every role retire; their successors, grown season after
-// season, stand in every age band (21-24, 25-28, 29-32) within 4 of the
-// world's players on every skill, born to their role, not to the veteran's;
-// and their stamina and fouling hold from 33 to 35 too.
+// season, stand in every age band (21-24, 25-28, 29-32, 33-35) within 4 of
+// the world's players on every skill, born to their role, not to the
+// veteran's: successors copying the veterans, who stand 8 below the world,
+// would stand below it in every band.
 TEST_F(RetirementsTest, NewPlayersGrowIntoTheWorldsPlayersOfTheirRole) {
   constexpr int kPerRole = 40;
   constexpr int kBands = 4;  // 21-24, 25-28, 29-32, 33-35
@@ -221,6 +223,9 @@ TEST_F(RetirementsTest, NewPlayersGrowIntoTheWorldsPlayersOfTheirRole) {
   RetireAndReplacePlayers();
   const std::string newcomers = " FROM Giocatori WHERE Descrizione='RITIRATO' ORDER BY IdGiocatore";
   ASSERT_EQ(Int("SELECT COUNT(*)" + newcomers), kLastPlayerRole * kPerRole);
+  // Born below a newcomer's highest stamina and fouling (80), all but a few.
+  EXPECT_LE(Int("SELECT COUNT(*) FROM Giocatori WHERE Descrizione='RITIRATO' AND (Fatica=80 OR Falli=80)"),
+            kLastPlayerRole * kPerRole / 5);
   double sum[kBands][kLastPlayerRole][14] = {};
   int count[kBands][kLastPlayerRole] = {};
   for (int season = 1; season <= kLastAge - 16; ++season) {
@@ -238,13 +243,9 @@ TEST_F(RetirementsTest, NewPlayersGrowIntoTheWorldsPlayersOfTheirRole) {
       for (int i = 0; i < 14; ++i) sum[band][roles[p] - 1][i] += skills[i][p];
     }
   }
-  // Every role counts alike, as the leagues hold about as many of each. From
-  // 33 the rated skills fall as the rating's decline has them (the world's
-  // own players of that age stand below their means too): only stamina and
-  // fouling are read there.
+  // Every role counts alike, as the leagues hold about as many of each.
   for (int band = 0; band < kBands; ++band) {
     for (int i = 0; i < 14; ++i) {
-      if (band == kBands - 1 && IsRatedSkill(i)) continue;
       double grown = 0, world = 0;
       for (int r = 0; r < kLastPlayerRole; ++r) {
         ASSERT_GT(count[band][r], 0);

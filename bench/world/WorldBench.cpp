@@ -59,6 +59,10 @@
 //   outside_80_most_S   the most of them at one club outside the leagues
 //   players_38_S, players_40_S   the players at clubs aged 38 or more, and
 //       40 or more, on 1 October
+// At the opening and on 1 October of season S, as above:
+//   clubs_role_5plus_S, clubs_role_7plus_S   the league clubs holding five or
+//       more, and seven or more, players of one role
+//   clubs_role_missing_S   the league clubs without a player of some role
 // In late June of season S, before its rollover (the six Serie A1 and their
 // regular season; their champions are read after the rollover, when every
 // final has been played):
@@ -227,6 +231,9 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "outside_80_most",
                                       "players_38",
                                       "players_40",
+                                      "clubs_role_5plus",
+                                      "clubs_role_7plus",
+                                      "clubs_role_missing",
                                       "strength_win_corr",
                                       "strength_win_corr_min",
                                       "strongest_place_max",
@@ -405,6 +412,28 @@ void MeasureStarsAndAges(Lines* lines, int season) {
              Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND " + age + ">=38"));
   lines->Set("players_40", season,
              Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND " + age + ">=40"));
+}
+
+// How the league squads share their players among the five roles.
+void MeasureSquadRoles(Lines* lines, int season) {
+  constexpr int kCrowded = 5, kVeryCrowded = 7;
+  std::map<std::string, std::array<int, kLastPlayerRole + 1>> clubs;
+  for (const auto& r : BenchSelect(std::string("SELECT Id FROM (") + kLeagueClubs + ")")) clubs[r[0]] = {};
+  for (const auto& r :
+       BenchSelect("SELECT IdSquadra, Ruolo, COUNT(*) " + kLeaguePlayers + " GROUP BY IdSquadra, Ruolo")) {
+    const int role = std::stoi(r[1]);
+    if (role >= kFirstPlayerRole && role <= kLastPlayerRole) clubs[r[0]][role] = std::stoi(r[2]);
+  }
+  int crowded = 0, veryCrowded = 0, missing = 0;
+  for (const auto& [club, roles] : clubs) {
+    const auto most = *std::max_element(roles.begin() + kFirstPlayerRole, roles.end());
+    crowded += most >= kCrowded;
+    veryCrowded += most >= kVeryCrowded;
+    missing += std::count(roles.begin() + kFirstPlayerRole, roles.end(), 0) > 0;
+  }
+  lines->Set("clubs_role_5plus", season, crowded);
+  lines->Set("clubs_role_7plus", season, veryCrowded);
+  lines->Set("clubs_role_missing", season, missing);
 }
 
 // The clubs waiting for their president's answer to a deficit, with what
@@ -1005,6 +1034,7 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginSha
   if (!StartBenchCareer(kBenchClub, "bench_world", true)) return false;
   MeasureLevel(lines, 0);
   MeasureSkills(lines, 0, true);
+  MeasureSquadRoles(lines, 0);
   const double openingWage = MeanWage();
   const std::vector<double> openingBalances = LeagueBalances(kCareerStartYear);
   const double openingBalance = BenchMedian(openingBalances);
@@ -1057,6 +1087,7 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginSha
       money.Measure(lines, season, seasonYear);
     } else if (squadsMeasured < season && g_CurrentDate >= DateSerialFromParts(1, kOctober, g_SeasonYear)) {
       MeasureSquads(lines, season);
+      MeasureSquadRoles(lines, season);
       strongest.Choose(LeagueStrengths());
       squadsMeasured = season;
     }

@@ -267,8 +267,10 @@ void HoldBoardMeetings() {
 void CallShortSquadMeetings() {
   // The board met for the season's plan and set objectives only for the
   // roles it lacked then: a squad thinned later by sales, or by objectives
-  // that found nobody, stayed short until the next summer.
+  // that found nobody, stayed short until the next summer, and so did one
+  // left without a player of a role.
   DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=? WHERE Id NOT IN " + ExcludedClubs() +
-                " AND DataSummit<=? AND (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Squadre.Id)<?",
-            g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls, kShortSquad);
+                " AND DataSummit<=? AND ((SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Squadre.Id)<? OR "
+                "(SELECT COUNT(DISTINCT Ruolo) FROM Giocatori WHERE IdSquadra=Squadre.Id)<?)",
+            g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls, kShortSquad, kRoles);
 }

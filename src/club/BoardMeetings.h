@@ -27,8 +27,8 @@ void ScheduleBoardMeetings();
 // Holds the meetings of the computer clubs due today: a warning to the
 // coach, or a squad review with its transfer objectives.
 void HoldBoardMeetings();
-// A computer club whose squad has fallen below twelve players (it sold
-// some, or its objectives came to nothing) and whose board last met two
-// weeks ago or more meets again tomorrow, to set objectives for what the
-// squad now lacks.
+// A computer club whose squad has fallen below twelve players or holds no
+// player of a role (it sold some, or its objectives came to nothing) and
+// whose board last met two weeks ago or more meets again tomorrow, to set
+// objectives for what the squad now lacks.
 void CallShortSquadMeetings();

@@ -30,11 +30,15 @@
 #include "market/TransferCompletion.h"
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
+#include "squad/RoleRatings.h"
 
 namespace {
 
 constexpr int kGoodRating = 70;     // a free agent rated this much is sought
 constexpr int kPlayableSquad = 10;  // a club of fewer players cannot take the court
+// A squad holding this many players of a role has plenty of it: it signs
+// another only when full, letting one of its most crowded role go.
+constexpr int kPlentyOfARole = 4;
 
 #define FreeAgentRow_COLUMNS(C)          \
   C(IdGiocatore, DbInt, "IdGiocatore")   \
@@ -49,7 +53,8 @@ DB_RECORD(FreeAgentRow)
   C(IdSquadra, DbInt, "IdSquadra") \
   C(Ruolo, DbInt, "Ruolo")         \
   C(Best, DbInt, "Best")           \
-  C(Worst, DbInt, "Worst")
+  C(Worst, DbInt, "Worst")         \
+  C(Players, DbInt, "Players")
 DB_RECORD(RoleBestRow)
 
 #define ClubCountRow_COLUMNS(C) \
@@ -64,9 +69,10 @@ struct Chaser {
   int players = 0;  // as its board counts them against the 14
   std::map<int, int> bestByRole;
   std::map<int, int> worstByRole;
-  bool talking = false;  // already in talks with a free agent
-  int64_t room = -1;     // its wage room, read when first needed
-  int spare = -1;        // 1 with money to spare, read when first needed
+  std::map<int, int> playersByRole;  // the roles it holds
+  bool talking = false;              // already in talks with a free agent
+  int64_t room = -1;                 // its wage room, read when first needed
+  int spare = -1;                    // 1 with money to spare, read when first needed
 };
 
 std::map<int, Chaser> ReadChasers() {
@@ -82,7 +88,7 @@ std::map<int, Chaser> ReadChasers() {
   }
   RoleBestRow best;
   best.Open(
-      "SELECT IdSquadra, Ruolo, MAX(Generale) AS Best, MIN(Generale) AS Worst FROM "
+      "SELECT IdSquadra, Ruolo, MAX(Generale) AS Best, MIN(Generale) AS Worst, COUNT(*) AS Players FROM "
       "Giocatori WHERE IdSquadra>0 "
       "GROUP BY IdSquadra, Ruolo");
   for (; !best.Eof(); best.MoveNext()) {
@@ -90,6 +96,7 @@ std::map<int, Chaser> ReadChasers() {
     if (club == clubs.end()) continue;
     club->second.bestByRole[best.Ruolo] = best.Best;
     club->second.worstByRole[best.Ruolo] = best.Worst;
+    club->second.playersByRole[best.Ruolo] = best.Players;
   }
   ClubCountRow talks;
   talks.Open(
@@ -108,10 +115,14 @@ std::map<int, Chaser> ReadChasers() {
 
 // Whether the club would go after the player: he would start there (with
 // money to spare, he would be better than its weakest of his role), talk to
-// it, and find a place in its squad (a full squad lets its weakest go when
-// he signs).
+// it, and find a place in its squad (a full squad lets the weakest of its
+// most crowded role go when he signs), unless it has plenty of his role and
+// room to take him.
 bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
   if (club.talking || club.players > kMaxSquad) return false;
+  const auto held = club.playersByRole.find(player.Ruolo);
+  if (club.players < kMaxSquad && held != club.playersByRole.end() && held->second >= kPlentyOfARole)
+    return false;
   if (!PlayerWillMove(player.Generale, player.Flessibilita, club.generale, club.girone)) return false;
   const auto best = club.bestByRole.find(player.Ruolo);
   if (best == club.bestByRole.end() || best->second < player.Generale) return true;
@@ -167,33 +178,45 @@ void ChaseGoodFreeAgents() {
 }
 
 void FillShortSquads() {
-  // Most days no club is short of players.
+  // Most days no club is short of players or of a role.
   const std::map<int, int> squads = SquadsAtMost();
-  if (std::none_of(squads.begin(), squads.end(),
+  ClubCountRow lacking;
+  lacking.Open(
+      "SELECT COUNT(*) AS Club, 0 AS Count FROM (SELECT IdSquadra FROM Giocatori WHERE IdSquadra>0 GROUP BY "
+      "IdSquadra HAVING COUNT(DISTINCT Ruolo)<?)",
+      kLastPlayerRole);
+  if (lacking.Club == 0 &&
+      std::none_of(squads.begin(), squads.end(),
                    [](const std::pair<const int, int>& squad) { return squad.second < kPlayableSquad; }))
     return;
   std::map<int, Chaser> clubs = ReadChasers();
   std::vector<int> shortClubs;
   for (const auto& [id, club] : clubs) {
-    if (club.players < kPlayableSquad && !club.talking) shortClubs.push_back(id);
+    if ((club.players < kPlayableSquad || club.playersByRole.size() < kLastPlayerRole) && !club.talking)
+      shortClubs.push_back(id);
   }
   if (shortClubs.empty()) return;
   struct FreeAgent {
-    int id, generale, flessibilita;
+    int id, generale, flessibilita, role;
     int64_t request;
   };
   std::vector<FreeAgent> market;
   FreeAgentRow players;
   OpenFreeAgents(players, 0);
-  for (; !players.Eof(); players.MoveNext())
-    market.push_back({players.IdGiocatore, players.Generale, players.Flessibilita, Request(players)});
+  for (; !players.Eof(); players.MoveNext()) {
+    market.push_back(
+        {players.IdGiocatore, players.Generale, players.Flessibilita, players.Ruolo, Request(players)});
+  }
   TransferEvaluator evaluator;
   for (int id : shortClubs) {
     Chaser& club = clubs[id];
     club.room = ClubWageRoom(id);
+    // A club without a player of a role looks for one of the roles it lacks.
+    const bool lacksARole = club.playersByRole.size() < kLastPlayerRole;
     auto chosen = market.end();
     auto cheapest = market.end();
     for (auto agent = market.begin(); agent != market.end() && chosen == market.end(); ++agent) {
+      if (lacksARole && club.playersByRole.count(agent->role) > 0) continue;
       if (!PlayerWillMove(agent->generale, agent->flessibilita, club.generale, club.girone)) continue;
       if (WageRoomPays(club.room, agent->request)) chosen = agent;
       if (cheapest == market.end() || agent->request < cheapest->request) cheapest = agent;

@@ -7,14 +7,16 @@
 // wage room, enough for his request, among those he would start for (its
 // best player of his role rated below him; with money to spare, its weakest
 // of his role), that he would talk to (a star does not go down to Serie A2)
-// and that talks to no other free agent. A club whose squad, with its deals
-// past their boards, makes fourteen goes after him too, and lets its
-// weakest player go only when he signs.
+// and that talks to no other free agent, unless it has room for him but
+// holds four of his role already. A club whose squad, with its deals past
+// their boards, makes fourteen goes after him too, and lets the weakest
+// player of its most crowded role go only when he signs.
 void ChaseGoodFreeAgents();
 
 // Every market day, a computer-run league club short of ten players (with
-// its deals past their boards), talking to no free agent, approaches the
-// best free agent who would talk to it, whatever his rating and its roles:
-// the best whose request its wage room pays, else the one who asks least.
-// Clubs short of players take their free agents in club order, one each.
+// its deals past their boards), or without a player of a role, talking to
+// no free agent, approaches the best free agent who would talk to it,
+// whatever his rating, of a role it lacks if it lacks one: the best whose
+// request its wage room pays, else the one who asks least. Clubs short of
+// players take their free agents in club order, one each.
 void FillShortSquads();

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "club/PlayerReleases.h"
 #include "db/DbConnection.h"
@@ -103,6 +105,11 @@ int BudgetTest(const TrattativeRow24b& row, int club, int g1, int g2, int g3, in
   C(Players, DbInt, "Players")
 DB_RECORD(SquadSizeRow)
 
+#define SquadPlayerRow_COLUMNS(C)      \
+  C(IdGiocatore, DbInt, "IdGiocatore") \
+  C(Ruolo, DbInt, "Ruolo")
+DB_RECORD(SquadPlayerRow)
+
 // The deals past their boards that move players; a renewal moves nobody.
 const char* const kPendingDeals = "%s WHERE Progresso IN (%d,%d) AND TipoTrattativa<>%d";
 
@@ -135,6 +142,40 @@ int SquadTest(const TrattativeRow24b& row, int club, int gives, int receives) {
   return kPassed;
 }
 
+// A computer club's board keeps a player of every role it holds and crowds
+// none: it refuses a deal after which its squad would lack a role it holds
+// now, or hold more than four of a role it holds no more of now. The chase's
+// signing into a full squad passes, letting one of the most crowded role go.
+// Taking whatever its deals brought, a squad filled up with one role and
+// lost another until its board met again the next summer.
+constexpr int kMostOfARole = 4;
+
+int RoleTest(const TrattativeRow24b& row, int club) {
+  if (club <= 0 || IsManagerClub(club) || (MakesRoomAtSigning(row, club) && ClubSquadSize(club) >= kMaxSquad))
+    return kPassed;
+  std::map<int, int> before;
+  SquadPlayerRow players;
+  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=?", club);
+  for (; !players.Eof(); players.MoveNext()) ++before[players.Ruolo];
+  std::map<int, int> after = before;
+  const bool sender = row.Mittente == club;
+  const int received[3] = {sender ? row.RIC1 : row.OFF1, sender ? row.RIC2 : row.OFF2,
+                           sender ? row.RIC3 : row.OFF3};
+  const int given[3] = {sender ? row.OFF1 : row.RIC1, sender ? row.OFF2 : row.RIC2,
+                        sender ? row.OFF3 : row.RIC3};
+  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", received[0],
+               received[1], received[2]);
+  for (; !players.Eof(); players.MoveNext()) ++after[players.Ruolo];
+  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", given[0], given[1],
+               given[2]);
+  for (; !players.Eof(); players.MoveNext()) --after[players.Ruolo];
+  for (const auto& [role, count] : after) {
+    if (count > kMostOfARole && count > before[role]) return TransferCheckSquadTooBig;
+    if (count <= 0 && before[role] > 0) return TransferCheckSquadTooSmall;
+  }
+  return kPassed;
+}
+
 void Store(TrattativeRow24b& row) {
   row.Update();
   row.RefreshRow();
@@ -156,14 +197,29 @@ void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
   NewsTransferTalks().PostTalksUpdate(row, code);
 }
 
-// The club's weakest player, the newcomer apart, goes with the day's
-// releases: let go here, he would leave negotiations still to be walked
-// today naming a player who is no longer there.
+// The weakest player of the role the club holds most of, the newcomer
+// counted but not let go, goes with the day's releases: let go here, he
+// would leave negotiations still to be walked today naming a player who is
+// no longer there. Letting its weakest of any role go, a squad filled up
+// with one role and lost another altogether.
 void MarkWeakestForRelease(int club, int newcomer) {
-  DbExecute(
-      "UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=(SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=? "
-      "AND IdGiocatore<>? ORDER BY Generale,IdGiocatore LIMIT 1)",
-      int(FutureRelease), club, newcomer);
+  SquadPlayerRow squad;
+  squad.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore",
+             club);
+  std::vector<std::pair<int, int>> weakestFirst;  // id, role
+  std::map<int, int> roles;
+  for (; !squad.Eof(); squad.MoveNext()) {
+    weakestFirst.emplace_back(squad.IdGiocatore, squad.Ruolo);
+    ++roles[squad.Ruolo];
+  }
+  int most = 0;
+  for (const auto& [role, count] : roles) most = std::max(most, count);
+  for (const auto& [id, role] : weakestFirst) {
+    if (id != newcomer && roles[role] == most) {
+      DbExecute("UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=?", int(FutureRelease), id);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -233,6 +289,7 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
         status = SquadTest(row, row.Destinatario, CountPlayers(row.RIC1, row.RIC2, row.RIC3),
                            CountPlayers(row.OFF1, row.OFF2, row.OFF3));
       }
+      if (status == kPassed) status = RoleTest(row, row.Destinatario);
     }
     if (status != kPassed) {
       RefuseDeal(row, TransferReceiverBoardVeto, status);
@@ -255,6 +312,7 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
         status = SquadTest(row, row.Mittente, CountPlayers(row.OFF1, row.OFF2, row.OFF3),
                            CountPlayers(row.RIC1, row.RIC2, row.RIC3));
       }
+      if (status == kPassed) status = RoleTest(row, row.Mittente);
     }
     if (status != kPassed) {
       RefuseDeal(row, TransferSenderBoardVeto, status);

@@ -94,6 +94,8 @@ int NewSkill(int skill, int divisor, const AgeBand& band) {
 
 }  // namespace
 
+int SkillGrowthDivisor(int skill, int role) { return kSkillRules[skill].divisor[RoleColumn(role)]; }
+
 void DevelopPlayers() {
   if (!g_DbConnection.IsOpen()) return;
   GiocatoriRow55 players;
@@ -105,12 +107,11 @@ void DevelopPlayers() {
     const int old[kSkills] = {players.TL,    players.T2,   players.T3,   players.RO,     players.RD,
                               players.Rec,   players.Ass,  players.Per,  players.Fatica, players.ST,
                               players.FAlli, players.CDif, players.COff, players.Vel};
-    const int column = RoleColumn(players.Ruolo);
     int developed[kSkills];
     for (int i = 0; i < kSkills; ++i) {
-      developed[i] =
-          std::clamp(NewSkill(old[i], kSkillRules[i].divisor[column], IsRatedSkill(i) ? band : unratedBand),
-                     kLowestDevelopedSkill, kHighestDevelopedSkill);
+      developed[i] = std::clamp(
+          NewSkill(old[i], SkillGrowthDivisor(i, players.Ruolo), IsRatedSkill(i) ? band : unratedBand),
+          kLowestDevelopedSkill, kHighestDevelopedSkill);
     }
     for (int i = 0; i < kSkills; ++i) players.SetField(kSkillRules[i].column, developed[i]);
     players.SetField("Potenziale", band.kept);

@@ -13,6 +13,11 @@ constexpr int kStaminaSkill = 8;
 constexpr int kFoulingSkill = 10;
 constexpr bool IsRatedSkill(int skill) { return skill != kStaminaSkill && skill != kFoulingSkill; }
 
+// How a skill (of the fourteen above) grows for a player of `role`: by the
+// potential's draw divided by this (2, 3 or 4), or 0 for a skill that only
+// swings.
+int SkillGrowthDivisor(int skill, int role);
+
 // Moves the fourteen skills of every player (free agents included, highest
 // IdGiocatore first) by his age band, potential and role, keeps them within
 // 57..87, cuts the potential and rates him again.

@@ -26,6 +26,7 @@
 #include "season/SeasonSql.h"
 #include "shell/GameRandom.h"
 #include "squad/RoleRatings.h"
+#include "squad/RoleSkillShapes.h"
 #include "squad/SquadNumbers.h"
 
 namespace {
@@ -66,20 +67,37 @@ constexpr int kSkillCount = 14;
 constexpr const char* kSkillColumns[kSkillCount] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
                                                     "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
 
-// A newcomer of each role, in the order of the columns above. His rated
-// skills have the shape the world's players of his role are made with (a
-// skill the development's floor holds up included), each raised by what the
-// growth of his potential gives it less than a skill that grows by half of
-// it: 4 points for a third, 6 for a quarter, 10 for a skill that only swings.
-// His stamina and fouling are where that growth takes them to the world's.
-// A role outside 1..5 takes the nearest.
-constexpr int kNewcomerSkills[kLastPlayerRole][kSkillCount] = {
-    {75, 60, 61, 55, 65, 72, 81, 73, 81, 61, 74, 72, 73, 78},
-    {75, 62, 63, 57, 59, 72, 71, 71, 81, 65, 76, 72, 74, 78},
-    {73, 66, 59, 55, 57, 78, 67, 75, 81, 67, 77, 74, 78, 81},
-    {71, 68, 60, 61, 65, 74, 65, 79, 81, 71, 79, 74, 70, 76},
-    {66, 68, 52, 67, 72, 70, 61, 71, 81, 82, 81, 65, 63, 73},
-};
+// A newcomer's skill, in the order of the columns above: his role's shape at
+// a newcomer's level, raised by the growth his potential will not give it
+// (a skill the development's floor holds up included). His stamina and
+// fouling, which his growth takes up to the world's, are born within 2 of
+// these, at most 80: drawn -5..+4 from where that growth would take them,
+// most newcomers were cut to 80.
+constexpr int kNewcomerStamina = 77;
+constexpr int kNewcomerFoulingAboveRole = 2;  // above his role's lowest habit ...
+constexpr int kNewcomerHighestFouling = 78;   // ... up to this
+constexpr int kNewcomerUnratedSpread = 2;
+
+int NewcomerSkill(int role, int skill) {
+  if (skill == kStaminaSkill) return kNewcomerStamina;
+  if (skill == kFoulingSkill)
+    return std::min(RoleSkillShapeOf(role).foulingLow + kNewcomerFoulingAboveRole, kNewcomerHighestFouling);
+  int growth = 0;
+  switch (SkillGrowthDivisor(skill, role)) {
+    case 0:
+      growth = kNewcomerGrowthSwinging;
+      break;
+    case 3:
+      growth = kNewcomerGrowthThird;
+      break;
+    case 4:
+      growth = kNewcomerGrowthQuarter;
+      break;
+    default:
+      break;
+  }
+  return kNewcomerLevel + RoleSkillShapeOf(role).offset[skill] + growth;
+}
 
 int Bounded(int value, int low, int high) { return std::clamp(value, low, high); }
 
@@ -234,14 +252,16 @@ int NewPlayerNation(int formerClub) {
 }
 
 // His role's newcomer's skills, the rated ones moved together to the
-// veteran's level of the role, each moved by -5..+4 (none below 51); then
+// veteran's level of the role, each moved by -5..+4 (stamina and fouling by
+// -2..+2; none below 51); then
 // the rated ones lowered a point at a time (none below 51) until the rating
 // of the role is at most a newcomer's highest level, and every skill kept at
 // most 80. A newcomer is as good as the veteran he replaces was, but he is
 // born to his role as the world's players are made, not to what a line of
 // veterans before him grew into.
 void NewPlayerSkills(const int* veteran, int role, int* skills) {
-  const int* newcomer = kNewcomerSkills[std::clamp(role, kFirstPlayerRole, kLastPlayerRole) - 1];
+  int newcomer[kSkillCount];
+  for (int i = 0; i < kSkillCount; ++i) newcomer[i] = NewcomerSkill(role, i);
   // The shift that sets him at the veteran's level once his skills below a
   // newcomer's lowest are raised to it.
   const double level = std::max(RoleSkillLevel(RatedSkills(veteran), role), double(kNewPlayerLowestSkill));
@@ -256,8 +276,10 @@ void NewPlayerSkills(const int* veteran, int role, int* skills) {
   // With every rated skill on the floor he is at its level, so this ends.
   while (levelAfterFloor(shift) > level) shift -= 1;
   for (int i = 0; i < kSkillCount; ++i) {
+    const int draw = IsRatedSkill(i) ? GameRand() % 10 - 5
+                                     : GameRand() % (2 * kNewcomerUnratedSpread + 1) - kNewcomerUnratedSpread;
     const int base = IsRatedSkill(i) ? static_cast<int>(std::lround(newcomer[i] + shift)) : newcomer[i];
-    skills[i] = std::max(base + GameRand() % 10 - 5, kNewPlayerLowestSkill);
+    skills[i] = std::max(base + draw, kNewPlayerLowestSkill);
   }
   // Every rated skill at 51 rates 50, so the lowering ends.
   while (OverallRoleRating(RatedSkills(skills), role) > kNewPlayerHighestLevel) {

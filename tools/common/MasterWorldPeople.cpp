@@ -10,6 +10,7 @@
 #include "market/ContractMoney.h"
 #include "season/PlayerDevelopment.h"
 #include "squad/Lineup.h"
+#include "squad/RoleSkillShapes.h"
 
 namespace {
 
@@ -33,36 +34,18 @@ constexpr int kEscapeClauseRating = 82;
 
 int Clamp(int v, int low, int high) { return std::max(low, std::min(high, v)); }
 
-// Skill profile of each role: the offset of every skill from the player's
-// level, and the ranges the fouling habit, the shot weights and the height
-// are drawn from.
-//
-// The match formulas take 50 as a neutral rating, and share the rebounds,
-// blocks and assists out by a rating's excess over it. Rebounding sits below
-// the level, the guards' far below it and the centres' a little above it (a
-// side then collects 35-40 boards a game, a centre more than twice a point
-// guard's), free-throw shooting above it (70-75 % made), and the fouling habit
-// high enough for 20-25 fouls a game, more for the big men. Blocking sits near
-// the level, the centres' well above it (a side blocks a few shots a game in
-// the live match, a centre three times a guard's), passing the point guards'
-// well above it and the centres' well below, and the shooters' three-point
-// touch above their two-point one. What the rebounding and the blocks give a
-// big man's overall rating his defence, steals, ball care and free throws take
-// back, so a centre rates like a guard of the same level. Enough power
-// forwards shoot threes to keep a side's attempts from the arc when its big
-// men take many of the minutes.
-struct RoleProfile {
-  int tl, t2, t3, ro, rd, rec, ass, per, fatica, st, cdif, coff, vel;
-  int falli[2];
+// The shot weights and the height of each role's players are drawn from
+// these ranges; their skills follow the role's shape. Enough power forwards
+// shoot threes to keep a side's attempts from the arc when its big men take
+// many of the minutes.
+struct RoleBuild {
   int qtl[2], qt2[2], qt3[2];
   int height[2];
 };
-constexpr RoleProfile kProfiles[5] = {
-    {6, -9, -8, -24, -14, 3, 12, 4, 2, -18, 3, 4, 9, {72, 86}, {10, 20}, {8, 14}, {10, 20}, {180, 193}},
-    {6, -7, -6, -22, -20, 3, -2, 2, 2, -14, 3, 5, 9, {74, 87}, {8, 16}, {10, 16}, {14, 26}, {188, 199}},
-    {4, -3, -10, -14, -12, 5, -6, 2, 1, -12, 5, 5, 12, {76, 88}, {10, 18}, {12, 20}, {8, 16}, {196, 206}},
-    {2, -1, -15, -8, -4, 1, -10, 6, 0, 2, 5, -3, 3, {78, 89}, {6, 12}, {14, 24}, {3, 10}, {201, 211}},
-    {-3, -1, -23, -2, 3, -3, -14, -2, -1, 13, -4, -10, 0, {80, 89}, {4, 10}, {16, 26}, {0, 3}, {206, 220}},
+constexpr RoleBuild kBuilds[kLastPlayerRole] = {
+    {{10, 20}, {8, 14}, {10, 20}, {180, 193}}, {{8, 16}, {10, 16}, {14, 26}, {188, 199}},
+    {{10, 18}, {12, 20}, {8, 16}, {196, 206}}, {{6, 12}, {14, 24}, {3, 10}, {201, 211}},
+    {{4, 10}, {16, 26}, {0, 3}, {206, 220}},
 };
 
 struct PeopleMaker {
@@ -149,14 +132,15 @@ struct PeopleMaker {
     p.role = role;
     p.nation = nation;
     Name(nation, &p.first, &p.last);
-    const RoleProfile& r = kProfiles[role - 1];
-    p.skills = {Skill(level, r.tl), Skill(level, r.t2),   Skill(level, r.t3),   Skill(level, r.ro),
-                Skill(level, r.rd), Skill(level, r.rec),  Skill(level, r.ass),  Skill(level, r.per),
-                Skill(level, r.st), Skill(level, r.cdif), Skill(level, r.coff), Skill(level, r.vel)};
+    const RoleSkillShape& shape = kRoleSkillShapes[role - 1];
+    const RoleBuild& r = kBuilds[role - 1];
+    const auto skill = [&](int k) { return Skill(level, shape.offset[k]); };
+    p.skills = {skill(0), skill(1), skill(2), skill(3),  skill(4),  skill(5),
+                skill(6), skill(7), skill(9), skill(11), skill(12), skill(13)};
     // Stamina sits above the other skills: only the live match reads it, and
     // fresher players there shoot as the league's shooters should.
-    p.fatica = Bounded(Skill(level, r.fatica) + kStaminaLift);
-    p.falli = Bounded(random.Range(r.falli[0], r.falli[1]));
+    p.fatica = Bounded(skill(kStaminaSkill) + kStaminaLift);
+    p.falli = Bounded(random.Range(shape.foulingLow, shape.foulingHigh));
     p.qtl = random.Range(r.qtl[0], r.qtl[1]);
     p.qt2 = random.Range(r.qt2[0], r.qt2[1]);
     p.qt3 = random.Range(r.qt3[0], r.qt3[1]);
