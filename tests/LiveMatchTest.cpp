@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/HeaderBar.h"
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
+#include "squad/Lineup.h"
 
 namespace {
 
@@ -839,17 +841,16 @@ TEST_F(LiveMatchTest, ALostBallIsNotAlwaysStolen) {
   }
 }
 
-// A manager who only watches: his side changes a player only when one must
-// leave, with the first available bench player, and he resumes every stop.
-TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
-  GameSrand(11);
-  StartMatch(1, 2);
+// A manager who only watches the team's side: it changes a player only when
+// one must leave, with the first available bench player, and he resumes every
+// stop.
+static void WatchToTheEnd(int team) {
   for (int ticks = 0; !LiveMatchOver() && ticks < 20000; ++ticks) {
     for (int k = 0; k < kOnCourt; ++k) {
-      if (g_MatchRatings[0][g_OnCourt[0][k]][RatingAvailable] != 0) continue;
-      for (int& row : g_Bench[0]) {
-        if (row < 0 || g_MatchRatings[0][row][RatingAvailable] == 0) continue;
-        std::swap(row, g_OnCourt[0][k]);
+      if (g_MatchRatings[team][g_OnCourt[team][k]][RatingAvailable] != 0) continue;
+      for (int& row : g_Bench[team]) {
+        if (row < 0 || g_MatchRatings[team][row][RatingAvailable] == 0) continue;
+        std::swap(row, g_OnCourt[team][k]);
         break;
       }
     }
@@ -859,6 +860,12 @@ TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
     }
     LiveMatchTick();
   }
+}
+
+TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
+  GameSrand(13);
+  StartMatch(1, 2);
+  WatchToTheEnd(0);
   ASSERT_TRUE(LiveMatchOver());
   SumTeamMatchStats();
   for (int t = 0; t < kMatchTeams; ++t) {
@@ -868,6 +875,88 @@ TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
   const int centreMinutes = g_MatchStats[1][g_StartingFive[1][kOnCourt - 1]][BoxMin];
   EXPECT_GE(centreMinutes, 18) << "the computer plays its centre";
   EXPECT_LE(centreMinutes, 36);
+}
+
+// The same shooter on the same 2,000 draws against defenders of CDif 40, 50
+// and 70: the better they defend, the fewer of his shots go in, and a marker
+// holds him as a zone of five like the marker does.
+TEST_F(LiveMatchTest, AGoodDefenderMakesAShotHarderInEveryDefence) {
+  struct Case {
+    int defence, cdif;
+  };
+  const Case cases[] = {
+      {DefenceManToMan, 40}, {DefenceManToMan, 50}, {DefenceManToMan, 70},
+      {DefenceZone23, 40},   {DefenceZone23, 50},   {DefenceZone23, 70},
+  };
+  constexpr int kShots = 2000;
+  int made[std::size(cases)] = {};
+  StartMatch(1, 2);
+  std::fill_n(g_OnCourtModifier[0], kOnCourt, 0);
+  SetOnCourt(0, RatingT2, {45, 45, 45, 45, 45});
+  for (size_t c = 0; c < std::size(cases); ++c) {
+    SetOnCourt(1, RatingCDif, std::vector<int>(kOnCourt, cases[c].cdif));
+    g_Defence[1][0] = cases[c].defence;
+    g_Defence[1][1] = 0;
+    GameSrand(5);
+    for (int k = 0; k < kShots; ++k) {
+      int roll = SimDraw(100);
+      ApplyShotModifiers(roll, 2, 0);
+      made[c] += roll < ShotThreshold(0, ShotTwo, 2);
+    }
+  }
+  for (size_t c = 0; c < std::size(cases); c += 3) {
+    const char* defence = cases[c].defence == DefenceManToMan ? "man to man" : "zone";
+    EXPECT_GT(made[c], made[c + 1]) << defence << ": 40 against 50";
+    EXPECT_GT(made[c + 1], made[c + 2]) << defence << ": 50 against 70";
+  }
+  for (size_t c = 0; c < 3; ++c) EXPECT_EQ(made[c], made[c + 3]) << "CDif " << cases[c].cdif;
+}
+
+// The side a manager runs is played as the computer's: between clubs of
+// equal rosters of good defenders, over a pinned batch of whole matches (the
+// manager at home in half of them), his side, which defends man to man and
+// here makes the changes the computer makes, scores about what the
+// computer's side scores. The bound is two and a half standard errors of the
+// mean difference of 400 games (a game's margin spreads some 13 points); a
+// marker who made the shot easier gave the computer's shots three points of
+// the roll against his side's one and a half, some two and a half points a
+// game.
+TEST_F(LiveMatchTest, AManagersSideAndAComputerSideOfEqualRostersScoreAlike) {
+  DbExecute(
+      "UPDATE Giocatori SET TL=70,T2=70,T3=65,RO=70,RD=70,Rec=70,Ass=70,Per=70,ST=70,CDif=80,COff=70,Vel=70,"
+      "Fatica=85 WHERE IdSquadra IN (1,2)");
+  for (int club = 1; club <= 2; ++club) AutoSelectLineup(club);  // the same minutes and shot shares
+  constexpr int kGames = 400;
+  double manager = 0, computer = 0;
+  for (int m = 0; m < kGames; ++m) {
+    const int team = m % 2;
+    // The manager's side changed as the computer changes its own.
+    const int asComputer = team == 0 ? SidesTeam1Manager : SidesTeam0Manager;
+    DbTransaction transaction;
+    DbExecute("UPDATE Giocatori SET Scelto=-1 WHERE IdSquadra=?", 1 + team);  // his call-up
+    GameSrand(300 + m);
+    StartMatch(1, 2, team == 0 ? SidesTeam0Manager : SidesTeam1Manager);
+    RefreshDefences(0);  // the computer draws its defence, as at kick-off
+    for (int ticks = 0; !LiveMatchOver() && ticks < 20000; ++ticks) {
+      for (int k = 0; k < kOnCourt; ++k) {
+        if (g_MatchRatings[team][g_OnCourt[team][k]][RatingAvailable] == 0) MakeAiSubstitution(asComputer, k);
+      }
+      if (!MatchTimerRunning()) {
+        StartMatchTimer();
+        ComputeOnCourtModifiers();
+      }
+      const int clock = g_AiSubstitutionClock;
+      LiveMatchTick();
+      if (g_AiSubstitutionClock < clock) MakeAiSubstitution(asComputer, -1);
+    }
+    ASSERT_TRUE(LiveMatchOver());
+    manager += g_MatchScore[team];
+    computer += g_MatchScore[1 - team];
+    ResetLiveMatch();
+    DbExecute("DELETE FROM Infermeria WHERE IdInfermeria>1");
+    ResetGlobals();
+  }
+  EXPECT_NEAR(manager / kGames, computer / kGames, 1.6);
 }
 
 // The shooter is drawn by the shot shares over a common base: the first

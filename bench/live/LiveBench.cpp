@@ -10,10 +10,12 @@
 //
 //   bench_live [master database] [--keep FILE] [--manager [--division 1|2]] [--pairings]
 //
-// --keep FILE keeps the final database, with the last match's play-by-play.
+// --keep FILE keeps the final database, with the last match's play-by-play
+// (not with --pairings, which is refused with it).
 // --manager plays the league matches of the six countries as a manager who
-// watches them: his side (home and away in turn) changes a player only when
-// one cannot go on, with the first available bench player, and resumes every
+// watches them: each pairing twice, his side at home and then away, so that
+// both sides field the same clubs; his side changes a player only when one
+// cannot go on, with the first available bench player, and resumes every
 // stop; the computer runs the other side. The first divisions are played, then
 // the second ones (--division picks one), and the lines come per division and
 // side, "a1_manager_", "a1_opponent_", "a2_manager_" and "a2_opponent_" first,
@@ -335,20 +337,24 @@ void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, boo
     for (const auto& league : leagues)
       for (int club : league) AutoSelectLineup(club);
   }
-  for (int k = 0; k < kMatches; ++k) {
-    const std::vector<int>& clubs = leagues[k % leagues.size()];
+  // The watching manager plays each pairing twice, at home and then away,
+  // so that his side and the computer's field the same clubs.
+  const int plays = manager ? 2 : 1;
+  for (int k = 0; k < plays * kMatches; ++k) {
+    const int pairing = k / plays;
+    const size_t league = pairing % leagues.size();
+    const std::vector<int>& clubs = leagues[league];
     const int n = int(clubs.size());
-    const int j = k / int(leagues.size());
+    const int j = pairing / int(leagues.size());
     if (n < 2) continue;
     const int home = clubs[(2 * j) % n];
     const int away = clubs[(2 * j + 1 + (2 * j / n) * 2) % n];
     if (home == away) continue;
     DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE Archiviato=0 AND DataFine<=?", g_CurrentDate);
-    const bool last = k == kMatches - 1;
+    const bool last = k == plays * kMatches - 1;
     {
       std::optional<DbTransaction> transaction;
       if (!wholeSeconds) transaction.emplace();
-      // The watching manager plays at home and away in turn.
       const int managerTeam = manager ? k % 2 : 0;
       SetContext(home, away, managerTeam == 0 ? SidesTeam0Manager : SidesTeam1Manager);
       CallUpStandIn(g_MatchTeams[managerTeam]);
@@ -359,7 +365,6 @@ void PlayMatches(const std::vector<std::vector<int>>& leagues, bool manager, boo
       run.managerSideShares.AddSide(g_MatchTeamTotals[managerTeam][BoxPunti], LiveSide(managerTeam));
       run.opponentSide.Add(1 - managerTeam);
       for (int t = 0; t < kMatchTeams; ++t) run.both.Add(t);
-      const size_t league = k % leagues.size();
       if (league < kCountries) {
         run.leaguePoints[league] += g_MatchTeamTotals[0][BoxPunti] + g_MatchTeamTotals[1][BoxPunti];
         run.leagueGames[league] += kMatchTeams;
@@ -500,6 +505,10 @@ int main(int argc, char** argv) {
   }
   if (division < 0 || division > 2) {
     std::fprintf(stderr, "bench_live: --division is 1 or 2\n");
+    return 1;
+  }
+  if (pairings && !keep.empty()) {
+    std::fprintf(stderr, "bench_live: --keep goes with the default run or --manager, not with --pairings\n");
     return 1;
   }
   const std::filesystem::path dir = OpenBenchWorkingCopy("bench_live", "live", master);

@@ -214,14 +214,17 @@ void ApplyShotModifiers(int& roll, int slot, int team) {
     const int row = g_OnCourt[defence][marker];
     const MatchRatingRow& d = g_MatchRatings[defence][row];
     const int suitability = LoadedRoleSuitability(defence, row, d[RatingRuolo]);
-    // A good marker makes the shot easier here: the sense the game has always had.
-    roll += -3 - ((d[RatingCDif] - 50) * suitability / 100) / 10;
+    // Deliberately the better the marker, the harder the shot, as a zone of
+    // good defenders makes it: a point of the roll for each ten points of
+    // his CDif over 50, as far as he suits his role.
+    roll += -3 + ((d[RatingCDif] - 50) * suitability / 100) / 10;
   } else {
     int cdif = 0;
     for (int k = 0; k < kOnCourt; ++k) cdif += OnCourtRating(defence, k)[RatingCDif];
     roll += (cdif - 250) / 50 - 3;
   }
-  roll += g_Defence[defence][1] / 2000 - 5;
+  // The defence's parameter, and the level from which every shot starts.
+  roll += g_Defence[defence][1] / 2000 - 8;
 }
 
 bool RollBlock(int defendingTeam) {
