@@ -223,9 +223,9 @@ TEST(ManagerSimSteps, AttemptsFollowTheBallsWon) {
   SimSide home = SideWithAttempts(10);
   SimSide away = SideWithAttempts(10);
   home.totals[BoxRO] = 12;
-  home.totals[BoxPer] = 15;
   home.totals[BoxRec] = 9;
-  away.totals[BoxRO] = 10;  // d = -4
+  away.totals[BoxRO] = 10;
+  away.totals[BoxRec] = 15;  // d = -4
   BalanceAttempts(home, away);
   EXPECT_EQ(Attempts(home), (std::vector<int>{0, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1, 1}));
   EXPECT_EQ(Attempts(away), (std::vector<int>{2, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1}));

@@ -1,6 +1,8 @@
 // The quick simulation of a computer match: minutes, counters, shots, the
 // catch-up, overtime, injuries and the whole match on a small world.
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -181,7 +183,7 @@ TEST(QuickSimSteps, CountersFollowTheDrawsAndTruncateTowardZero) {
     const SimStatRow& r = side.rows[0];
     EXPECT_EQ(r[BoxRD], (30 - 2) / (9 + d[0] % 2));
     EXPECT_EQ(r[BoxRO], (30 - 2) / (13 + d[1] % 3));
-    EXPECT_EQ(r[BoxPer], std::max(0, (-2 + (1 + d[2] % 2) * 30) / 20));
+    EXPECT_EQ(r[BoxPer], std::max(0, (-2 + (1 + d[2] % 2) * 30) / kSimTurnoverDivisor));
     EXPECT_EQ(r[BoxRec], (1 + d[3] % 2) * 30 / 20);
     EXPECT_EQ(r[BoxAss], 30 / (12 + d[4] % 4));
     EXPECT_EQ(r[BoxST], d[5] % 2 * 30 / 20);
@@ -523,9 +525,8 @@ TEST_F(QuickSimMatchTest, PlayersPlayTheirRoles) {
   DbExecute("UPDATE Giocatori SET RD=76, RO=72, ST=80, Ass=60 WHERE Ruolo=5 AND IdSquadra<=2");
   double rebounds[6] = {}, blocks[6] = {}, assists[6] = {}, minutes[6] = {};
   for (unsigned seed = 1; seed <= 20; ++seed) {
-    GameSrand(seed);
     SimSide sides[2];
-    PlayComputerMatch(1, 2, sides);
+    PlayPinned("computer", seed, sides);
     for (const SimSide& side : sides) {
       for (int j = 0; j < side.rostered; ++j) {
         const int role = (side.roster[j].id % 100 - 1) % 5 + 1;
@@ -535,7 +536,6 @@ TEST_F(QuickSimMatchTest, PlayersPlayTheirRoles) {
         minutes[role] += side.rows[j][BoxMin];
       }
     }
-    DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
   }
   const auto per40 = [&](const double* counter, int role) { return 40 * counter[role] / minutes[role]; };
   EXPECT_GE(per40(rebounds, 5), 1.8 * per40(rebounds, 1));
@@ -568,16 +568,14 @@ TEST_F(QuickSimMatchTest, ASidesLeaderTakesALeadersShare) {
               " WHERE IdGiocatore=" + std::to_string(c.leader));
     double counted = 0, minutes = 0;
     for (unsigned seed = 1; seed <= 20; ++seed) {
-      GameSrand(seed);
       SimSide sides[2];
-      PlayComputerMatch(1, 2, sides);
+      PlayPinned("computer", seed, sides);
       for (int j = 0; j < sides[0].rostered; ++j) {
         if (sides[0].roster[j].id != c.leader) continue;
         const SimStatRow& row = sides[0].rows[j];
         counted += c.boards ? row[BoxRD] + row[BoxRO] : row[BoxAss];
         minutes += row[BoxMin];
       }
-      DbExecute("UPDATE Infermeria SET Archiviato=-1 WHERE IdInfermeria>4");
     }
     ASSERT_GT(minutes, 0) << c.name;
     const double per36 = 36 * counted / minutes;
@@ -709,6 +707,50 @@ TEST_F(QuickSimMatchTest, MarginsComeFromPlay) {
   EXPECT_LE(std::abs(routGap / routs), 3);
   ASSERT_GT(overtimes, 0);
   EXPECT_LE(double(overtimeMargins) / overtimes, kCloseGame);
+}
+
+// Every counter that follows an event follows it, in both engines, over a
+// pinned batch at gaps of 0, 5 and 10 rating points: no side takes more
+// boards than the other side missed, steals more balls than the other side
+// lost or assists more baskets than it made, and a side's leading rebounder
+// varies from game to game by 1.5 boards or more (about as many as he takes
+// and their square root, some 2.5; drawn from his minutes alone, his boards
+// varied by under one).
+TEST_F(QuickSimMatchTest, CountersFollowTheirEvents) {
+  constexpr int kMatches = 60;
+  CopyShares();
+  for (const char* engine : {"computer", "manager"}) {
+    for (int gap : {0, 5, 10}) {
+      const std::string what = std::string(engine) + " gap " + std::to_string(gap);
+      RateClub(1, 70 + gap);
+      RateClub(2, 70);
+      std::vector<int> boards[kBoxScorePlayers];
+      for (unsigned seed = 1; seed <= kMatches; ++seed) {
+        SimSide sides[2];
+        PlayPinned(engine, seed, sides);
+        for (int s = 0; s < 2; ++s) {
+          const SimStatRow& own = sides[s].totals;
+          const SimStatRow& other = sides[1 - s].totals;
+          const int misses =
+              other[BoxT2T] - other[BoxT2F] + other[BoxT3T] - other[BoxT3F] + other[BoxTLT] - other[BoxTLF];
+          EXPECT_LE(own[BoxRD] + other[BoxRO], misses) << what << " seed " << seed;
+          EXPECT_LE(own[BoxRec], other[BoxPer]) << what << " seed " << seed;
+          EXPECT_LE(own[BoxAss], own[BoxT2F] + own[BoxT3F]) << what << " seed " << seed;
+        }
+        for (int j = 0; j < sides[0].rostered; ++j)
+          boards[j].push_back(sides[0].rows[j][BoxRD] + sides[0].rows[j][BoxRO]);
+      }
+      const auto mean = [](const std::vector<int>& v) {
+        return std::accumulate(v.begin(), v.end(), 0.0) / v.size();
+      };
+      const std::vector<int>& leader = *std::max_element(
+          std::begin(boards), std::end(boards),
+          [&](const std::vector<int>& a, const std::vector<int>& b) { return mean(a) < mean(b); });
+      double squares = 0;
+      for (int b : leader) squares += (b - mean(leader)) * (b - mean(leader));
+      EXPECT_GE(std::sqrt(squares / (leader.size() - 1)), 1.5) << what << ", his mean " << mean(leader);
+    }
+  }
 }
 
 TEST_F(QuickSimMatchTest, SamePinnedSeedSameMatch) {

@@ -130,6 +130,18 @@
 // and at the opening, every tenth season and the last, by age band:
 //   skill_TL_age21_S, ..._age25_S, ..._age29_S, ..._age33_S   the same for
 //       the league players aged 21-24, 25-28, 29-32 and 33 or more
+// In late June of season S, before its rollover, over the league games of
+// the six countries (both divisions, every phase):
+//   rebound_game_sd_S, assist_game_sd_S   the mean per-game standard
+//       deviation of the players of 20 games or more who average 8 rebounds
+//       or more, and 5 assists or more
+//   box_score_event_faults_S   the sides over a bound of the events: more
+//       defensive rebounds, with the other side's offensive ones, than the
+//       other side missed field goals and free throws, more steals than the
+//       other side's turnovers, more assists than made field goals
+//   rebounds_a1_S, assists_a1_S, steals_a1_S, turnovers_a1_S and the same
+//       with a2   per team and game in each division
+// And over the run box_score_event_faults, their sum.
 // And the run's wall-clock time, seconds.
 //
 //   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
@@ -1028,9 +1040,100 @@ void MeasureBoxScores(Lines* lines, int season) {
   MeasureLeaders(lines, season);
 }
 
+// What the league games' box scores say of the events of play: whether a
+// player's rebounds and assists vary from game to game, whether any side
+// took more boards, steals or assists than the events allow, and the
+// counters per team and game in each division.
+class CounterEvents {
+ public:
+  // Over the season's league games so far.
+  void Measure(int season) {
+    MeasureSpread(season);
+    MeasureFaults(season);
+    for (const auto& r : BenchSelect("SELECT q.Girone, AVG(s.RD+s.RO), AVG(s.Ass), AVG(s.Rec), AVG(s.Per) "
+                                     "FROM StorySq s JOIN Squadre q "
+                                     "ON q.Id=s.IdSq WHERE s.Totali=0 AND s.Evento BETWEEN 1 AND 6 AND "
+                                     "q.Girone IN (1,2) GROUP BY 1")) {
+      const std::string division = "_a" + r[0];
+      lines_["rebounds" + division][season] = std::stod(r[1]);
+      lines_["assists" + division][season] = std::stod(r[2]);
+      lines_["steals" + division][season] = std::stod(r[3]);
+      lines_["turnovers" + division][season] = std::stod(r[4]);
+    }
+  }
+  void Print() const {
+    int faults = 0;
+    for (const auto& [name, seasons] : lines_) {
+      for (const auto& [season, value] : seasons) std::printf("%s_%d: %.2f\n", name.c_str(), season, value);
+    }
+    const auto found = lines_.find("box_score_event_faults");
+    if (found != lines_.end()) {
+      for (const auto& [season, value] : found->second) faults += int(value);
+    }
+    std::printf("box_score_event_faults: %d\n", faults);
+  }
+
+ private:
+  static constexpr double kManyRebounds = 8, kManyAssists = 5;
+
+  // The mean per-game standard deviation of the players of 20 league games
+  // or more who average 8 rebounds or more, and of those who average 5
+  // assists or more.
+  void MeasureSpread(int season) {
+    double reboundSds = 0, assistSds = 0;
+    int rebounders = 0, passers = 0;
+    const auto sd = [](double n, double sum, double squares) {
+      return std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1)));
+    };
+    for (const auto& r :
+         BenchSelect("SELECT COUNT(*), SUM(RD+RO), SUM((RD+RO)*(RD+RO)), SUM(Ass), SUM(Ass*Ass) "
+                     "FROM Story WHERE Evento BETWEEN 1 AND 6 AND Min>0 GROUP BY NumG HAVING "
+                     "COUNT(*)>=" +
+                     std::to_string(kEnoughGames))) {
+      const double n = std::stod(r[0]);
+      if (std::stod(r[1]) >= kManyRebounds * n) {
+        reboundSds += sd(n, std::stod(r[1]), std::stod(r[2]));
+        ++rebounders;
+      }
+      if (std::stod(r[3]) >= kManyAssists * n) {
+        assistSds += sd(n, std::stod(r[3]), std::stod(r[4]));
+        ++passers;
+      }
+    }
+    lines_["rebound_game_sd"][season] = Ratio(reboundSds, rebounders);
+    lines_["assist_game_sd"][season] = Ratio(assistSds, passers);
+  }
+
+  // The sides of the league games whose box score breaks a bound of the
+  // events, the two sides of a game read from the calendar.
+  void MeasureFaults(int season) {
+    const auto over = [](const std::string& side, const std::string& other) {
+      return "((" + side + ".RD+" + other + ".RO>" + other + ".T2T-" + other + ".T2F+" + other + ".T3T-" +
+             other + ".T3F+" + other + ".TLT-" + other + ".TLF) OR " + side + ".Rec>" + other + ".Per OR " +
+             side + ".Ass>" + side + ".T2F+" + side + ".T3F)";
+    };
+    const auto line = [](const std::string& alias, const std::string& club, const std::string& league) {
+      return " JOIN StorySq " + alias + " ON " + alias + ".IdSq=" + club + " AND " + alias +
+             ".Evento=" + league + " AND " + alias + ".Fase=c.Fase AND " + alias +
+             ".Giornata=c.Ngiornata AND " + alias + ".Totali=0";
+    };
+    int faults = 0;
+    for (int k = 0; k < kLeagueCount; ++k) {
+      const std::string league = std::to_string(k + 1);
+      faults += int(Number("SELECT SUM(" + over("h", "a") + "+" + over("a", "h") + ") FROM " +
+                           kLeagues[k].calendar + " c" + line("h", "c.Casa", league) +
+                           line("a", "c.Fuori", league) + " WHERE c.PtCasa+c.PtFuori>0"));
+    }
+    lines_["box_score_event_faults"][season] = faults;
+  }
+
+  std::map<std::string, std::map<int, double>> lines_;
+};
+
 // The career, the manager's resignation, then turn after turn until the
 // last season's rollover.
-bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginShape* margins) {
+bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginShape* margins,
+                 CounterEvents* events) {
   if (!StartBenchCareer(kBenchClub, "bench_world", true)) return false;
   MeasureLevel(lines, 0);
   MeasureSkills(lines, 0, true);
@@ -1053,6 +1156,7 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginSha
     if (TenthSeason(season, seasons)) MeasureBoxScores(lines, season);
     if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1))
       MeasureStrengthAndMinutes(lines, season, &standings);
+    if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1)) events->Measure(season);
     const int seasonYear = g_SeasonYear;
     const std::map<std::string, double> awaiting = ClubsAwaitingPresident();
     const std::map<int, double> strengths = LeagueStrengths();
@@ -1137,7 +1241,8 @@ int main(int argc, char** argv) {
   Lines lines;
   double strongestTitlePct = 0;
   MarginShape margins;
-  const bool played = PlaySeasons(seasons, &lines, &strongestTitlePct, &margins);
+  CounterEvents events;
+  const bool played = PlaySeasons(seasons, &lines, &strongestTitlePct, &margins, &events);
   DbCloseConnection();
   const bool kept = keep.empty() || DbCopyDatabaseFile((dir / "tmp.rvk").string(), keep);
   if (!kept) std::fprintf(stderr, "bench_world: could not write %s\n", keep.c_str());
@@ -1146,6 +1251,7 @@ int main(int argc, char** argv) {
   lines.Print();
   std::printf("strongest_title_pct: %.2f\n", strongestTitlePct);
   margins.Print();
+  events.Print();
   std::printf("seconds: %.1f\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   return played && kept ? 0 : 1;

@@ -19,15 +19,11 @@ constexpr int kDrainEvery = 10;
 constexpr int kAiSubstitutionEvery = 150;
 constexpr int kFoulsNeedDefenders = 6;  // a side with fewer available commits no fouls
 constexpr int kPaintRoll = 10;          // a made two below this roll was scored in the paint
-constexpr int kDefensiveReboundBase = 33;
 // The rebound contest's edge, five times the rating gap, over this: a point of
 // rating is a point of the chance, so a mismatch under the basket tilts a game
 // without leaving a side with a dozen rebounds in forty minutes.
 constexpr int kReboundEdgeDivisor = 5;
 constexpr int kStealBase = 18;  // the ball is lost when a draw 0..99 is at most this, less the cover's edge
-// Of the lost balls, in %, those stolen: the others go out of bounds, on a
-// step or a bad pass.
-constexpr int kStolenShare = 55;
 constexpr int kComputerTimeoutRange = 250;
 
 MatchRatingRow& Rating(int team, int slot) { return g_MatchRatings[team][g_OnCourt[team][slot]]; }

@@ -1,11 +1,12 @@
 #pragma once
 // The quick simulation of a match that nobody watches: each rostered
 // player's minutes are drawn, his box-score counters follow from his ratings
-// and minutes, every shot is rolled, and a side may lose one player to an
-// injury. The steps below are shared by the computer match and the
-// manager's unwatched fixture; all arithmetic is 32-bit integer arithmetic
-// truncated toward zero, and every random draw is taken in the order the
-// steps take them.
+// and minutes, every shot is rolled, the misses are rebounded, the turnovers
+// stolen and the baskets assisted by the players those counters weigh, and a
+// side may lose one player to an injury. The steps below are shared by the
+// computer match and the manager's unwatched fixture; all arithmetic is
+// 32-bit integer arithmetic truncated toward zero, and every random draw is
+// taken in the order the steps take them.
 
 #include <string_view>
 #include <vector>
@@ -110,6 +111,21 @@ constexpr int kSimReboundShareFloor = 44;
 constexpr int kSimAssistShareFloor = 54;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
+// A player's turnovers are his minutes, once or twice, with a part of his
+// rating's distance from the neutral one, over this: a side loses the ball
+// about fifteen times a game.
+constexpr int kSimTurnoverDivisor = 16;
+// The events of play, in both engines. A missed shot goes to the defence when
+// a draw of 100 is above this, less the defence's edge in rebounding: about
+// two boards in three.
+constexpr int kDefensiveReboundBase = 33;
+// Of the balls a side loses, in %, those the other side steals: the others go
+// out of bounds, on a step or a bad pass.
+constexpr int kStolenShare = 55;
+// A basket is assisted, in %, with half its passers' mean Ass and this: a
+// point of passing is half a point of the chance, as in the live match, and
+// a side gives about sixteen assists a game.
+constexpr int kSimAssistBase = 20;
 
 // A draw R(n): the generator's next number modulo n, 0..n-1. A modulus of 0
 // still takes the draw and counts 0.
@@ -175,6 +191,23 @@ int SimCatchUp(int lead);
 // other counter moves in it. An overtime in which nobody has a shot, or the
 // last of kSimMostOvertimes, leaves the score level.
 void PlaySimGame(SimSide sides[2], int threeBonus, int edge);
+// Credits the game's events, once it is played and its injuries rolled, to
+// the players who made them; the defensive and offensive rebounds, steals and
+// assists drawn for the rows before the shots are only the weights of these
+// draws (each row's Val moves with its counters), so no side takes more
+// boards than the other side missed, steals more balls than the other side
+// lost, or assists more baskets than it made:
+// - each missed field goal, and each missed free throw that ends its pair
+//   (one in two), is rebounded by the defence when a draw of 100 is above
+//   kDefensiveReboundBase less the defence's edge (its players' mean RD in
+//   their minutes less the shooters' mean RO), by the shooting side
+//   otherwise;
+// - each turnover is stolen by the other side kStolenShare times in 100;
+// - each basket is assisted when a draw of 100 is below kSimAssistBase and half
+//   the mean Ass of the scorer's team-mates in their minutes, by one of them.
+// Each event goes to a player of the side who played, drawn by the counter
+// his ratings and minutes drew (by his minutes when nobody's drew any).
+void CreditSimEvents(SimSide sides[2]);
 // The row's Val, added to the side's.
 void RateRow(SimSide& side, int row);
 // The row's injury roll (always drawn): true when the draw modulo
@@ -187,9 +220,9 @@ void MarkSideInjured(SimSide& side);
 // and minutes (by minutes when none drew any; the fouls left over by the
 // division go to the largest remainders); each row's Val moves with them.
 void ShareFoulsDrawn(SimSide& side, const SimSide& other);
-// The end of both engines' match: each side's fouls drawn are the other's
-// fouls committed, and a side that lost a player has its line-up chosen
-// again.
+// The end of both engines' match: its events are credited, each side's
+// fouls drawn are the other's fouls committed, and a side that lost a player
+// has its line-up chosen again.
 void FinishSimMatch(SimSide sides[2]);
 
 // A whole computer match: reseeds the generator, draws both sides' minutes

@@ -105,7 +105,7 @@ void DrawManagerCounters(SimSide& side, int row) {
               (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor)) /
                  20);
   set(BoxRO, ((p.ro - kNeutralRating) / 10 + (1 + SimDraw(2)) * m) / 30);
-  set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
+  set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / kSimTurnoverDivisor);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxAss, ((p.ass - kNeutralRating) / 25 +
                (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::ass, kSimAssistShareFloor)) /
@@ -116,7 +116,7 @@ void DrawManagerCounters(SimSide& side, int row) {
 }
 
 void BalanceAttempts(SimSide& home, SimSide& away) {
-  const int d = home.totals[BoxRO] - away.totals[BoxRO] - home.totals[BoxPer] + home.totals[BoxRec];
+  const int d = home.totals[BoxRO] - away.totals[BoxRO] + home.totals[BoxRec] - away.totals[BoxRec];
   // Only rows that hold a player are visited, so the totals add up.
   BalanceSide(home, -d);
   BalanceSide(away, d);

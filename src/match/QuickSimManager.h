@@ -15,8 +15,10 @@ void LoadCalledUpRoster(SimSide& side);
 // The counters of a row of a manager's fixture (ten draws); h comes from
 // the player's usual minutes.
 void DrawManagerCounters(SimSide& side, int row);
-// Moves attempts between the sides by the balls each won: the home side's
-// balance is -(home RO - away RO - home Per + home Rec), the away side's its
+// Moves attempts between the sides by the balls each won: its offensive
+// rebounds as its rows drew them before the shots (the weights of its boards
+// in play) and the other side's turnovers, less its own. The home side's
+// balance is -(home RO - away RO + away Per - home Per), the away side's its
 // opposite; rows 0..9 in turn give or take a free throw, a two or a three.
 // Only rows that hold a player are visited.
 void BalanceAttempts(SimSide& home, SimSide& away);

@@ -231,7 +231,7 @@ void DrawComputerCounters(SimSide& side, int row) {
       (SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor) + (p.rd - kNeutralRating) / 2) /
           (kDefensiveReboundDivisor + SimDraw(2)));
   set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
-  set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
+  set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / kSimTurnoverDivisor);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
   set(BoxAss,
       (SimRoleMinutes(side, row, &SimPlayer::ass, kSimAssistShareFloor) + (p.ass - kNeutralRating) / 2) /
@@ -410,6 +410,104 @@ void PlaySimGame(SimSide sides[2], int threeBonus, int edge) {
   }
 }
 
+namespace {
+
+// The counters whose drawn values weigh the players in the game's events.
+enum SimEvent { SimEventDefensive, SimEventOffensive, SimEventSteal, SimEventAssist, kSimEvents };
+constexpr int kEventColumns[kSimEvents] = {BoxRD, BoxRO, BoxRec, BoxAss};
+using SimEventWeights = int[kSimEvents][kBoxScorePlayers];
+constexpr int kChanceRange = 100;
+
+// Draws one of the side's players who played, `except` aside, by `weights`,
+// or by his minutes when none of them weighs anything; -1 when nobody played.
+int DrawEventRow(const SimSide& side, const int* weights, int except) {
+  const auto played = [&](int j) { return j != except && side.rows[j][BoxMin] > 0; };
+  int sum = 0;
+  for (int j = 0; j < side.rostered; ++j) sum += played(j) ? weights[j] : 0;
+  const bool byMinutes = sum == 0;
+  for (int j = 0; j < side.rostered && byMinutes; ++j) sum += played(j) ? side.rows[j][BoxMin] : 0;
+  if (sum == 0) return -1;
+  int r = SimDraw(sum);
+  for (int j = 0; j < side.rostered; ++j) {
+    if (!played(j)) continue;
+    r -= byMinutes ? side.rows[j][BoxMin] : weights[j];
+    if (r < 0) return j;
+  }
+  return -1;
+}
+
+// Adds `change` to a counter of the row and to its Val, in his line and the
+// side's.
+void MoveRatedCounter(SimSide& side, int row, int column, int change) {
+  for (SimStatRow* r : {&side.rows[row], &side.totals}) {
+    (*r)[column] += change;
+    (*r)[BoxVal] += change;
+  }
+}
+
+// One event of the row's player (none when nobody played).
+void CreditEvent(SimSide& side, int row, int column) {
+  if (row >= 0) MoveRatedCounter(side, row, column, 1);
+}
+
+// The side's players' mean rating in their minutes, `except` aside (0 when
+// nobody else played).
+int MeanInMinutes(const SimSide& side, int SimPlayer::*rating, int except = -1) {
+  long weighted = 0;
+  long minutes = 0;
+  for (int j = 0; j < side.rostered; ++j) {
+    if (j == except) continue;
+    weighted += long(side.rows[j][BoxMin]) * (side.roster[j].*rating);
+    minutes += side.rows[j][BoxMin];
+  }
+  return minutes != 0 ? int(weighted / minutes) : 0;
+}
+
+// The rebounds, steals and assists of the shooting side's possessions: the
+// boards of its misses, the steals of its turnovers, the passes of its
+// baskets.
+void CreditPossessions(SimSide& shooters, const SimEventWeights& own, SimSide& defence,
+                       const SimEventWeights& other) {
+  const SimStatRow& t = shooters.totals;
+  int misses = t[BoxT2T] - t[BoxT2F] + t[BoxT3T] - t[BoxT3F];
+  for (int k = t[BoxTLT] - t[BoxTLF]; k > 0; --k) misses += SimDraw(2) == 0;  // the last of its pair
+  const int edge = MeanInMinutes(defence, &SimPlayer::rd) - MeanInMinutes(shooters, &SimPlayer::ro);
+  for (int k = 0; k < misses; ++k) {
+    if (SimDraw(kChanceRange) > kDefensiveReboundBase - edge)
+      CreditEvent(defence, DrawEventRow(defence, other[SimEventDefensive], -1), BoxRD);
+    else
+      CreditEvent(shooters, DrawEventRow(shooters, own[SimEventOffensive], -1), BoxRO);
+  }
+  for (int k = 0; k < t[BoxPer]; ++k) {
+    if (SimDraw(kChanceRange) < kStolenShare)
+      CreditEvent(defence, DrawEventRow(defence, other[SimEventSteal], -1), BoxRec);
+  }
+  for (int row = 0; row < shooters.rostered; ++row) {
+    const int chance = MeanInMinutes(shooters, &SimPlayer::ass, row) / 2 + kSimAssistBase;
+    for (int k = shooters.rows[row][BoxT2F] + shooters.rows[row][BoxT3F]; k > 0; --k) {
+      if (SimDraw(kChanceRange) < chance)
+        CreditEvent(shooters, DrawEventRow(shooters, own[SimEventAssist], row), BoxAss);
+    }
+  }
+}
+
+}  // namespace
+
+void CreditSimEvents(SimSide sides[2]) {
+  SimEventWeights weights[2] = {};
+  for (int s = 0; s < 2; ++s) {
+    for (int e = 0; e < kSimEvents; ++e) {
+      const int column = kEventColumns[e];
+      for (int j = 0; j < sides[s].rostered; ++j) {
+        weights[s][e][j] = sides[s].rows[j][column];
+        MoveRatedCounter(sides[s], j, column, -weights[s][e][j]);
+      }
+    }
+  }
+  CreditPossessions(sides[0], weights[0], sides[1], weights[1]);
+  CreditPossessions(sides[1], weights[1], sides[0], weights[0]);
+}
+
 void RateRow(SimSide& side, int row) {
   SimStatRow& l = side.rows[row];
   l[BoxVal] = l[BoxPunti] + l[BoxTLF] + l[BoxT2F] + l[BoxT3F] + l[BoxRD] + l[BoxRO] + l[BoxRec] + l[BoxAss] +
@@ -437,15 +535,12 @@ void ShareFoulsDrawn(SimSide& side, const SimSide& other) {
   int shares[kBoxScorePlayers] = {};
   ShareOut(other.totals[BoxFalliF], weights, side.rostered, shares);
   for (int j = 0; j < side.rostered; ++j) {
-    const int change = shares[j] - side.rows[j][BoxFalliS];
-    for (SimStatRow* r : {&side.rows[j], &side.totals}) {
-      (*r)[BoxFalliS] += change;
-      (*r)[BoxVal] += change;
-    }
+    MoveRatedCounter(side, j, BoxFalliS, shares[j] - side.rows[j][BoxFalliS]);
   }
 }
 
 void FinishSimMatch(SimSide sides[2]) {
+  CreditSimEvents(sides);
   ShareFoulsDrawn(sides[0], sides[1]);
   ShareFoulsDrawn(sides[1], sides[0]);
   for (int s = 0; s < 2; ++s) {
