@@ -88,33 +88,36 @@ TEST_F(TransferCompletionTest, TheBoardsCheckInjuriesAndSquadSizes) {
 }
 
 TEST_F(TransferCompletionTest, AComputerClubsBoardKeepsEveryRoleAndCrowdsNone) {
-  // The buyer (club 3) and the seller (club 4) hold two players of each
-  // role but centres, and their centres; the buyer asks for the centre 4000,
-  // offering its player 3000 or money.
+  // The buyer (club 3) and the seller (club 4, or a club outside the leagues)
+  // hold two players of each role but centres, and their centres; the buyer
+  // asks for the centre 4000, offering its player 3000 or money.
   struct Case {
     const char* name;
     int buyerCentres, sellerCentres;
     int offeredRole;  // 0: money only
+    int seller, sellerRating;
     int progress;
   };
   const Case cases[] = {
-      {"a fourth centre", 3, 2, 0, TransferOfficial},
-      {"a fifth centre", 4, 2, 0, TransferSenderBoardVeto},
-      {"a centre for one of five", 4, 2, 5, TransferOfficial},
-      {"the seller's last centre", 2, 1, 1, TransferReceiverBoardVeto},
-      {"the seller's last centre for a centre", 2, 1, 5, TransferOfficial},
+      {"a fourth centre", 3, 2, 0, 4, 50, TransferOfficial},
+      {"a fifth centre", 4, 2, 0, 4, 50, TransferSenderBoardVeto},
+      {"a centre for one of five", 4, 2, 5, 4, 50, TransferOfficial},
+      {"the seller's last centre", 2, 1, 1, 4, 50, TransferReceiverBoardVeto},
+      {"the seller's last centre for a centre", 2, 1, 5, 4, 50, TransferOfficial},
+      // Outside the leagues a club lets a star it holds too many of go.
+      {"the last centre of a club of stars abroad", 2, 1, 1, kAbroadClub, 80, TransferOfficial},
   };
   for (const Case& c : cases) {
     for (const char* table : {"Giocatori", "Trattative", "News"})
       DbExecute(std::string("DELETE FROM ") + table);
     for (int k = 0; k < 8; ++k) {
       AddPlayer(3100 + k, kForeignClub, 1 + k % 4, 50);
-      AddPlayer(4100 + k, 4, 1 + k % 4, 50);
+      AddPlayer(4100 + k, c.seller, 1 + k % 4, c.sellerRating);
     }
     for (int k = 0; k < c.buyerCentres; ++k) AddPlayer(3200 + k, kForeignClub, 5, 50);
-    for (int k = 0; k < c.sellerCentres; ++k) AddPlayer(4000 + k, 4, 5, 50);
+    for (int k = 0; k < c.sellerCentres; ++k) AddPlayer(4000 + k, c.seller, 5, c.sellerRating);
     AddPlayer(3000, kForeignClub, c.offeredRole == 0 ? 1 : c.offeredRole, 50);
-    const int id = AddDeal(kForeignClub, 4, 4000, c.offeredRole == 0 ? 0 : 3000, 0, TransferAgreed);
+    const int id = AddDeal(kForeignClub, c.seller, 4000, c.offeredRole == 0 ? 0 : 3000, 0, TransferAgreed);
     TrattativeRow24b row;
     OpenDeal(row, id);
     CheckTransferSide(row, false);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "club/PlayerReleases.h"
+#include "club/TransferObjectives.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
@@ -163,6 +164,11 @@ int RoleTest(const TrattativeRow24b& row, int club) {
                            sender ? row.RIC3 : row.OFF3};
   const int given[3] = {sender ? row.OFF1 : row.RIC1, sender ? row.OFF2 : row.RIC2,
                         sender ? row.OFF3 : row.RIC3};
+  // A club outside the leagues lets a star it holds too many of go to the
+  // leagues, whatever role he leaves empty: its stars belong on their courts.
+  for (int id : given) {
+    if (id > 0 && LetsStarGo(id)) return kPassed;
+  }
   players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", received[0],
                received[1], received[2]);
   for (; !players.Eof(); players.MoveNext()) ++after[players.Ruolo];
