@@ -225,7 +225,7 @@ TEST(ManagerSimSteps, AttemptsFollowTheBallsWon) {
   home.totals[BoxRO] = 12;
   home.totals[BoxRec] = 9;
   away.totals[BoxRO] = 10;
-  away.totals[BoxRec] = 15;  // d = -4
+  away.totals[BoxRec] = 19;  // d = -8: four attempts each way
   BalanceAttempts(home, away);
   EXPECT_EQ(Attempts(home), (std::vector<int>{0, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1, 1}));
   EXPECT_EQ(Attempts(away), (std::vector<int>{2, 1, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1}));
@@ -235,7 +235,7 @@ TEST(ManagerSimSteps, AttemptsFollowTheBallsWon) {
   // A short call-up that wins the ball: the rows without a player get nothing.
   SimSide shortHome = SideWithAttempts(2);
   SimSide full = SideWithAttempts(10);
-  shortHome.totals[BoxRec] = 4;  // d = 4
+  shortHome.totals[BoxRec] = 8;  // d = 8
   BalanceAttempts(shortHome, full);
   EXPECT_EQ(shortHome.rows[0][BoxTLT], 2);
   EXPECT_EQ(shortHome.rows[1][BoxT2T], 2);

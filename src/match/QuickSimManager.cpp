@@ -87,7 +87,7 @@ void DrawManagerCounters(SimSide& side, int row) {
   const SimPlayer& p = side.roster[row];
   const SimShares s = ComputeSimShares(side, row);
   const int m = side.rows[row][BoxMin];
-  const int h = p.minuti * 100 / 200;
+  const int h = m / 2;
   const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
 
   const int draw = SimDraw(4);
@@ -118,8 +118,8 @@ void DrawManagerCounters(SimSide& side, int row) {
 void BalanceAttempts(SimSide& home, SimSide& away) {
   const int d = home.totals[BoxRO] - away.totals[BoxRO] + home.totals[BoxRec] - away.totals[BoxRec];
   // Only rows that hold a player are visited, so the totals add up.
-  BalanceSide(home, -d);
-  BalanceSide(away, d);
+  BalanceSide(home, -d / 2);
+  BalanceSide(away, d / 2);
 }
 
 void PlayManagerMatch(int homeClub, int awayClub, int mode, SimSide sides[2]) {

@@ -6,21 +6,24 @@
 
 #include "match/QuickSim.h"
 
-// The three-point bonus and the injury threshold of a manager's fixture.
-constexpr int kSimManagerThreeBonus = 15;
+// The three-point bonus (a computer match's: his threes go in as often) and
+// the injury threshold of a manager's fixture.
+constexpr int kSimManagerThreeBonus = kSimComputerThreeBonus;
 constexpr int kSimManagerInjuryThreshold = 5;
 
 // The manager's called-up players, starters first, then by Generale.
 void LoadCalledUpRoster(SimSide& side);
-// The counters of a row of a manager's fixture (ten draws); h comes from
-// the player's usual minutes.
+// The counters of a row of a manager's fixture (ten draws); h is half his
+// minutes in this game, as in a computer match (his usual minutes counted
+// shots for minutes the game did not have).
 void DrawManagerCounters(SimSide& side, int row);
 // Moves attempts between the sides by the balls each won: its offensive
-// rebounds as its rows drew them before the shots (the weights of its boards
-// in play) and the other side's turnovers, less its own. The home side's
-// balance is -(home RO - away RO + away Per - home Per), the away side's its
-// opposite; rows 0..9 in turn give or take a free throw, a two or a three.
-// Only rows that hold a player are visited.
+// rebounds and steals as its rows drew them before the shots (the weights of
+// its boards and steals in play), less the other side's. Of the difference
+// d = home RO - away RO + home Rec - away Rec, the home side gains d / 2
+// attempts and the away side loses as many (each ball won counts once
+// between the sides, not once for each); rows 0..9 in turn give or take a
+// free throw, a two or a three. Only rows that hold a player are visited.
 void BalanceAttempts(SimSide& home, SimSide& away);
 
 // A whole manager's fixture; mode 1: only the home club is a
