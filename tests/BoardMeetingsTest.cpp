@@ -9,6 +9,7 @@
 #include "club/BoardMeetings.h"
 #include "club/TransferObjectives.h"
 #include "platform/KitClock.h"
+#include "squad/SquadCensus.h"
 
 namespace {
 
@@ -282,25 +283,27 @@ TEST_F(BoardMeetingsTest, EachMeetingCountsItsObjectivesFromOne) {
   EXPECT_GE(Real("SELECT MAX(ProxUpdate) FROM Obiettivi") - g_CurrentDate, 126);
 }
 
-TEST_F(BoardMeetingsTest, AShortSquadCallsItsBoardAgain) {
+TEST_F(BoardMeetingsTest, AShortSquadOrOneWithoutARoleCallsItsBoardAgain) {
   struct Case {
     const char* name;
-    int club, players;
+    int club, players, roles;
     double lastMeeting;  // days from today
     bool called;
   };
   const Case cases[] = {
-      {"eleven players, met two weeks ago", 2, 11, -14, true},
-      {"twelve players", 2, 12, -14, false},
-      {"met thirteen days ago", 2, 11, -13, false},
-      {"a meeting already planned", 2, 11, 5, false},
-      {"the manager's club", 1, 8, -30, false},
+      {"eleven players, met two weeks ago", 2, 11, 5, -14, true},
+      {"twelve players", 2, 12, 5, -14, false},
+      {"thirteen players, no centre", 2, 13, 4, -14, true},
+      {"met thirteen days ago", 2, 11, 5, -13, false},
+      {"a meeting already planned", 2, 11, 5, 5, false},
+      {"the manager's club", 1, 8, 5, -30, false},
   };
   for (const Case& c : cases) {
     DbExecute("DELETE FROM Giocatori");
-    for (int k = 0; k < c.players; ++k) AddPlayer(100 + k, c.club, 1 + k % 5, 70);
+    for (int k = 0; k < c.players; ++k) AddPlayer(100 + k, c.club, 1 + k % c.roles, 70);
     DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=3 WHERE Id=?", g_CurrentDate + c.lastMeeting,
               c.club);
+    CountSquads();  // as the market day did
     CallShortSquadMeetings();
     const double meeting = Real("SELECT DataSummit FROM Squadre WHERE Id=" + std::to_string(c.club));
     EXPECT_EQ(meeting == g_CurrentDate + 1, c.called) << c.name;

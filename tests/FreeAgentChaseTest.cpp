@@ -217,4 +217,37 @@ TEST_F(FreeAgentChaseTest, AClubUpFromTheThirdLevelWithNineItCannotPayStartsTheS
   EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=703"), 5);
 }
 
+TEST_F(FreeAgentChaseTest, AShortClubLooksForTheRoleItLacksAndUnderTenForAnyRole) {
+  // Club 5 holds playmakers, guards and forwards but no centre; a guard rated
+  // 75 and a centre rated 60 are free, each asking what it can pay. The
+  // empty clubs 2 to 4 play below Serie A2.
+  struct Case {
+    const char* name;
+    int players;
+    bool centreHurt;
+    int guardsClub, centresClub;
+  };
+  const Case cases[] = {
+      {"eleven: the centre", 11, false, 0, 5},
+      {"eleven, the centre hurt: nobody", 11, true, 0, 0},
+      {"eight: the centre", 8, false, 0, 5},
+      {"eight, the centre hurt: the guard", 8, true, 5, 0},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "Infermeria"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    DbExecute("UPDATE Squadre SET Girone=3 WHERE Id BETWEEN 2 AND 4");
+    for (int k = 0; k < c.players; ++k) AddPlayer(50 + k, 5, k % 4 + 1, 60);
+    AddPlayer(701, 0, 2, 75);
+    AddPlayer(702, 0, 5, 60);
+    DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60");
+    if (c.centreHurt)
+      DbExecute("INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(702,?,?,0)",
+                g_CurrentDate - 1, g_CurrentDate + 30);
+    FillShortSquads();
+    EXPECT_EQ(Chaser(701), c.guardsClub) << c.name;
+    EXPECT_EQ(Chaser(702), c.centresClub) << c.name;
+  }
+}
+
 }  // namespace

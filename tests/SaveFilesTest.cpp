@@ -325,6 +325,27 @@ TEST_F(SaveFilesTest, ALoadBringsBackTheSavedDateManagersAndClubs) {
   EXPECT_EQ(Int("SELECT NUtenti FROM Salvataggio"), 3);
 }
 
+// A save made by an earlier build lacks the news texts added since: the load
+// adds them, so that a refusal read after it has its own words, and keeps the
+// save's own texts as they are.
+TEST_F(SaveFilesTest, ALoadAddsTheNewsTextsTheSaveLacksAndKeepsItsOwn) {
+  const std::string roleRefusals =
+      " FROM Stringhe WHERE Gruppo=1 AND Sottogruppo IN (96,97) AND Sezione IN (5,6)";
+  const std::string subject = "Gruppo=1 AND Sottogruppo=97 AND Sezione=4 AND Elemento=1";
+  const int all = Int("SELECT count(*) FROM Stringhe");
+  const int refusals = Int("SELECT count(*)" + roleRefusals);
+  ASSERT_GT(refusals, 0);
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  RunSql(saves_ / "Vecchia.sav",
+         "DELETE" + roleRefusals + "; UPDATE Stringhe SET Testo='Vecchio oggetto' WHERE " + subject);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  EXPECT_EQ(Int("SELECT count(*)" + roleRefusals), refusals);
+  EXPECT_EQ(Int("SELECT count(*) FROM Stringhe"), all);
+  EXPECT_EQ(Int("SELECT count(*) FROM Stringhe WHERE Testo='Vecchio oggetto'"),
+            Int("SELECT count(*) FROM Stringhe WHERE " + subject));
+}
+
 // Saves a player makes in the normal run of a game, which the load's rule
 // check must take as they are.
 TEST_F(SaveFilesTest, SavesOfANormalGameLoad) {

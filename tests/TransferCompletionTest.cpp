@@ -87,41 +87,66 @@ TEST_F(TransferCompletionTest, TheBoardsCheckInjuriesAndSquadSizes) {
   EXPECT_EQ(Progress(id), TransferReceiverBoardVeto);
 }
 
-TEST_F(TransferCompletionTest, AComputerClubsBoardKeepsEveryRoleAndCrowdsNone) {
-  // The buyer (club 3) and the seller (club 4, or a club outside the leagues)
-  // hold two players of each role but centres, and their centres; the buyer
-  // asks for the centre 4000, offering its player 3000 or money.
+TEST_F(TransferCompletionTest, AComputerClubsBoardKeepsEveryRoleAndCrowdsNoneAndSaysSo) {
+  // The buyer (club 3, or the manager's club 1) and the seller (club 4, or a
+  // club outside the leagues) hold two players of each role but centres, and
+  // their centres; the buyer asks for the centre 4000, offering its player
+  // 3000 or money. The manager follows 4000: he reads every refusal.
+  enum Pending { kNone, kSellerSellsACentre, kBuyerGetsACentre };
   struct Case {
     const char* name;
-    int buyerCentres, sellerCentres;
+    int buyer, buyerCentres, sellerCentres;
     int offeredRole;  // 0: money only
     int seller, sellerRating;
+    Pending pending;  // another deal, past its boards
     int progress;
+    std::string news;
   };
   const Case cases[] = {
-      {"a fourth centre", 3, 2, 0, 4, 50, TransferOfficial},
-      {"a fifth centre", 4, 2, 0, 4, 50, TransferSenderBoardVeto},
-      {"a centre for one of five", 4, 2, 5, 4, 50, TransferOfficial},
-      {"the seller's last centre", 2, 1, 1, 4, 50, TransferReceiverBoardVeto},
-      {"the seller's last centre for a centre", 2, 1, 5, 4, 50, TransferOfficial},
+      {"a fourth centre", kForeignClub, 3, 2, 0, 4, 50, kNone, TransferOfficial, ""},
+      {"a fifth centre", kForeignClub, 4, 2, 0, 4, 50, kNone, TransferSenderBoardVeto, "1:96:6"},
+      {"a fifth centre, one on its way", kForeignClub, 3, 2, 0, 4, 50, kBuyerGetsACentre,
+       TransferSenderBoardVeto, "1:96:6"},
+      {"a centre for one of five", kForeignClub, 4, 2, 5, 4, 50, kNone, TransferOfficial, ""},
+      {"the buyer's last guard for a centre", kForeignClub, 2, 2, 2, 4, 50, kNone, TransferSenderBoardVeto,
+       "1:96:5"},
+      {"the seller's last centre", kForeignClub, 2, 1, 1, 4, 50, kNone, TransferReceiverBoardVeto, "1:97:5"},
+      {"the seller's last centre, the other sold", kForeignClub, 2, 2, 1, 4, 50, kSellerSellsACentre,
+       TransferReceiverBoardVeto, "1:97:5"},
+      {"the seller's last centre for a centre", kForeignClub, 2, 1, 5, 4, 50, kNone, TransferOfficial, ""},
       // Outside the leagues a club lets a star it holds too many of go.
-      {"the last centre of a club of stars abroad", 2, 1, 1, kAbroadClub, 80, TransferOfficial},
+      {"the last centre of a club of stars abroad", kForeignClub, 2, 1, 1, kAbroadClub, 80, kNone,
+       TransferOfficial, ""},
+      // A manager's bid is judged on its money and the squads' sizes: the
+      // seller then looks for a centre as a short club does.
+      {"the manager's money for the seller's last centre", kManagerClub, 2, 1, 0, 4, 50, kNone,
+       TransferAuthorised, "101:91:1"},
+      {"the manager's fifth centre", kManagerClub, 4, 2, 0, 4, 50, kNone, TransferAuthorised, "101:91:1"},
   };
   for (const Case& c : cases) {
-    for (const char* table : {"Giocatori", "Trattative", "News"})
+    for (const char* table : {"Giocatori", "Trattative", "News", "Shortlist"})
       DbExecute(std::string("DELETE FROM ") + table);
     for (int k = 0; k < 8; ++k) {
-      AddPlayer(3100 + k, kForeignClub, 1 + k % 4, 50);
+      AddPlayer(3100 + k, c.buyer, 1 + k % 4, 50);
       AddPlayer(4100 + k, c.seller, 1 + k % 4, c.sellerRating);
     }
-    for (int k = 0; k < c.buyerCentres; ++k) AddPlayer(3200 + k, kForeignClub, 5, 50);
+    for (int k = 0; k < c.buyerCentres; ++k) AddPlayer(3200 + k, c.buyer, 5, 50);
     for (int k = 0; k < c.sellerCentres; ++k) AddPlayer(4000 + k, c.seller, 5, c.sellerRating);
-    AddPlayer(3000, kForeignClub, c.offeredRole == 0 ? 1 : c.offeredRole, 50);
-    const int id = AddDeal(kForeignClub, c.seller, 4000, c.offeredRole == 0 ? 0 : 3000, 0, TransferAgreed);
+    // The buyer's one player of the role it offers, when it offers a guard.
+    if (c.offeredRole == 2) DbExecute("UPDATE Giocatori SET Ruolo=1 WHERE Ruolo=2 AND IdSquadra=?", c.buyer);
+    AddPlayer(3000, c.buyer, c.offeredRole == 0 ? 1 : c.offeredRole, 50);
+    if (c.pending == kSellerSellsACentre) AddDeal(kRivalClub, c.seller, 4001, 0, 0, TransferAuthorised);
+    if (c.pending == kBuyerGetsACentre) {
+      AddPlayer(2000, kRivalClub, 5, 50);
+      AddDeal(c.buyer, kRivalClub, 2000, 0, 0, TransferOfficial);
+    }
+    Follow(4000);
+    const int id = AddDeal(c.buyer, c.seller, 4000, c.offeredRole == 0 ? 0 : 3000, 0, TransferAgreed);
     TrattativeRow24b row;
     OpenDeal(row, id);
     CheckTransferSide(row, false);
     EXPECT_EQ(Progress(id), c.progress) << c.name;
+    EXPECT_EQ(NewsKeys(), c.news) << c.name;
   }
 }
 
@@ -147,11 +172,12 @@ TEST_F(TransferCompletionTest, DealsNotYetCarriedOutCountInTheSquadSize) {
     AddSquad(kForeignClub, 3000, c.senderSquad);
     AddSquad(4, 4000, 10);
     AddSquad(5, 5000, 10);
-    // The other deal, with club 5: it brings 5000 or takes 3000.
+    // The other deal, with club 5: it brings the small forward 5002 or takes
+    // 3000 (with the playmaker 4000, no role of the squad passes four).
     if (c.otherGives)
       AddDeal(5, kForeignClub, 3000, 0, 0, c.otherProgress);
     else
-      AddDeal(kForeignClub, 5, 5000, 0, 0, c.otherProgress);
+      AddDeal(kForeignClub, 5, 5002, 0, 0, c.otherProgress);
     const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferAuthorised);
     TrattativeRow24b row;
     OpenDeal(row, id);

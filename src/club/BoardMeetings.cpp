@@ -18,6 +18,7 @@
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
+#include "squad/SquadCensus.h"
 #include "squad/SquadStatus.h"
 
 MeetingBand g_MeetingBand;
@@ -267,10 +268,16 @@ void HoldBoardMeetings() {
 void CallShortSquadMeetings() {
   // The board met for the season's plan and set objectives only for the
   // roles it lacked then: a squad thinned later by sales, or by objectives
-  // that found nobody, stayed short until the next summer, and so did one
-  // left without a player of a role.
-  DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=? WHERE Id NOT IN " + ExcludedClubs() +
-                " AND DataSummit<=? AND ((SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Squadre.Id)<? OR "
-                "(SELECT COUNT(DISTINCT Ruolo) FROM Giocatori WHERE IdSquadra=Squadre.Id)<?)",
-            g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls, kShortSquad, kRoles);
+  // that found nobody, would stay short until the next summer, and so would
+  // one left without a player of a role (as the last market day counted the
+  // squads).
+  const std::string since = " AND DataSummit<=? AND ";
+  DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=? WHERE Id NOT IN " + ExcludedClubs() + since +
+                "(SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=Squadre.Id)<?",
+            g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls, kShortSquad);
+  const std::string lacking = ClubsWithoutARole(RecentSquadCensus());
+  if (lacking.empty()) return;
+  DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=? WHERE Id NOT IN " + ExcludedClubs() + since +
+                "Id IN (" + lacking + ")",
+            g_CurrentDate + 1, int(SummitSeasonPlan), g_CurrentDate - kDaysBetweenCalls);
 }

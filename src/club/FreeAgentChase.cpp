@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "club/TransferObjectives.h"
@@ -31,14 +32,12 @@
 #include "market/TransferEvaluator.h"
 #include "market/TransferTalks.h"
 #include "squad/RoleRatings.h"
+#include "squad/SquadCensus.h"
 
 namespace {
 
 constexpr int kGoodRating = 70;     // a free agent rated this much is sought
 constexpr int kPlayableSquad = 10;  // a club of fewer players cannot take the court
-// A squad holding this many players of a role has plenty of it: it signs
-// another only when full, letting one of its most crowded role go.
-constexpr int kPlentyOfARole = 4;
 
 #define FreeAgentRow_COLUMNS(C)          \
   C(IdGiocatore, DbInt, "IdGiocatore")   \
@@ -121,7 +120,7 @@ std::map<int, Chaser> ReadChasers() {
 bool WouldChase(int id, Chaser& club, const FreeAgentRow& player) {
   if (club.talking || club.players > kMaxSquad) return false;
   const auto held = club.playersByRole.find(player.Ruolo);
-  if (club.players < kMaxSquad && held != club.playersByRole.end() && held->second >= kPlentyOfARole)
+  if (club.players < kMaxSquad && held != club.playersByRole.end() && held->second >= kMostOfARole)
     return false;
   if (!PlayerWillMove(player.Generale, player.Flessibilita, club.generale, club.girone)) return false;
   const auto best = club.bestByRole.find(player.Ruolo);
@@ -157,6 +156,39 @@ bool Approach(int club, int player, TransferEvaluator& evaluator) {
   return OpenTransferNegotiation(club, evaluator.Offer, 0, 0, NegotiationFreeAgent) != 0;
 }
 
+// A free agent as a short club weighs him.
+struct FreeAgent {
+  int id, generale, flessibilita, role;
+  int64_t request;
+};
+
+// The best free agent of the market who will come to the club and whose
+// request its wage room pays, else the one who will come asking least (none
+// when nobody will come); only of a role it lacks with `lackedRoleOnly`.
+std::vector<FreeAgent>::iterator ChooseFreeAgent(const Chaser& club, std::vector<FreeAgent>& market,
+                                                 bool lackedRoleOnly) {
+  auto cheapest = market.end();
+  for (auto agent = market.begin(); agent != market.end(); ++agent) {
+    if (lackedRoleOnly && club.playersByRole.count(agent->role) > 0) continue;
+    if (!PlayerWillMove(agent->generale, agent->flessibilita, club.generale, club.girone)) continue;
+    if (WageRoomPays(club.room, agent->request)) return agent;
+    if (cheapest == market.end() || agent->request < cheapest->request) cheapest = agent;
+  }
+  return cheapest;
+}
+
+// Whether a club of the list plays in the leagues, run by the computer.
+bool AnyComputerLeagueClub(const std::string& ids) {
+  if (ids.empty()) return false;
+  SquadreRow15 rows;
+  BaseQueryText(7);
+  rows.Open(AppendQueryText("%s WHERE Id IN (%s)", ids.c_str()));
+  for (; !rows.Eof(); rows.MoveNext()) {
+    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ChaseGoodFreeAgents() {
@@ -178,16 +210,11 @@ void ChaseGoodFreeAgents() {
 }
 
 void FillShortSquads() {
-  // Most days no club is short of players or of a role.
+  // Most days no league club is short of players or of a role.
   const std::map<int, int> squads = SquadsAtMost();
-  ClubCountRow lacking;
-  lacking.Open(
-      "SELECT COUNT(*) AS Club, 0 AS Count FROM (SELECT IdSquadra FROM Giocatori WHERE IdSquadra>0 GROUP BY "
-      "IdSquadra HAVING COUNT(DISTINCT Ruolo)<?)",
-      kLastPlayerRole);
-  if (lacking.Club == 0 &&
-      std::none_of(squads.begin(), squads.end(),
-                   [](const std::pair<const int, int>& squad) { return squad.second < kPlayableSquad; }))
+  if (std::none_of(squads.begin(), squads.end(),
+                   [](const std::pair<const int, int>& squad) { return squad.second < kPlayableSquad; }) &&
+      !AnyComputerLeagueClub(ClubsWithoutARole(RecentSquadCensus())))
     return;
   std::map<int, Chaser> clubs = ReadChasers();
   std::vector<int> shortClubs;
@@ -196,10 +223,6 @@ void FillShortSquads() {
       shortClubs.push_back(id);
   }
   if (shortClubs.empty()) return;
-  struct FreeAgent {
-    int id, generale, flessibilita, role;
-    int64_t request;
-  };
   std::vector<FreeAgent> market;
   FreeAgentRow players;
   OpenFreeAgents(players, 0);
@@ -211,17 +234,13 @@ void FillShortSquads() {
   for (int id : shortClubs) {
     Chaser& club = clubs[id];
     club.room = ClubWageRoom(id);
-    // A club without a player of a role looks for one of the roles it lacks.
+    // A club without a player of a role looks for one of the roles it lacks;
+    // short of players, it takes the best of any role when none of those
+    // will come.
     const bool lacksARole = club.playersByRole.size() < kLastPlayerRole;
-    auto chosen = market.end();
-    auto cheapest = market.end();
-    for (auto agent = market.begin(); agent != market.end() && chosen == market.end(); ++agent) {
-      if (lacksARole && club.playersByRole.count(agent->role) > 0) continue;
-      if (!PlayerWillMove(agent->generale, agent->flessibilita, club.generale, club.girone)) continue;
-      if (WageRoomPays(club.room, agent->request)) chosen = agent;
-      if (cheapest == market.end() || agent->request < cheapest->request) cheapest = agent;
-    }
-    if (chosen == market.end()) chosen = cheapest;
+    auto chosen = ChooseFreeAgent(club, market, lacksARole);
+    if (chosen == market.end() && lacksARole && club.players < kPlayableSquad)
+      chosen = ChooseFreeAgent(club, market, false);
     if (chosen == market.end()) continue;
     Approach(id, chosen->id, evaluator);
     market.erase(chosen);

@@ -16,7 +16,8 @@ void ChaseGoodFreeAgents();
 // Every market day, a computer-run league club short of ten players (with
 // its deals past their boards), or without a player of a role, talking to
 // no free agent, approaches the best free agent who would talk to it,
-// whatever his rating, of a role it lacks if it lacks one: the best whose
-// request its wage room pays, else the one who asks least. Clubs short of
-// players take their free agents in club order, one each.
+// whatever his rating, of a role it lacks if it lacks one (short of ten,
+// of any role when none of those would talk to it): the best whose request
+// its wage room pays, else the one who asks least. Clubs short of players
+// take their free agents in club order, one each.
 void FillShortSquads();

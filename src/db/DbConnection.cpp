@@ -278,6 +278,33 @@ bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
   return copied;
 }
 
+bool DbAddMissingMasterTexts() {
+  const std::string master = DbMasterDatabasePath();
+  if (master.empty() || !g_DbConnection.IsOpen()) return false;
+  sqlite3* db = g_DbConnection.db;
+  sqlite3_stmt* attach = nullptr;
+  if (sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS master", -1, &attach, nullptr) != SQLITE_OK) return false;
+  sqlite3_bind_text(attach, 1, master.c_str(), -1, SQLITE_TRANSIENT);
+  const bool attached = sqlite3_step(attach) == SQLITE_DONE;
+  sqlite3_finalize(attach);
+  if (!attached) return false;
+  // A whole key (subject or body of a group, subgroup and section, in a
+  // language) is added or left as it is: a save's own variants stay alone.
+  const bool added =
+      sqlite3_exec(
+          db,
+          "INSERT INTO main.Stringhe (Elemento,Lingua,Gruppo,Sottogruppo,Sezione,Testo) SELECT "
+          "m.Elemento,m.Lingua,m.Gruppo,m.Sottogruppo,m.Sezione,m.Testo FROM master.Stringhe m WHERE "
+          "NOT EXISTS (SELECT 1 FROM main.Stringhe s WHERE s.Gruppo=m.Gruppo AND "
+          "s.Sottogruppo=m.Sottogruppo AND s.Sezione=m.Sezione AND s.Elemento=m.Elemento AND "
+          "s.Lingua=m.Lingua) ORDER BY m.rowid",
+          nullptr, nullptr, nullptr) == SQLITE_OK;
+  const bool anyAdded = added && sqlite3_changes(db) > 0;
+  sqlite3_exec(db, "DETACH DATABASE master", nullptr, nullptr, nullptr);
+  if (anyAdded) DbNoteWrite();
+  return added;
+}
+
 bool DbFreshWorkingCopy() {
   // Another game may be working in what is now at the folder's path: the
   // working copy there is not this game's to replace.

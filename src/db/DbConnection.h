@@ -41,6 +41,11 @@ void DbCloseConnection();
 // False when the copy failed; the target is then as it was and the working
 // copy is open again (when it was open before).
 bool DbCopyDatabaseFile(const std::string& source, const std::string& target);
+// Adds to the working copy every news text of the master whose key (group,
+// subgroup, section, element, language) it holds no row of: a save made by an
+// earlier build gets the texts added since. False, with nothing added, when
+// the master cannot be read or the rows cannot be written (a full disk).
+bool DbAddMissingMasterTexts();
 // The main menu's fresh working copy: the old one is deleted, then the
 // master is copied and opened. False when the copy failed: the connection
 // is then closed, with no working copy. Without a master the old working

@@ -27,6 +27,7 @@
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
 #include "squad/DealSquads.h"
+#include "squad/SquadCensus.h"
 #include "squad/SquadNumbers.h"
 
 std::vector<DealBudget> g_DealBudgets;
@@ -101,11 +102,6 @@ int BudgetTest(const TrattativeRow24b& row, int club, int g1, int g2, int g3, in
   return kPassed;
 }
 
-#define SquadSizeRow_COLUMNS(C) \
-  C(Club, DbInt, "Club")        \
-  C(Players, DbInt, "Players")
-DB_RECORD(SquadSizeRow)
-
 #define SquadPlayerRow_COLUMNS(C)      \
   C(IdGiocatore, DbInt, "IdGiocatore") \
   C(Ruolo, DbInt, "Ruolo")
@@ -114,13 +110,18 @@ DB_RECORD(SquadPlayerRow)
 // The deals past their boards that move players; a renewal moves nobody.
 const char* const kPendingDeals = "%s WHERE Progresso IN (%d,%d) AND TipoTrattativa<>%d";
 
+// The club's deals past their boards but `deal`.
+void OpenOtherPendingDeals(TrattativeRow24b& others, int club, int deal) {
+  BaseQueryText(2);
+  AppendQueryText(kPendingDeals, int(TransferAuthorised), int(TransferOfficial), int(NegotiationRenewal));
+  others.Open(AppendQueryText("%s AND (Mittente=? OR Destinatario=?) AND Id<>?"), club, club, deal);
+}
+
 // The moves of the club's other deals past their boards.
 PendingMoves PendingSquadMoves(int club, int deal) {
   PendingMoves moves;
   TrattativeRow24b others;
-  BaseQueryText(2);
-  AppendQueryText(kPendingDeals, int(TransferAuthorised), int(TransferOfficial), int(NegotiationRenewal));
-  others.Open(AppendQueryText("%s AND (Mittente=? OR Destinatario=?) AND Id<>?"), club, club, deal);
+  OpenOtherPendingDeals(others, club, deal);
   for (; !others.Eof(); others.MoveNext()) moves.Add(others, club);
   return moves;
 }
@@ -143,41 +144,86 @@ int SquadTest(const TrattativeRow24b& row, int club, int gives, int receives) {
   return kPassed;
 }
 
-// A computer club's board keeps a player of every role it holds and crowds
-// none: it refuses a deal after which its squad would lack a role it holds
-// now, or hold more than four of a role it holds no more of now. The chase's
-// signing into a full squad passes, letting one of the most crowded role go.
-// Taking whatever its deals brought, a squad filled up with one role and
-// lost another until its board met again the next summer.
-constexpr int kMostOfARole = 4;
+// A player a deal moves for the club: in or out, for sure (an official deal,
+// or the deal being checked) or only if the other board agrees too.
+struct RoleMove {
+  int player = 0;
+  bool in = false;
+  bool certain = false;
+};
 
-int RoleTest(const TrattativeRow24b& row, int club) {
-  if (club <= 0 || IsManagerClub(club) || (MakesRoomAtSigning(row, club) && ClubSquadSize(club) >= kMaxSquad))
-    return kPassed;
-  std::map<int, int> before;
+// The players that the deal and the club's other deals past their boards
+// move for the club, the deal's own first.
+std::vector<RoleMove> DealAndPendingMoves(const TrattativeRow24b& row, int club) {
+  std::vector<RoleMove> moves;
+  auto add = [&](const TrattativeRow24b& deal, bool certain) {
+    const bool sender = deal.Mittente == club;
+    for (int id : {deal.RIC1, deal.RIC2, deal.RIC3}) {
+      if (id > 0) moves.push_back({id, sender, certain});
+    }
+    for (int id : {deal.OFF1, deal.OFF2, deal.OFF3}) {
+      if (id > 0) moves.push_back({id, !sender, certain});
+    }
+  };
+  add(row, true);
+  TrattativeRow24b others;
+  OpenOtherPendingDeals(others, club, row.Id);
+  for (; !others.Eof(); others.MoveNext()) add(others, others.Progresso == TransferOfficial);
+  return moves;
+}
+
+// The roles of the players, by id.
+std::map<int, int> RolesOf(const std::vector<RoleMove>& moves) {
+  std::string ids;
+  for (const RoleMove& move : moves) ids += (ids.empty() ? "" : ",") + std::to_string(move.player);
+  std::map<int, int> roles;
   SquadPlayerRow players;
-  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=?", club);
-  for (; !players.Eof(); players.MoveNext()) ++before[players.Ruolo];
-  std::map<int, int> after = before;
-  const bool sender = row.Mittente == club;
-  const int received[3] = {sender ? row.RIC1 : row.OFF1, sender ? row.RIC2 : row.OFF2,
-                           sender ? row.RIC3 : row.OFF3};
-  const int given[3] = {sender ? row.OFF1 : row.RIC1, sender ? row.OFF2 : row.RIC2,
-                        sender ? row.OFF3 : row.RIC3};
+  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (" + ids + ")");
+  for (; !players.Eof(); players.MoveNext()) roles[players.IdGiocatore] = players.Ruolo;
+  return roles;
+}
+
+// A computer club's board, dealing with another computer club, keeps a
+// player of every role it holds and crowds none: it refuses a deal that
+// takes a player of a role the squad, with the club's other deals past
+// their boards carried out, could be left without, or that brings a player
+// of a role it could then hold more than four of, and more than it holds
+// now. The chase's signing into a full squad passes, letting one of the most
+// crowded role go. A manager's deal is judged without it: a club that sells
+// him its only player of a role looks for another as a short club does.
+int RoleTest(const TrattativeRow24b& row, int club) {
+  if (club <= 0 || IsManagerClub(row.Mittente) || IsManagerClub(row.Destinatario) ||
+      (MakesRoomAtSigning(row, club) && ClubSquadSize(club) >= kMaxSquad))
+    return kPassed;
+  const std::vector<RoleMove> moves = DealAndPendingMoves(row, club);
+  if (moves.empty()) return kPassed;
+  const int ofThisDeal =
+      CountPlayers(row.RIC1, row.RIC2, row.RIC3) + CountPlayers(row.OFF1, row.OFF2, row.OFF3);
   // A club outside the leagues lets a star it holds too many of go to the
   // leagues, whatever role he leaves empty: its stars belong on their courts.
-  for (int id : given) {
-    if (id > 0 && LetsStarGo(id)) return kPassed;
+  for (int k = 0; k < ofThisDeal; ++k) {
+    if (!moves[k].in && LetsStarGo(moves[k].player)) return kPassed;
   }
-  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", received[0],
-               received[1], received[2]);
-  for (; !players.Eof(); players.MoveNext()) ++after[players.Ruolo];
-  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (?,?,?)", given[0], given[1],
-               given[2]);
-  for (; !players.Eof(); players.MoveNext()) --after[players.Ruolo];
-  for (const auto& [role, count] : after) {
-    if (count > kMostOfARole && count > before[role]) return TransferCheckSquadTooBig;
-    if (count <= 0 && before[role] > 0) return TransferCheckSquadTooSmall;
+  std::map<int, int> now;
+  SquadPlayerRow players;
+  players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=?", club);
+  for (; !players.Eof(); players.MoveNext()) ++now[players.Ruolo];
+  std::map<int, int> roleOf = RolesOf(moves);
+  std::map<int, PendingMoves> byRole;
+  std::map<int, int> change;  // what the deal itself does to each role
+  for (int k = 0; k < int(moves.size()); ++k) {
+    const RoleMove& move = moves[k];
+    const int role = roleOf[move.player];
+    PendingMoves& pending = byRole[role];
+    ++(move.certain ? (move.in ? pending.certainIn : pending.certainOut)
+                    : (move.in ? pending.maybeIn : pending.maybeOut));
+    if (k < ofThisDeal) change[role] += move.in ? 1 : -1;
+  }
+  for (const auto& [role, delta] : change) {
+    const int held = now[role];
+    if (delta < 0 && held > 0 && byRole[role].Least(held) <= 0) return TransferCheckRoleEmptied;
+    const int most = byRole[role].Most(held);
+    if (delta > 0 && most > kMostOfARole && most > held) return TransferCheckRoleCrowded;
   }
   return kPassed;
 }
@@ -206,8 +252,8 @@ void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
 // The weakest player of the role the club holds most of, the newcomer
 // counted but not let go, goes with the day's releases: let go here, he
 // would leave negotiations still to be walked today naming a player who is
-// no longer there. Letting its weakest of any role go, a squad filled up
-// with one role and lost another altogether.
+// no longer there. Letting go from the most crowded role, the squad keeps
+// every role it holds and crowds none.
 void MarkWeakestForRelease(int club, int newcomer) {
   SquadPlayerRow squad;
   squad.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore",
@@ -255,13 +301,8 @@ std::map<int, int> SquadsAtMost() {
       if (club > 0) moves[club].Add(deals, club);
     }
   }
-  std::map<int, int> players;
-  SquadSizeRow squads;
-  squads.Open(
-      "SELECT IdSquadra AS Club,COUNT(*) AS Players FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra");
-  for (; !squads.Eof(); squads.MoveNext()) players[squads.Club] = squads.Players;
   std::map<int, int> most;
-  for (const auto& [club, count] : players) most[club] = moves[club].Most(count);
+  for (const auto& [club, squad] : CountSquads()) most[club] = moves[club].Most(squad.players);
   for (const auto& [club, pending] : moves) most.emplace(club, pending.Most(0));
   return most;
 }
@@ -483,6 +524,9 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
   const int64_t days = DaysLeftInSeason();
   const int ric[3] = {row.RIC1, row.RIC2, row.RIC3};
   const int off[3] = {row.OFF1, row.OFF2, row.OFF3};
+  for (int club : {row.Mittente, row.Destinatario}) {
+    if (club > 0) NoteSquadMoved(club);
+  }
   const bool both = receiverSlot > 0 && senderSlot > 0;
   if (receiverSlot > 0) SettleManagerClub(row.Destinatario, receiverSlot, off, ric, both, receiver, days);
   if (senderSlot > 0) SettleManagerClub(row.Mittente, senderSlot, ric, off, both, sender, days);

@@ -15,9 +15,15 @@ enum TransferCheckFailure {
   TransferCheckBudget = 2,         // the available budget would go below 0
   TransferCheckSquadTooBig = 3,    // more than 14 players
   TransferCheckSquadTooSmall = 4,  // fewer than 7 players
+  TransferCheckRoleEmptied = 5,    // a computer club would be left without a player of a role
+  TransferCheckRoleCrowded = 6,    // a computer club would hold more than four of a role
 };
 
 constexpr int kMaxSquad = 14;  // a club registers no more players
+// A computer club holds no more players of one role: its board refuses a
+// deal with another computer club that would crowd a role past it, and its
+// chase passes over a free agent of such a role while it has room.
+constexpr int kMostOfARole = 4;
 
 // The players that a club's deals past their boards, not yet carried out,
 // bring in and take away: an official deal's for sure, an authorised one's

@@ -18,6 +18,7 @@
 #include "market/TransferTalks.h"
 #include "news/Desk.h"
 #include "news/NewsItem.h"
+#include "news/NewsTransfer.h"
 #include "setup/SetupGlobals.h"
 #include "shell/FrameRequests.h"
 #include "shell/Layers.h"

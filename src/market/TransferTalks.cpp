@@ -11,7 +11,6 @@
 #include "market/ManagerShortlist.h"
 #include "market/Shortlists.h"
 #include "news/NewsContract.h"
-#include "news/NewsItem.h"
 #include "news/NewsTransfer.h"
 #include "season/SeasonGlobals.h"
 
@@ -51,24 +50,6 @@ void PostSignedElsewhere(int player) {
 }
 
 }  // namespace
-
-int ClubAnsweringDeal(int form, const TrattativeRow24b& deal) {
-  switch (form) {
-    case NewsFormEvaluateOffer:
-      return deal.Destinatario;
-    case NewsFormOfficialise:
-      return deal.Progresso == TransferAuthorised ? deal.Mittente : deal.Destinatario;
-    case NewsFormTransferMeeting: {
-      // A manager's own bid names no objective: its meetings stay his club's
-      // when he has left it, unless a manager holds the other side.
-      const bool senders = UserSlotOfTeam(deal.Mittente) > 0 ||
-                           (deal.IdObiettivo == 0 && UserSlotOfTeam(deal.Destinatario) < 1);
-      return senders ? deal.Mittente : deal.Destinatario;
-    }
-    default:
-      return 0;
-  }
-}
 
 int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int priority, int type) {
   if (offer.RIC1 == 0) return 0;

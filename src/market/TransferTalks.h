@@ -7,39 +7,7 @@
 
 #include "db/RecordsMarket.h"
 #include "market/TransferOffer.h"
-
-// Trattative.TipoTrattativa.
-enum NegotiationType {
-  NegotiationExchange = 1,   // "SCAMBIO": a player of another club
-  NegotiationFreeAgent = 2,  // "FREEAGENT": a player without a club
-  NegotiationRenewal = 3,    // "RINNOVO": a new contract for one of the club's own players
-  NegotiationStaff = 4,      // "STAFF": shown by the negotiations screen only
-};
-
-// Trattative.Progresso; no other value is stored.
-enum TransferProgress {
-  TransferEvaluating = 1,
-  TransferMeetingSet = 2,
-  TransferAwaitingMeeting = 3,
-  TransferRefusedTooLow = 5,
-  TransferRefusedPlayers = 6,
-  TransferCoachVeto = 7,
-  TransferLapsed = 8,
-  TransferSenderGaveUp = 10,
-  TransferRoleFilled = 11,
-  TransferContractTalks = 50,
-  TransferContractTalksLong = 88,
-  TransferAgreed = 90,
-  TransferAuthorised = 91,
-  TransferOfficial = 92,
-  TransferPlayerRefused = 93,
-  TransferSenderWithdrew = 94,
-  TransferReceiverWithdrew = 95,
-  TransferSenderBoardVeto = 96,
-  TransferReceiverBoardVeto = 97,
-  TransferPlayerSignedElsewhere = 98,
-  TransferCompleted = 100,
-};
+#include "market/TransferProgress.h"
 
 // The players with an agreed contract talk, read at the first opening of a
 // game day and kept for the rest of it (every one of them: no cap).
@@ -56,14 +24,6 @@ extern double g_AgreedPlayersDate;
 // player. A manager's bid for an agreed player is stored as
 // TransferPlayerSignedElsewhere with the player's contract news.
 int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int priority, int type);
-
-// The club whose manager a message of `form` on `deal` waits for: the
-// receiver of a bid to evaluate; the side whose turn it is to make the deal
-// official (the sender once it is authorised); for a meeting, the sender when
-// a manager holds it, else the receiver, but a manager's own bid (it names no
-// objective) stays its sender's while no manager holds the receiver. 0 for a
-// form that waits for no answer on a deal.
-int ClubAnsweringDeal(int form, const TrattativeRow24b& deal);
 
 // Announces the state now written in `deal` (the news of its progress, code 0).
 void PostTransferTalksUpdate(TrattativeRow24b& deal);

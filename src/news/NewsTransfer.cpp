@@ -11,7 +11,7 @@
 #include "db/RecordsStaff.h"
 #include "market/ManagerShortlist.h"
 #include "market/TransferEvaluator.h"
-#include "market/TransferTalks.h"
+#include "market/TransferProgress.h"
 
 namespace {
 
@@ -38,6 +38,24 @@ bool ResolveDealListToken(const std::string& token, const DealPlayerLists& lists
 }
 
 }  // namespace
+
+int ClubAnsweringDeal(int form, const TrattativeRow24b& deal) {
+  switch (form) {
+    case NewsFormEvaluateOffer:
+      return deal.Destinatario;
+    case NewsFormOfficialise:
+      return deal.Progresso == TransferAuthorised ? deal.Mittente : deal.Destinatario;
+    case NewsFormTransferMeeting: {
+      // A manager's own bid names no objective: its meetings stay his club's
+      // when he has left it, unless a manager holds the other side.
+      const bool senders = UserSlotOfTeam(deal.Mittente) > 0 ||
+                           (deal.IdObiettivo == 0 && UserSlotOfTeam(deal.Destinatario) < 1);
+      return senders ? deal.Mittente : deal.Destinatario;
+    }
+    default:
+      return 0;
+  }
+}
 
 // ---- Updates and notices -------------------------------------------------
 

@@ -9,6 +9,14 @@
 
 class TransferEvaluator;
 
+// The club whose manager a message of `form` on `deal` waits for: the
+// receiver of a bid to evaluate; the side whose turn it is to make the deal
+// official (the sender once it is authorised); for a meeting, the sender when
+// a manager holds it, else the receiver, but a manager's own bid (it names no
+// objective) stays its sender's while no manager holds the receiver. 0 for a
+// form that waits for no answer on a deal.
+int ClubAnsweringDeal(int form, const TrattativeRow24b& deal);
+
 class NewsTransferTalks final : public NewsItem {
  public:
   std::string ResolvePlaceholder(const std::string& token) override;

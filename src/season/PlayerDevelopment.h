@@ -6,11 +6,23 @@
 constexpr int kLowestDevelopedSkill = 57;
 constexpr int kHighestDevelopedSkill = 87;
 
-// Stamina and fouling among a player's fourteen skills (TL, T2, T3, RO, RD,
-// Rec, Ass, Per, Fatica, ST, Falli, CDif, COff, Vel): the rating does not
-// count them.
+// A player's fourteen skills, in the order of their columns (TL, T2, T3, RO,
+// RD, Rec, Ass, Per, Fatica, ST, Falli, CDif, COff, Vel). The rating does not
+// count stamina and fouling.
+constexpr int kFreeThrowSkill = 0;
+constexpr int kTwoPointSkill = 1;
+constexpr int kThreePointSkill = 2;
+constexpr int kOffensiveReboundSkill = 3;
+constexpr int kDefensiveReboundSkill = 4;
+constexpr int kStealSkill = 5;
+constexpr int kAssistSkill = 6;
+constexpr int kBallCareSkill = 7;
 constexpr int kStaminaSkill = 8;
+constexpr int kBlockSkill = 9;
 constexpr int kFoulingSkill = 10;
+constexpr int kDefenceSkill = 11;
+constexpr int kOffenceSkill = 12;
+constexpr int kSpeedSkill = 13;
 constexpr bool IsRatedSkill(int skill) { return skill != kStaminaSkill && skill != kFoulingSkill; }
 
 // How a skill (of the fourteen above) grows for a player of `role`: by the

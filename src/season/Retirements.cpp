@@ -71,8 +71,7 @@ constexpr const char* kSkillColumns[kSkillCount] = {"TL",  "T2",     "T3", "RO",
 // a newcomer's level, raised by the growth his potential will not give it
 // (a skill the development's floor holds up included). His stamina and
 // fouling, which his growth takes up to the world's, are born within 2 of
-// these, at most 80: drawn -5..+4 from where that growth would take them,
-// most newcomers were cut to 80.
+// these, at most 80, so that few newcomers are born at that cap.
 constexpr int kNewcomerStamina = 77;
 constexpr int kNewcomerFoulingAboveRole = 2;  // above his role's lowest habit ...
 constexpr int kNewcomerHighestFouling = 78;   // ... up to this

@@ -296,6 +296,7 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   // The working copy's name may now be another game's.
   if (!KitUserDirStillLocked()) return MsgUserDirTaken;
   if (!DbCopyDatabaseFile(path, DbWorkingDatabasePath())) return MsgFileCopyFailed;
+  DbAddMissingMasterTexts();  // a save of an earlier build lacks the texts added since
   // Nothing of the previous game stays: no slot above N keeps an old club.
   ReadGlobalsFromWorkingCopy();
   ResetDayCaches();

@@ -135,8 +135,11 @@ struct PeopleMaker {
     const RoleSkillShape& shape = kRoleSkillShapes[role - 1];
     const RoleBuild& r = kBuilds[role - 1];
     const auto skill = [&](int k) { return Skill(level, shape.offset[k]); };
-    p.skills = {skill(0), skill(1), skill(2), skill(3),  skill(4),  skill(5),
-                skill(6), skill(7), skill(9), skill(11), skill(12), skill(13)};
+    // The rated skills, drawn in the order of their columns.
+    p.skills = {skill(kFreeThrowSkill),        skill(kTwoPointSkill),         skill(kThreePointSkill),
+                skill(kOffensiveReboundSkill), skill(kDefensiveReboundSkill), skill(kStealSkill),
+                skill(kAssistSkill),           skill(kBallCareSkill),         skill(kBlockSkill),
+                skill(kDefenceSkill),          skill(kOffenceSkill),          skill(kSpeedSkill)};
     // Stamina sits above the other skills: only the live match reads it, and
     // fresher players there shoot as the league's shooters should.
     p.fatica = Bounded(skill(kStaminaSkill) + kStaminaLift);
