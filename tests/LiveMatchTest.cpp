@@ -917,10 +917,9 @@ TEST_F(LiveMatchTest, AGoodDefenderMakesAShotHarderInEveryDefence) {
 // manager at home in half of them), his side, which defends man to man and
 // here makes the changes the computer makes, scores about what the
 // computer's side scores. The bound is two and a half standard errors of the
-// mean difference of 400 games (a game's margin spreads some 13 points); a
-// marker who made the shot easier gave the computer's shots three points of
-// the roll against his side's one and a half, some two and a half points a
-// game.
+// mean difference of 400 games (a game's margin spreads some 13 points): a
+// good marker makes the shot harder for both sides alike, so each side's
+// shots meet the same roll.
 TEST_F(LiveMatchTest, AManagersSideAndAComputerSideOfEqualRostersScoreAlike) {
   DbExecute(
       "UPDATE Giocatori SET TL=70,T2=70,T3=65,RO=70,RD=70,Rec=70,Ass=70,Per=70,ST=70,CDif=80,COff=70,Vel=70,"

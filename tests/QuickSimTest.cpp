@@ -714,8 +714,7 @@ TEST_F(QuickSimMatchTest, MarginsComeFromPlay) {
 // boards than the other side missed, steals more balls than the other side
 // lost or assists more baskets than it made, and a side's leading rebounder
 // varies from game to game by 1.5 boards or more (about as many as he takes
-// and their square root, some 2.5; drawn from his minutes alone, his boards
-// varied by under one).
+// and their square root, some 2.5).
 TEST_F(QuickSimMatchTest, CountersFollowTheirEvents) {
   constexpr int kMatches = 60;
   CopyShares();
