@@ -120,10 +120,6 @@
 //   rebounds_per40_C_S, rebounds_per40_PM_S, blocks_per40_C_S,
 //   blocks_per40_PM_S, assists_per40_PM_S, assists_per40_C_S   the centres'
 //       and the point guards' per 40 minutes on court
-//   leader_points_max_S, leader_points_min_S, leader_assists_max_S,
-//   leader_assists_min_S, leader_rebounds_max_S, leader_rebounds_min_S
-//       the highest and the lowest of the six Serie A1 leaders' figure a
-//       game (20 games or more)
 // At the opening and after the rollover that ends season S:
 //   skill_TL_S, skill_T2_S, ..., skill_Vel_S   the league players' mean of
 //       each skill but the rating
@@ -141,7 +137,26 @@
 //       other side's turnovers, more assists than made field goals
 //   rebounds_a1_S, assists_a1_S, steals_a1_S, turnovers_a1_S and the same
 //       with a2   per team and game in each division
-// And over the run box_score_event_faults, their sum.
+//   leader_points_max_S, leader_points_min_S, leader_assists_max_S,
+//   leader_assists_min_S, leader_rebounds_max_S, leader_rebounds_min_S
+//       the highest and the lowest of the six Serie A1 leaders' figure a
+//       game in the league (20 games or more), and the same of the six
+//       Serie A2 with _a2 after max or min (leader_rebounds_max_a2_S, ...)
+// In late June of season S, before its rollover, over the games of every
+// competition:
+//   sides_S                 the sides' box scores
+//   sides_rebounds_under16_S, sides_rebounds_under22_S   the sides that took
+//       fewer than 16 rebounds, and fewer than 22
+//   side_rebounds_fewest_S  the fewest rebounds of a side
+//   player_games_rebounds_25plus_S, player_games_steals_10plus_S   the
+//       games of a player with 25 rebounds or more, with 10 steals or more
+//   player_game_rebounds_most_S, player_game_steals_most_S   the most of a
+//       player in a game
+// And over the run: box_score_event_faults, sides_rebounds_under16,
+// sides_rebounds_under22, player_games_rebounds_25plus and
+// player_games_steals_10plus, their sums; sides_rebounds_under22_pct, the
+// per cent of the sides under 22; side_rebounds_fewest, the fewest;
+// player_game_rebounds_most and player_game_steals_most, the most.
 // And the run's wall-clock time, seconds.
 //
 //   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
@@ -271,7 +286,13 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "leader_assists_max",
                                       "leader_assists_min",
                                       "leader_rebounds_max",
-                                      "leader_rebounds_min"};
+                                      "leader_rebounds_min",
+                                      "leader_points_max_a2",
+                                      "leader_points_min_a2",
+                                      "leader_assists_max_a2",
+                                      "leader_assists_min_a2",
+                                      "leader_rebounds_max_a2",
+                                      "leader_rebounds_min_a2"};
 
 }  // namespace
 
@@ -324,7 +345,10 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginSha
     if (TenthSeason(season, seasons)) MeasureBoxScores(lines, season);
     if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1))
       MeasureStrengthAndMinutes(lines, season, &standings);
-    if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1)) events->Measure(season);
+    if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1)) {
+      events->Measure(season);
+      MeasureLeaders(lines, season);
+    }
     const int seasonYear = g_SeasonYear;
     const std::map<std::string, double> awaiting = ClubsAwaitingPresident();
     const std::map<int, double> strengths = LeagueStrengths();

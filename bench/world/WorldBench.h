@@ -115,6 +115,10 @@ struct StrongestTitles {
 bool TenthSeason(int season, int seasons);
 // The season's league games so far, per team and game.
 void MeasureBoxScores(Lines* lines, int season);
+// The leaders' figures a game so far (20 games or more) of the six Serie A1,
+// and of the six Serie A2: the highest and the lowest of each six, for
+// points, assists and rebounds.
+void MeasureLeaders(Lines* lines, int season);
 
 // Over the run, the regular-season games of the twelve league divisions: how
 // the winning margins spread, who shoots more in a decided game, who wins,
@@ -152,6 +156,8 @@ class CounterEvents {
 
  private:
   static constexpr double kManyRebounds = 8, kManyAssists = 5;
+  static constexpr int kFewerRebounds = 16, kFewRebounds = 22;
+  static constexpr int kManyGameRebounds = 25, kManyGameSteals = 10;
 
   // The mean per-game standard deviation of the players of 20 league games
   // or more who average 8 rebounds or more, and of those who average 5
@@ -160,6 +166,10 @@ class CounterEvents {
   // The sides of the league games whose box score breaks a bound of the
   // events, the two sides of a game read from the calendar.
   void MeasureFaults(int season);
+  // The tails of the season's games so far, every competition's: the sides
+  // under 16 and under 22 rebounds and the fewest, the players' games of 25
+  // rebounds or more and of 10 steals or more, and the most of each.
+  void MeasureTails(int season);
 
   std::map<std::string, std::map<int, double>> lines_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "WorldBench.h"
 #include "season/SeasonGlobals.h"
@@ -31,27 +32,6 @@ void MeasureRoles(Lines* lines, int season) {
   lines->Set("blocks_per40_PM", season, per40(kFirstPlayerRole, 2));
   lines->Set("assists_per40_PM", season, per40(kFirstPlayerRole, 3));
   lines->Set("assists_per40_C", season, per40(kLastPlayerRole, 3));
-}
-
-// The six Serie A1 leaders' figures a game so far (20 games or more): the
-// highest and the lowest of the six, for points, assists and rebounds.
-void MeasureLeaders(Lines* lines, int season) {
-  const std::pair<const char*, const char*> stats[] = {
-      {"points", "s.Punti"}, {"assists", "s.Ass"}, {"rebounds", "s.RD+s.RO"}};
-  for (const auto& [name, figure] : stats) {
-    double most = 0, least = 0;
-    for (int country = 1; country <= kLeagueCount; ++country) {
-      const double leader = Number(std::string("SELECT MAX(1.0*(") + figure +
-                                   ")/s.Partite) FROM StatCampionato s JOIN Squadre q ON q.Id=s.IdSq "
-                                   "WHERE q.Girone=1 AND q.IdCampionato=" +
-                                   std::to_string(country) + " AND s.Anno=" + std::to_string(g_SeasonYear) +
-                                   " AND s.Partite>=" + std::to_string(kEnoughGames));
-      most = std::max(most, leader);
-      least = country == 1 ? leader : std::min(least, leader);
-    }
-    lines->Set(std::string("leader_") + name + "_max", season, most);
-    lines->Set(std::string("leader_") + name + "_min", season, least);
-  }
 }
 
 // The counters of a box-score line.
@@ -106,7 +86,30 @@ void MeasureBoxScores(Lines* lines, int season) {
     lines->Set(std::string("points_") + kLeagues[country - 1].name + r[1], season, std::stod(r[2]));
   }
   MeasureRoles(lines, season);
-  MeasureLeaders(lines, season);
+}
+
+void MeasureLeaders(Lines* lines, int season) {
+  const std::pair<const char*, const char*> stats[] = {
+      {"points", "s.Punti"}, {"assists", "s.Ass"}, {"rebounds", "s.RD+s.RO"}};
+  for (int division = 1; division <= 2; ++division) {
+    const std::string suffix = division == 1 ? "" : "_a2";
+    for (const auto& [name, figure] : stats) {
+      double most = 0, least = 0;
+      for (int country = 1; country <= kLeagueCount; ++country) {
+        const double leader =
+            Number(std::string("SELECT MAX(1.0*(") + figure +
+                   ")/s.Partite) FROM StatCampionato s JOIN Squadre q ON q.Id=s.IdSq "
+                   "WHERE q.Girone=" +
+                   std::to_string(division) + " AND q.IdCampionato=" + std::to_string(country) +
+                   " AND s.Anno=" + std::to_string(g_SeasonYear) +
+                   " AND s.Partite>=" + std::to_string(kEnoughGames));
+        most = std::max(most, leader);
+        least = country == 1 ? leader : std::min(least, leader);
+      }
+      lines->Set(std::string("leader_") + name + "_max" + suffix, season, most);
+      lines->Set(std::string("leader_") + name + "_min" + suffix, season, least);
+    }
+  }
 }
 
 void MarginShape::Read() {
@@ -162,6 +165,7 @@ void MarginShape::Print() const {
 void CounterEvents::Measure(int season) {
   MeasureSpread(season);
   MeasureFaults(season);
+  MeasureTails(season);
   for (const auto& r : BenchSelect("SELECT q.Girone, AVG(s.RD+s.RO), AVG(s.Ass), AVG(s.Rec), AVG(s.Per) "
                                    "FROM StorySq s JOIN Squadre q "
                                    "ON q.Id=s.IdSq WHERE s.Totali=0 AND s.Evento BETWEEN 1 AND 6 AND "
@@ -175,15 +179,47 @@ void CounterEvents::Measure(int season) {
 }
 
 void CounterEvents::Print() const {
-  int faults = 0;
   for (const auto& [name, seasons] : lines_) {
     for (const auto& [season, value] : seasons) std::printf("%s_%d: %.2f\n", name.c_str(), season, value);
   }
-  const auto found = lines_.find("box_score_event_faults");
-  if (found != lines_.end()) {
-    for (const auto& [season, value] : found->second) faults += int(value);
-  }
-  std::printf("box_score_event_faults: %d\n", faults);
+  // A line over the run: its seasons' values folded by `fold`, the first's on.
+  const auto over = [&](const char* name, auto fold) {
+    const auto found = lines_.find(name);
+    if (found == lines_.end() || found->second.empty()) return 0.0;
+    double run = found->second.begin()->second;
+    for (auto s = std::next(found->second.begin()); s != found->second.end(); ++s) run = fold(run, s->second);
+    return run;
+  };
+  const auto sum = [](double a, double b) { return a + b; };
+  for (const char* name : {"box_score_event_faults", "sides_rebounds_under16", "sides_rebounds_under22",
+                           "player_games_rebounds_25plus", "player_games_steals_10plus"})
+    std::printf("%s: %d\n", name, int(over(name, sum)));
+  std::printf("sides_rebounds_under22_pct: %.3f\n",
+              100 * Ratio(over("sides_rebounds_under22", sum), over("sides", sum)));
+  std::printf("side_rebounds_fewest: %d\n",
+              int(over("side_rebounds_fewest", [](double a, double b) { return std::min(a, b); })));
+  for (const char* name : {"player_game_rebounds_most", "player_game_steals_most"})
+    std::printf("%s: %d\n", name, int(over(name, [](double a, double b) { return std::max(a, b); })));
+}
+
+void CounterEvents::MeasureTails(int season) {
+  const BenchRows sides =
+      BenchSelect("SELECT COUNT(*), SUM(RD+RO<" + std::to_string(kFewRebounds) + "), SUM(RD+RO<" +
+                  std::to_string(kFewerRebounds) + "), MIN(RD+RO) FROM StorySq WHERE Totali=0 AND Evento>0");
+  const BenchRows players = BenchSelect("SELECT SUM(RD+RO>=" + std::to_string(kManyGameRebounds) +
+                                        "), SUM(Rec>=" + std::to_string(kManyGameSteals) +
+                                        "), MAX(RD+RO), MAX(Rec) FROM Story WHERE Evento>0");
+  const auto value = [](const BenchRows& rows, int k) {
+    return rows.empty() || rows[0][k].empty() ? 0.0 : std::stod(rows[0][k]);
+  };
+  lines_["sides"][season] = value(sides, 0);
+  lines_["sides_rebounds_under22"][season] = value(sides, 1);
+  lines_["sides_rebounds_under16"][season] = value(sides, 2);
+  lines_["side_rebounds_fewest"][season] = value(sides, 3);
+  lines_["player_games_rebounds_25plus"][season] = value(players, 0);
+  lines_["player_games_steals_10plus"][season] = value(players, 1);
+  lines_["player_game_rebounds_most"][season] = value(players, 2);
+  lines_["player_game_steals_most"][season] = value(players, 3);
 }
 
 void CounterEvents::MeasureSpread(int season) {
