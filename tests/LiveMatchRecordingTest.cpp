@@ -244,21 +244,27 @@ TEST(ManagerSimSteps, AttemptsFollowTheBallsWon) {
   EXPECT_EQ(full.totals[BoxTLT] + full.totals[BoxT2T] + full.totals[BoxT3T], 26);
 }
 
-TEST(ManagerSimSteps, FreeThrowsInRealNumbers) {
-  struct Case {
-    int qtl, draw, tlt;
-  };
-  const Case cases[] = {{50, 2, 25}, {50, 0, 23}, {95, 3, 128}, {100, 1, 0}, {150, 1, 0}};
-  for (const Case& c : cases) {
+// A manager's unwatched fixture draws a row's free throws, twos and threes as
+// a computer match does, whatever his drives (QTL): his share of the side's
+// QT over its COff (50), half his 30 minutes and his share of its QT (100),
+// over 9: 18 free throws. The manager's own formula gave 23 to 26 here at a
+// QTL of 50 and some 126 at 95.
+TEST(ManagerSimSteps, AttemptsAsInAComputerMatch) {
+  for (int qtl : {0, 50, 95, 150}) {
     SimSide side;
     side.rostered = 1;
-    side.roster[0].qt = 10;
-    side.roster[0].qtl = c.qtl;
-    side.sumQT = 10;
+    side.roster[0].qt = side.roster[0].qt2 = side.roster[0].qt3 = 10;
+    side.roster[0].qtl = qtl;
+    side.sumQT = side.sumQT2 = side.sumQT3 = 10;
+    side.sumCoff = 20;
     side.rows[0][BoxMin] = 30;
-    SeedWhere(1, [&](const std::vector<int>& d) { return d[0] % 4 == c.draw; });
+    SimSide computer = side;
+    GameSrand(1);
     DrawManagerCounters(side, 0);
-    EXPECT_EQ(side.rows[0][BoxTLT], c.tlt) << "QTL " << c.qtl;
+    DrawComputerCounters(computer, 0);
+    EXPECT_EQ(side.rows[0][BoxTLT], 18) << "QTL " << qtl;
+    for (int column : {BoxTLT, BoxT2T, BoxT3T})
+      EXPECT_EQ(side.rows[0][column], computer.rows[0][column]) << "QTL " << qtl << " column " << column;
   }
 }
 

@@ -240,20 +240,55 @@ TEST(QuickSimSteps, ShotsAreTakenInTurnAndMoveWithTheScore) {
   }
 }
 
-// The catch-up grows with the lead beyond kSimCatchUpFrom and is held at
-// kSimCatchUpCap, against the leader and for the side behind.
+// The catch-ups, of the score and of the boards, grow with the lead beyond
+// where they start and are held at their cap, against the leader and for the
+// side behind.
 TEST(QuickSimSteps, TheCatchUpGrowsWithTheLead) {
-  const int beyond = kSimCatchUpCap / kSimCatchUpPerPoint;  // the points at which it is held
-  struct Case {
-    int lead, catchUp;
+  struct CatchUp {
+    const char* name;
+    int (*of)(int);
+    int from, per, cap;
   };
-  const Case cases[] = {{0, 0},
-                        {kSimCatchUpFrom, 0},
-                        {kSimCatchUpFrom + 1, -kSimCatchUpPerPoint},
-                        {-kSimCatchUpFrom - 1, kSimCatchUpPerPoint},
-                        {kSimCatchUpFrom + beyond, -kSimCatchUpCap},
-                        {-kSimCatchUpFrom - beyond - 20, kSimCatchUpCap}};
-  for (const Case& c : cases) EXPECT_EQ(SimCatchUp(c.lead), c.catchUp) << c.lead;
+  const CatchUp catchUps[] = {
+      {"score", SimCatchUp, kSimCatchUpFrom, kSimCatchUpPerPoint, kSimCatchUpCap},
+      {"boards", SimBoardsCatchUp, kSimBoardsCatchUpFrom, kSimBoardsCatchUpPerBoard, kSimBoardsCatchUpCap}};
+  for (const CatchUp& u : catchUps) {
+    const int beyond = u.cap / u.per;  // the lead beyond `from` at which it is held
+    const int cases[][2] = {{0, 0},
+                            {u.from, 0},
+                            {u.from + 1, -u.per},
+                            {-u.from - 1, u.per},
+                            {u.from + beyond, -u.cap},
+                            {-u.from - beyond - 20, u.cap}};
+    for (const auto& c : cases) EXPECT_EQ(u.of(c[0]), c[1]) << u.name << " " << c[0];
+  }
+}
+
+// A basket is never assisted by its scorer: with one scorer who is also his
+// side's only weighted passer, his baskets are assisted by his team-mate
+// (drawn by minutes), about as often as the rule's chance (half the
+// team-mate's Ass of 70, and 20: 55 in 100).
+TEST(QuickSimSteps, NoPlayerAssistsHisOwnBasket) {
+  constexpr int kBaskets = 40;
+  SimSide sides[2];
+  for (SimSide& side : sides) {
+    side.rostered = 2;
+    for (int j = 0; j < 2; ++j) {
+      side.roster[j] = SimPlayer{};
+      side.roster[j].id = j + 1;
+      side.roster[j].ass = 70;
+      side.rows[j][BoxMin] = 20;
+      side.rows[j][kSimPlayerIdColumn] = j + 1;
+    }
+  }
+  SetSimCounter(sides[0], 0, BoxT2T, kBaskets);
+  SetSimCounter(sides[0], 0, BoxT2F, kBaskets);
+  SetSimCounter(sides[0], 0, BoxPunti, 2 * kBaskets);
+  SetSimCounter(sides[0], 0, BoxAss, 10);  // his weight as a passer; his team-mate's is 0
+  GameSrand(3);
+  CreditSimEvents(sides);
+  EXPECT_EQ(sides[0].rows[0][BoxAss], 0);
+  EXPECT_NEAR(sides[0].rows[1][BoxAss], 0.55 * kBaskets, 0.15 * kBaskets);
 }
 
 // A side is as strong as its eight best rostered players, whoever starts and
@@ -714,12 +749,25 @@ TEST_F(QuickSimMatchTest, MarginsComeFromPlay) {
 // boards than the other side missed, steals more balls than the other side
 // lost or assists more baskets than it made, and a side's leading rebounder
 // varies from game to game by 1.5 boards or more (about as many as he takes
-// and their square root, some 2.5; drawn from his minutes alone, his boards
-// varied by under one).
+// and their square root, some 2.5). Over each engine's batch a side loses the
+// ball 11 to 17 times a game and the other side steals 5 to 11 of them (the
+// turnovers drawn over kSimTurnoverDivisor, kStolenShare in 100 stolen, give
+// about 15 and 8; over 20 they gave about 10 and 6), a made field goal is
+// assisted as often as the rule's chance within 0.05 (here every player of a
+// side passes alike: half his rating, and kSimAssistBase), and "Simula la
+// partita" shoots its threes within 1.5 points of the computer match's and
+// takes as many field goals within 1.5 a side (with its own three-point bonus
+// its threes went in some 5 points more often).
 TEST_F(QuickSimMatchTest, CountersFollowTheirEvents) {
   constexpr int kMatches = 60;
+  struct Tally {
+    double sides = 0, turnovers = 0, steals = 0, made = 0, assists = 0, chances = 0;
+    double threes = 0, threesMade = 0, fieldGoals = 0;
+  };
+  Tally tallies[2];
   CopyShares();
   for (const char* engine : {"computer", "manager"}) {
+    Tally& tally = tallies[engine[0] == 'm'];
     for (int gap : {0, 5, 10}) {
       const std::string what = std::string(engine) + " gap " + std::to_string(gap);
       RateClub(1, 70 + gap);
@@ -736,6 +784,16 @@ TEST_F(QuickSimMatchTest, CountersFollowTheirEvents) {
           EXPECT_LE(own[BoxRD] + other[BoxRO], misses) << what << " seed " << seed;
           EXPECT_LE(own[BoxRec], other[BoxPer]) << what << " seed " << seed;
           EXPECT_LE(own[BoxAss], own[BoxT2F] + own[BoxT3F]) << what << " seed " << seed;
+          const int made = own[BoxT2F] + own[BoxT3F];
+          tally.sides += 1;
+          tally.turnovers += own[BoxPer];
+          tally.steals += own[BoxRec];
+          tally.made += made;
+          tally.assists += own[BoxAss];
+          tally.chances += made * ((s == 0 ? 70 + gap : 70) / 2 + kSimAssistBase) / 100.0;
+          tally.threes += own[BoxT3T];
+          tally.threesMade += own[BoxT3F];
+          tally.fieldGoals += own[BoxT2T] + own[BoxT3T];
         }
         for (int j = 0; j < sides[0].rostered; ++j)
           boards[j].push_back(sides[0].rows[j][BoxRD] + sides[0].rows[j][BoxRO]);
@@ -749,6 +807,39 @@ TEST_F(QuickSimMatchTest, CountersFollowTheirEvents) {
       double squares = 0;
       for (int b : leader) squares += (b - mean(leader)) * (b - mean(leader));
       EXPECT_GE(std::sqrt(squares / (leader.size() - 1)), 1.5) << what << ", his mean " << mean(leader);
+    }
+  }
+  for (const Tally& t : tallies) {
+    const char* what = &t == &tallies[0] ? "computer" : "manager";
+    EXPECT_GE(t.turnovers / t.sides, 11) << what;
+    EXPECT_LE(t.turnovers / t.sides, 17) << what;
+    EXPECT_GE(t.steals / t.sides, 5) << what;
+    EXPECT_LE(t.steals / t.sides, 11) << what;
+    EXPECT_NEAR(t.assists / t.made, t.chances / t.made, 0.05) << what;
+  }
+  const Tally& computer = tallies[0];
+  const Tally& manager = tallies[1];
+  EXPECT_NEAR(100 * manager.threesMade / manager.threes, 100 * computer.threesMade / computer.threes, 1.5);
+  EXPECT_NEAR(manager.fieldGoals / manager.sides, computer.fieldGoals / computer.sides, 1.5);
+}
+
+// A side that rebounds badly, against one that rebounds well and shoots as
+// well as it does, takes 16 boards or more in every game of a pinned batch of
+// both engines: beaten on the boards by more than kSimBoardsCatchUpFrom, it
+// crashes the glass (some 26 a game here). By the sides' edge alone
+// (rebounding of 57 against 87) it took some 15 a game, as few as 7.
+TEST_F(QuickSimMatchTest, ASideBeatenOnTheBoardsStillRebounds) {
+  constexpr int kMatches = 60;
+  CopyShares();
+  RateClub(1, 75);
+  RateClub(2, 75);
+  DbExecute("UPDATE Giocatori SET RD=87, RO=87 WHERE IdSquadra=1");
+  DbExecute("UPDATE Giocatori SET RD=57, RO=57 WHERE IdSquadra=2");
+  for (const char* engine : {"computer", "manager"}) {
+    for (unsigned seed = 1; seed <= kMatches; ++seed) {
+      SimSide sides[2];
+      PlayPinned(engine, seed, sides);
+      EXPECT_GE(sides[1].totals[BoxRD] + sides[1].totals[BoxRO], 16) << engine << " seed " << seed;
     }
   }
 }

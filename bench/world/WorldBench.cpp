@@ -120,10 +120,6 @@
 //   rebounds_per40_C_S, rebounds_per40_PM_S, blocks_per40_C_S,
 //   blocks_per40_PM_S, assists_per40_PM_S, assists_per40_C_S   the centres'
 //       and the point guards' per 40 minutes on court
-//   leader_points_max_S, leader_points_min_S, leader_assists_max_S,
-//   leader_assists_min_S, leader_rebounds_max_S, leader_rebounds_min_S
-//       the highest and the lowest of the six Serie A1 leaders' figure a
-//       game (20 games or more)
 // At the opening and after the rollover that ends season S:
 //   skill_TL_S, skill_T2_S, ..., skill_Vel_S   the league players' mean of
 //       each skill but the rating
@@ -141,7 +137,26 @@
 //       other side's turnovers, more assists than made field goals
 //   rebounds_a1_S, assists_a1_S, steals_a1_S, turnovers_a1_S and the same
 //       with a2   per team and game in each division
-// And over the run box_score_event_faults, their sum.
+//   leader_points_max_S, leader_points_min_S, leader_assists_max_S,
+//   leader_assists_min_S, leader_rebounds_max_S, leader_rebounds_min_S
+//       the highest and the lowest of the six Serie A1 leaders' figure a
+//       game in the league (20 games or more), and the same of the six
+//       Serie A2 with _a2 after max or min (leader_rebounds_max_a2_S, ...)
+// In late June of season S, before its rollover, over the games of every
+// competition:
+//   sides_S                 the sides' box scores
+//   sides_rebounds_under16_S, sides_rebounds_under22_S   the sides that took
+//       fewer than 16 rebounds, and fewer than 22
+//   side_rebounds_fewest_S  the fewest rebounds of a side
+//   player_games_rebounds_25plus_S, player_games_steals_10plus_S   the
+//       games of a player with 25 rebounds or more, with 10 steals or more
+//   player_game_rebounds_most_S, player_game_steals_most_S   the most of a
+//       player in a game
+// And over the run: box_score_event_faults, sides_rebounds_under16,
+// sides_rebounds_under22, player_games_rebounds_25plus and
+// player_games_steals_10plus, their sums; sides_rebounds_under22_pct, the
+// per cent of the sides under 22; side_rebounds_fewest, the fewest;
+// player_game_rebounds_most and player_game_steals_most, the most.
 // And the run's wall-clock time, seconds.
 //
 //   bench_world [--seasons N] [--seed S] [master database] [--keep FILE]
@@ -149,51 +164,26 @@
 //    the world's database after the last rollover to FILE)
 
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <set>
-#include <string>
-#include <tuple>
-#include <vector>
 
 #include "../BenchHandsOffTurn.h"
-#include "../BenchLeague.h"
 #include "../BenchWorkingCopy.h"
+#include "WorldBench.h"
 
-#include "club/ManagerCareer.h"
-#include "common/CareerSetup.h"
-#include "db/DbConnection.h"
 #include "db/GameDates.h"
-#include "db/IdList.h"
-#include "finance/FinanceReports.h"
-#include "match/QuickSim.h"
 #include "platform/KitClock.h"
-#include "season/NewCareer.h"
 #include "season/SeasonGlobals.h"
-#include "setup/SetupGlobals.h"
 #include "shell/GameRandom.h"
-#include "squad/RoleRatings.h"
 
 namespace {
 
 constexpr uint32_t kWallClockBase = 1025481600;  // 1 July 2002, plus the seed
 constexpr int kBenchClub = 1;
 constexpr int kDefaultSeasons = 10;
-constexpr int kOctober = 10;
 constexpr int kJune = 6;
 constexpr int kLateJune = 20;
-constexpr int kBoxScoreEvery = 10;  // the box score's seasons between the first and the last
-
-double Number(const std::string& sql) {
-  const BenchRows rows = BenchSelect(sql);
-  return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0.0 : std::stod(rows[0][0]);
-}
-
-double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0.0; }
 
 // The lines by name and season, printed in this order.
 constexpr const char* kLineOrder[] = {"mean_rating",
@@ -296,839 +286,38 @@ constexpr const char* kLineOrder[] = {"mean_rating",
                                       "leader_assists_max",
                                       "leader_assists_min",
                                       "leader_rebounds_max",
-                                      "leader_rebounds_min"};
+                                      "leader_rebounds_min",
+                                      "leader_points_max_a2",
+                                      "leader_points_min_a2",
+                                      "leader_assists_max_a2",
+                                      "leader_assists_min_a2",
+                                      "leader_rebounds_max_a2",
+                                      "leader_rebounds_min_a2"};
 
-constexpr const char* kSkillLinePrefix = "skill_";
+}  // namespace
 
-struct Lines {
-  std::map<std::string, std::map<int, double>> values;
+double Number(const std::string& sql) {
+  const BenchRows rows = BenchSelect(sql);
+  return rows.empty() || rows[0].empty() || rows[0][0].empty() ? 0.0 : std::stod(rows[0][0]);
+}
 
-  void Set(const std::string& name, int season, double value) { values[name][season] = value; }
-  void Print() const {
-    for (const char* name : kLineOrder) {
-      const auto line = values.find(name);
-      if (line == values.end()) continue;
-      for (const auto& [season, value] : line->second) std::printf("%s_%d: %.2f\n", name, season, value);
-    }
-    for (const auto& [name, seasons] : values) {
-      if (name.rfind(kSkillLinePrefix, 0) != 0) continue;
-      for (const auto& [season, value] : seasons) std::printf("%s_%d: %.2f\n", name.c_str(), season, value);
-    }
+double Ratio(double part, double whole) { return whole != 0 ? part / whole : 0.0; }
+
+void Lines::Print() const {
+  for (const char* name : kLineOrder) {
+    const auto line = values.find(name);
+    if (line == values.end()) continue;
+    for (const auto& [season, value] : line->second) std::printf("%s_%d: %.2f\n", name, season, value);
   }
-};
+  for (const auto& [name, seasons] : values) {
+    if (name.rfind(kSkillLinePrefix, 0) != 0) continue;
+    for (const auto& [season, value] : seasons) std::printf("%s_%d: %.2f\n", name.c_str(), season, value);
+  }
+}
 
-const std::string kLeaguePlayers = std::string("FROM Giocatori WHERE IdSquadra IN (") + kLeagueClubs + ")";
-
-// A player's age in whole years of 365 days on `date`, as the game counts it.
 std::string AgeOn(double date) { return "CAST((" + std::to_string(date) + "-Nascita)/365 AS INTEGER)"; }
 
-// The first age of the band of league players with the best mean Generale.
-double BestAgeBand() {
-  const std::string age = AgeOn(g_CurrentDate);
-  const BenchRows bands =
-      BenchSelect("SELECT MAX(17,MIN(33,17+4*CAST((" + age + "-17)/4 AS INTEGER))) b, AVG(Generale) " +
-                  kLeaguePlayers + " GROUP BY b ORDER BY AVG(Generale) DESC LIMIT 1");
-  return bands.empty() ? 0 : std::stod(bands[0][0]);
-}
-
-// The six first divisions' mean share of players of their own country (the
-// leagues' codes are their nations').
-double HomeShare() {
-  return Number(
-      "SELECT 100*AVG(share) FROM (SELECT AVG(g.Nazione=s.IdCampionato) share FROM Giocatori g "
-      "JOIN Squadre s ON s.Id=g.IdSquadra WHERE s.IdCampionato BETWEEN 1 AND 6 AND s.Girone=1 "
-      "GROUP BY s.IdCampionato)");
-}
-
-// How far the league's roles keep their shape: the guards' threes over the
-// centres', the point guards' passing over the best other role's.
-void MeasureRoleShape(Lines* lines, int season) {
-  std::map<int, double> t3, ass;
-  for (const auto& r : BenchSelect("SELECT Ruolo, AVG(T3), AVG(Ass) " + kLeaguePlayers + " GROUP BY Ruolo")) {
-    t3[std::stoi(r[0])] = std::stod(r[1]);
-    ass[std::stoi(r[0])] = std::stod(r[2]);
-  }
-  lines->Set("t3_gap", season,
-             Number("SELECT AVG(T3) " + kLeaguePlayers + " AND Ruolo IN (1,2)") - t3[kLastPlayerRole]);
-  double bestOther = 0;
-  for (const auto& [role, value] : ass) {
-    if (role != kFirstPlayerRole) bestOther = std::max(bestOther, value);
-  }
-  lines->Set("ass_gap", season, ass[kFirstPlayerRole] - bestOther);
-}
-
-void MeasureLevel(Lines* lines, int season) {
-  lines->Set("mean_rating", season, Number("SELECT AVG(Generale) " + kLeaguePlayers));
-  lines->Set("rated_80", season, Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80"));
-  lines->Set("made_80", season,
-             Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80 AND Descrizione='RITIRATO'"));
-  lines->Set("best_age_band", season, BestAgeBand());
-  lines->Set("home_share", season, HomeShare());
-  MeasureRoleShape(lines, season);
-  lines->Set("namesakes_pct", season,
-             100 * Ratio(Number("SELECT SUM(c) FROM (SELECT COUNT(*) c FROM Giocatori GROUP BY Nome, Cognome "
-                                "HAVING c>1)"),
-                         Number("SELECT COUNT(*) FROM Giocatori")));
-}
-
-// The league players' mean of every skill but the rating, and at the
-// opening, every tenth season and the last, the same by age band (21-24,
-// 25-28, 29-32, 33 and more).
-constexpr const char* kSkillColumns[] = {"TL",  "T2",     "T3", "RO",    "RD",   "Rec",  "Ass",
-                                         "Per", "Fatica", "ST", "Falli", "CDif", "COff", "Vel"};
-constexpr int kSkillBandFirstAge = 21;
-constexpr int kSkillBandYears = 4;
-constexpr int kSkillBands = 4;
-
-void MeasureSkills(Lines* lines, int season, bool byAge) {
-  std::string columns;
-  for (const char* skill : kSkillColumns) columns += std::string(", AVG(") + skill + ")";
-  const std::string age = AgeOn(g_CurrentDate);
-  // The database divides as the game's SQL does, in fractions: the band is
-  // the whole part.
-  const std::string band = "MIN(" + std::to_string(kSkillBands - 1) + ",CAST((" + age + "-" +
-                           std::to_string(kSkillBandFirstAge) + ")/" + std::to_string(kSkillBandYears) +
-                           " AS INTEGER))";
-  const BenchRows all = BenchSelect("SELECT 0" + columns + " " + kLeaguePlayers);
-  const BenchRows bands = BenchSelect("SELECT " + band + " b" + columns + " " + kLeaguePlayers + " AND " +
-                                      age + ">=" + std::to_string(kSkillBandFirstAge) + " GROUP BY b");
-  for (int k = 0; k < int(std::size(kSkillColumns)); ++k) {
-    const std::string name = kSkillLinePrefix + std::string(kSkillColumns[k]);
-    if (!all.empty() && !all[0][k + 1].empty()) lines->Set(name, season, std::stod(all[0][k + 1]));
-    if (!byAge) continue;
-    for (const auto& r : bands) {
-      const int first = kSkillBandFirstAge + kSkillBandYears * std::stoi(r[0]);
-      lines->Set(name + "_age" + std::to_string(first), season, std::stod(r[k + 1]));
-    }
-  }
-}
-
-// The seasons whose box score is printed: the first, every tenth and the
-// last.
-bool TenthSeason(int season, int seasons) {
-  return season <= 1 || season % kBoxScoreEvery == 0 || season == seasons;
-}
-
-// Where the world's players rated 80 or more are, and how old the players at
-// clubs are on 1 October.
-void MeasureStarsAndAges(Lines* lines, int season) {
-  const double stars = Number("SELECT COUNT(*) FROM Giocatori WHERE Generale>=80");
-  lines->Set("league_share_80", season,
-             100 * Ratio(Number("SELECT COUNT(*) " + kLeaguePlayers + " AND Generale>=80"), stars));
-  lines->Set("outside_80_most", season,
-             Number(std::string("SELECT COUNT(*) c FROM Giocatori WHERE Generale>=80 AND IdSquadra>0 AND "
-                                "IdSquadra NOT IN (") +
-                    kLeagueClubs + ") GROUP BY IdSquadra ORDER BY c DESC LIMIT 1"));
-  const std::string age = AgeOn(DateSerialFromParts(1, kOctober, g_SeasonYear));
-  lines->Set("players_38", season,
-             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND " + age + ">=38"));
-  lines->Set("players_40", season,
-             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra>0 AND " + age + ">=40"));
-}
-
-// How the league squads share their players among the five roles.
-void MeasureSquadRoles(Lines* lines, int season) {
-  constexpr int kCrowded = 5, kVeryCrowded = 7;
-  std::map<std::string, std::array<int, kLastPlayerRole + 1>> clubs;
-  for (const auto& r : BenchSelect(std::string("SELECT Id FROM (") + kLeagueClubs + ")")) clubs[r[0]] = {};
-  for (const auto& r :
-       BenchSelect("SELECT IdSquadra, Ruolo, COUNT(*) " + kLeaguePlayers + " GROUP BY IdSquadra, Ruolo")) {
-    const int role = std::stoi(r[1]);
-    if (role >= kFirstPlayerRole && role <= kLastPlayerRole) clubs[r[0]][role] = std::stoi(r[2]);
-  }
-  int crowded = 0, veryCrowded = 0, missing = 0;
-  for (const auto& [club, roles] : clubs) {
-    const auto most = *std::max_element(roles.begin() + kFirstPlayerRole, roles.end());
-    crowded += most >= kCrowded;
-    veryCrowded += most >= kVeryCrowded;
-    missing += std::count(roles.begin() + kFirstPlayerRole, roles.end(), 0) > 0;
-  }
-  lines->Set("clubs_role_5plus", season, crowded);
-  lines->Set("clubs_role_7plus", season, veryCrowded);
-  lines->Set("clubs_role_missing", season, missing);
-}
-
-// The clubs waiting for their president's answer to a deficit, with what
-// their season's other income holds: the bail-out is booked there, and it is
-// always more than the deficit that opened the letters.
-constexpr double kDeficitLimit = -kBoardDeficitLimit;
-
-std::map<std::string, double> ClubsAwaitingPresident() {
-  std::map<std::string, double> income;
-  for (const auto& r :
-       BenchSelect("SELECT IdSquadra, INAltro FROM Finanze WHERE Mese=0 AND Comunicazioni>0 AND Anno=" +
-                   std::to_string(g_SeasonYear)))
-    income[r[0]] = std::stod(r[1]);
-  return income;
-}
-
-// The bail-outs paid since `before` was read, each added to `money` by club.
-int BailOutsSince(const std::map<std::string, double>& before, int seasonYear, std::map<int, double>* money) {
-  int paid = 0;
-  for (const auto& [club, income] : before) {
-    const double now =
-        Number("SELECT INAltro FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
-               " AND IdSquadra=" + club);
-    if (now - income <= kDeficitLimit) continue;
-    ++paid;
-    (*money)[std::stoi(club)] += now - income;
-  }
-  return paid;
-}
-
-constexpr const char* kFinanceItems[] = {
-    "INBigliettiCamp",  "INBigliettiCoppa", "INAbbonamenti", "INSponsor",       "INDirittiTV",
-    "INMerchandising",  "INMercato",        "INAltro",       "OUTStipendiGioc", "OUTStipendiStaff",
-    "OUTSpeseImpianto", "OUTMercato",       "OUTAltro"};
-constexpr double kThousand = 1000;
-
-std::string IdList(const std::map<int, std::vector<double>>& clubs) {
-  std::string list;
-  for (const auto& [club, figures] : clubs) AppendToIdList(&list, club);
-  return list.empty() ? "0" : list;
-}
-
-// Where a season's money of the league clubs comes from and goes: their
-// yearly items, their season-ticket holders, the fees that cross the
-// leagues' border, their releases and bail-outs, and the clubs that cross it
-// at the rollover.
-class SeasonMoney {
- public:
-  // Before each turn: the league clubs with their Generale, Girone and arena.
-  void ReadLeague() {
-    league_.clear();
-    for (const auto& r :
-         BenchSelect(std::string("SELECT s.Id, s.Generale, s.Girone, i.Capienza FROM Squadre s "
-                                 "LEFT JOIN Impianti i ON i.IdSquadra=s.Id WHERE s.Id IN (") +
-                     kLeagueClubs + ")"))
-      league_[std::stoi(r[0])] = {std::stod(r[1]), std::stod(r[2]), r[3].empty() ? 0 : std::stod(r[3])};
-  }
-
-  // After each turn: the deals it completed, by the league of before it.
-  void ReadDeals() {
-    for (const auto& r : BenchSelect("SELECT Id, Mittente, Destinatario, OFFSoldi FROM Trattative WHERE "
-                                     "Progresso=100 AND OFFSoldi>0")) {
-      const int payer = std::stoi(r[1]), payee = std::stoi(r[2]);
-      const double fee = std::stod(r[3]);
-      if (!seen_.insert({std::stol(r[0]), payer, payee, fee}).second) continue;
-      const bool payerIn = league_.count(payer) > 0, payeeIn = league_.count(payee) > 0;
-      if (payerIn) feesPaid_ += fee;
-      if (payerIn && !payeeIn) feesOut_ += fee;
-      if (!payerIn && payeeIn) feesIn_ += fee;
-    }
-  }
-
-  std::map<int, double>* BailOuts() { return &bailOuts_; }
-
-  // After the rollover that ends the season that began in `seasonYear`.
-  void Measure(Lines* lines, int season, int seasonYear) {
-    const double clubs = double(league_.size());
-    std::string columns;
-    for (const char* item : kFinanceItems) columns += std::string(", SUM(") + item + ")";
-    const BenchRows sums = BenchSelect("SELECT COUNT(*)" + columns +
-                                       " FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
-                                       " AND IdSquadra IN (" + IdList(league_) + ")");
-    for (int k = 0; k < int(std::size(kFinanceItems)); ++k)
-      lines->Set(std::string("mean_") + kFinanceItems[k], season,
-                 Ratio(std::stod(sums[0][k + 1]), clubs) / kThousand);
-    std::vector<double> holders;
-    for (const auto& r :
-         BenchSelect("SELECT Abbonati FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
-                     " AND IdSquadra IN (" + IdList(league_) + ")"))
-      holders.push_back(std::stod(r[0]));
-    const double median = BenchMedian(holders);
-    double mean = 0;
-    for (double h : holders) mean += h;
-    mean = Ratio(mean, double(holders.size()));
-    if (season == 1) {
-      firstMedian_ = median;
-      firstMean_ = mean;
-    }
-    lines->Set("holders_median_ratio", season, Ratio(median, firstMedian_));
-    lines->Set("holders_mean_ratio", season, Ratio(mean, firstMean_));
-    const double outMercato = std::stod(sums[0][1 + 11]);
-    lines->Set("fees_out", season, Ratio(feesOut_, clubs) / kThousand);
-    lines->Set("fees_in", season, Ratio(feesIn_, clubs) / kThousand);
-    lines->Set("releases", season, Ratio(outMercato - feesPaid_, clubs) / kThousand);
-    double bailOut = 0;
-    int bailedOut = 0;
-    for (const auto& [club, money] : bailOuts_) {
-      if (league_.count(club) == 0) continue;
-      bailOut += money;
-      ++bailedOut;
-    }
-    lines->Set("bailout_money", season, Ratio(bailOut, clubs) / kThousand);
-    lines->Set("league_bailouts", season, bailedOut);
-    double sum = 0, squares = 0, a1Seats = 0, a1Clubs = 0;
-    for (const auto& [club, f] : league_) {
-      sum += f[0];
-      squares += f[0] * f[0];
-      if (f[1] == 1) {
-        a1Seats += f[2];
-        ++a1Clubs;
-      }
-    }
-    lines->Set("club_rating_mean", season, Ratio(sum, clubs));
-    lines->Set("club_rating_sd", season,
-               std::sqrt(std::max(0.0, Ratio(squares, clubs) - Ratio(sum * sum, clubs * clubs))));
-    lines->Set("a1_capacity_mean", season, Ratio(a1Seats, a1Clubs));
-    const std::map<int, std::vector<double>> before = league_;
-    ReadLeague();
-    const auto meanBalance = [&](const std::map<int, std::vector<double>>& from,
-                                 const std::map<int, std::vector<double>>& notIn) {
-      std::map<int, std::vector<double>> crossing;
-      for (const auto& [club, f] : from)
-        if (!notIn.count(club)) crossing[club] = f;
-      if (crossing.empty()) return 0.0;
-      return Number("SELECT AVG(Bilancio) FROM Finanze WHERE Mese=0 AND Anno=" + std::to_string(seasonYear) +
-                    " AND IdSquadra IN (" + IdList(crossing) + ")") /
-             kThousand;
-    };
-    lines->Set("entrants_balance", season, meanBalance(league_, before));
-    lines->Set("leavers_balance", season, meanBalance(before, league_));
-    feesOut_ = feesIn_ = feesPaid_ = 0;
-    bailOuts_.clear();
-  }
-
- private:
-  std::map<int, std::vector<double>> league_;  // Generale, Girone, Capienza
-  std::set<std::tuple<long, int, int, double>> seen_;
-  std::map<int, double> bailOuts_;
-  double feesOut_ = 0, feesIn_ = 0, feesPaid_ = 0;
-  double firstMedian_ = 0, firstMean_ = 0;
-};
-
-double MeanWage() { return Number("SELECT AVG(Stipendio) " + kLeaguePlayers); }
-
-void MeasureSquads(Lines* lines, int season) {
-  const BenchRows squads =
-      BenchSelect(std::string("SELECT (SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=c.Id) FROM (") +
-                  kLeagueClubs + ") c");
-  double smallest = squads.empty() ? 0 : 1e9, total = 0;
-  for (const auto& r : squads) {
-    smallest = std::min(smallest, std::stod(r[0]));
-    total += std::stod(r[0]);
-  }
-  lines->Set("squad_min", season, smallest);
-  lines->Set("squad_avg", season, Ratio(total, double(squads.size())));
-  lines->Set("free_agents", season, Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0"));
-  lines->Set("free_agents_70", season,
-             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=70"));
-  lines->Set("free_agents_80", season,
-             Number("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=0 AND Generale>=80"));
-  MeasureStarsAndAges(lines, season);
-}
-
-// The six leagues (their codes 1..6), their standings, their calendar and
-// the roll of honour's column of their champions.
-struct League {
-  const char* name;
-  const char* standings;
-  const char* calendar;
-  const char* champion;
-};
-constexpr League kLeagues[] = {
-    {"ita", "ClaIta", "CalIta", "CampITA"}, {"spa", "ClaSpa", "CalSpa", "CampSPA"},
-    {"gre", "ClaGre", "CalGre", "CampGRE"}, {"tur", "ClaTur", "CalTur", "CampTUR"},
-    {"ger", "ClaGer", "CalGer", "CampGER"}, {"fra", "ClaFra", "CalFra", "CampFRA"}};
-constexpr int kLeagueCount = 6;
-constexpr int kWinPoints = 2;
-constexpr int kEnoughGames = 20;
-
-// A Serie A1 club after its regular season.
-struct A1Club {
-  int id = 0;
-  double strength = 0;  // its eight best players' mean Generale
-  double winShare = 0;
-  bool losing = false;
-};
-
-// The league's Serie A1 clubs in the order of its regular season.
-std::vector<A1Club> RegularSeason(const League& league) {
-  std::vector<A1Club> clubs;
-  for (const auto& r : BenchSelect(
-           std::string("SELECT c.NSquadra, c.Punti, c.Giocate, (SELECT AVG(Generale) FROM (SELECT Generale "
-                       "FROM Giocatori WHERE IdSquadra=c.NSquadra ORDER BY Generale DESC LIMIT ") +
-           std::to_string(kSimStrengthPlayers) + ")) FROM " + league.standings +
-           " c WHERE c.Girone=1 ORDER BY c.Punti DESC, c.PF-c.PS DESC")) {
-    const double wins = std::stod(r[1]) / kWinPoints;
-    const double games = std::stod(r[2]);
-    clubs.push_back(
-        {std::stoi(r[0]), r[3].empty() ? 0 : std::stod(r[3]), Ratio(wins, games), 2 * wins < games});
-  }
-  return clubs;
-}
-
-double Correlation(const std::vector<A1Club>& clubs) {
-  const double n = double(clubs.size());
-  double sx = 0, sy = 0;
-  for (const A1Club& c : clubs) {
-    sx += c.strength;
-    sy += c.winShare;
-  }
-  double xy = 0, xx = 0, yy = 0;
-  for (const A1Club& c : clubs) {
-    xy += (c.strength - sx / n) * (c.winShare - sy / n);
-    xx += (c.strength - sx / n) * (c.strength - sx / n);
-    yy += (c.winShare - sy / n) * (c.winShare - sy / n);
-  }
-  return xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
-}
-
-// Whether the A1's top scorer of the regular season is one of his club's
-// three best-rated players.
-bool TopScorerAmongBest(int country) {
-  const BenchRows top = BenchSelect(
-      "SELECT s.NGioc, s.IdSq FROM StatCampionato s JOIN Squadre q ON q.Id=s.IdSq WHERE q.IdCampionato=" +
-      std::to_string(country) + " AND q.Girone=1 AND s.Anno=" + std::to_string(g_SeasonYear) +
-      " AND s.Partite>=" + std::to_string(kEnoughGames) + " ORDER BY 1.0*s.Punti/s.Partite DESC LIMIT 1");
-  if (top.empty()) return false;
-  return Number("SELECT COUNT(*) FROM (SELECT IdGiocatore FROM Giocatori WHERE IdSquadra=" + top[0][1] +
-                " ORDER BY Generale DESC LIMIT 3) WHERE IdGiocatore=" + top[0][0]) > 0;
-}
-
-using RegularSeasons = std::vector<std::vector<A1Club>>;
-
-// Where the six champions of the season that began in `seasonYear` finished
-// its regular season.
-void MeasureChampions(Lines* lines, int season, const RegularSeasons& standings, int seasonYear) {
-  int championWorst = 0, championsTop4 = 0, championsLosing = 0;
-  for (int k = 0; k < int(standings.size()); ++k) {
-    const std::vector<A1Club>& clubs = standings[k];
-    const int champion = int(Number(std::string("SELECT ") + kLeagues[k].champion +
-                                    " FROM Albo WHERE Anno=" + std::to_string(seasonYear)));
-    const auto won =
-        std::find_if(clubs.begin(), clubs.end(), [&](const A1Club& c) { return c.id == champion; });
-    if (won == clubs.end()) continue;
-    const int place = int(won - clubs.begin()) + 1;
-    championWorst = std::max(championWorst, place);
-    championsTop4 += place <= 4;
-    championsLosing += won->losing;
-  }
-  lines->Set("champion_place_max", season, championWorst);
-  lines->Set("champions_top4", season, championsTop4);
-  lines->Set("champions_losing", season, championsLosing);
-}
-
-// Whether the six Serie A1 follow their clubs' strength, and whether their
-// best play most; the regular seasons are kept for the champions.
-void MeasureStrengthAndMinutes(Lines* lines, int season, RegularSeasons* standings) {
-  double corrSum = 0, corrMin = 1;
-  int strongestWorst = 0, strongestTop6 = 0, scorers = 0;
-  standings->clear();
-  for (int k = 0; k < kLeagueCount; ++k) {
-    standings->push_back(RegularSeason(kLeagues[k]));
-    const std::vector<A1Club>& clubs = standings->back();
-    if (clubs.empty()) continue;
-    const double corr = Correlation(clubs);
-    corrSum += corr;
-    corrMin = std::min(corrMin, corr);
-    const auto strongest = std::max_element(
-        clubs.begin(), clubs.end(), [](const A1Club& a, const A1Club& b) { return a.strength < b.strength; });
-    const int strongestPlace = int(strongest - clubs.begin()) + 1;
-    strongestWorst = std::max(strongestWorst, strongestPlace);
-    strongestTop6 += strongestPlace <= 6;
-    scorers += TopScorerAmongBest(k + 1);
-  }
-  lines->Set("strength_win_corr", season, corrSum / kLeagueCount);
-  lines->Set("strength_win_corr_min", season, corrMin);
-  lines->Set("strongest_place_max", season, strongestWorst);
-  lines->Set("strongest_top6", season, strongestTop6);
-  lines->Set("top_scorer_top3", season, scorers);
-
-  const BenchRows players = BenchSelect(
-      "SELECT g.Generale, 1.0*SUM(s.Min)/SUM(s.Partite) FROM StatCampionato s JOIN Giocatori g ON "
-      "g.IdGiocatore=s.NGioc WHERE s.Anno=" +
-      std::to_string(g_SeasonYear) + " AND g.IdSquadra IN (" + kLeagueClubs +
-      ") GROUP BY s.NGioc HAVING SUM(s.Partite)>=" + std::to_string(kEnoughGames));
-  double starMinutes = 0;
-  int stars = 0, starsUnder20 = 0, fortyMinutes = 0;
-  for (const auto& r : players) {
-    const double minutes = std::stod(r[1]);
-    fortyMinutes += minutes >= 39.5;
-    if (std::stoi(r[0]) < 80) continue;
-    ++stars;
-    starMinutes += minutes;
-    starsUnder20 += minutes < 20;
-  }
-  lines->Set("minutes_80", season, Ratio(starMinutes, stars));
-  lines->Set("minutes_80_under20_pct", season, 100 * Ratio(starsUnder20, stars));
-  lines->Set("minutes_40_players", season, fortyMinutes);
-}
-
-// Every league club's strength: its eight best players' mean Generale.
-std::map<int, double> LeagueStrengths() {
-  std::map<int, double> strengths;
-  for (const auto& r : BenchSelect(
-           std::string(
-               "SELECT IdSquadra, AVG(Generale) FROM (SELECT IdSquadra, Generale, ROW_NUMBER() OVER "
-               "(PARTITION BY IdSquadra ORDER BY Generale DESC) k FROM Giocatori WHERE IdSquadra IN (") +
-           kLeagueClubs + ")) WHERE k<=" + std::to_string(kSimStrengthPlayers) + " GROUP BY IdSquadra"))
-    strengths[std::stoi(r[0])] = std::stod(r[1]);
-  return strengths;
-}
-
-// The regular-season games of the twelve league divisions, each read once,
-// as the turns play them.
-class LeagueGames {
- public:
-  // Reads the games played since the last call, with the strengths the
-  // sides had before the turn that played them.
-  void Read(const std::map<int, double>& strengths) {
-    for (int k = 0; k < kLeagueCount; ++k) {
-      for (const auto& r :
-           BenchSelect(std::string("SELECT rowid, Casa, Fuori, PtCasa, PtFuori FROM ") +
-                       kLeagues[k].calendar + " WHERE Fase=1 AND Girone IN (1,2) AND PtCasa+PtFuori>0")) {
-        if (!seen_.insert({k, std::stol(r[0])}).second) continue;
-        const int home = std::stoi(r[1]), away = std::stoi(r[2]);
-        const auto strength = [&](int club) {
-          const auto found = strengths.find(club);
-          return found == strengths.end() ? 0.0 : found->second;
-        };
-        const int margin = std::stoi(r[3]) - std::stoi(r[4]);
-        games_.push_back({home, away, strength(home) - strength(away), margin});
-      }
-    }
-  }
-
-  // The season's lines; the games are then forgotten.
-  void Measure(Lines* lines, int season) {
-    int decided = 0, close = 0, wide = 0, huge = 0, uneven = 0, upsets = 0, farApart = 0, farUpsets = 0;
-    double margins = 0;
-    std::map<int, std::pair<int, int>> records;  // wins, losses
-    for (const Game& g : games_) {
-      const int margin = std::abs(g.margin);
-      if (margin == 0) continue;
-      ++decided;
-      margins += margin;
-      close += margin <= kCloseMargin;
-      wide += margin >= kWideMargin;
-      huge += margin >= kHugeMargin;
-      const bool homeWon = g.margin > 0;
-      ++(homeWon ? records[g.home].first : records[g.home].second);
-      ++(homeWon ? records[g.away].second : records[g.away].first);
-      if (std::abs(g.gap) < kUnevenGap) continue;
-      const bool upset = homeWon == (g.gap < 0);
-      ++uneven;
-      upsets += upset;
-      if (std::abs(g.gap) < kFarApartGap) continue;
-      ++farApart;
-      farUpsets += upset;
-    }
-    lines->Set("margin_mean", season, Ratio(margins, decided));
-    lines->Set("margin_le5_pct", season, 100 * Ratio(close, decided));
-    lines->Set("margin_ge20_pct", season, 100 * Ratio(wide, decided));
-    lines->Set("margin_ge40_pct", season, 100 * Ratio(huge, decided));
-    lines->Set("weaker_wins_pct", season, 100 * Ratio(upsets, uneven));
-    lines->Set("weaker_wins_pct_gap7", season, 100 * Ratio(farUpsets, farApart));
-    lines->Set("games_gap7", season, farApart);
-    int unbeaten = 0, winless = 0;
-    for (const auto& [club, record] : records) {
-      unbeaten += record.second == 0;
-      winless += record.first == 0;
-    }
-    lines->Set("unbeaten", season, unbeaten);
-    lines->Set("winless", season, winless);
-    games_.clear();
-    seen_.clear();
-  }
-
- private:
-  static constexpr int kCloseMargin = 5;
-  static constexpr int kWideMargin = 20;
-  static constexpr int kHugeMargin = 40;
-  static constexpr double kUnevenGap = 0.5;
-  static constexpr double kFarApartGap = 7;
-  struct Game {
-    int home, away;
-    double gap;  // the home side's strength minus the away side's
-    int margin;  // the home side's points minus the away side's
-  };
-  std::vector<Game> games_;
-  std::set<std::pair<int, long>> seen_;
-};
-
-// Over the run, the regular-season games of the twelve league divisions: how
-// the winning margins spread, who shoots more in a decided game, who wins,
-// and whether the box scores add up.
-class MarginShape {
- public:
-  // Reads the games played since the last call.
-  void Read() {
-    for (int k = 0; k < kLeagueCount; ++k) {
-      const std::string league = std::to_string(k + 1);
-      for (const auto& r : BenchSelect(
-               "SELECT c.rowid, c.Girone, c.Ngiornata, c.PtCasa, c.PtFuori, h.T2T+h.T3T, a.T2T+a.T3T, " +
-               Faults("h", "c.PtCasa") + "+" + Faults("a", "c.PtFuori") + " FROM " + kLeagues[k].calendar +
-               " c JOIN StorySq h ON " + TeamLine("h", "c.Casa", league) + " JOIN StorySq a ON " +
-               TeamLine("a", "c.Fuori", league) +
-               " WHERE c.Fase=1 AND c.Girone IN (1,2) AND c.PtCasa+c.PtFuori>0 AND c.Ngiornata>=" +
-               std::to_string(std::min(lastDay_[k][0], lastDay_[k][1])))) {
-        if (!seen_.insert({k, std::stol(r[0])}).second) continue;
-        int& last = lastDay_[k][std::stoi(r[1]) - 1];
-        last = std::max(last, std::stoi(r[2]));
-        faults_ += r[7].empty() ? 1 : std::stoi(r[7]);
-        const int margin = std::stoi(r[3]) - std::stoi(r[4]);
-        if (margin == 0) continue;
-        ++decided_;
-        homeWins_ += margin > 0;
-        const int won = std::abs(margin);
-        if (won <= kMarginBins) {
-          ++bins_[won - 1];
-          ++(margin > 0 ? homeBins_ : awayBins_)[won - 1];
-        }
-        const int fgaGap = margin > 0 ? std::stoi(r[6]) - std::stoi(r[5]) : std::stoi(r[5]) - std::stoi(r[6]);
-        const int band =
-            int(std::upper_bound(kBandStarts.begin(), kBandStarts.end(), won) - kBandStarts.begin()) - 1;
-        fgaGaps_[band] += fgaGap;
-        ++bandGames_[band];
-      }
-    }
-  }
-  // A new season's calendars start from their first matchday.
-  void NewSeason() {
-    seen_.clear();
-    for (auto& days : lastDay_) days[0] = days[1] = 0;
-  }
-  void Print() const {
-    for (int n = 1; n <= kMarginBins; ++n)
-      std::printf("margin_share_%d: %.2f\n", n, 100 * Ratio(bins_[n - 1], decided_));
-    for (size_t b = 0; b < kBandStarts.size(); ++b) {
-      const std::string last = b + 1 < kBandStarts.size() ? "_" + std::to_string(kBandStarts[b + 1] - 1) : "";
-      std::printf("loser_fga_gap_%d%s: %.2f\n", kBandStarts[b], last.c_str(),
-                  Ratio(fgaGaps_[b], bandGames_[b]));
-    }
-    std::printf("home_wins_pct: %.2f\n", 100 * Ratio(homeWins_, decided_));
-    for (int n = kFirstEvenMargin; n <= kLastEvenMargin; n += 2)
-      std::printf("home_wins_by_%d: %d\naway_wins_by_%d: %d\n", n, homeBins_[n - 1], n, awayBins_[n - 1]);
-    std::printf("box_score_faults: %d\n", faults_);
-  }
-
- private:
-  static constexpr int kMarginBins = 30;
-  static constexpr int kFirstEvenMargin = 12, kLastEvenMargin = 22;
-  static constexpr std::array<int, 5> kBandStarts = {1, 7, 14, 21, 28};
-  static constexpr const char* kCounters[] = {"Punti", "TLF", "TLT", "T2F", "T2T", "T3F",    "T3T",    "RD",
-                                              "RO",    "Per", "Rec", "Ass", "ST",  "FalliF", "FalliS", "Val"};
-
-  // The team line of the club `club` in the league game `c`.
-  static std::string TeamLine(const std::string& alias, const std::string& club, const std::string& league) {
-    return alias + ".IdSq=" + club + " AND " + alias + ".Evento=" + league + " AND " + alias +
-           ".Fase=1 AND " + alias + ".Giornata=c.Ngiornata AND " + alias + ".Totali=0";
-  }
-  // The faults of a side's box score: a score other than its team line's
-  // points, a line whose points are not its baskets', a team line other than
-  // the sum of its players' lines (1 when it has none).
-  static std::string Faults(const std::string& team, const std::string& score) {
-    std::string sums;
-    for (const char* counter : kCounters)
-      sums += std::string(sums.empty() ? "" : " OR ") + "SUM(p." + counter + ")<>" + team + "." + counter;
-    const auto baskets = [](const std::string& line) {
-      return "(" + line + ".Punti<>" + line + ".TLF+2*" + line + ".T2F+3*" + line + ".T3F)";
-    };
-    return "(" + team + ".Punti<>" + score + ")+" + baskets(team) + "+IFNULL((SELECT SUM" + baskets("p") +
-           "+(" + sums + ") FROM Story p WHERE p.IdSq=" + team + ".IdSq AND p.Evento=" + team +
-           ".Evento AND p.Fase=1 AND p.Giornata=" + team + ".Giornata),1)";
-  }
-
-  int lastDay_[kLeagueCount][2] = {};
-  std::set<std::pair<int, long>> seen_;
-  int decided_ = 0, homeWins_ = 0, faults_ = 0;
-  int bins_[kMarginBins] = {}, homeBins_[kMarginBins] = {}, awayBins_[kMarginBins] = {};
-  double fgaGaps_[kBandStarts.size()] = {};
-  int bandGames_[kBandStarts.size()] = {};
-};
-
-// Each Serie A1's strongest club on 1 October, and how many of them went on
-// to win their league.
-struct StrongestTitles {
-  std::vector<int> clubs;  // per league, this season's
-  int won = 0, seasons = 0;
-
-  void Choose(const std::map<int, double>& strengths) {
-    clubs.clear();
-    for (int k = 0; k < kLeagueCount; ++k) {
-      int best = 0;
-      double most = -1;
-      for (const auto& r : BenchSelect("SELECT Id FROM Squadre WHERE Girone=1 AND IdCampionato=" +
-                                       std::to_string(k + 1) + " ORDER BY Id")) {
-        const int club = std::stoi(r[0]);
-        const auto found = strengths.find(club);
-        if (found != strengths.end() && found->second > most) {
-          most = found->second;
-          best = club;
-        }
-      }
-      clubs.push_back(best);
-    }
-  }
-  void Count(int seasonYear) {
-    for (int k = 0; k < int(clubs.size()); ++k) {
-      ++seasons;
-      won += clubs[k] != 0 && clubs[k] == int(Number(std::string("SELECT ") + kLeagues[k].champion +
-                                                     " FROM Albo WHERE Anno=" + std::to_string(seasonYear)));
-    }
-    clubs.clear();
-  }
-};
-
-// What the centres and the point guards did per 40 minutes on court in the
-// season's league games so far.
-void MeasureRoles(Lines* lines, int season) {
-  std::map<int, std::vector<double>> roles;  // minutes, rebounds, blocks, assists
-  for (const auto& r : BenchSelect("SELECT g.Ruolo, SUM(s.Min), SUM(s.RD+s.RO), SUM(s.ST), SUM(s.Ass) "
-                                   "FROM Story s JOIN Giocatori g ON g.IdGiocatore=s.NumG "
-                                   "WHERE s.Evento BETWEEN 1 AND 6 GROUP BY g.Ruolo")) {
-    roles[std::stoi(r[0])] = {std::stod(r[1]), std::stod(r[2]), std::stod(r[3]), std::stod(r[4])};
-  }
-  const auto per40 = [&](int role, int k) {
-    const std::vector<double>& v = roles[role];
-    return v.empty() ? 0.0 : 40 * Ratio(v[k], v[0]);
-  };
-  lines->Set("rebounds_per40_C", season, per40(kLastPlayerRole, 1));
-  lines->Set("rebounds_per40_PM", season, per40(kFirstPlayerRole, 1));
-  lines->Set("blocks_per40_C", season, per40(kLastPlayerRole, 2));
-  lines->Set("blocks_per40_PM", season, per40(kFirstPlayerRole, 2));
-  lines->Set("assists_per40_PM", season, per40(kFirstPlayerRole, 3));
-  lines->Set("assists_per40_C", season, per40(kLastPlayerRole, 3));
-}
-
-// The six Serie A1 leaders' figures a game so far (20 games or more): the
-// highest and the lowest of the six, for points, assists and rebounds.
-void MeasureLeaders(Lines* lines, int season) {
-  const std::pair<const char*, const char*> stats[] = {
-      {"points", "s.Punti"}, {"assists", "s.Ass"}, {"rebounds", "s.RD+s.RO"}};
-  for (const auto& [name, figure] : stats) {
-    double most = 0, least = 0;
-    for (int country = 1; country <= kLeagueCount; ++country) {
-      const double leader = Number(std::string("SELECT MAX(1.0*(") + figure +
-                                   ")/s.Partite) FROM StatCampionato s JOIN Squadre q ON q.Id=s.IdSq "
-                                   "WHERE q.Girone=1 AND q.IdCampionato=" +
-                                   std::to_string(country) + " AND s.Anno=" + std::to_string(g_SeasonYear) +
-                                   " AND s.Partite>=" + std::to_string(kEnoughGames));
-      most = std::max(most, leader);
-      least = country == 1 ? leader : std::min(least, leader);
-    }
-    lines->Set(std::string("leader_") + name + "_max", season, most);
-    lines->Set(std::string("leader_") + name + "_min", season, least);
-  }
-}
-
-// The season's league games so far, per team and game.
-void MeasureBoxScores(Lines* lines, int season) {
-  const BenchRows sums = BenchSelect(
-      "SELECT COUNT(*),SUM(Punti),SUM(T2F),SUM(T2T),SUM(T3F),SUM(T3T),SUM(TLF),SUM(TLT),SUM(RD)+SUM(RO),"
-      "SUM(Ass),SUM(FalliF) FROM StorySq WHERE Totali=0 AND Evento BETWEEN 1 AND 6");
-  const auto value = [&](int k) { return sums[0][k].empty() ? 0.0 : std::stod(sums[0][k]); };
-  const double teamGames = value(0);
-  if (teamGames == 0) return;
-  lines->Set("points", season, Ratio(value(1), teamGames));
-  lines->Set("fg2_pct", season, 100 * Ratio(value(2), value(3)));
-  lines->Set("fg3_pct", season, 100 * Ratio(value(4), value(5)));
-  lines->Set("ft_pct", season, 100 * Ratio(value(6), value(7)));
-  lines->Set("rebounds", season, Ratio(value(8), teamGames));
-  lines->Set("assists", season, Ratio(value(9), teamGames));
-  lines->Set("fouls", season, Ratio(value(10), teamGames));
-  for (const auto& r : BenchSelect(
-           "SELECT q.IdCampionato, q.Girone, 1.0*SUM(s.Punti)/COUNT(*) FROM StorySq s JOIN Squadre q ON "
-           "q.Id=s.IdSq WHERE s.Totali=0 AND s.Evento BETWEEN 1 AND 6 AND q.Girone IN (1,2) GROUP BY 1,2")) {
-    const int country = std::stoi(r[0]);
-    if (country < 1 || country > kLeagueCount) continue;
-    lines->Set(std::string("points_") + kLeagues[country - 1].name + r[1], season, std::stod(r[2]));
-  }
-  MeasureRoles(lines, season);
-  MeasureLeaders(lines, season);
-}
-
-// What the league games' box scores say of the events of play: whether a
-// player's rebounds and assists vary from game to game, whether any side
-// took more boards, steals or assists than the events allow, and the
-// counters per team and game in each division.
-class CounterEvents {
- public:
-  // Over the season's league games so far.
-  void Measure(int season) {
-    MeasureSpread(season);
-    MeasureFaults(season);
-    for (const auto& r : BenchSelect("SELECT q.Girone, AVG(s.RD+s.RO), AVG(s.Ass), AVG(s.Rec), AVG(s.Per) "
-                                     "FROM StorySq s JOIN Squadre q "
-                                     "ON q.Id=s.IdSq WHERE s.Totali=0 AND s.Evento BETWEEN 1 AND 6 AND "
-                                     "q.Girone IN (1,2) GROUP BY 1")) {
-      const std::string division = "_a" + r[0];
-      lines_["rebounds" + division][season] = std::stod(r[1]);
-      lines_["assists" + division][season] = std::stod(r[2]);
-      lines_["steals" + division][season] = std::stod(r[3]);
-      lines_["turnovers" + division][season] = std::stod(r[4]);
-    }
-  }
-  void Print() const {
-    int faults = 0;
-    for (const auto& [name, seasons] : lines_) {
-      for (const auto& [season, value] : seasons) std::printf("%s_%d: %.2f\n", name.c_str(), season, value);
-    }
-    const auto found = lines_.find("box_score_event_faults");
-    if (found != lines_.end()) {
-      for (const auto& [season, value] : found->second) faults += int(value);
-    }
-    std::printf("box_score_event_faults: %d\n", faults);
-  }
-
- private:
-  static constexpr double kManyRebounds = 8, kManyAssists = 5;
-
-  // The mean per-game standard deviation of the players of 20 league games
-  // or more who average 8 rebounds or more, and of those who average 5
-  // assists or more.
-  void MeasureSpread(int season) {
-    double reboundSds = 0, assistSds = 0;
-    int rebounders = 0, passers = 0;
-    const auto sd = [](double n, double sum, double squares) {
-      return std::sqrt(std::max(0.0, (squares - sum * sum / n) / (n - 1)));
-    };
-    for (const auto& r :
-         BenchSelect("SELECT COUNT(*), SUM(RD+RO), SUM((RD+RO)*(RD+RO)), SUM(Ass), SUM(Ass*Ass) "
-                     "FROM Story WHERE Evento BETWEEN 1 AND 6 AND Min>0 GROUP BY NumG HAVING "
-                     "COUNT(*)>=" +
-                     std::to_string(kEnoughGames))) {
-      const double n = std::stod(r[0]);
-      if (std::stod(r[1]) >= kManyRebounds * n) {
-        reboundSds += sd(n, std::stod(r[1]), std::stod(r[2]));
-        ++rebounders;
-      }
-      if (std::stod(r[3]) >= kManyAssists * n) {
-        assistSds += sd(n, std::stod(r[3]), std::stod(r[4]));
-        ++passers;
-      }
-    }
-    lines_["rebound_game_sd"][season] = Ratio(reboundSds, rebounders);
-    lines_["assist_game_sd"][season] = Ratio(assistSds, passers);
-  }
-
-  // The sides of the league games whose box score breaks a bound of the
-  // events, the two sides of a game read from the calendar.
-  void MeasureFaults(int season) {
-    const auto over = [](const std::string& side, const std::string& other) {
-      return "((" + side + ".RD+" + other + ".RO>" + other + ".T2T-" + other + ".T2F+" + other + ".T3T-" +
-             other + ".T3F+" + other + ".TLT-" + other + ".TLF) OR " + side + ".Rec>" + other + ".Per OR " +
-             side + ".Ass>" + side + ".T2F+" + side + ".T3F)";
-    };
-    const auto line = [](const std::string& alias, const std::string& club, const std::string& league) {
-      return " JOIN StorySq " + alias + " ON " + alias + ".IdSq=" + club + " AND " + alias +
-             ".Evento=" + league + " AND " + alias + ".Fase=c.Fase AND " + alias +
-             ".Giornata=c.Ngiornata AND " + alias + ".Totali=0";
-    };
-    int faults = 0;
-    for (int k = 0; k < kLeagueCount; ++k) {
-      const std::string league = std::to_string(k + 1);
-      faults += int(Number("SELECT SUM(" + over("h", "a") + "+" + over("a", "h") + ") FROM " +
-                           kLeagues[k].calendar + " c" + line("h", "c.Casa", league) +
-                           line("a", "c.Fuori", league) + " WHERE c.PtCasa+c.PtFuori>0"));
-    }
-    lines_["box_score_event_faults"][season] = faults;
-  }
-
-  std::map<std::string, std::map<int, double>> lines_;
-};
+namespace {
 
 // The career, the manager's resignation, then turn after turn until the
 // last season's rollover.
@@ -1156,7 +345,10 @@ bool PlaySeasons(int seasons, Lines* lines, double* strongestTitlePct, MarginSha
     if (TenthSeason(season, seasons)) MeasureBoxScores(lines, season);
     if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1))
       MeasureStrengthAndMinutes(lines, season, &standings);
-    if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1)) events->Measure(season);
+    if (g_CurrentDate >= DateSerialFromParts(kLateJune, kJune, g_SeasonYear + 1)) {
+      events->Measure(season);
+      MeasureLeaders(lines, season);
+    }
     const int seasonYear = g_SeasonYear;
     const std::map<std::string, double> awaiting = ClubsAwaitingPresident();
     const std::map<int, double> strengths = LeagueStrengths();

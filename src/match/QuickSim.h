@@ -103,11 +103,14 @@ constexpr int kNeutralRating = 50;
 // players by the excess of their ratings over this, in both engines: a
 // centre's rebounding of 78 weighs four times a guard's 57.
 constexpr int kRoleShareFloor = kNeutralRating;
-// The unwatched match shares its defensive boards from a lower floor: a
-// centre's rebounding of 87 weighs under three times a guard's 60.
-constexpr int kSimReboundShareFloor = 44;
-// And its assists from a higher one: a point guard's passing of 80 weighs
-// over three times a forward's 62, so the point guards give most of them.
+// However poorly his team-mates rebound, a player's defensive boards weigh at
+// most this many tenths of his minutes in the unwatched match: a great centre
+// among weak rebounders takes a great centre's share of his side's boards,
+// not every other one.
+constexpr int kSimReboundShareCap = 16;
+// The unwatched match shares its assists from a higher floor: a point
+// guard's passing of 80 weighs over three times a forward's 62, so the point
+// guards give most of them.
 constexpr int kSimAssistShareFloor = 54;
 // An injury happens when the roll is below this, in a computer match.
 constexpr int kSimComputerInjuryThreshold = 2;
@@ -119,9 +122,25 @@ constexpr int kSimTurnoverDivisor = 16;
 // a draw of 100 is above this, less the defence's edge in rebounding: about
 // two boards in three.
 constexpr int kDefensiveReboundBase = 33;
+// A side beaten on the boards of the game by more than this many crashes the
+// glass, and the side ahead eases off: each board beyond moves the chance of
+// the next miss's board kSimBoardsCatchUpPerBoard of 100 its way, up to
+// kSimBoardsCatchUpCap. A side that rebounds worse still takes fewer boards,
+// but even one that rebounds badly against a side that shoots well takes
+// sixteen or more.
+constexpr int kSimBoardsCatchUpFrom = 12;
+constexpr int kSimBoardsCatchUpPerBoard = 3;
+constexpr int kSimBoardsCatchUpCap = 30;
 // Of the balls a side loses, in %, those the other side steals: the others go
 // out of bounds, on a step or a bad pass.
 constexpr int kStolenShare = 55;
+// A player who has taken boards or steals in a game is watched for them: his
+// weight in the draw of the next one is his weight over these and the ones of
+// that kind he has made, so the best rebounder of a side takes its most
+// boards, not every other one, and a single game seldom gives anyone
+// twenty-five boards or ten steals.
+constexpr int kSimBoardsCrowding = 16;
+constexpr int kSimStealsCrowding = 4;
 // A basket is assisted, in %, with half its passers' mean Ass and this: a
 // point of passing is half a point of the chance, as in the live match, and
 // a side gives about sixteen assists a game.
@@ -156,8 +175,16 @@ SimShares ComputeSimShares(const SimSide& side, int row);
 // side's mean excess in its minutes (the minutes themselves when nobody has
 // any): the minutes by which his rebounds, blocks or assists are counted.
 int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating, int floor = kRoleShareFloor);
+// The row's rebounding minutes: his role minutes by RD, at most
+// kSimReboundShareCap tenths of his minutes.
+int SimReboundMinutes(const SimSide& side, int row);
 // Stores a counter in the row and adds it to the side's totals.
 void SetSimCounter(SimSide& side, int row, int column, int value);
+// The row's free throws, two- and three-point attempts, in both engines: his
+// shares of the side's shots and half his minutes in this game over the
+// divisors above, the twos cut to 19 above 20, the threes at most 9 and only
+// for a shooter whose QT3 is above 5.
+void DrawSimAttempts(SimSide& side, int row);
 // The counters of a row of a computer match (eight draws).
 void DrawComputerCounters(SimSide& side, int row);
 // The edge of a side over the other, in two-hundredths of a field goal's
@@ -177,6 +204,9 @@ int FreeThrowThreshold(int tl);
 // The catch-up, in two-hundredths of a field goal's chance, of a side that
 // leads by `lead` points (negative when it is behind).
 int SimCatchUp(int lead);
+// The catch-up, in hundredths of a board's chance, of a side that leads the
+// game's boards by `lead` (negative when it is behind).
+int SimBoardsCatchUp(int lead);
 // The game's shots, one draw each: the rows' free throws, two- and
 // three-point attempts, spread evenly over the game, are taken by both sides
 // in time order (at one moment the home side first, then by row, all of them
@@ -200,13 +230,16 @@ void PlaySimGame(SimSide sides[2], int threeBonus, int edge);
 // - each missed field goal, and each missed free throw that ends its pair
 //   (one in two), is rebounded by the defence when a draw of 100 is above
 //   kDefensiveReboundBase less the defence's edge (its players' mean RD in
-//   their minutes less the shooters' mean RO), by the shooting side
-//   otherwise;
+//   their minutes less the shooters' mean RO) and less SimBoardsCatchUp of
+//   the boards it leads the game by, by the shooting side otherwise; the two
+//   sides' misses are rebounded in turn;
 // - each turnover is stolen by the other side kStolenShare times in 100;
 // - each basket is assisted when a draw of 100 is below kSimAssistBase and half
 //   the mean Ass of the scorer's team-mates in their minutes, by one of them.
 // Each event goes to a player of the side who played, drawn by the counter
-// his ratings and minutes drew (by his minutes when nobody's drew any).
+// his ratings and minutes drew (by his minutes when nobody's drew any); for a
+// board that counter is divided by kSimBoardsCrowding and the boards he has
+// taken in the game, for a steal by kSimStealsCrowding and his steals.
 void CreditSimEvents(SimSide sides[2]);
 // The row's Val, added to the side's.
 void RateRow(SimSide& side, int row);

@@ -14,11 +14,6 @@
 
 namespace {
 
-constexpr int kThreePointShooter = 5;
-constexpr int kTwoPointAttemptsCap = 20;
-constexpr int kTwoPointAttemptsCut = 19;
-constexpr int kThreePointAttemptsCap = 9;
-constexpr double kFreeThrowScale = 0.5555555555555556;
 constexpr int kHighestRecordedCompetition = 14;
 
 // Players of a manager's club whose condition row says they are out.
@@ -85,25 +80,17 @@ void LoadCalledUpRoster(SimSide& side) {
 
 void DrawManagerCounters(SimSide& side, int row) {
   const SimPlayer& p = side.roster[row];
-  const SimShares s = ComputeSimShares(side, row);
   const int m = side.rows[row][BoxMin];
-  const int h = m / 2;
   const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
 
-  const int draw = SimDraw(4);
-  const int divisor = 10 - p.qtl / 10;
-  // Computed in real numbers, as the free throws have always been.
-  set(BoxTLT, divisor > 0 ? static_cast<int>(draw + (m + 2 * s.sQ) * kFreeThrowScale / divisor - 2) : 0);
-  int t2t = std::max((s.s2 + h + s.sQ) / kSimTwoPointDivisor, 0);
-  if (t2t > kTwoPointAttemptsCap) t2t = kTwoPointAttemptsCut;
-  set(BoxT2T, t2t);
-  const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / kSimThreePointDivisor, 0) : 0;
-  set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
+  // His free throws, twos and threes are drawn as a computer match's. The
+  // manager's own formula for free throws, from his minutes, his share of the
+  // shots and his drives, gave his games some three free throws a side fewer
+  // than the other games of his league.
+  DrawSimAttempts(side, row);
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, as in a computer match.
-  set(BoxRD, ((p.rd - kNeutralRating) / 2 +
-              (1 + SimDraw(4)) * SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor)) /
-                 20);
+  set(BoxRD, ((p.rd - kNeutralRating) / 2 + (1 + SimDraw(4)) * SimReboundMinutes(side, row)) / 20);
   set(BoxRO, ((p.ro - kNeutralRating) / 10 + (1 + SimDraw(2)) * m) / 30);
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / kSimTurnoverDivisor);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);

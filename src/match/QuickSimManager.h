@@ -13,9 +13,9 @@ constexpr int kSimManagerInjuryThreshold = 5;
 
 // The manager's called-up players, starters first, then by Generale.
 void LoadCalledUpRoster(SimSide& side);
-// The counters of a row of a manager's fixture (ten draws); h is half his
-// minutes in this game, as in a computer match (his usual minutes counted
-// shots for minutes the game did not have).
+// The counters of a row of a manager's fixture: his free throws, twos and
+// threes as a computer match's (DrawSimAttempts), the rest by formulas of
+// their own (eight draws).
 void DrawManagerCounters(SimSide& side, int row);
 // Moves attempts between the sides by the balls each won: its offensive
 // rebounds and steals as its rows drew them before the shots (the weights of

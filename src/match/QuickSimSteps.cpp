@@ -206,30 +206,39 @@ int SimRoleMinutes(const SimSide& side, int row, int SimPlayer::*rating, int flo
   return weighted != 0 ? int(m * excess(row) * minutes / weighted) : m;
 }
 
+int SimReboundMinutes(const SimSide& side, int row) {
+  return std::min(SimRoleMinutes(side, row, &SimPlayer::rd),
+                  side.rows[row][BoxMin] * kSimReboundShareCap / 10);
+}
+
 void SetSimCounter(SimSide& side, int row, int column, int value) {
   side.rows[row][column] = value;
   side.totals[column] += value;
 }
 
-void DrawComputerCounters(SimSide& side, int row) {
+void DrawSimAttempts(SimSide& side, int row) {
   const SimPlayer& p = side.roster[row];
   const SimShares s = ComputeSimShares(side, row);
-  const int m = side.rows[row][BoxMin];
-  const int h = m / 2;
-  const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
-
-  set(BoxTLT, (s.sC + h + s.sQ) / kSimFreeThrowDivisor);
+  const int h = side.rows[row][BoxMin] / 2;
+  SetSimCounter(side, row, BoxTLT, std::max((s.sC + h + s.sQ) / kSimFreeThrowDivisor, 0));
   int t2t = std::max((s.s2 + h + s.sQ) / kSimTwoPointDivisor, 0);
   if (t2t > kTwoPointAttemptsCap) t2t = kTwoPointAttemptsCut;
-  set(BoxT2T, t2t);
+  SetSimCounter(side, row, BoxT2T, t2t);
   const int t3t = p.qt3 > kThreePointShooter ? std::max((s.s3 + h + s.sQ) / kSimThreePointDivisor, 0) : 0;
-  set(BoxT3T, std::min(t3t, kThreePointAttemptsCap));
+  SetSimCounter(side, row, BoxT3T, std::min(t3t, kThreePointAttemptsCap));
+}
+
+void DrawComputerCounters(SimSide& side, int row) {
+  const SimPlayer& p = side.roster[row];
+  const int m = side.rows[row][BoxMin];
+  const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
+
+  DrawSimAttempts(side, row);
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, so the big men take the boards and the blocks
   // and the point guards give the passes, as in a real game.
   set(BoxRD,
-      (SimRoleMinutes(side, row, &SimPlayer::rd, kSimReboundShareFloor) + (p.rd - kNeutralRating) / 2) /
-          (kDefensiveReboundDivisor + SimDraw(2)));
+      (SimReboundMinutes(side, row) + (p.rd - kNeutralRating) / 2) / (kDefensiveReboundDivisor + SimDraw(2)));
   set(BoxRO, (m + (p.ro - kNeutralRating) / 2) / (13 + SimDraw(3)));
   set(BoxPer, ((p.per - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / kSimTurnoverDivisor);
   set(BoxRec, ((p.rec - kNeutralRating) / 20 + (1 + SimDraw(2)) * m) / 20);
@@ -266,9 +275,21 @@ int SimStrengthEdge(const SimSide& side, const SimSide& other) {
   return int((gap < 0 ? -counted : counted) * kSimStrengthWeight / 100);
 }
 
-int SimCatchUp(int lead) {
-  const int counted = std::clamp((std::abs(lead) - kSimCatchUpFrom) * kSimCatchUpPerPoint, 0, kSimCatchUpCap);
+namespace {
+
+// What a lead of `lead` beyond `from` costs its side, `per` for each unit
+// beyond, up to `cap` (negative for the leader, positive for the side behind).
+int CatchUp(int lead, int from, int per, int cap) {
+  const int counted = std::clamp((std::abs(lead) - from) * per, 0, cap);
   return lead > 0 ? -counted : counted;
+}
+
+}  // namespace
+
+int SimCatchUp(int lead) { return CatchUp(lead, kSimCatchUpFrom, kSimCatchUpPerPoint, kSimCatchUpCap); }
+
+int SimBoardsCatchUp(int lead) {
+  return CatchUp(lead, kSimBoardsCatchUpFrom, kSimBoardsCatchUpPerBoard, kSimBoardsCatchUpCap);
 }
 
 namespace {
@@ -415,22 +436,43 @@ namespace {
 // The counters whose drawn values weigh the players in the game's events.
 enum SimEvent { SimEventDefensive, SimEventOffensive, SimEventSteal, SimEventAssist, kSimEvents };
 constexpr int kEventColumns[kSimEvents] = {BoxRD, BoxRO, BoxRec, BoxAss};
+// What a player's weight in the event's draw is divided by, with the events
+// of its kind he has made in the game; 0: it is not (the assists go to
+// whoever runs the offence, however many he has given).
+constexpr int kEventCrowding[kSimEvents] = {kSimBoardsCrowding, kSimBoardsCrowding, kSimStealsCrowding, 0};
 using SimEventWeights = int[kSimEvents][kBoxScorePlayers];
 constexpr int kChanceRange = 100;
+// A crowded weight is scaled by this before it is divided.
+constexpr int kCrowdedWeightScale = 1000;
 
-// Draws one of the side's players who played, `except` aside, by `weights`,
-// or by his minutes when none of them weighs anything; -1 when nobody played.
-int DrawEventRow(const SimSide& side, const int* weights, int except) {
+// The boards (of either kind) or the steals the row has made in the game.
+int MadeInGame(const SimSide& side, int row, int event) {
+  const SimStatRow& l = side.rows[row];
+  return event == SimEventSteal ? l[BoxRec] : l[BoxRD] + l[BoxRO];
+}
+
+// Draws one of the side's players who played, `except` aside, for an event
+// of kind `event` by `weights` (a crowded event's weight divided by its
+// crowding and the events of its kind he has made in the game), or by his
+// minutes when none of them weighs anything; -1 when nobody played.
+int DrawEventRow(const SimSide& side, const int* weights, int event, int except) {
   const auto played = [&](int j) { return j != except && side.rows[j][BoxMin] > 0; };
+  int weight[kBoxScorePlayers] = {};
   int sum = 0;
-  for (int j = 0; j < side.rostered; ++j) sum += played(j) ? weights[j] : 0;
-  const bool byMinutes = sum == 0;
-  for (int j = 0; j < side.rostered && byMinutes; ++j) sum += played(j) ? side.rows[j][BoxMin] : 0;
+  for (int j = 0; j < side.rostered; ++j) {
+    if (!played(j)) continue;
+    const int crowding = kEventCrowding[event];
+    weight[j] = crowding != 0 ? weights[j] * kCrowdedWeightScale / (crowding + MadeInGame(side, j, event))
+                              : weights[j];
+    sum += weight[j];
+  }
+  if (sum == 0) {
+    for (int j = 0; j < side.rostered; ++j) sum += weight[j] = played(j) ? side.rows[j][BoxMin] : 0;
+  }
   if (sum == 0) return -1;
   int r = SimDraw(sum);
   for (int j = 0; j < side.rostered; ++j) {
-    if (!played(j)) continue;
-    r -= byMinutes ? side.rows[j][BoxMin] : weights[j];
+    r -= weight[j];
     if (r < 0) return j;
   }
   return -1;
@@ -445,9 +487,11 @@ void MoveRatedCounter(SimSide& side, int row, int column, int change) {
   }
 }
 
-// One event of the row's player (none when nobody played).
-void CreditEvent(SimSide& side, int row, int column) {
-  if (row >= 0) MoveRatedCounter(side, row, column, 1);
+// One event of kind `event`, drawn among the side's players by `weights`
+// (none when nobody played).
+void CreditEvent(SimSide& side, const SimEventWeights& weights, int event, int except = -1) {
+  const int row = DrawEventRow(side, weights[event], event, except);
+  if (row >= 0) MoveRatedCounter(side, row, kEventColumns[event], 1);
 }
 
 // The side's players' mean rating in their minutes, `except` aside (0 when
@@ -463,30 +507,46 @@ int MeanInMinutes(const SimSide& side, int SimPlayer::*rating, int except = -1) 
   return minutes != 0 ? int(weighted / minutes) : 0;
 }
 
-// The rebounds, steals and assists of the shooting side's possessions: the
-// boards of its misses, the steals of its turnovers, the passes of its
-// baskets.
-void CreditPossessions(SimSide& shooters, const SimEventWeights& own, SimSide& defence,
-                       const SimEventWeights& other) {
-  const SimStatRow& t = shooters.totals;
+// The side's misses that are rebounded: its missed field goals and the last
+// of each missed pair of free throws (one draw of two each).
+int ReboundedMisses(const SimSide& side) {
+  const SimStatRow& t = side.totals;
   int misses = t[BoxT2T] - t[BoxT2F] + t[BoxT3T] - t[BoxT3F];
-  for (int k = t[BoxTLT] - t[BoxTLF]; k > 0; --k) misses += SimDraw(2) == 0;  // the last of its pair
-  const int edge = MeanInMinutes(defence, &SimPlayer::rd) - MeanInMinutes(shooters, &SimPlayer::ro);
-  for (int k = 0; k < misses; ++k) {
-    if (SimDraw(kChanceRange) > kDefensiveReboundBase - edge)
-      CreditEvent(defence, DrawEventRow(defence, other[SimEventDefensive], -1), BoxRD);
-    else
-      CreditEvent(shooters, DrawEventRow(shooters, own[SimEventOffensive], -1), BoxRO);
+  for (int k = t[BoxTLT] - t[BoxTLF]; k > 0; --k) misses += SimDraw(2) == 0;
+  return misses;
+}
+
+// The boards of both sides' misses, taken in turn (a miss of the home side,
+// then one of the away side, while both have some), each with the
+// defence's edge and the catch-up of the boards the game has given so far.
+void CreditBoards(SimSide sides[2], const SimEventWeights weights[2]) {
+  int misses[2] = {}, edges[2] = {}, boards[2] = {};
+  for (int s = 0; s < 2; ++s) {
+    misses[s] = ReboundedMisses(sides[s]);
+    edges[s] = MeanInMinutes(sides[1 - s], &SimPlayer::rd) - MeanInMinutes(sides[s], &SimPlayer::ro);
   }
-  for (int k = 0; k < t[BoxPer]; ++k) {
-    if (SimDraw(kChanceRange) < kStolenShare)
-      CreditEvent(defence, DrawEventRow(defence, other[SimEventSteal], -1), BoxRec);
+  for (int k = 0; k < std::max(misses[0], misses[1]); ++k) {
+    for (int s = 0; s < 2; ++s) {
+      if (k >= misses[s]) continue;
+      const int defence = 1 - s;
+      const int threshold = kDefensiveReboundBase - edges[s] - SimBoardsCatchUp(boards[defence] - boards[s]);
+      const int taker = SimDraw(kChanceRange) > threshold ? defence : s;
+      CreditEvent(sides[taker], weights[taker], taker == defence ? SimEventDefensive : SimEventOffensive);
+      ++boards[taker];
+    }
+  }
+}
+
+// The steals of the side's turnovers and the passes of its baskets.
+void CreditBallsAndBaskets(SimSide& shooters, const SimEventWeights& own, SimSide& defence,
+                           const SimEventWeights& other) {
+  for (int k = 0; k < shooters.totals[BoxPer]; ++k) {
+    if (SimDraw(kChanceRange) < kStolenShare) CreditEvent(defence, other, SimEventSteal);
   }
   for (int row = 0; row < shooters.rostered; ++row) {
     const int chance = MeanInMinutes(shooters, &SimPlayer::ass, row) / 2 + kSimAssistBase;
     for (int k = shooters.rows[row][BoxT2F] + shooters.rows[row][BoxT3F]; k > 0; --k) {
-      if (SimDraw(kChanceRange) < chance)
-        CreditEvent(shooters, DrawEventRow(shooters, own[SimEventAssist], row), BoxAss);
+      if (SimDraw(kChanceRange) < chance) CreditEvent(shooters, own, SimEventAssist, row);
     }
   }
 }
@@ -504,8 +564,9 @@ void CreditSimEvents(SimSide sides[2]) {
       }
     }
   }
-  CreditPossessions(sides[0], weights[0], sides[1], weights[1]);
-  CreditPossessions(sides[1], weights[1], sides[0], weights[0]);
+  CreditBoards(sides, weights);
+  CreditBallsAndBaskets(sides[0], weights[0], sides[1], weights[1]);
+  CreditBallsAndBaskets(sides[1], weights[1], sides[0], weights[0]);
 }
 
 void RateRow(SimSide& side, int row) {
