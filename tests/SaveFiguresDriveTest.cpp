@@ -1,6 +1,7 @@
 // A saved game whose figures stand at the edges the load lets through (the
 // accounts and wages at the 32-bit limits, the seats and confidences, the
-// players' and staff's figures and the clubs' grades at their bounds) plays
+// players' and staff's figures, the clubs' grades and the manager's prices at
+// their bounds, the news items' numbers at the 32-bit limits) plays
 // on as any game: its days, a match day and the club screens
 // run, and the rules still hold. The sanitizer build runs it too, and stops
 // at the first overflow.
@@ -48,7 +49,13 @@ TEST(SaveFiguresDrive, AGameAtTheEdgesOfItsFiguresLoadsAndPlaysOn) {
       "WHERE Squadra IN (1,2)\n"
       "sql UPDATE Staff SET Generale=0, Ambizione=0, Valutazione=0, Flessibilita=0, TalentScouting=0, "
       "CapDirigenziali=0, CapEconomiche=0 WHERE Squadra NOT IN (1,2)\n"
-      "sql UPDATE Squadre SET GradoFin=CASE WHEN Id=1 THEN 10 ELSE 1 END WHERE Id>0\n" +
+      "sql UPDATE Squadre SET GradoFin=CASE WHEN Id=1 THEN 10 ELSE 1 END WHERE Id>0\n"
+      // The lowest ticket prices draw the most fans into the fullest arena;
+      // the news items' numbers at the 32-bit limits.
+      "sql UPDATE DatiPartite SET BigliettiVIP=30, BigliettiNORM=15, BigliettiCURVA=10 WHERE IdSquadra<0\n"
+      "sql UPDATE DatiMerchandising SET INArt1=60, INArt2=50, INArt3=40, INArt4=30, INArt5=15 WHERE "
+      "IdSquadra<0\n"
+      "sql UPDATE News SET IdAssociato=2147483647, IdGiocatore1=-2147483648, IdGiocatore2=2147483647\n" +
       DriveSaveScript("Limiti") +
       "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n"
       "invariants\ntomatch 90\nautoplay 10\n"
