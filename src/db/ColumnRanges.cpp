@@ -50,6 +50,8 @@ constexpr int kHighest16 = 32767;
 // reads them as shares of 100.
 constexpr int kLowestTrait = 0;
 constexpr int kHighestTrait = 100;
+// The spectators a home game draws from 16-bit seats and confidences.
+constexpr long long kHighestSpectators = 1LL << 24;
 // A match lasts 40 minutes; a player's usual minutes are within them.
 constexpr int kMatchMinutes = 40;
 // The quick simulation draws an injury among ten times a fifth of this: below 5 none.
@@ -154,7 +156,9 @@ const std::vector<ColumnRange>& Table() {
       {"DatiMerchandising", "Anno", 0, kWorldLastSeason},
       // A manager's price rows hold the prices the ticket office and the
       // merchandising screen take (the attendance reads them against the
-      // fans: a price outside them overflows it); the other rows hold money.
+      // fans: a price outside them overflows it). A club's rows hold its
+      // games' seats sold (the spectators less the season-ticket holders of
+      // its accounts), its takings and its months' sales: money.
       {"DatiPartite", "BigliettiVIP", 30, 75, "IdSquadra<0"},
       {"DatiPartite", "BigliettiNORM", 15, 50, "IdSquadra<0"},
       {"DatiPartite", "BigliettiCURVA", 10, 40, "IdSquadra<0"},
@@ -173,8 +177,12 @@ const std::vector<ColumnRange>& Table() {
       {"DatiMerchandising", "INArt3", kLowest32, kHighest32, "IdSquadra>=0"},
       {"DatiMerchandising", "INArt4", kLowest32, kHighest32, "IdSquadra>=0"},
       {"DatiMerchandising", "INArt5", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt6", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt7", kLowest32, kHighest32, "IdSquadra>=0"},
+      // The clubs' month rows sell five articles; the last two stay as opened.
+      {"DatiMerchandising", "INArt6", 0, 0, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt7", 0, 0, "IdSquadra>=0"},
+      // A home game's spectators: the arena's seats times the fans'
+      // confidence, moved by the prices by half again at most.
+      {"DatiPartite", "Spettatori", -kHighestSpectators, kHighestSpectators},
       {"DatiPartite", "Id", 0, kHighestId},
       {"DatiPartite", "IdSquadra", -kMaxManagers, kHighestId},
       {"DatiPartite", "Competizione", 0, kLastCompetition},
