@@ -1,6 +1,9 @@
 // A saved game whose figures stand at the edges the load lets through (the
 // accounts and wages at the 32-bit limits, the seats and confidences, the
-// players' and staff's figures and the clubs' grades at their bounds) plays
+// players' and staff's figures, the clubs' grades and the manager's prices at
+// their bounds, the news items' numbers, the club's own games' seats and
+// takings and its months' sales, the sponsors' money and the market's
+// talks' sums at the 32-bit limits) plays
 // on as any game: its days, a match day and the club screens
 // run, and the rules still hold. The sanitizer build runs it too, and stops
 // at the first overflow.
@@ -13,6 +16,17 @@
 #include "DriveRunner.h"
 
 namespace {
+
+// A home league game of the manager's club: its spectators at the figure
+// given, and every seat and takings column at the other.
+std::string ClubGame(const std::string& spectators, const std::string& figure, int round) {
+  std::string row =
+      "sql INSERT INTO DatiPartite (IdSquadra,Data,Spettatori,BigliettiVIP,BigliettiNORM,BigliettiCURVA,"
+      "IncassoVIP,IncassoNORM,IncassoCURVA,Competizione,Fase,Girone,Giornata,Avversario) SELECT 1,DataOggi," +
+      spectators;
+  for (int column = 0; column < 6; ++column) row += "," + figure;
+  return row + ",1,1,1," + std::to_string(round) + ",2 FROM Salvataggio\n";
+}
 
 TEST(SaveFiguresDrive, AGameAtTheEdgesOfItsFiguresLoadsAndPlaysOn) {
   const char* const money[] = {"INBigliettiCamp", "INBigliettiCoppa", "INAbbonamenti",    "INSponsor",
@@ -48,10 +62,37 @@ TEST(SaveFiguresDrive, AGameAtTheEdgesOfItsFiguresLoadsAndPlaysOn) {
       "WHERE Squadra IN (1,2)\n"
       "sql UPDATE Staff SET Generale=0, Ambizione=0, Valutazione=0, Flessibilita=0, TalentScouting=0, "
       "CapDirigenziali=0, CapEconomiche=0 WHERE Squadra NOT IN (1,2)\n"
-      "sql UPDATE Squadre SET GradoFin=CASE WHEN Id=1 THEN 10 ELSE 1 END WHERE Id>0\n" +
+      "sql UPDATE Squadre SET GradoFin=CASE WHEN Id=1 THEN 10 ELSE 1 END WHERE Id>0\n"
+      // The lowest ticket prices draw the most fans into the fullest arena;
+      // the news items' numbers at the 32-bit limits.
+      "sql UPDATE DatiPartite SET BigliettiVIP=30, BigliettiNORM=15, BigliettiCURVA=10 WHERE IdSquadra<0\n"
+      "sql UPDATE DatiMerchandising SET INArt1=60, INArt2=50, INArt3=40, INArt4=30, INArt5=15 WHERE "
+      "IdSquadra<0\n"
+      "sql UPDATE News SET IdAssociato=2147483647, IdGiocatore1=-2147483648, IdGiocatore2=2147483647\n" +
+      // The club's own games and months at the 32-bit limits, two rows at
+      // the highest (their sums pass 32 bits) and one at the lowest; the
+      // week's sales add to the month's row at the highest.
+      ClubGame("16777215", "2147483647", 1) + ClubGame("16777215", "2147483647", 2) +
+      ClubGame("-16777216", "-2147483648", 3) +
+      "sql UPDATE DatiMerchandising SET INArt1=2147483647, INArt2=2147483647, INArt3=2147483647, "
+      "INArt4=2147483647, INArt5=2147483647 WHERE IdSquadra>=0\n"
+      "sql INSERT INTO DatiMerchandising "
+      "(IdSquadra,Mese,Anno,INArt1,INArt2,INArt3,INArt4,INArt5,INArt6,INArt7) "
+      "VALUES (1,8,2002,2147483647,2147483647,2147483647,2147483647,2147483647,0,0), "
+      "(1,9,2002,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,0,0)\n"
+      // The sponsors' money, each sign on every other row.
+      "sql UPDATE Sponsor SET SoldiContratto=CASE rowid%2 WHEN 0 THEN 2147483647 ELSE -2147483648 END, "
+      "SoldiStop=CASE rowid%2 WHEN 0 THEN -2147483648 ELSE 2147483647 END\n" +
       DriveSaveScript("Limiti") +
       "goto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\nclick 580 555\nsettle\nmessage\n"
       "invariants\ntomatch 90\nautoplay 10\n"
+      // The market's talks of the first days, their sums at the 32-bit
+      // limits, go on for a few days more.
+      "sql UPDATE Trattative SET OFFSoldi=CASE rowid%2 WHEN 0 THEN 2147483647 ELSE -2147483648 END, "
+      "NEGSoldi=CASE rowid%2 WHEN 0 THEN -2147483648 ELSE 2147483647 END\n"
+      "sql UPDATE TrattativeContratti SET Stipendio=CASE rowid%2 WHEN 0 THEN 2147483647 ELSE -2147483648 "
+      "END\n"
+      "autoplay 3\n"
       "goto 801\nsettle\ngoto 802\nsettle\ngoto 803\nsettle\ngoto 805\nsettle\ngoto 806\nsettle\n"
       "goto 603\nsettle\ngoto 604\nsettle\ninvariants\n";
   const DriveResult run = RunDrive(script);

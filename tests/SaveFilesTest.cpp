@@ -122,6 +122,35 @@ class SaveFilesTest : public SetupWorld {
     g_CurrentDate = date;
     g_SeasonYear = 2002;
   }
+  // A save of club 3's manager, changed by each case's SQL, loaded over a
+  // running game of club 7's: it loads, or it is refused naming its rule
+  // and the running game is untouched.
+  struct CraftedSave {
+    const char* what;
+    std::string sql;
+    const char* rule;  // empty: the save loads
+  };
+  void LoadEachCraftedSave(const std::string& good, const std::vector<CraftedSave>& cases) {
+    const fs::path file = saves_ / "Ritoccata.sav";
+    for (const CraftedSave& c : cases) {
+      SCOPED_TRACE(c.what);
+      MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+      WriteAll(file, good);
+      RunSql(file, c.sql);
+      testing::internal::CaptureStderr();
+      const int result = LoadGameFiles(saves_.string(), "Ritoccata");
+      const std::string why = testing::internal::GetCapturedStderr();
+      if (*c.rule == '\0') {
+        EXPECT_EQ(result, 0) << why;
+        EXPECT_EQ(g_ManagerTeam[1], 3);
+        continue;
+      }
+      EXPECT_EQ(result, MsgInvalidSaveFile);
+      EXPECT_NE(why.find("Tarvola: the save " + file.string() + " is refused: " + c.rule), std::string::npos)
+          << why;
+      EXPECT_EQ(g_ManagerTeam[1], 7);
+    }
+  }
   fs::path saves_;
 };
 
@@ -397,6 +426,9 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
          RunSql(p, "CREATE TABLE Altro(Id INTEGER)");
        }},
       {"a truncated save", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); }},
+      {"a zeroed save", [](const fs::path& p) { WriteAll(p, std::string(fs::file_size(p), '\0')); }},
+      {"an empty file", [](const fs::path& p) { WriteAll(p, ""); }},
+      {"only a header", [](const fs::path& p) { WriteAll(p, ReadAll(p).substr(0, 100)); }},
       {"no Salvataggio row", [](const fs::path& p) { RunSql(p, "DELETE FROM Salvataggio"); }},
       {"five managers", [](const fs::path& p) { RunSql(p, "UPDATE Salvataggio SET NUtenti=5"); }},
       {"a manager's row missing", [](const fs::path& p) { RunSql(p, "DELETE FROM Utenti WHERE Id=2"); }},
@@ -510,6 +542,8 @@ TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
     // Why, for whoever looks: the player reads only 7006.
     const std::string why = testing::internal::GetCapturedStderr();
     EXPECT_NE(why.find("Tarvola: the save " + file.string() + " is refused: "), std::string::npos) << why;
+    // A damaged file is named as damaged, never by a rule's query it breaks.
+    EXPECT_EQ(why.find("query:"), std::string::npos) << why;
     EXPECT_EQ(g_NumManagers, 1);
     EXPECT_EQ(g_ManagerTeam[1], 7);
     EXPECT_EQ(g_CurrentDate, DateSerialFromParts(2, 2, 2003));
@@ -557,11 +591,7 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
   MakeGame({3}, DateSerialFromParts(14, 9, 2002));
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
   const std::string good = ReadAll(saves_ / "Buona.sav");
-  const struct {
-    const char* what;
-    const char* sql;
-    const char* rule;  // empty: the save loads
-  } cases[] = {
+  const std::vector<CraftedSave> cases = {
       {"a match speed of -1", "UPDATE Opzioni SET VelPartita=-1",
        "range: Opzioni.VelPartita outside 0..32767"},
       {"a match speed of 32768", "UPDATE Opzioni SET VelPartita=32768", "range: Opzioni.VelPartita"},
@@ -671,28 +701,112 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
        ""},
       {"ids and counters at 2^30",
        "INSERT INTO News (IdNews) VALUES (1073741824);"
-       "INSERT INTO Trattative (Id, Mittente, Destinatario, Incontri) VALUES (7, 3, 4, 1073741824)",
+       "INSERT INTO Trattative (Id, Mittente, Destinatario, TipoTrattativa, Progresso, Incontri) VALUES (7, "
+       "3, "
+       "4, 1, 1, 1073741824)",
        ""},
   };
-  const fs::path file = saves_ / "Ritoccata.sav";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    MakeGame({7}, DateSerialFromParts(2, 2, 2003));
-    WriteAll(file, good);
-    RunSql(file, c.sql);
-    testing::internal::CaptureStderr();
-    const int result = LoadGameFiles(saves_.string(), "Ritoccata");
-    const std::string why = testing::internal::GetCapturedStderr();
-    if (*c.rule == '\0') {
-      EXPECT_EQ(result, 0) << why;
-      EXPECT_EQ(g_ManagerTeam[1], 3);
-      continue;
-    }
-    EXPECT_EQ(result, MsgInvalidSaveFile);
-    EXPECT_NE(why.find("Tarvola: the save " + file.string() + " is refused: " + c.rule), std::string::npos)
-        << why;
-    EXPECT_EQ(g_ManagerTeam[1], 7);
-  }
+  LoadEachCraftedSave(good, cases);
+}
+
+// Hand-edited saves that crashed or stopped the game, or bent its world at
+// the next summer, are refused naming the rule they break; the same rows as
+// the game writes them load.
+TEST_F(SaveFilesTest, EditsThatWouldStopOrBendTheGameAreRefusedByTheirRule) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
+  const std::string good = ReadAll(saves_ / "Buona.sav");
+  // Club 3's manager's league game of the day, and the calendar that holds it.
+  const std::string pending =
+      "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (5, 3, 4, 1, 1);"
+      "INSERT INTO Impegni_utente (Id, Giornata, Competizione, Fase, Girone, Griglia, Casa, Fuori) VALUES "
+      "(1, 5, 1, 1, 1, 0, 3, 4);";
+  // Italy's league over (its last matchday yesterday): club 20 won Serie A2's
+  // play-offs, clubs 3 and 21 finished last of their divisions.
+  const std::string seasonOver = MatchdaySql(1, DateSerialFromParts(13, 9, 2002)) +
+                                 "UPDATE Squadre SET Raggiunto=4, Qualificata=1 WHERE Id=20;";
+  const std::string relegated = "UPDATE Squadre SET Raggiunto=-6, Qualificata=-1 WHERE Id IN (3, 21);";
+  const std::vector<CraftedSave> cases = {
+      {"an objective's progress at 2^31-1",
+       "INSERT INTO Obiettivi (Id, IdSquadra, Avanzamento) VALUES (1, 3, 2147483647)",
+       "range: Obiettivi.Avanzamento not one of the game's codes"},
+      {"an objective's progress at -3",
+       "INSERT INTO Obiettivi (Id, IdSquadra, Avanzamento) VALUES (1, 3, -3)",
+       "range: Obiettivi.Avanzamento"},
+      {"an objective at its last candidate and one fulfilled",
+       "INSERT INTO Obiettivi (Id, IdSquadra, Avanzamento) VALUES (1, 3, 5), (2, 4, 100)", ""},
+      {"standings whose difference divides by -1",
+       "INSERT INTO ClaTur (NSquadra, Girone, Fase, PF, PS, Giocate) VALUES (124, 2, 1, -2147483341, 307, "
+       "-1)",
+       "range: ClaTur.PF outside 0..1073741824"},
+      {"-5 games played", "INSERT INTO ClaTur (NSquadra, Girone, Fase, Giocate) VALUES (124, 2, 1, -5)",
+       "range: ClaTur.Giocate outside 0..1073741824"},
+      {"a manager's pending game as the game writes it", pending, ""},
+      {"a pending game of slot 2^31-1", pending + "UPDATE Impegni_utente SET Id=2147483647",
+       "range: Impegni_utente.Id outside 1..4"},
+      {"a pending game of a slot nobody holds", pending + "UPDATE Impegni_utente SET Id=2",
+       "engagement: a pending game names no manager of the game"},
+      {"a pending game on matchday 2^31-1", pending + "UPDATE Impegni_utente SET Giornata=2147483647",
+       "range: Impegni_utente.Giornata outside 0..32767"},
+      {"a pending game on a matchday without it", pending + "UPDATE Impegni_utente SET Giornata=6",
+       "engagement: a pending game of competition 1 is not in its calendar"},
+      {"a pending game of competition 2^31-1", pending + "UPDATE Impegni_utente SET Competizione=2147483647",
+       "range: Impegni_utente.Competizione outside 0..14"},
+      {"a pending game of another league", pending + "UPDATE Impegni_utente SET Competizione=2",
+       "engagement: a pending game of competition 2 is not in its calendar"},
+      {"a pending game of another phase", pending + "UPDATE Impegni_utente SET Fase=2",
+       "engagement: a pending game of competition 1"},
+      {"a pending game of another division", pending + "UPDATE Impegni_utente SET Girone=2",
+       "engagement: a pending game of competition 1"},
+      {"a pending game at a club that does not exist", pending + "UPDATE Impegni_utente SET Casa=2147483647",
+       "reference: Impegni_utente.Casa"},
+      {"a pending game of two other clubs", pending + "UPDATE Impegni_utente SET Casa=5",
+       "engagement: a pending game names no manager of the game, or not his club"},
+      {"a pending friendly nobody arranged",
+       "INSERT INTO Impegni_utente (Id, Giornata, Casa, Fuori) VALUES (1, 99, 3, 4)",
+       "engagement: a pending friendly is none of the manager's friendlies"},
+      {"a ticket price of 2^31-1",
+       "INSERT INTO DatiPartite (Id, IdSquadra, BigliettiVIP, BigliettiNORM, BigliettiCURVA) VALUES (1, -1, "
+       "2147483647, 30, 20)",
+       "range: DatiPartite.BigliettiVIP outside 30..75"},
+      {"a scarf's price of -1",
+       "INSERT INTO DatiMerchandising (IdSquadra, INArt1, INArt2, INArt3, INArt4, INArt5) VALUES (-1, 30, "
+       "35, "
+       "20, -1, 7)",
+       "range: DatiMerchandising.INArt4 outside 5..30"},
+      {"every club's flag at 2", "UPDATE Squadre SET Qualificata=2",
+       "range: Squadre.Qualificata outside -1..1"},
+      {"every club's flag at 2^31-1", "UPDATE Squadre SET Qualificata=2147483647",
+       "range: Squadre.Qualificata outside -1..1"},
+      {"every club's flag at -2^31", "UPDATE Squadre SET Qualificata=-2147483648",
+       "range: Squadre.Qualificata outside -1..1"},
+      {"every club relegated", "UPDATE Squadre SET Raggiunto=-6, Qualificata=-1 WHERE Id>0",
+       "qualification: league 1 Serie A1 has more clubs relegated or promoted than its places"},
+      {"a season over with Serie A2's winner but nobody relegated", seasonOver,
+       "qualification: league 1's flags leave its divisions at the wrong size next season"},
+      {"a season over as the game leaves it", seasonOver + relegated, ""},
+  };
+  LoadEachCraftedSave(good, cases);
+}
+
+// A game's standings that differ from its results (a manager's game saved
+// on its card by an older version, or a table edited by hand) load set from
+// the results played.
+TEST_F(SaveFilesTest, StandingsLoadSetFromTheResultsPlayed) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  DbExecute(
+      "INSERT INTO CalIta (Ngiornata, Casa, Fuori, PtCasa, PtFuori, Girone, Fase) VALUES (1, 3, 4, 80, 70, "
+      "1, "
+      "1), (2, 4, 3, 0, 0, 1, 1)");
+  DbExecute(
+      "INSERT INTO ClaIta (NSquadra, Punti, PF, PS, Girone, Fase, Giocate) VALUES (3, 0, 0, 0, 1, 1, 0), (4, "
+      "9, "
+      "500, 1, 1, 1, 7)");
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Classifica"), 0);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Classifica"), 0);
+  EXPECT_EQ(
+      Rows("SELECT NSquadra, Giocate, Punti, PF, PS FROM ClaIta ORDER BY NSquadra"),
+      (std::vector<std::vector<std::string>>{{"3", "1", "2", "80", "70"}, {"4", "1", "0", "70", "80"}}));
 }
 
 // A game saved with squads that break the numbers rule (a club's shirts all

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "db/ColumnRanges.h"
+#include "db/Schema.h"
 #include "db/TextRows.h"
 #include "db/WorldInvariants.h"
 
@@ -26,6 +28,10 @@ class WorldInvariantsTest : public ::testing::Test {
     sqlite3_close(db_);
     std::error_code ec;
     std::filesystem::remove(copy_, ec);
+  }
+  // False when SQLite refuses the statement (a value a column's type or key cannot take).
+  bool TryExec(const std::string& sql) {
+    return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   }
   void Exec(const std::string& sql) {
     char* message = nullptr;
@@ -97,7 +103,7 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
       {"INSERT INTO ClaIta(NSquadra,Punti,PF,PS,Girone,Fase,Giocate) VALUES (1,2,80,70,1,1,1)",
        "standings: ClaIta"},
       {"UPDATE Giocatori SET Stipendio=3000000000 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori)",
-       "money: a value of Giocatori"},
+       "range: Giocatori.Stipendio outside -2147483648..2147483647"},
       {"UPDATE Salvataggio SET AnnoStagione=2003", "season: the season year"},
       {"UPDATE Giocatori SET Generale=2147483647 WHERE IdGiocatore=(SELECT min(IdGiocatore) FROM Giocatori)",
        "range: Giocatori.Generale"},
@@ -123,6 +129,67 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
     Exec(c.sql);
     const std::string broken = FirstBrokenInvariant(db_, 0);
     EXPECT_EQ(broken.rfind(c.named, 0), 0u) << c.sql << "\n gives: " << broken;
+  }
+}
+
+// The first value of the range a rule names ("range: T.C outside L..H" or
+// "range: T.C not one of the game's codes A,B,..."), with its table and column.
+struct NamedRange {
+  std::string table, column, lowest;
+};
+
+NamedRange RangeNamed(const std::string& rule) {
+  const std::size_t start = std::string("range: ").size();
+  const std::size_t dot = rule.find('.', start);
+  const std::size_t blank = rule.find(' ', dot);
+  NamedRange r{rule.substr(start, dot - start), rule.substr(dot + 1, blank - dot - 1), ""};
+  const std::size_t outside = rule.find(" outside ");
+  const std::size_t first = outside != std::string::npos ? outside + 9 : rule.find("codes ") + 6;
+  r.lowest = rule.substr(first, rule.find_first_of("., ", first + 1) - first);
+  return r;
+}
+
+// Every integer and Yes/No column of the schema, read from it, crafted in a
+// world of one row a table at both 32-bit limits, at 1.5 and at 'x': the
+// range table names the column, or (a money column) takes the limits; a real
+// or a text is never taken.
+TEST_F(WorldInvariantsTest, EveryColumnOfTheSchemaHoldsOnlyWhatTheGameWrites) {
+  // Scratch: each case is undone in memory, never synced.
+  Exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY");
+  for (const TableSchema& table : SchemaTables()) {
+    const std::string name = "\"" + table.name + "\"";
+    // A club's row, not "no club"'s: the last.
+    Exec("DELETE FROM " + name + " WHERE rowid<>(SELECT max(rowid) FROM " + name + ")");
+    std::string failure;
+    if (SelectTextRows(db_, "SELECT 1 FROM " + name, &failure).empty())
+      Exec("INSERT INTO " + name + " DEFAULT VALUES");
+  }
+  // The rows added hold 0 everywhere: each column whose range 0 is not in
+  // takes the range's first value.
+  for (std::string broken; !(broken = FirstValueOutOfRange(db_)).empty();) {
+    ASSERT_EQ(broken.rfind("range: ", 0), 0u) << broken;
+    const NamedRange r = RangeNamed(broken);
+    Exec("UPDATE \"" + r.table + "\" SET \"" + r.column + "\"=" + r.lowest);
+  }
+  for (const TableSchema& table : SchemaTables()) {
+    for (const SchemaColumn& column : table.columns) {
+      if (column.type != ColumnType::Integer && column.type != ColumnType::YesNo) continue;
+      const std::string named = "range: " + table.name + "." + column.name + " ";
+      for (const char* value : {"2147483647", "-2147483648", "1.5", "'x'"}) {
+        SCOPED_TRACE(table.name + "." + column.name + " = " + value);
+        Exec("SAVEPOINT crafted");
+        if (TryExec("UPDATE \"" + table.name + "\" SET \"" + column.name + "\"=" + value)) {
+          const std::string broken = FirstValueOutOfRange(db_, table.name);
+          const bool whole = value[0] != '1' && value[0] != '\'';
+          const bool money = whole && column.type == ColumnType::Integer && broken.empty();
+          if (!money) {
+            EXPECT_EQ(broken.rfind(named, 0), 0u) << broken;
+          }
+        }
+        Exec("ROLLBACK TO crafted");
+        Exec("RELEASE crafted");
+      }
+    }
   }
 }
 

@@ -11,9 +11,22 @@
 #include <utility>
 #include <vector>
 
+#include "db/ColumnRanges.h"
 #include "db/Competitions.h"
 #include "db/GameDates.h"
+#include "db/Schema.h"
 #include "db/TextRows.h"
+#include "season/ManagerFixtures.h"
+
+std::string FirstRuleRow(sqlite3* db, const std::string& what, const std::string& sql) {
+  std::string failure;
+  const std::vector<std::vector<std::string>> rows = SelectTextRows(db, sql, &failure);
+  if (!failure.empty()) return "query: " + failure;
+  if (rows.empty()) return "";
+  std::string text = what + ":";
+  for (const std::string& cell : rows[0]) text += " " + cell;
+  return text;
+}
 
 namespace {
 
@@ -21,17 +34,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // SQLite's Julian day of the game date (a day serial from 30 December 1899).
 const std::string kSerialToJulian = "DataOggi+2415018.5";
-
-// The first row of a query that must find none, as "what: row", or empty.
-std::string FirstRow(sqlite3* db, const std::string& what, const std::string& sql) {
-  std::string failure;
-  const Rows rows = SelectTextRows(db, sql, &failure);
-  if (!failure.empty()) return "query: " + failure;
-  if (rows.empty()) return "";
-  std::string text = what + ":";
-  for (const std::string& cell : rows[0]) text += " " + cell;
-  return text;
-}
 
 std::string Integrity(sqlite3* db) {
   std::string failure;
@@ -47,10 +49,10 @@ std::string GameDate(sqlite3* db) {
   char last[32];
   std::snprintf(first, sizeof first, "%.1f", DateSerialFromParts(1, 1, 1900));
   std::snprintf(last, sizeof last, "%.1f", LastWritableDate());
-  return FirstRow(db, "date: the game date is not one of the years 1900 to 9998",
-                  std::string("SELECT quote(DataOggi) FROM Salvataggio WHERE typeof(DataOggi) NOT IN "
-                              "('integer','real') OR DataOggi NOT BETWEEN ") +
-                      first + " AND " + last + " ORDER BY rowid");
+  return FirstRuleRow(db, "date: the game date is not one of the years 1900 to 9998",
+                      std::string("SELECT quote(DataOggi) FROM Salvataggio WHERE typeof(DataOggi) NOT IN "
+                                  "('integer','real') OR DataOggi NOT BETWEEN ") +
+                          first + " AND " + last + " ORDER BY rowid");
 }
 
 // The date's season: the year of its 1 July (AnnoStagione names the season
@@ -59,22 +61,22 @@ std::string GameDate(sqlite3* db) {
 // season after it stay inside the years the game writes.
 std::string SeasonYear(sqlite3* db) {
   const std::string broken =
-      FirstRow(db, "season: the season year is not the game date's season (year, date)",
-               "SELECT AnnoStagione, DataOggi FROM Salvataggio WHERE typeof(AnnoStagione)<>'integer' OR "
-               "AnnoStagione<>CAST(strftime('%Y'," +
-                   kSerialToJulian + ") AS INTEGER)-(CAST(strftime('%m'," + kSerialToJulian +
-                   ") AS INTEGER)<7) ORDER BY rowid");
+      FirstRuleRow(db, "season: the season year is not the game date's season (year, date)",
+                   "SELECT AnnoStagione, DataOggi FROM Salvataggio WHERE typeof(AnnoStagione)<>'integer' OR "
+                   "AnnoStagione<>CAST(strftime('%Y'," +
+                       kSerialToJulian + ") AS INTEGER)-(CAST(strftime('%m'," + kSerialToJulian +
+                       ") AS INTEGER)<7) ORDER BY rowid");
   if (!broken.empty()) return broken;
-  return FirstRow(db, "season: the season year is past " + std::to_string(kWorldLastSeason) + " (year)",
-                  "SELECT AnnoStagione FROM Salvataggio WHERE AnnoStagione>" +
-                      std::to_string(kWorldLastSeason) + " ORDER BY rowid");
+  return FirstRuleRow(db, "season: the season year is past " + std::to_string(kWorldLastSeason) + " (year)",
+                      "SELECT AnnoStagione FROM Salvataggio WHERE AnnoStagione>" +
+                          std::to_string(kWorldLastSeason) + " ORDER BY rowid");
 }
 
 std::string Divisions(sqlite3* db) {
   for (int league = CompetitionLeagueItaly; league <= CompetitionLeagueFrance; ++league) {
     for (int division = DivisionA1; division <= DivisionA2; ++division) {
       const int size = CompetitionFormat(FormatTeams, league, 1, division);
-      const std::string broken = FirstRow(
+      const std::string broken = FirstRuleRow(
           db,
           "division league " + std::to_string(league) + " A" + std::to_string(division) + " should hold " +
               std::to_string(size) + " clubs, holds",
@@ -87,39 +89,46 @@ std::string Divisions(sqlite3* db) {
 }
 
 std::string Squads(sqlite3* db) {
-  return FirstRow(db,
-                  "squad outside " + std::to_string(kWorldMinSquad) + ".." + std::to_string(kWorldMaxSquad) +
-                      " players: club, name, players",
-                  "SELECT S.Id, S.Nome, (SELECT count(*) FROM Giocatori G WHERE G.IdSquadra=S.Id) AS N FROM "
-                  "Squadre S WHERE S.Id>0 AND N NOT BETWEEN " +
-                      std::to_string(kWorldMinSquad) + " AND " + std::to_string(kWorldMaxSquad) +
-                      " ORDER BY S.Id");
+  return FirstRuleRow(
+      db,
+      "squad outside " + std::to_string(kWorldMinSquad) + ".." + std::to_string(kWorldMaxSquad) +
+          " players: club, name, players",
+      "SELECT S.Id, S.Nome, (SELECT count(*) FROM Giocatori G WHERE G.IdSquadra=S.Id) AS N FROM "
+      "Squadre S WHERE S.Id>0 AND N NOT BETWEEN " +
+          std::to_string(kWorldMinSquad) + " AND " + std::to_string(kWorldMaxSquad) + " ORDER BY S.Id");
 }
 
 std::string Players(sqlite3* db) {
-  std::string broken = FirstRow(db, "player: two rows share the id",
-                                "SELECT IdGiocatore, count(*) FROM Giocatori GROUP BY IdGiocatore HAVING "
-                                "count(*)>1 ORDER BY IdGiocatore");
+  std::string broken = FirstRuleRow(db, "player: two rows share the id",
+                                    "SELECT IdGiocatore, count(*) FROM Giocatori GROUP BY IdGiocatore HAVING "
+                                    "count(*)>1 ORDER BY IdGiocatore");
   if (!broken.empty()) return broken;
-  return FirstRow(db, "player: in no club and not free (player, club)",
-                  "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra "
-                  "NOT IN (SELECT Id FROM Squadre) ORDER BY IdGiocatore");
+  return FirstRuleRow(
+      db, "player: in no club and not free (player, club)",
+      "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra "
+      "NOT IN (SELECT Id FROM Squadre) ORDER BY IdGiocatore");
 }
 
 // Games saved before every newcomer was given a free number hold clashes and
 // zeros: their load takes them and numbers those squads again, so this rule
 // is not one of the file's.
 std::string Numbers(sqlite3* db) {
-  return FirstRow(db, "player: a club's number worn twice or 0 (club, number, players)",
-                  "SELECT IdSquadra, Numero, count(*) FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra, "
-                  "Numero HAVING count(*)>1 OR Numero=0 ORDER BY IdSquadra, Numero");
+  return FirstRuleRow(
+      db, "player: a club's number worn twice or 0 (club, number, players)",
+      "SELECT IdSquadra, Numero, count(*) FROM Giocatori WHERE IdSquadra>0 GROUP BY IdSquadra, "
+      "Numero HAVING count(*)>1 OR Numero=0 ORDER BY IdSquadra, Numero");
 }
+
+// The titles of the roll of honour, a column each.
+const char* const kHonourColumns[] = {
+    "CampITA",     "CampSPA",     "CampGRE",     "CampTUR",     "CampGER",     "CampFRA",   "CoppaNazITA",
+    "CoppaNazSPA", "CoppaNazGRE", "CoppaNazTUR", "CoppaNazGER", "CoppaNazFRA", "CoppaEuro", "CoppaSupro"};
 
 // A column that names a row of another table: every non-zero value must find it.
 struct Reference {
   const char* table;
   const char* column;
-  const char* target;    // "player", "club", "negotiation", "staff"
+  const char* target;    // "player", "club", "negotiation", "staff", "exercise", "injury"
   const char* where;     // an extra condition on the referring row, or ""
   bool negated = false;  // a negative value names the same row (a contested candidate)
 };
@@ -154,6 +163,14 @@ const Reference kReferences[] = {
     {"Obiettivi_Allenatori", "IdSquadra", "club", ""},
     {"Palmares_Sq", "IdSquadra", "club", ""},
     {"StorySq", "IdSq", "club", ""},
+    {"Palmares", "IdSquadra", "club", ""},
+    {"Amichevoli", "Avversario", "club", ""},
+    {"Impegni_utente", "Casa", "club", ""},
+    {"Impegni_utente", "Fuori", "club", ""},
+    {"Allenamenti", "Es1", "exercise", ""},
+    {"Allenamenti", "Es2", "exercise", ""},
+    {"Allenamenti", "Es3", "exercise", ""},
+    {"Infermeria", "IdInfortunio", "injury", ""},
     {"TrattativeContratti", "IdTrattativa", "negotiation", ""},
     {"Shortlist", "IDAllenatore", "staff", "IDAllenatore>0"},
     {"Obiettivi_Allenatori", "IdAssunto", "staff", ""},
@@ -163,6 +180,8 @@ std::string TargetSet(const std::string& target) {
   if (target == "player") return "SELECT IdGiocatore FROM Giocatori";
   if (target == "club") return "SELECT Id FROM Squadre";
   if (target == "negotiation") return "SELECT Id FROM Trattative";
+  if (target == "exercise") return "SELECT IdEsercizio FROM Esercizi";
+  if (target == "injury") return "SELECT IdInfortunio FROM Infortuni";
   return "SELECT IdStaff FROM Staff";
 }
 
@@ -173,22 +192,32 @@ std::string References(sqlite3* db) {
     std::string sql = "SELECT rowid, " + std::string(r.column) + " FROM " + r.table + " WHERE " + value +
                       " NOT IN (0,-1) AND " + value + " NOT IN (" + TargetSet(r.target) + ")";
     if (*r.where) sql += std::string(" AND ") + r.where;
-    const std::string broken =
-        FirstRow(db, "reference: " + column + " names a " + r.target + " that does not exist (row, id)",
-                 sql + " ORDER BY rowid");
+    const std::string broken = FirstRuleRow(
+        db,
+        "reference: " + column + (r.target[0] == 'e' || r.target[0] == 'i' ? " names an " : " names a ") +
+            r.target + " that does not exist (row, id)",
+        sql + " ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   // The fixtures and standings of club competitions name clubs.
   for (const char* table :
        {"CalIta", "CalSpa", "CalGre", "CalTur", "CalGer", "CalFra", "CalCoppaITA", "CalCoppaSPA",
         "CalCoppaGRE", "CalCoppaTUR", "CalCoppaGER", "CalCoppaFRA", "CalEuro", "CalSupro"}) {
-    const std::string broken = FirstRow(
+    const std::string broken = FirstRuleRow(
         db,
         std::string("reference: a fixture of ") + table + " names a club that does not exist (home, away)",
         std::string("SELECT Casa, Fuori FROM ") + table +
             " WHERE (Casa<>0 AND Casa NOT IN (SELECT Id FROM Squadre)) OR (Fuori<>0 AND Fuori NOT IN (SELECT "
             "Id "
             "FROM Squadre)) ORDER BY rowid");
+    if (!broken.empty()) return broken;
+  }
+  // The roll of honour names each title's club (0 while it is open).
+  for (const char* column : kHonourColumns) {
+    const std::string broken = FirstRuleRow(
+        db, std::string("reference: Albo.") + column + " names a club that does not exist (year, id)",
+        std::string("SELECT Anno, ") + column + " FROM Albo WHERE " + column + "<>0 AND " + column +
+            " NOT IN (SELECT Id FROM Squadre WHERE Id>0) ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   return "";
@@ -227,7 +256,7 @@ std::string Standings(sqlite3* db) {
         " AND C.PtFuori>C.PtCasa) THEN 1 ELSE 0 END) OR S.PF<>total(CASE WHEN " + own +
         " THEN C.PtCasa ELSE C.PtFuori END) OR S.PS<>total(CASE WHEN " + own +
         " THEN C.PtFuori ELSE C.PtCasa END) ORDER BY S.rowid";
-    const std::string broken = FirstRow(
+    const std::string broken = FirstRuleRow(
         db,
         std::string("standings: ") + t.standings +
             " differs from the results played (club, group, phase, played/games, points/won, for/scored, "
@@ -245,7 +274,7 @@ std::string StandingsClubs(sqlite3* db) {
   for (const StandingsTables& t : kStandings) {
     // A league ranks its regular season, the calendar's phase 1.
     const std::string phase = t.league ? "1" : "S.Fase";
-    std::string broken = FirstRow(
+    std::string broken = FirstRuleRow(
         db,
         std::string("standings: ") + t.standings +
             " ranks a club outside its phase and group (club, group, phase)",
@@ -253,11 +282,117 @@ std::string StandingsClubs(sqlite3* db) {
             " S WHERE NOT EXISTS (SELECT 1 FROM " + t.calendar + " C WHERE C.Fase=" + phase +
             " AND C.Girone=S.Girone AND (C.Casa=S.NSquadra OR C.Fuori=S.NSquadra)) ORDER BY S.rowid");
     if (broken.empty())
-      broken = FirstRow(
+      broken = FirstRuleRow(
           db, std::string("standings: ") + t.standings + " ranks a club twice in a phase (club, phase, rows)",
           std::string("SELECT NSquadra, Fase, count(*) FROM ") + t.standings +
               " GROUP BY NSquadra, Fase HAVING count(*)>1 ORDER BY NSquadra, Fase");
     if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+// A manager's pending game (Impegni_utente) is his: the slot of one of the
+// game's managers, and a game of his club that its calendar holds as stored
+// (a friendly: one of his friendlies). A row of matchday 0 (a phase's start)
+// names no game.
+std::string Engagements(sqlite3* db) {
+  std::string broken = FirstRuleRow(
+      db,
+      "engagement: a pending game names no manager of the game, or not his club (slot, matchday, home, away)",
+      "SELECT U.Id, U.Giornata, U.Casa, U.Fuori FROM Impegni_utente U WHERE U.Id>(SELECT max(NUtenti) FROM "
+      "Salvataggio) OR NOT EXISTS (SELECT 1 FROM Utenti M WHERE M.Id=U.Id AND M.Squadra>0 AND M.Squadra IN "
+      "(U.Casa, U.Fuori)) ORDER BY U.rowid");
+  if (!broken.empty()) return broken;
+  broken = FirstRuleRow(
+      db, "engagement: a pending friendly is none of the manager's friendlies (slot, home, away)",
+      "SELECT U.Id, U.Casa, U.Fuori FROM Impegni_utente U WHERE U.Competizione=0 AND U.Giornata<>0 AND "
+      "(U.Giornata<>" +
+          std::to_string(kFriendlyMatchday) +
+          " OR U.Fase<>0 OR U.Girone<>0 OR U.Griglia<>0 OR NOT EXISTS (SELECT 1 FROM Amichevoli A WHERE "
+          "A.IdUtente=U.Id AND A.Avversario IN (U.Casa, U.Fuori))) ORDER BY U.rowid");
+  if (!broken.empty()) return broken;
+  for (int competition = CompetitionLeagueItaly; competition <= CompetitionSuperLega; ++competition) {
+    char table[16];
+    CompetitionTableName(TableCalendar, table, competition);
+    broken = FirstRuleRow(
+        db,
+        "engagement: a pending game of competition " + std::to_string(competition) +
+            " is not in its calendar (slot, matchday, phase, group, home, away)",
+        "SELECT U.Id, U.Giornata, U.Fase, U.Girone, U.Casa, U.Fuori FROM Impegni_utente U WHERE "
+        "U.Competizione=" +
+            std::to_string(competition) + " AND U.Giornata<>0 AND NOT EXISTS (SELECT 1 FROM " + table +
+            " C WHERE C.Ngiornata=U.Giornata AND C.Fase=U.Fase AND C.Girone=U.Girone AND C.Griglia=U.Griglia "
+            "AND C.Casa=U.Casa AND C.Fuori=U.Fuori) ORDER BY U.rowid");
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
+// A league club's flags (Squadre.Qualificata with Raggiunto) say where it
+// plays next season: relegated (a band of the table, -1) a level down, the
+// winner of the last play-off phase (4, 1) up to Serie A1; one club of the
+// level below comes up to Serie A2 (of two or more, one by a draw; one alone
+// by a coin toss). Each division relegates one club and Serie A2 promotes
+// one, so no more carry those flags at any date; once the league's last
+// matchday is past, the next season's divisions must keep their size.
+constexpr int kRelegatedPerDivision = 1;
+constexpr int kPromotedPerDivision = 1;
+constexpr int kLastPlayOffPhase = 4;
+
+std::string Qualification(sqlite3* db) {
+  for (int league = CompetitionLeagueItaly; league <= CompetitionLeagueFrance; ++league) {
+    std::string failure;
+    const Rows clubs =
+        SelectTextRows(db,
+                       "SELECT Girone, Raggiunto, Qualificata FROM Squadre WHERE Id>0 AND IdCampionato=" +
+                           std::to_string(league),
+                       &failure);
+    if (!failure.empty()) return "query: " + failure;
+    int next[DivisionThirdLevel + 1] = {};
+    int relegated[DivisionThirdLevel + 1] = {};
+    int promoted[DivisionThirdLevel + 1] = {};
+    int below = 0;
+    for (const auto& club : clubs) {
+      const int girone = std::atoi(club[0].c_str());
+      const int reached = std::atoi(club[1].c_str());
+      const int qualified = std::atoi(club[2].c_str());
+      if (girone < DivisionA1 || girone >= DivisionThirdLevel) {
+        ++below;
+        continue;
+      }
+      int to = girone;
+      if (reached < 0 && qualified == -1) {
+        ++relegated[girone];
+        to = girone + 1;
+      }
+      if (reached == kLastPlayOffPhase && qualified == 1) {
+        ++promoted[girone];
+        to = DivisionA1;
+      }
+      ++next[to];
+    }
+    for (int division = DivisionA1; division <= DivisionA2; ++division) {
+      if (relegated[division] > kRelegatedPerDivision || promoted[division] > kPromotedPerDivision)
+        return "qualification: league " + std::to_string(league) + " Serie A" + std::to_string(division) +
+               " has more clubs relegated or promoted than its places (relegated, promoted): " +
+               std::to_string(relegated[division]) + " " + std::to_string(promoted[division]);
+    }
+    const Rows ahead = SelectTextRows(
+        db,
+        "SELECT count(*), total(I.Data>=D.DataOggi) FROM Impegni I, Salvataggio D WHERE I.Competizione=" +
+            std::to_string(league),
+        &failure);
+    if (!failure.empty()) return "query: " + failure;
+    if (ahead.empty() || std::atoi(ahead[0][0].c_str()) == 0 || std::atof(ahead[0][1].c_str()) > 0) continue;
+    const int a1 = CompetitionFormat(FormatTeams, league, 1, DivisionA1);
+    const int a2 = CompetitionFormat(FormatTeams, league, 1, DivisionA2);
+    const bool a2Holds =
+        next[DivisionA2] + (below > 0 ? 1 : 0) == a2 || (below == 1 && next[DivisionA2] == a2);
+    if (next[DivisionA1] != a1 || !a2Holds)
+      return "qualification: league " + std::to_string(league) +
+             "'s flags leave its divisions at the wrong size next season (Serie A1, Serie A2 before the "
+             "level below): " +
+             std::to_string(next[DivisionA1]) + " " + std::to_string(next[DivisionA2]);
   }
   return "";
 }
@@ -275,18 +410,18 @@ std::string Calendar(sqlite3* db) {
     const std::string games = std::string("SELECT 1 FROM ") + table +
                               " C WHERE C.Ngiornata=I.Giornata AND C.Fase=I.Fase" +
                               (competition <= CompetitionLeagueFrance ? " AND C.Girone=I.Girone" : "");
-    const std::string broken =
-        FirstRow(db,
-                 "calendar: competition " + std::to_string(competition) +
-                     " has a matchday played out of its day (phase, group, matchday, date, today)",
-                 "SELECT I.Fase, I.Girone, I.Giornata, I.Data, D.DataOggi FROM Impegni I, Salvataggio D "
-                 "WHERE I.Competizione=" +
-                     std::to_string(competition) + " AND I.Giornata>0 AND ((I.Data<D.DataOggi AND EXISTS (" +
-                     games + " AND C.PtCasa+C.PtFuori=0)) OR (I.Data>D.DataOggi AND EXISTS (" + games +
-                     " AND C.PtCasa+C.PtFuori>0))) ORDER BY I.rowid");
+    const std::string broken = FirstRuleRow(
+        db,
+        "calendar: competition " + std::to_string(competition) +
+            " has a matchday played out of its day (phase, group, matchday, date, today)",
+        "SELECT I.Fase, I.Girone, I.Giornata, I.Data, D.DataOggi FROM Impegni I, Salvataggio D "
+        "WHERE I.Competizione=" +
+            std::to_string(competition) + " AND I.Giornata>0 AND ((I.Data<D.DataOggi AND EXISTS (" + games +
+            " AND C.PtCasa+C.PtFuori=0)) OR (I.Data>D.DataOggi AND EXISTS (" + games +
+            " AND C.PtCasa+C.PtFuori>0))) ORDER BY I.rowid");
     if (!broken.empty()) return broken;
   }
-  return FirstRow(
+  return FirstRuleRow(
       db,
       "calendar: a matchday is not later than the one before it (competition, phase, group, matchday, "
       "date, matchday before, its date)",
@@ -296,10 +431,6 @@ std::string Calendar(sqlite3* db) {
       "A.rowid, B.rowid");
 }
 
-const char* const kHonourColumns[] = {
-    "CampITA",     "CampSPA",     "CampGRE",     "CampTUR",     "CampGER",     "CampFRA",   "CoppaNazITA",
-    "CoppaNazSPA", "CoppaNazGRE", "CoppaNazTUR", "CoppaNazGER", "CoppaNazFRA", "CoppaEuro", "CoppaSupro"};
-
 // Every title of the season: each league's two divisions, each national cup
 // and the two European cups, with the roll of honour's row.
 std::string Honours(sqlite3* db, int season) {
@@ -308,12 +439,12 @@ std::string Honours(sqlite3* db, int season) {
     const int divisions = competition <= CompetitionLeagueFrance ? 2 : 1;
     for (int division = 1; division <= divisions; ++division) {
       const std::string broken =
-          FirstRow(db,
-                   "honours: season " + year + " competition " + std::to_string(competition) + " group " +
-                       std::to_string(division) + " should have one champion, has",
-                   "SELECT count(*) FROM Palmares_Sq WHERE Anno=" + year +
-                       " AND Evento=" + std::to_string(competition) +
-                       " AND Girone=" + std::to_string(division) + " HAVING count(*)<>1");
+          FirstRuleRow(db,
+                       "honours: season " + year + " competition " + std::to_string(competition) + " group " +
+                           std::to_string(division) + " should have one champion, has",
+                       "SELECT count(*) FROM Palmares_Sq WHERE Anno=" + year +
+                           " AND Evento=" + std::to_string(competition) +
+                           " AND Girone=" + std::to_string(division) + " HAVING count(*)<>1");
       if (!broken.empty()) return broken;
     }
   }
@@ -323,201 +454,35 @@ std::string Honours(sqlite3* db, int season) {
   if (roll.size() != 1)
     return "honours: season " + year + " has " + std::to_string(roll.size()) + " Albo rows";
   for (const char* column : kHonourColumns) {
-    const std::string broken =
-        FirstRow(db, "honours: the roll of honour of season " + year + " names no " + column + " champion",
-                 "SELECT Anno FROM Albo WHERE Anno=" + year + " AND " + column +
-                     " NOT IN (SELECT Id FROM Squadre "
-                     "WHERE Id>0)");
+    const std::string broken = FirstRuleRow(
+        db, "honours: the roll of honour of season " + year + " names no " + column + " champion",
+        "SELECT Anno FROM Albo WHERE Anno=" + year + " AND " + column +
+            " NOT IN (SELECT Id FROM Squadre "
+            "WHERE Id>0)");
     if (!broken.empty()) return broken;
   }
   return "";
 }
 
-// The values a column holds in any game, as wide as any version of the game
-// writes them: beyond them lie pictures without such a frame (a flag, a
-// league's badge) and arithmetic that overflows.
-struct ColumnRange {
-  const char* table;
-  const char* column;
-  int lowest;
-  int highest;
-  const char* rows;  // the rows the range holds for, or ""
-};
+std::string Ranges(sqlite3* db) { return FirstValueOutOfRange(db); }
 
-// A newcomer's skills start at 51; the stamina of earlier versions' players reaches 95.
-constexpr int kLowestSkill = 51;
-constexpr int kHighestSkill = 95;
-constexpr int kNations = 65;  // the flags of "Nazioni.rvk"
-// The arenas' seats and the three confidences are 16-bit figures, as the
-// spectators they give: the product of two stays within 32 bits.
-constexpr int kLowest16 = -32768;
-constexpr int kHighest16 = 32767;
-// The figures of people the game's arithmetic reads (their traits, a
-// player's shot weights): the game writes them within 0..100 (a manager's own
-// staff row at 0, the world's people at 50..95, newcomers at 70..84), and
-// reads them as shares of 100.
-constexpr int kLowestTrait = 0;
-constexpr int kHighestTrait = 100;
-// A match lasts 40 minutes; a player's usual minutes are within them.
-constexpr int kMatchMinutes = 40;
-// The quick simulation draws an injury among ten times a fifth of this: below 5 none.
-constexpr int kLeastInjuryProneness = 5;
-// A player's place in his squad (leader .. hardly used; 0 released).
-constexpr int kSquadStatuses = 6;
-// A club's financial grade, 1 the richest.
-constexpr int kFinancialGrades = 10;
-// A season's objectives and what was reached: a band of the table (as minus
-// the band) or a phase of the play-offs and the cups.
-constexpr int kObjectiveLevels = 6;
-
-const ColumnRange kRanges[] = {
-    {"Giocatori", "TL", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "T2", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "T3", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "RO", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "RD", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "Rec", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "Ass", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "Per", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "Fatica", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "ST", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "Falli", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "CDif", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "COff", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "Vel", kLowestSkill, kHighestSkill, ""},
-    {"Giocatori", "Generale", 50, 99, ""},
-    {"Giocatori", "Ruolo", 1, 5, ""},
-    {"Giocatori", "QTL", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "QT2", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "QT3", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "QT", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "Minuti", 0, kMatchMinutes, ""},
-    {"Giocatori", "Infortuni", kLeastInjuryProneness, kHighestTrait, ""},
-    {"Giocatori", "Potenziale", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "Ambizione", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "Flessibilita", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "Status", 0, kSquadStatuses, ""},
-    {"Giocatori", "OldStatus", 0, kSquadStatuses, ""},
-    // A newcomer takes his height and weight from the veteran he follows,
-    // give or take a little: 16 bits carry that walk for any career.
-    {"Giocatori", "Altezza", kLowest16, kHighest16, ""},
-    {"Giocatori", "Peso", kLowest16, kHighest16, ""},
-    {"Staff", "Generale", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "Ambizione", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "Valutazione", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "Flessibilita", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "TalentScouting", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "CapDirigenziali", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "CapEconomiche", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "Reputazione", kLowestTrait, kHighestTrait, ""},
-    {"Staff", "ReputazioneEU", kLowestTrait, kHighestTrait, ""},
-    {"Giocatori", "Nazione", 1, kNations, ""},
-    // A manager chosen without a nation has none (no flag), and so has his staff row.
-    {"Staff", "Nazione", 0, kNations, ""},
-    {"Utenti", "Nazione", 0, kNations, ""},
-    {"Squadre", "Generale", 50, 100, "Id>0"},
-    {"Squadre", "GradoFin", 1, kFinancialGrades, "Id>0"},
-    {"Squadre", "Obiettivo", 0, kObjectiveLevels, ""},
-    {"Squadre", "Raggiunto", -kObjectiveLevels, kObjectiveLevels, ""},
-    {"Squadre", "ObiettivoEU", 0, kObjectiveLevels, ""},
-    {"Squadre", "RaggiuntoEU", 0, kObjectiveLevels, ""},
-    // The spectators of a home game are its seats times the fans' confidence.
-    {"Squadre", "Capienza", 0, kHighest16, ""},
-    {"Impianti", "Capienza", 0, kHighest16, ""},
-    // Kept within 0..100 by the reviews; a manager's applications elsewhere
-    // may take them below 0 until the next review.
-    {"Squadre", "FiduciaTIF", kLowest16, kHighest16, ""},
-    {"Squadre", "FiduciaGIOC", kLowest16, kHighest16, ""},
-    {"Squadre", "FiduciaDIR", kLowest16, kHighest16, ""},
-    // A league club's league; a foreign club of the European cups has its nation.
-    {"Squadre", "IdCampionato", CompetitionLeagueItaly, kNations, "Id>0"},
-    {"Squadre", "Girone", DivisionA1, DivisionThirdLevel, "Id>0"},
-    // "No club", whose row a manager without a club reads as his club's.
-    {"Squadre", "IdCampionato", 0, 0, "Id=0"},
-    {"Squadre", "Girone", 0, 0, "Id=0"},
-    // The options as the new-game wizard, the options screen and the driver's
-    // matchspeed write them: Yes/No 0 or -1, one competition setting, three
-    // simulation steps, a match speed in milliseconds (the live match replaces
-    // 0 and speeds above its slowest, never a negative one).
-    {"Opzioni", "Draft", -1, 0, ""},
-    {"Opzioni", "OfferteSq", -1, 0, ""},
-    {"Opzioni", "Competizioni", 1, 1, ""},
-    {"Opzioni", "Esonero", -1, 0, ""},
-    {"Opzioni", "Invecchiamento", -1, 0, ""},
-    {"Opzioni", "StepSim", 0, 2, ""},
-    {"Opzioni", "VelPartita", 0, 32767, ""},
-};
-
-// The condition under which a row breaks the range.
-std::string OutsideRange(const ColumnRange& r) {
-  return std::string("(typeof(") + r.column + ")<>'integer' OR " + r.column + " NOT BETWEEN " +
-         std::to_string(r.lowest) + " AND " + std::to_string(r.highest) + ")";
-}
-
-std::string Ranges(sqlite3* db) {
-  // One pass over each table (with its rows) finds whether any of its ranges
-  // is broken; only then is each of them asked for the row that breaks it.
-  using Scope = std::pair<std::string, std::string>;  // the table, its rows
-  std::map<Scope, std::string> outside;
-  for (const ColumnRange& r : kRanges) {
-    std::string& condition = outside[{r.table, r.rows}];
-    condition += (condition.empty() ? "" : " OR ") + OutsideRange(r);
-  }
-  std::set<Scope> broken;
-  for (const auto& [scope, condition] : outside) {
-    const std::string found =
-        FirstRow(db, "range",
-                 "SELECT 1 FROM " + scope.first + " WHERE (" + condition + ")" +
-                     (scope.second.empty() ? std::string() : " AND " + scope.second) + " LIMIT 1");
-    if (found.rfind("query:", 0) == 0) return found;
-    if (!found.empty()) broken.insert(scope);
-  }
-  for (const ColumnRange& r : kRanges) {
-    if (broken.count({r.table, r.rows}) == 0) continue;
-    const std::string found = FirstRow(
-        db,
-        std::string("range: ") + r.table + "." + r.column + " outside " + std::to_string(r.lowest) + ".." +
-            std::to_string(r.highest) + " (row, value)",
-        std::string("SELECT rowid, quote(") + r.column + ") FROM " + r.table + " WHERE " + OutsideRange(r) +
-            (*r.rows ? std::string(" AND ") + r.rows : std::string()) + " ORDER BY rowid");
-    if (!found.empty()) return found;
-  }
-  return "";
-}
-
-// Every integer column of every table within 32 bits, money and ids alike;
-// every real column (all of them dates) 0 or a day of the years the game
+// Every real column (all of them dates) 0 or a day of the years the game
 // date may have.
-std::string Money(sqlite3* db) {
-  std::string failure;
-  const Rows tables = SelectTextRows(
-      db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
-      &failure);
-  if (!failure.empty()) return "query: " + failure;
+std::string Dates(sqlite3* db) {
   char lastDay[32];
   std::snprintf(lastDay, sizeof lastDay, "%.1f", LastWritableDate());
-  for (const auto& table : tables) {
-    const Rows columns = SelectTextRows(db, "PRAGMA table_info(\"" + table[0] + "\")", &failure);
-    if (!failure.empty()) return "query: " + failure;
-    std::string integers;
+  for (const TableSchema& table : SchemaTables()) {
     std::string dates;
-    for (const auto& column : columns) {
-      if (column.size() < 3) continue;
-      const std::string name = "\"" + column[1] + "\"";
-      if (column[2] == "INTEGER")
-        integers += (integers.empty() ? "" : " OR ") + name + " NOT BETWEEN -2147483648 AND 2147483647";
-      if (column[2] == "REAL")
-        dates += (dates.empty() ? "" : " OR ") + std::string("typeof(") + name +
-                 ") NOT IN ('integer','real') OR " + name + " NOT BETWEEN 0 AND " + lastDay;
+    for (const SchemaColumn& column : table.columns) {
+      if (column.type != ColumnType::Real) continue;
+      const std::string name = "\"" + column.name + "\"";
+      dates += (dates.empty() ? "" : " OR ") + std::string("typeof(") + name +
+               ") NOT IN ('integer','real') OR " + name + " NOT BETWEEN 0 AND " + lastDay;
     }
-    std::string broken;
-    if (!integers.empty())
-      broken = FirstRow(db, "money: a value of " + table[0] + " passes 32 bits (row)",
-                        "SELECT rowid FROM \"" + table[0] + "\" WHERE " + integers + " ORDER BY rowid");
-    if (broken.empty() && !dates.empty())
-      broken = FirstRow(
-          db, "date: a date of " + table[0] + " is neither 0 nor a day of the years 1900 to 9998 (row)",
-          "SELECT rowid FROM \"" + table[0] + "\" WHERE " + dates + " ORDER BY rowid");
+    if (dates.empty()) continue;
+    const std::string broken = FirstRuleRow(
+        db, "date: a date of " + table.name + " is neither 0 nor a day of the years 1900 to 9998 (row)",
+        "SELECT rowid FROM \"" + table.name + "\" WHERE " + dates + " ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   return "";
@@ -535,9 +500,9 @@ const char* const kCountingColumns[][2] = {
 const char* const kStandingsCounts[] = {"Giocate", "Punti", "PF", "PS"};
 
 std::string CountPastHeadroom(sqlite3* db, const std::string& table, const std::string& column) {
-  return FirstRow(db, "headroom: " + table + "." + column + " passes 2^30 (row, value)",
-                  "SELECT rowid, " + column + " FROM " + table + " WHERE " + column + ">" +
-                      std::to_string(kHighestCount) + " ORDER BY rowid");
+  return FirstRuleRow(db, "headroom: " + table + "." + column + " passes 2^30 (row, value)",
+                      "SELECT rowid, " + column + " FROM " + table + " WHERE " + column + ">" +
+                          std::to_string(kHighestCount) + " ORDER BY rowid");
 }
 
 std::string Headroom(sqlite3* db) {
@@ -550,8 +515,8 @@ std::string Headroom(sqlite3* db) {
   for (const auto& table : tables) {
     // A table's integer key, where it has one, is its rowid.
     const std::string broken =
-        FirstRow(db, "headroom: a key of " + table[0] + " passes 2^30 (row)",
-                 "SELECT rowid FROM \"" + table[0] + "\" WHERE rowid>" + highest + " ORDER BY rowid");
+        FirstRuleRow(db, "headroom: a key of " + table[0] + " passes 2^30 (row)",
+                     "SELECT rowid FROM \"" + table[0] + "\" WHERE rowid>" + highest + " ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   for (const auto& column : kCountingColumns) {
@@ -567,17 +532,17 @@ std::string Headroom(sqlite3* db) {
   const Rows any = SelectTextRows(db, "SELECT 1 FROM sqlite_master WHERE name='sqlite_sequence'", &failure);
   if (!failure.empty()) return "query: " + failure;
   if (any.empty()) return "";
-  return FirstRow(db, "headroom: a key counter passes 2^30 (table, counter)",
-                  "SELECT name, seq FROM sqlite_sequence WHERE typeof(seq)<>'integer' OR seq NOT BETWEEN "
-                  "-2147483648 AND " +
-                      highest + " ORDER BY rowid");
+  return FirstRuleRow(db, "headroom: a key counter passes 2^30 (table, counter)",
+                      "SELECT name, seq FROM sqlite_sequence WHERE typeof(seq)<>'integer' OR seq NOT BETWEEN "
+                      "-2147483648 AND " +
+                          highest + " ORDER BY rowid");
 }
 
 }  // namespace
 
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
-  for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, References, Ranges, Money, Headroom,
-                     Calendar, StandingsClubs}) {
+  for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, References, Headroom, Ranges, Dates,
+                     Calendar, StandingsClubs, Engagements, Qualification}) {
     std::string broken = check(db);
     if (!broken.empty()) return broken;
   }

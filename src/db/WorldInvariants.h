@@ -14,6 +14,10 @@ constexpr int kWorldMaxSquad = 14;
 // The last season a game may be in: it ends inside the years a date may hold.
 constexpr int kWorldLastSeason = 9997;
 
+// The first row of a query that must find none, as "what: cell cell ...",
+// "query: ..." when the query fails, or an empty text: how each rule reports.
+std::string FirstRuleRow(sqlite3* db, const std::string& what, const std::string& sql);
+
 // The first broken rule, as "name: what is wrong", or an empty text when every
 // rule holds. `finishedSeason` is the first year of the season whose titles
 // must all be in the honours (0: none is checked). The rules, in this order:
@@ -21,14 +25,16 @@ constexpr int kWorldLastSeason = 9997;
 std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // The rules that hold between any two turns, so in every saved game, in this
 // order: the game date (a date of the years 1900 to 9998), the season year
-// (the game date's season, at most the last season), divisions, squads, players, references, ranges
-// (skills, ratings, roles, nationalities, leagues, divisions, the players'
-// and staff's other figures, the clubs' objectives and grades, and options as
-// the game writes them), money and dates (every whole number within 32 bits,
-// every date 0 or of the years 1900 to 9998), headroom (every table's key,
-// AUTOINCREMENT counter and counting column at most 2^30), the calendar
-// (matchdays played on their days, one after the other) and the standings'
-// clubs (each in its phase and group, once).
+// (the game date's season, at most the last season), divisions, squads,
+// players, references (players, clubs, negotiations, staff, exercises and
+// injuries a row names, the honours' clubs), headroom (every table's key,
+// AUTOINCREMENT counter and counting column at most 2^30), ranges (every
+// integer and Yes/No column within what the game writes, ColumnRanges.h),
+// dates (every date 0 or of the years 1900 to 9998), the calendar (matchdays
+// played on their days, one after the other), the standings' clubs (each in
+// its phase and group, once), the managers' pending games (each his and in
+// its calendar) and the clubs' qualification flags (no more relegated or
+// promoted than the places; at the season's end, divisions of their size).
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
 // Those, then the rules that hold once the date has moved on: standings equal
 // to the results played (a manager's game counts in them as it is recorded;

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kAugust = 8;
-constexpr int kFriendlyMatchday = 99;
 constexpr int kFirstMatchdaysInNews = 4;
 
 bool InAugust() {

@@ -2,6 +2,7 @@
 
 #include "season/Standings.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,26 @@ void UpdateStandings(int matchday, int competition, int phase, int group) {
 void SettleGameStandings(int competition, int phase, int group, int home, int away) {
   if (!g_DbConnection.IsOpen() || !IsGroupPhase(competition, phase)) return;
   SettleClubsStandings(competition, phase, group, std::to_string(home) + "," + std::to_string(away));
+}
+
+void SettleAllStandings() {
+  if (!g_DbConnection.IsOpen()) return;
+  for (const int competition : {CompetitionLeagueItaly, CompetitionLeagueSpain, CompetitionLeagueGreece,
+                                CompetitionLeagueTurkey, CompetitionLeagueGermany, CompetitionLeagueFrance,
+                                CompetitionCoppaEuropa, CompetitionSuperLega, CompetitionNationalTeams1}) {
+    const std::string table = StandingsTable(competition);
+    const bool league = IsLeague(competition);
+    // A league's table holds its regular season by division; a cup's by phase.
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> parts;
+    DbSelectAsText(std::string("SELECT DISTINCT ") + (league ? "Girone" : "Fase") + " FROM " + table, &names,
+                   &parts);
+    for (const auto& part : parts) {
+      const int value = std::atoi(part[0].c_str());
+      SettleClubsStandings(competition, league ? 1 : value, league ? value : 1,
+                           "SELECT NSquadra FROM " + table);
+    }
+  }
 }
 
 void AddGameToStandings(int competition, int phase, int group, int home, int away, int homePoints,

@@ -20,6 +20,9 @@ void UpdateStandings(int matchday, int competition, int phase, int group);
 // manager's game, recorded before the rest of its day); nothing outside a
 // group phase.
 void SettleGameStandings(int competition, int phase, int group, int home, int away);
+// Sets every row of every group phase's standings from the results played,
+// as above: a loaded game's tables equal its results whatever wrote them.
+void SettleAllStandings();
 // Adds one game, just played by its round, to its two clubs' rows: a round
 // counts the games it plays as it plays them, and settles the others (a
 // manager's) from the results.

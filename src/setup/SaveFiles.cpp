@@ -22,6 +22,7 @@
 #include "season/GameStateReset.h"
 #include "season/ManagerClub.h"
 #include "season/SeasonGlobals.h"
+#include "season/Standings.h"
 #include "shell/MessageIds.h"
 #include "squad/SquadNumbers.h"
 
@@ -287,7 +288,9 @@ bool IsLoadableSave(const std::string& path) {
   });
   rules.join();
   if (sound && broken.empty()) return true;
-  return RefuseSave(path, !broken.empty() ? broken : !problem.empty() ? problem : "not a saved game");
+  // A damaged file breaks the rules' queries too: its damage is the reason.
+  if (!sound) return RefuseSave(path, !problem.empty() ? problem : "not a saved game");
+  return RefuseSave(path, broken);
 }
 
 int LoadGameFiles(const std::string& folder, const std::string& name) {
@@ -302,6 +305,10 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   ResetDayCaches();
   SettleAnswersForClubsLeft();
   NumberClashingSquads();
+  // A game saved on a match card by an older version had the manager's game
+  // not yet in the standings, and a hand-edited table may differ from the
+  // results: the standings are set from the results played.
+  SettleAllStandings();
   return 0;
 }
 
