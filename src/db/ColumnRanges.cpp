@@ -17,7 +17,7 @@
 #include "db/Competitions.h"
 #include "db/Schema.h"
 #include "db/WorldInvariants.h"
-#include "market/TransferTalks.h"
+#include "market/TransferProgress.h"
 #include "setup/SetupGlobals.h"
 
 namespace {
