@@ -259,6 +259,8 @@ TEST(ManagerSimSteps, AttemptsAsInAComputerMatch) {
     side.sumCoff = 20;
     side.rows[0][BoxMin] = 30;
     SimSide computer = side;
+    // The attempts take no draw: both engines start from one seed only so
+    // that the rest of the row is drawn alike.
     GameSrand(1);
     DrawManagerCounters(side, 0);
     DrawComputerCounters(computer, 0);

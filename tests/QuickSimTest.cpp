@@ -267,9 +267,10 @@ TEST(QuickSimSteps, TheCatchUpGrowsWithTheLead) {
 // A basket is never assisted by its scorer: with one scorer who is also his
 // side's only weighted passer, his baskets are assisted by his team-mate
 // (drawn by minutes), about as often as the rule's chance (half the
-// team-mate's Ass of 70, and 20: 55 in 100).
+// team-mate's Ass of 70, and 20: 55 in 100). Over 400 baskets the count
+// spreads some 10 either way, a sixth of the bound's 60: any seed keeps it.
 TEST(QuickSimSteps, NoPlayerAssistsHisOwnBasket) {
-  constexpr int kBaskets = 40;
+  constexpr int kBaskets = 400;
   SimSide sides[2];
   for (SimSide& side : sides) {
     side.rostered = 2;
@@ -285,7 +286,7 @@ TEST(QuickSimSteps, NoPlayerAssistsHisOwnBasket) {
   SetSimCounter(sides[0], 0, BoxT2F, kBaskets);
   SetSimCounter(sides[0], 0, BoxPunti, 2 * kBaskets);
   SetSimCounter(sides[0], 0, BoxAss, 10);  // his weight as a passer; his team-mate's is 0
-  GameSrand(3);
+  GameSrand(1);
   CreditSimEvents(sides);
   EXPECT_EQ(sides[0].rows[0][BoxAss], 0);
   EXPECT_NEAR(sides[0].rows[1][BoxAss], 0.55 * kBaskets, 0.15 * kBaskets);
