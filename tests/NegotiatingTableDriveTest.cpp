@@ -33,8 +33,8 @@ constexpr const char* kBidReceived =
     "101, 1, 1, 0)\n";
 
 void ExpectRun(const std::string& script, const std::vector<std::string>& expected,
-               const std::filesystem::path& dir) {
-  const DriveResult run = RunDrive(std::string(kDriveOctoberCareer) + kNoTalks + script + "quit\n", {}, dir);
+               const std::filesystem::path& dir, const char* career = kDriveOctoberCareer) {
+  const DriveResult run = RunDrive(std::string(career) + kNoTalks + script + "quit\n", {}, dir);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> lines = DriveLines(run.out);
   ASSERT_EQ(lines.size(), expected.size()) << run.out;
@@ -196,6 +196,47 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
       },
       dir);
   EXPECT_TRUE(std::filesystem::exists(dir / "contract.png"));
+}
+
+// An exchange agreed on 11 July by the manager of the Kentavros Thessira:
+// Papadakis, Schwarz and money to the Gymnastikos Lithakia for Lambropoulos.
+// The three contract talks meet that day (Schwarz in his second meeting, where
+// the club offers what he asks). In Lambropoulos's meeting the manager
+// abandons: the deal is off, and the talks of the players he offered close
+// with it, so that the days bring no agreement and no new meeting of theirs
+// to the desk, only his withdrawal; every player stays where he was.
+TEST(NegotiatingTableDrive, AbandonedExchangeClosesTheOfferedPlayersTalks) {
+  ExpectRun(
+      "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFF1, OFF2, OFFSoldi, "
+      "Progresso, DataInizio, LastUpdate, ProxUpdate) VALUES (905, 79, 77, 1, 989, 1017, 1021, 300000, 50, "
+      "#7/9/2002#, #7/10/2002#, 0)\n"
+      "sql INSERT INTO TrattativeContratti (IdTrattativa, IdGiocatore, IdSquadra, IdSquadraAttuale, "
+      "Progresso, Incontri, LastUpdate, ProxUpdate) VALUES (905, 989, 79, 77, 1, 0, #7/10/2002#, "
+      "#7/11/2002#), (905, 1017, 77, 79, 1, 0, #7/10/2002#, #7/11/2002#), (905, 1021, 77, 79, 1, 1, "
+      "#7/10/2002#, #7/11/2002#)\n" +
+          std::string(kDesk) + "popup 1 0 989 905\nsettle\noverlay\nclick 394 473\nlabel 6 7\n" +
+          kClosePopup +
+          "sql SELECT IdGiocatore, Progresso FROM TrattativeContratti ORDER BY IdGiocatore\n"
+          "endturn\ncell 1 1 0 1\ncell 1 1 1 1\n"
+          "sql SELECT COUNT(*) FROM News WHERE IdGiocatore1 IN (1017, 1021)\n"
+          "sql SELECT IdSquadra FROM Giocatori WHERE IdGiocatore IN (989, 1017, 1021) ORDER BY IdGiocatore\n",
+      {
+          "6",
+          "Prendiamo atto della sua decisione. Apostolos Lambropoulos guarder\xC3\xA0 altrove.",
+          "0",
+          "989\t93",
+          "1017\t93",
+          "1021\t93",
+          // No news comes to stop the days: the turn runs its seven.
+          "date 18-07-2002 season 2002 manager 1 result 2 screen 100",
+          "Passo indietro del Kentavros Thessira per Lambropoulos",
+          "",
+          "0",
+          "77",
+          "79",
+          "79",
+      },
+      DriveScratchDir(), "frames 2\nkey x\nsettle\nseed 5\nnewcareer 79\ntoday 11-07-2002\n");
 }
 
 // autoplay answers a bid received, a transfer meeting and a contract meeting

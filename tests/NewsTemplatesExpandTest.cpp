@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsNews.h"
+#include "db/RecordsPlayers.h"
+#include "market/ContractEvaluator.h"
 #include "news/NewsCareer.h"
 #include "news/NewsCompetition.h"
 #include "news/NewsContract.h"
@@ -185,6 +188,47 @@ TEST_F(NewsTemplatesExpand, AManagersClubReadsATextInAndOutOfTheDivisions) {
     EXPECT_EQ(news.RecordCount(), girone <= 2 ? 7 : 6);
   }
   g_ManagerTeam[1] = g_ManagerLeague[1] = g_ManagerGroup[1] = 0;
+}
+
+// The squad place a player's agent asks for, in each of its five forms,
+// through every text of the meeting that names it: a form carries its
+// article ("il sesto uomo"), so it never follows a bare preposition ("ruolo
+// di il sesto uomo", "un posto da una riserva").
+TEST_F(NewsTemplatesExpand, TheRequestedSquadPlaceNeverFollowsABarePreposition) {
+  struct Place {
+    int status;
+    const char* words;
+  };
+  const Place kPlaces[] = {{1, "il leader"},
+                           {2, "un giocatore del quintetto iniziale"},
+                           {3, "il sesto uomo"},
+                           {4, "una riserva"},
+                           {5, "una delle giovani promesse"}};
+  const std::set<std::string> kBarePrepositions = {"di", "a", "da", "in", "con", "su", "per", "tra", "fra"};
+  ContractEvaluator evaluator;
+  BaseQueryText(5);
+  evaluator.PlayerRecord.Open(AppendQueryText("%s WHERE IdGiocatore=%d", 1));
+  BaseQueryText(7);
+  evaluator.ClubRecord.Open(AppendQueryText("%s WHERE Id=%d", 1));
+  StringheRow6 rows;
+  rows.Open("FROM Stringhe WHERE Lingua=1 AND Gruppo=10 AND Elemento=2");
+  int texts = 0;
+  for (; !rows.Eof(); rows.MoveNext()) {
+    if (std::string(rows.Testo).find("[RICstatus]") == std::string::npos) continue;
+    ++texts;
+    for (const Place& place : kPlaces) {
+      SCOPED_TRACE(std::string(rows.Testo) + "\n" + place.words);
+      evaluator.RequestedStatus = place.status;
+      NewsContractReply reply;
+      reply.RenderBodyText(evaluator);  // reads the evaluator's terms
+      const std::string text = reply.ExpandTemplate(rows.Testo, 100000);
+      const std::size_t at = text.find(std::string(" ") + place.words);
+      ASSERT_NE(at, std::string::npos) << text;
+      const std::size_t wordStart = text.rfind(' ', at - 1) + 1;
+      EXPECT_EQ(kBarePrepositions.count(text.substr(wordStart, at - wordStart)), 0u) << text;
+    }
+  }
+  EXPECT_GT(texts, 0);
 }
 
 TEST(NewsTemplatesKinds, EveryKindResolvesTheTokensTheCheckAllows) {

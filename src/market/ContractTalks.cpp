@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "club/TransferObjectives.h"
+#include "db/DbConnection.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsCondition.h"
@@ -42,6 +43,17 @@ bool LoadClubLeagueCache() {
 }
 
 }  // namespace
+
+void CloseOpenTalksOfNegotiation(int negotiation) {
+  char sql[200];
+  std::snprintf(
+      sql, sizeof sql,
+      "UPDATE TrattativeContratti SET Progresso=%d, LastUpdate=?, ProxUpdate=0 WHERE IdTrattativa=? "
+      "AND (Progresso IN (%d,%d) OR Progresso>=%d)",
+      int(ContractWithdrawn), int(ContractMeetingSet), int(ContractAwaitingMeeting),
+      int(ContractFirstDayScore));
+  DbExecute(sql, g_CurrentDate, negotiation);
+}
 
 bool PlayerWillMove(int generale, int flessibilita, int clubGenerale, int clubGirone) {
   if (generale >= kStarRating && clubGirone == kSecondDivision) return false;

@@ -52,6 +52,13 @@ void OpenContractNegotiation(int negotiation, int player, int club, int currentC
 // exactly 3 when either club is unknown (a free agent's 0 among them).
 double NextMeetingDate(int clubA, int clubB);
 
+// Closes, as withdrawn and dated today, every talk of `negotiation` still
+// open (a meeting set or awaited, an offer the player weighs against
+// others): its deal has ended, so no meeting of it is held and no player
+// chooses its club. Agreed and closed talks stay as they are; the day's purge
+// deletes them all.
+void CloseOpenTalksOfNegotiation(int negotiation);
+
 // Whether a player (his Generale and Flessibilita) agrees to talk about a
 // move to a club of this Generale and Girone: a star does not go down to
 // Serie A2, and nobody talks to a club far stronger than he is.

@@ -104,6 +104,11 @@ bool DecideByContractTalks(TrattativeRow24b& row) {
   // Stored with the day's other columns, but for an agreement: its checks
   // read it from the table.
   row.SetField("Progresso", r);
+  // A deal that ends ends its talks still open. A manager ends one at the
+  // desk (he withdraws, or his last meeting fails) before the day's contract
+  // talks run: left open, they would meet, and agree, for a deal that is off.
+  if (r == TransferPlayerRefused || r == TransferSenderWithdrew || r == TransferReceiverWithdrew)
+    CloseOpenTalksOfNegotiation(row.Id);
   switch (r) {
     case TransferPlayerRefused:
       row.SetField("ProxUpdate", 0.0);
