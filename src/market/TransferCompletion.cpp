@@ -30,6 +30,7 @@
 #include "squad/SquadCensus.h"
 #include "squad/SquadNumbers.h"
 
+int64_t g_BoardRefusals[TransferCheckRoleCrowded + 1] = {};
 std::vector<DealBudget> g_DealBudgets;
 double g_DealBudgetsDate = 0;
 
@@ -245,6 +246,7 @@ void MakeOfficial(TrattativeRow24b& row) {
 }
 
 void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
+  ++g_BoardRefusals[code];
   SetProgress(row, progress);
   NewsTransferTalks().PostTalksUpdate(row, code);
 }

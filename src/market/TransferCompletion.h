@@ -19,6 +19,10 @@ enum TransferCheckFailure {
   TransferCheckRoleCrowded = 6,    // a computer club would hold more than four of a role
 };
 
+// The boards' refusals of deals since the program started, by the code the
+// news takes (index 1 to 6): the benches read them.
+extern int64_t g_BoardRefusals[TransferCheckRoleCrowded + 1];
+
 constexpr int kMaxSquad = 14;  // a club registers no more players
 // A computer club holds no more players of one role: its board refuses a
 // deal with another computer club that would crowd a role past it, and its
