@@ -111,6 +111,7 @@ TEST_F(ClubDaysTest, TwentyFourthOfMarchAddsANoticeToAnOrdinaryMarketDay) {
   Today(24, 3, 2003);
   ClubCanPay();
   AddPlayer(501, 3, 1, 70, 2);
+  AddPlayer(601, 3, 1, 40);  // club 3 keeps a playmaker when it sells him
   const int objective = AddObjective(501, Date(24, 3, 2003));
   RunClubDays(1);
   EXPECT_EQ(Approached(objective), 1);

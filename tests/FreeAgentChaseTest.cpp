@@ -6,7 +6,9 @@
 
 #include "ClubTestWorld.h"
 #include "club/FreeAgentChase.h"
+#include "club/PlayerReleases.h"
 #include "common/ClubDays.h"
+#include "squad/SquadCensus.h"
 
 namespace {
 
@@ -218,35 +220,52 @@ TEST_F(FreeAgentChaseTest, AClubUpFromTheThirdLevelWithNineItCannotPayStartsTheS
 }
 
 TEST_F(FreeAgentChaseTest, AShortClubLooksForTheRoleItLacksAndUnderTenForAnyRole) {
-  // Club 5 holds playmakers, guards and forwards but no centre; a guard rated
-  // 75 and a centre rated 60 are free, each asking what it can pay. The
-  // empty clubs 2 to 4 play below Serie A2.
+  // The club holds playmakers, guards and forwards (rated 60) but no centre,
+  // and maybe more guards rated 55, ids from 80; a guard rated 75 and a
+  // centre rated 60 are free, each asking what it can pay. Clubs 2 to 4 play
+  // below Serie A2, outside the leagues, and so does club 5 when it is not the
+  // club. A club crowded past four guards lets the weakest go while it keeps
+  // ten.
   struct Case {
     const char* name;
-    int players;
+    int club, players, moreGuards;
     bool centreHurt;
     int guardsClub, centresClub;
+    int released;  // 0 for nobody
   };
   const Case cases[] = {
-      {"eleven: the centre", 11, false, 0, 5},
-      {"eleven, the centre hurt: nobody", 11, true, 0, 0},
-      {"eight: the centre", 8, false, 0, 5},
-      {"eight, the centre hurt: the guard", 8, true, 5, 0},
+      {"eleven: the centre", 5, 11, 0, false, 0, 5, 0},
+      {"eleven, the centre hurt: nobody", 5, 11, 0, true, 0, 0, 0},
+      {"eight: the centre", 5, 8, 0, false, 0, 5, 0},
+      {"eight, the centre hurt: the guard", 5, 8, 0, true, 5, 0, 0},
+      {"outside the leagues, eleven: the centre", 4, 11, 0, false, 0, 4, 0},
+      {"eight and three guards more: the centre, a guard goes", 5, 8, 3, false, 0, 5, 80},
+      {"seven and three guards more: five guards in ten stay", 5, 7, 3, false, 0, 5, 0},
+      {"outside the leagues, eleven and three guards more: a guard goes", 4, 11, 3, false, 0, 4, 80},
   };
+  const int leagueGirone = Int("SELECT Girone FROM Squadre WHERE Id=5");
   for (const Case& c : cases) {
-    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "Infermeria"})
+    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "Infermeria", "News"})
       DbExecute(std::string("DELETE FROM ") + table);
     DbExecute("UPDATE Squadre SET Girone=3 WHERE Id BETWEEN 2 AND 4");
-    for (int k = 0; k < c.players; ++k) AddPlayer(50 + k, 5, k % 4 + 1, 60);
+    DbExecute("UPDATE Squadre SET Girone=? WHERE Id=5", c.club == 5 ? leagueGirone : 3);
+    for (int k = 0; k < c.players; ++k) AddPlayer(50 + k, c.club, k % 4 + 1, 60);
+    for (int k = 0; k < c.moreGuards; ++k) AddPlayer(80 + k, c.club, 2, 55 + k);
     AddPlayer(701, 0, 2, 75);
     AddPlayer(702, 0, 5, 60);
     DbExecute("UPDATE Giocatori SET Ambizione=60,Flessibilita=60");
     if (c.centreHurt)
       DbExecute("INSERT INTO Infermeria(IdGiocatore,DataInizio,DataFine,Archiviato) VALUES(702,?,?,0)",
                 g_CurrentDate - 1, g_CurrentDate + 30);
+    NoteSquadMoved(c.club);  // the squad is made anew: its roles are counted again
     FillShortSquads();
+    LetCrowdedRolesGo();
+    ReleasePlayers(0);
     EXPECT_EQ(Chaser(701), c.guardsClub) << c.name;
     EXPECT_EQ(Chaser(702), c.centresClub) << c.name;
+    EXPECT_EQ(Int("SELECT COALESCE(MAX(IdGiocatore),0) FROM Giocatori WHERE IdSquadra=0 AND IdGiocatore<700"),
+              c.released)
+        << c.name;
   }
 }
 

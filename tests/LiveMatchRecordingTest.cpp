@@ -247,8 +247,8 @@ TEST(ManagerSimSteps, AttemptsFollowTheBallsWon) {
 // A manager's unwatched fixture draws a row's free throws, twos and threes as
 // a computer match does, whatever his drives (QTL): his share of the side's
 // QT over its COff (50), half his 30 minutes and his share of its QT (100),
-// over 9: 18 free throws. The manager's own formula gave 23 to 26 here at a
-// QTL of 50 and some 126 at 95.
+// over 9: 18 free throws. A formula that read his drives would give more at
+// a QTL of 50 than at 0, and some 126 at 95.
 TEST(ManagerSimSteps, AttemptsAsInAComputerMatch) {
   for (int qtl : {0, 50, 95, 150}) {
     SimSide side;

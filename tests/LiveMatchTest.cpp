@@ -868,8 +868,8 @@ static void WatchToTheEnd(int team) {
 // fouls out or is hurt. The scene: both fives rebound and block as a league's
 // starting fives do (the watched side's, who stay on court, are made
 // rebounders of 80, the computer's are rated 75-87; the big men block, the
-// guards seldom). A side then takes some 38 boards a game: over seeds 1-60
-// never fewer than 26, and never more than 6 blocks.
+// guards seldom). A side takes some 38 boards a game in this scene, and over
+// seeds 1 to 60 no side takes fewer than 26 or blocks more than 6 shots.
 TEST_F(LiveMatchTest, AMatchWatchedByItsManagerHasATrueBoxScore) {
   constexpr unsigned kMatches = 20;
   DbExecute("UPDATE Giocatori SET RD=80, RO=80 WHERE IdSquadra=1 AND Titolare>0");

@@ -73,8 +73,8 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "6",
           "Libertas Roccamora",
           "Polisportiva Castelvento",
-          "Sar\xC3\xB2 diretto, signor 1: la Libertas Roccamora vuole Valerio Ferri e mette sul piatto "
-          "\xE2\x82\xAC 50.000. Credo sia un'offerta seria.",
+          "Grazie per averci ricevuto, Manager 1. Vorremmo portare Valerio Ferri alla Libertas Roccamora: la "
+          "nostra proposta \xC3\xA8 \xE2\x82\xAC 50.000.",
           "Capisco le sue richieste, signor 1. Ecco la nostra nuova offerta per Valerio Ferri: \xE2\x82\xAC "
           "140.000. Di pi\xC3\xB9 non possiamo fare.",
           "Benissimo, signor 1: affare fatto! Ora resta da trovare l'accordo sul contratto con Valerio "
@@ -150,8 +150,8 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           "6",
           "Polisportiva Castelvento",
           "Sultanyurt Spor",
-          "Piacere, Kaan Akin. Veniamo al dunque: lei vuole Alexandre Barbier. Ci dica a quali "
-          "condizioni.",
+          "Benvenuto, signor 1. Il Sultanyurt Spor considera Alexandre Barbier un elemento importante, ma "
+          "siamo disposti ad ascoltare. Cosa ci offre?",
           "Chiudiamo qui per oggi. Se vorr\xC3\xA0 riprendere il discorso su Alexandre Barbier, sar\xC3\xA0 "
           "lei a proporci un nuovo incontro.",
           "3\t10000",  // the meeting ends without an agreement: his club waits for his next proposal
@@ -165,7 +165,8 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
 
 // A contract meeting with a free agent, from the desk's message on its day:
 // an offer too low (a player flexible enough to object rather than end the
-// meeting), then the manager walks away and closes the pop-up.
+// meeting), then the manager walks away and closes the pop-up. The words are
+// drawn from a seed set before the meeting.
 TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
   const auto dir = DriveScratchDir();
   ExpectRun(
@@ -178,7 +179,9 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
       "0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n"
       "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
       "TipoNews=1\n"
-      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n" +
+      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
+      // The meeting's own draws, whatever the world's days drew before it.
+      "seed 1\n" +
           std::string(kDesk) + kOpenFirstMessage + "label 6 2\nshot " + (dir / "contract.png").string() +
           "\nclick 514 473\nlabel 6 7\nclick 394 473\nlabel 6 7\n" + kClosePopup +
           "sql SELECT Progresso FROM TrattativeContratti\nsql SELECT Sbloccata FROM News WHERE IdForm=3\n",
@@ -189,7 +192,7 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
           "Nicolas Legrand",
           "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
           "150.000 Euro.",
-          "Peccato, credevo ci fossero i margini per un accordo. Buona fortuna.",
+          "Prendiamo atto della sua decisione. Nicolas Legrand guarder\xC3\xA0 altrove.",
           "0",
           "93",
           "-1",
@@ -303,7 +306,9 @@ TEST(NegotiatingTableDrive, AutoplayMakesHisOwnSigningOfficial) {
           "sql SELECT (SELECT Progresso>=92 FROM Trattative WHERE ID=907), (SELECT COUNT(*) FROM Trattative "
           "WHERE "
           "ID=908 AND Progresso>=92)\n",
-      {"date 16-10-2002 season 2002 manager 1 result 2 screen 100", "1\t0"}, DriveScratchDir());
+      // The deal made official at the desk is carried out the next day, as its
+      // news says: the loop goes on to the 17th.
+      {"date 17-10-2002 season 2002 manager 1 result 2 screen 100", "1\t0"}, DriveScratchDir());
 }
 
 }  // namespace

@@ -39,12 +39,15 @@ TEST_F(PlayerReleasesTest, AClubOfEightReleasesOneAndKeepsSeven) {
   DbExecute("INSERT INTO TrattativeContratti(IdGiocatore,IdSquadra) VALUES(201,3)");
   // Club 4's player in the swap for him: his talk ends with the deal.
   DbExecute("INSERT INTO TrattativeContratti(IdTrattativa,IdGiocatore,IdSquadra) VALUES(77,401,2)");
+  // The deal that brought him to club 2 was carried out: the season's
+  // concluded transfers keep it.
+  DbExecute("INSERT INTO Trattative(ID,Mittente,Destinatario,RIC1,Progresso) VALUES(78,2,5,201,100)");
   ReleasePlayers(201);
   EXPECT_EQ(Player(201), "0,0,0,0,0");
   EXPECT_EQ(Real("SELECT InizioContratto FROM Giocatori WHERE IdGiocatore=201"), g_CurrentDate);
   EXPECT_EQ(ContractNews(1), 1);
   EXPECT_GT(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=2"), 0);
-  EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative"), 0);
+  EXPECT_EQ(One("SELECT group_concat(ID) FROM Trattative"), "78");
   EXPECT_EQ(Int("SELECT COUNT(*) FROM TrattativeContratti"), 0);
 
   // Seven left: the card's release does nothing at all.

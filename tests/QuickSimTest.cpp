@@ -753,12 +753,12 @@ TEST_F(QuickSimMatchTest, MarginsComeFromPlay) {
 // and their square root, some 2.5). Over each engine's batch a side loses the
 // ball 11 to 17 times a game and the other side steals 5 to 11 of them (the
 // turnovers drawn over kSimTurnoverDivisor, kStolenShare in 100 stolen, give
-// about 15 and 8; over 20 they gave about 10 and 6), a made field goal is
-// assisted as often as the rule's chance within 0.05 (here every player of a
-// side passes alike: half his rating, and kSimAssistBase), and "Simula la
-// partita" shoots its threes within 1.5 points of the computer match's and
-// takes as many field goals within 1.5 a side (with its own three-point bonus
-// its threes went in some 5 points more often).
+// about 15 and 8; a divisor of 20 would give about 10 and 6), a made field
+// goal is assisted as often as the rule's chance within 0.05 (here every
+// player of a side passes alike: half his rating, and kSimAssistBase), and
+// "Simula la partita" shoots its threes within 1.5 points of the computer
+// match's and takes as many field goals within 1.5 a side (a three-point
+// bonus of its own of 15 would put its threes some 5 points higher).
 TEST_F(QuickSimMatchTest, CountersFollowTheirEvents) {
   constexpr int kMatches = 60;
   struct Tally {
@@ -828,7 +828,8 @@ TEST_F(QuickSimMatchTest, CountersFollowTheirEvents) {
 // well as it does, takes 16 boards or more in every game of a pinned batch of
 // both engines: beaten on the boards by more than kSimBoardsCatchUpFrom, it
 // crashes the glass (some 26 a game here). By the sides' edge alone
-// (rebounding of 57 against 87) it took some 15 a game, as few as 7.
+// (rebounding of 57 against 87), without the catch-up, it would take some 15
+// a game, as few as 7.
 TEST_F(QuickSimMatchTest, ASideBeatenOnTheBoardsStillRebounds) {
   constexpr int kMatches = 60;
   CopyShares();
@@ -843,6 +844,42 @@ TEST_F(QuickSimMatchTest, ASideBeatenOnTheBoardsStillRebounds) {
       EXPECT_GE(sides[1].totals[BoxRD] + sides[1].totals[BoxRO], 16) << engine << " seed " << seed;
     }
   }
+}
+
+// One man's share of a game's boards and steals, over a pinned batch of 60
+// computer matches of two sides rated 70: club 1's centre rebounds at 95/90
+// among team-mates of 55. He takes 53 % of his side's defensive boards (70 %
+// without the cap of his rebounding minutes at kSimReboundShareCap tenths of
+// his minutes); a side's leading rebounder takes 11.4 boards a game (12.5
+// without the boards' crowding divisor) and its leading stealer 2.8 steals
+// (3.3 without the steals'). Each bound lies between the two.
+TEST_F(QuickSimMatchTest, NoManTakesMoreThanHisShareOfTheBoardsAndSteals) {
+  constexpr int kMatches = 60;
+  CopyShares();
+  RateClub(1, 70);
+  RateClub(2, 70);
+  DbExecute("UPDATE Giocatori SET RD=55, RO=55 WHERE IdSquadra=1");
+  DbExecute("UPDATE Giocatori SET RD=95, RO=90 WHERE IdGiocatore=105");
+  double centreBoards = 0, sideBoards = 0, leadingBoards = 0, leadingSteals = 0;
+  for (unsigned seed = 1; seed <= kMatches; ++seed) {
+    SimSide sides[2];
+    PlayPinned("computer", seed, sides);
+    for (const SimSide& side : sides) {
+      int boards = 0, steals = 0;
+      for (int j = 0; j < side.rostered; ++j) {
+        const SimStatRow& row = side.rows[j];
+        if (&side == &sides[0] && side.roster[j].id == 105) centreBoards += row[BoxRD];
+        boards = std::max(boards, row[BoxRD] + row[BoxRO]);
+        steals = std::max(steals, row[BoxRec]);
+      }
+      leadingBoards += boards;
+      leadingSteals += steals;
+    }
+    sideBoards += sides[0].totals[BoxRD];
+  }
+  EXPECT_LE(centreBoards / sideBoards, 0.60);
+  EXPECT_LE(leadingBoards / (2 * kMatches), 12.0);
+  EXPECT_LE(leadingSteals / (2 * kMatches), 3.0);
 }
 
 TEST_F(QuickSimMatchTest, SamePinnedSeedSameMatch) {

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "MarketDayWorld.h"
+#include "club/BoardMeetings.h"
 #include "market/NegotiationPurge.h"
 #include "market/TransferCompletion.h"
 #include "market/TransferMachine.h"
 #include "market/TransferTalks.h"
 #include "news/NewsTransfer.h"
+#include "squad/SquadCensus.h"
 
 namespace {
 
@@ -296,6 +298,35 @@ TEST_F(TransferCompletionTest, ARenewalAddsItsSeasonsToTheContractAndANewClubCou
               DateSerialFromParts(1, 7, c.newContractEnd))
         << c.name;
   }
+}
+
+// The manager takes club 3's only centre for a playmaker of his, one for
+// one: club 3 keeps its twelve players, and the count of the squads reads
+// its roles again after the exchange, so its board is called to look for a
+// centre the next day.
+TEST_F(TransferCompletionTest, AnExchangeThatTakesAClubsOnlyCentreCallsItsBoard) {
+  AddSquad(kManagerClub, 1000, 10);
+  AddSquad(kForeignClub, 3000, 12);
+  DbExecute("UPDATE Giocatori SET Ruolo=1 WHERE IdGiocatore=3009");  // 3004 the only centre
+  DbExecute("UPDATE Squadre SET DataSummit=? WHERE Id=?", g_CurrentDate - 30, kForeignClub);
+  const int id = AddDeal(kManagerClub, kForeignClub, 3004, 1000, 0, TransferOfficial);
+  for (int player : {3004, 1000}) {
+    AddTalk({.negotiation = id,
+             .player = player,
+             .club = player == 3004 ? kManagerClub : kForeignClub,
+             .currentClub = player == 3004 ? kForeignClub : kManagerClub,
+             .progress = 100,
+             .salary = 50000,
+             .years = 2});
+  }
+  CountSquads();  // as the last market day did
+  TrattativeRow24b row;
+  OpenDeal(row, id);
+  MoveTransferredPlayers(row);
+  ASSERT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=3 AND Ruolo=5"), 0);
+  CountSquads();  // the next market day
+  CallShortSquadMeetings();
+  EXPECT_EQ(Real("SELECT DataSummit FROM Squadre WHERE Id=3"), g_CurrentDate + 1);
 }
 
 TEST_F(TransferCompletionTest, AManagerSellsThroughTheDesk) {

@@ -99,7 +99,9 @@ TEST_F(TransferEvaluatorTest, BuildOfferRaidsCrowdedRolesOnly) {
 
 TEST_F(TransferEvaluatorTest, BuildOfferKeepsTwelvePlayers) {
   // Players worth 100 each against one worth 900: the club would offer three.
+  // The seller keeps a small forward.
   AddPlayer(301, kForeignClub, 3, 80);
+  AddPlayer(302, kForeignClub, 3, 50);
   const struct { int squad, offered; } cases[] = {{11, 0}, {12, 1}, {13, 2}, {16, 3}};
   for (const auto& c : cases) {
     DbExecute("DELETE FROM Giocatori WHERE IdSquadra=4");
@@ -178,12 +180,13 @@ TEST_F(TransferEvaluatorTest, AClubWithMoneyToSparePaysInMoneyASellerThatKeepsTw
 
 TEST_F(TransferEvaluatorTest, AClubOutsideTheLeaguesWithThreeStarsTakesNoStarInExchange) {
   // The sender's five point guards, its only crowded role, include two
-  // stars; the seller plays only in Europe.
+  // stars; the seller plays only in Europe, and keeps a small forward.
   AddPlayer(301, kForeignClub, 3, 90);
   DbExecute("UPDATE Squadre SET IdCampionato=20, Girone=1 WHERE Id=?", kForeignClub);
   for (int k = 0; k < 16; ++k) AddPlayer(500 + k, 4, k < 5 ? 1 : 4, k < 2 ? 82 : 60);
   for (int stars : {2, 3}) {
     DbExecute("DELETE FROM Giocatori WHERE IdSquadra=? AND IdGiocatore<>301", kForeignClub);
+    AddPlayer(302, kForeignClub, 3, 50);
     for (int k = 1; k < stars; ++k) AddPlayer(700 + k, kForeignClub, 1, 81);
     TransferEvaluator evaluator;
     evaluator.Offer.RIC1 = 301;

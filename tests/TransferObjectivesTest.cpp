@@ -33,6 +33,12 @@ class TransferObjectivesTest : public ClubTestWorld {
   static void Shortlist(int coach, int player) {
     DbExecute("INSERT INTO Shortlist(IDAllenatore,IDGiocatore,Qualita) VALUES(?,?,5)", coach, player);
   }
+  // Clubs 3 and 4 keep a playmaker of their own when they sell one: a board
+  // does not let its only player of a role go to another computer club.
+  static void KeepAPlaymaker() {
+    AddPlayer(601, 3, 1, 40);
+    AddPlayer(602, 4, 1, 40);
+  }
   static int AddObjective(int g1, int g2, int g3, int g4, int g5, int progress, double review) {
     DbExecute(
         "INSERT INTO Obiettivi(IdSquadra,Ruolo,Status,Giocatore1,Giocatore2,Giocatore3,Giocatore4,Giocatore5,"
@@ -240,6 +246,7 @@ TEST_F(TransferObjectivesTest, EverySlotIsLookedAtAndAnObjectiveAtItsLastSlotIsL
 TEST_F(TransferObjectivesTest, ADueObjectiveApproachesItsFirstCandidate) {
   AddPlayer(501, 3, 1, 70, 2);
   AddPlayer(502, 4, 1, 70, 2);
+  KeepAPlaymaker();
   const int id = AddObjective(501, 502, 0, 0, 0, 0, g_CurrentDate);
   AddObjective(502, 0, 0, 0, 0, 0, g_CurrentDate + 1);  // not due
   PursueTransferObjectives();
@@ -281,6 +288,7 @@ TEST_F(TransferObjectivesTest, TheDrawAgainstTheObjectivesTalks) {
       {"one long", {{88, 0}}, 10},
   };
   AddPlayer(503, 3, 1, 70, 2);
+  KeepAPlaymaker();
   for (const Case& c : cases) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
       DbExecute("DELETE FROM Obiettivi");
@@ -302,6 +310,7 @@ TEST_F(TransferObjectivesTest, TheDrawAgainstTheObjectivesTalks) {
 
 TEST_F(TransferObjectivesTest, AContestedNextCandidateIsApproachedWhateverTheDraw) {
   AddPlayer(502, 3, 1, 70, 2);
+  KeepAPlaymaker();
   for (unsigned seed = 1; seed <= 10; ++seed) {
     DbExecute("DELETE FROM Obiettivi");
     DbExecute("DELETE FROM Trattative");
@@ -342,6 +351,7 @@ TEST_F(TransferObjectivesTest, AnObjectiveThatApproachesNobodyLooksAgainLater) {
 TEST_F(TransferObjectivesTest, ACandidateWhoJoinedTheClubIsPassedOver) {
   AddPlayer(502, 2, 1, 70, 2);  // already club 2's
   AddPlayer(503, 3, 1, 70, 2);
+  KeepAPlaymaker();
   const int id = AddObjective(502, 503, 0, 0, 0, 0, g_CurrentDate);
   PursueTransferObjectives();
   EXPECT_EQ(One("SELECT RIC1||','||Priorita FROM Trattative WHERE IdObiettivo=" + std::to_string(id)),

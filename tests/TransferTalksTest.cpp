@@ -115,6 +115,10 @@ TEST_F(TransferTalksTest, PlayersAgreedElsewhere) {
 }
 
 TEST_F(TransferTalksTest, TheAgreedListIsReadOncePerDay) {
+  // Club 3 keeps a playmaker and a small forward when it sells one: its
+  // board lets no computer club take its only player of a role.
+  AddPlayer(304, kForeignClub, 1, 50);
+  AddPlayer(305, kForeignClub, 3, 50);
   TransferOffer first{301, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(OpenTransferNegotiation(4, first, 0, 0, 1), 1);
   DbExecute(

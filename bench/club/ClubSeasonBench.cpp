@@ -8,9 +8,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "finance/FinanceSetup.h"
+#include "market/TransferCompletion.h"
 #include "platform/KitClock.h"
 #include "season/SeasonGlobals.h"
 #include "setup/SetupGlobals.h"
@@ -119,6 +123,8 @@ int main(int argc, char** argv) {
   const long long objectivesBefore = RowsCreated("Obiettivi");
   const long long negotiationsBefore = RowsCreated("Trattative");
   const long long newsBefore = Number("SELECT COUNT(*) FROM News");
+  int64_t refusalsBefore[TransferCheckRoleCrowded + 1];
+  std::copy(std::begin(g_BoardRefusals), std::end(g_BoardRefusals), refusalsBefore);
 
   ClubDayTimes times;
   int days = 0;
@@ -131,6 +137,12 @@ int main(int argc, char** argv) {
     }
   }
   const long long managerNews = Number("SELECT COUNT(*) FROM News") - newsBefore;
+  // The boards' refusals for a role left empty or crowded, and for the other reasons.
+  long long roleRefusals = 0, otherRefusals = 0;
+  for (int code = 1; code <= TransferCheckRoleCrowded; ++code) {
+    const bool role = code == TransferCheckRoleEmptied || code == TransferCheckRoleCrowded;
+    (role ? roleRefusals : otherRefusals) += g_BoardRefusals[code] - refusalsBefore[code];
+  }
 
   long long renewed = 0, notRenewed = 0;
   for (const auto& [player, club] : expiring) {
@@ -152,6 +164,8 @@ int main(int argc, char** argv) {
   std::printf("objectives: %lld\n", RowsCreated("Obiettivi") - objectivesBefore);
   std::printf("negotiations: %lld\n", RowsCreated("Trattative") - negotiationsBefore);
   std::printf("completed: %lld\n", Number("SELECT COUNT(*) FROM Trattative WHERE Progresso=100"));
+  std::printf("board_refusals_role: %lld\n", roleRefusals);
+  std::printf("board_refusals: %lld\n", otherRefusals);
   std::printf("renewed: %lld\n", renewed);
   std::printf("not_renewed: %lld\n", notRenewed);
   std::printf("freed_30_june: %lld\n", freed);

@@ -32,7 +32,7 @@ bool RenewalMonth(int month) { return month >= 2 && month <= 5; }
 // The negotiation machines, then the objectives: a negotiation the machines
 // closed today is seen by its objective the same day. The good free agents
 // the objectives left are sought last, then the clubs short of players take
-// whom they can get.
+// whom they can get, and the clubs crowded in a role let its surplus go.
 void RunMarketDay() {
   const auto start = std::chrono::steady_clock::now();
   AdvanceContractNegotiations();
@@ -42,6 +42,7 @@ void RunMarketDay() {
   PursueTransferObjectives();
   ChaseGoodFreeAgents();
   FillShortSquads();
+  LetCrowdedRolesGo();
 }
 
 // One step of every scouting assignment due today; one that also starts

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "club/PlayerReleases.h"
 #include "club/TransferObjectives.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
@@ -61,8 +62,9 @@ DB_RECORD(RoleBestRow)
   C(Count, DbInt, "Count")
 DB_RECORD(ClubCountRow)
 
-// A league club as the chase sees it.
+// A computer club as the chase sees it.
 struct Chaser {
+  bool league = false;  // plays in the leagues
   int girone = 0;
   int generale = 0;
   int players = 0;  // as its board counts them against the 14
@@ -74,13 +76,17 @@ struct Chaser {
   int spare = -1;                    // 1 with money to spare, read when first needed
 };
 
-std::map<int, Chaser> ReadChasers() {
+// The computer-run league clubs, with the clubs outside the leagues too
+// when `abroad`.
+std::map<int, Chaser> ReadChasers(bool abroad) {
   std::map<int, Chaser> clubs;
   SquadreRow15 rows;
   BaseQueryText(7);
   rows.Open(AppendQueryText("%s WHERE Id>0"));
   for (; !rows.Eof(); rows.MoveNext()) {
-    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1) {
+    const bool league = PlaysInTheLeagues(rows.IdCampionato, rows.Girone);
+    if ((league || abroad) && UserSlotOfTeam(rows.Id) < 1) {
+      clubs[rows.Id].league = league;
       clubs[rows.Id].girone = rows.Girone;
       clubs[rows.Id].generale = rows.Generale;
     }
@@ -164,12 +170,14 @@ struct FreeAgent {
 
 // The best free agent of the market who will come to the club and whose
 // request its wage room pays, else the one who will come asking least (none
-// when nobody will come); only of a role it lacks with `lackedRoleOnly`.
+// when nobody will come); only of a role it lacks with `lackedRoleOnly`,
+// never of one it holds four of.
 std::vector<FreeAgent>::iterator ChooseFreeAgent(const Chaser& club, std::vector<FreeAgent>& market,
                                                  bool lackedRoleOnly) {
   auto cheapest = market.end();
   for (auto agent = market.begin(); agent != market.end(); ++agent) {
-    if (lackedRoleOnly && club.playersByRole.count(agent->role) > 0) continue;
+    const auto held = club.playersByRole.find(agent->role);
+    if (held != club.playersByRole.end() && (lackedRoleOnly || held->second >= kMostOfARole)) continue;
     if (!PlayerWillMove(agent->generale, agent->flessibilita, club.generale, club.girone)) continue;
     if (WageRoomPays(club.room, agent->request)) return agent;
     if (cheapest == market.end() || agent->request < cheapest->request) cheapest = agent;
@@ -177,25 +185,65 @@ std::vector<FreeAgent>::iterator ChooseFreeAgent(const Chaser& club, std::vector
   return cheapest;
 }
 
-// Whether a club of the list plays in the leagues, run by the computer.
-bool AnyComputerLeagueClub(const std::string& ids) {
+// Whether a club of the list is run by the computer.
+bool AnyComputerClub(const std::string& ids) {
   if (ids.empty()) return false;
   SquadreRow15 rows;
   BaseQueryText(7);
   rows.Open(AppendQueryText("%s WHERE Id IN (%s)", ids.c_str()));
   for (; !rows.Eof(); rows.MoveNext()) {
-    if (PlaysInTheLeagues(rows.IdCampionato, rows.Girone) && UserSlotOfTeam(rows.Id) < 1) return true;
+    if (UserSlotOfTeam(rows.Id) < 1) return true;
   }
   return false;
 }
 
+#define SquadPlayerRow_COLUMNS(C)      \
+  C(IdGiocatore, DbInt, "IdGiocatore") \
+  C(Ruolo, DbInt, "Ruolo")
+DB_RECORD(SquadPlayerRow)
+
+// Marks for the day's releases the weakest player of the club's most
+// crowded role, when it holds more than four of it, counting neither them
+// nor the squad's players that its deals past their boards take away.
+void LetWeakestOfCrowdedRoleGo(int club) {
+  SquadPlayerRow staying;
+  staying.Open(
+      "SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Trattative "
+      "WHERE Progresso IN (?,?) AND TipoTrattativa<>? AND Giocatori.IdGiocatore IN "
+      "(RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) ORDER BY Generale,IdGiocatore",
+      club, int(TransferAuthorised), int(TransferOfficial), int(NegotiationRenewal));
+  std::vector<std::pair<int, int>> weakestFirst;  // id, role
+  std::map<int, int> roles;
+  for (; !staying.Eof(); staying.MoveNext()) {
+    weakestFirst.emplace_back(staying.IdGiocatore, staying.Ruolo);
+    ++roles[staying.Ruolo];
+  }
+  if (int(weakestFirst.size()) <= kPlayableSquad) return;
+  int most = 0;
+  for (const auto& [role, count] : roles) most = std::max(most, count);
+  if (most <= kMostOfARole) return;
+  for (const auto& [id, role] : weakestFirst) {
+    if (roles[role] == most) {
+      DbExecute("UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=?", int(FutureRelease), id);
+      return;
+    }
+  }
+}
+
 }  // namespace
+
+void LetCrowdedRolesGo() {
+  for (const auto& [club, squad] : RecentSquadCensus()) {
+    if (squad.mostOfARole > kMostOfARole && squad.players > kPlayableSquad && UserSlotOfTeam(club) < 1)
+      LetWeakestOfCrowdedRoleGo(club);
+  }
+}
 
 void ChaseGoodFreeAgents() {
   FreeAgentRow players;
   OpenFreeAgents(players, kGoodRating);
   if (players.Eof()) return;
-  std::map<int, Chaser> clubs = ReadChasers();
+  std::map<int, Chaser> clubs = ReadChasers(false);
   TransferEvaluator evaluator;
   for (; !players.Eof(); players.MoveNext()) {
     const int64_t request = Request(players);
@@ -210,17 +258,21 @@ void ChaseGoodFreeAgents() {
 }
 
 void FillShortSquads() {
-  // Most days no league club is short of players or of a role.
+  // Most days no club is short of players or of a role.
   const std::map<int, int> squads = SquadsAtMost();
   if (std::none_of(squads.begin(), squads.end(),
                    [](const std::pair<const int, int>& squad) { return squad.second < kPlayableSquad; }) &&
-      !AnyComputerLeagueClub(ClubsWithoutARole(RecentSquadCensus())))
+      !AnyComputerClub(ClubsWithoutARole(RecentSquadCensus())))
     return;
-  std::map<int, Chaser> clubs = ReadChasers();
+  // A club outside the leagues is short only of a role its squad lacks: one
+  // that a manager's purchase left without it held none for months.
+  std::map<int, Chaser> clubs = ReadChasers(true);
   std::vector<int> shortClubs;
   for (const auto& [id, club] : clubs) {
-    if ((club.players < kPlayableSquad || club.playersByRole.size() < kLastPlayerRole) && !club.talking)
-      shortClubs.push_back(id);
+    const bool lacksARole = club.playersByRole.size() < kLastPlayerRole;
+    const bool isShort =
+        club.league ? club.players < kPlayableSquad || lacksARole : lacksARole && !club.playersByRole.empty();
+    if (isShort && !club.talking) shortClubs.push_back(id);
   }
   if (shortClubs.empty()) return;
   std::vector<FreeAgent> market;
@@ -239,7 +291,7 @@ void FillShortSquads() {
     // will come.
     const bool lacksARole = club.playersByRole.size() < kLastPlayerRole;
     auto chosen = ChooseFreeAgent(club, market, lacksARole);
-    if (chosen == market.end() && lacksARole && club.players < kPlayableSquad)
+    if (chosen == market.end() && lacksARole && club.league && club.players < kPlayableSquad)
       chosen = ChooseFreeAgent(club, market, false);
     if (chosen == market.end()) continue;
     Approach(id, chosen->id, evaluator);

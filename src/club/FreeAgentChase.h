@@ -21,3 +21,9 @@ void ChaseGoodFreeAgents();
 // its wage room pays, else the one who asks least. Clubs short of players
 // take their free agents in club order, one each.
 void FillShortSquads();
+
+// Every market day, a computer club holding more than four players of a
+// role, whatever deal left it so, lets the weakest of its most crowded role
+// go with the day's releases while it keeps ten or more (the players its
+// deals past their boards take away not counted).
+void LetCrowdedRolesGo();

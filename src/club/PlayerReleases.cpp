@@ -12,6 +12,7 @@
 #include "db/RecordsPlayers.h"
 #include "finance/FinanceBudgets.h"
 #include "finance/FinanceLedger.h"
+#include "market/TransferProgress.h"
 #include "news/NewsCareer.h"
 #include "season/SeasonGlobals.h"
 #include "squad/Lineup.h"
@@ -50,9 +51,13 @@ void ReleaseNow(GiocatoriRow21& player) {
   player.Update();
   // The deals that name him end, and with them the contract talks of the
   // other players in them: left behind, those talks ran on and moved the
-  // players of a deal that no longer existed.
+  // players of a deal that no longer existed. A deal already carried out is
+  // the season's record of a move (the concluded transfers list it until 1
+  // July) and stays: a club may release a player it has just signed.
   const std::string dealsNamingHim =
-      "(SELECT ID FROM Trattative WHERE RIC1=? OR RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?)";
+      "(SELECT ID FROM Trattative WHERE (RIC1=? OR RIC2=? OR RIC3=? OR OFF1=? OR OFF2=? OR OFF3=?) AND "
+      "Progresso<>" +
+      std::to_string(int(TransferCompleted)) + ")";
   DbExecute("DELETE * FROM TrattativeContratti WHERE IdTrattativa IN " + dealsNamingHim, id, id, id, id, id,
             id);
   DbExecute("DELETE * FROM Trattative WHERE ID IN " + dealsNamingHim, id, id, id, id, id, id);

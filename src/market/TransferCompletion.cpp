@@ -30,6 +30,7 @@
 #include "squad/SquadCensus.h"
 #include "squad/SquadNumbers.h"
 
+int64_t g_BoardRefusals[TransferCheckRoleCrowded + 1] = {};
 std::vector<DealBudget> g_DealBudgets;
 double g_DealBudgetsDate = 0;
 
@@ -128,7 +129,7 @@ PendingMoves PendingSquadMoves(int club, int deal) {
 
 // A computer club's free-agent deal outside its objectives is its chase of
 // a good free agent: a full squad lets its weakest player go when he signs.
-bool MakesRoomAtSigning(const TrattativeRow24b& row, int club) {
+bool MakesRoomAtSigning(const TrattativeRow24bFields& row, int club) {
   return club == row.Mittente && row.TipoTrattativa == NegotiationFreeAgent && row.IdObiettivo == 0 &&
          !IsManagerClub(club);
 }
@@ -154,9 +155,9 @@ struct RoleMove {
 
 // The players that the deal and the club's other deals past their boards
 // move for the club, the deal's own first.
-std::vector<RoleMove> DealAndPendingMoves(const TrattativeRow24b& row, int club) {
+std::vector<RoleMove> DealAndPendingMoves(const TrattativeRow24bFields& row, int club) {
   std::vector<RoleMove> moves;
-  auto add = [&](const TrattativeRow24b& deal, bool certain) {
+  auto add = [&](const TrattativeRow24bFields& deal, bool certain) {
     const bool sender = deal.Mittente == club;
     for (int id : {deal.RIC1, deal.RIC2, deal.RIC3}) {
       if (id > 0) moves.push_back({id, sender, certain});
@@ -191,7 +192,7 @@ std::map<int, int> RolesOf(const std::vector<RoleMove>& moves) {
 // now. The chase's signing into a full squad passes, letting one of the most
 // crowded role go. A manager's deal is judged without it: a club that sells
 // him its only player of a role looks for another as a short club does.
-int RoleTest(const TrattativeRow24b& row, int club) {
+int RoleTest(const TrattativeRow24bFields& row, int club) {
   if (club <= 0 || IsManagerClub(row.Mittente) || IsManagerClub(row.Destinatario) ||
       (MakesRoomAtSigning(row, club) && ClubSquadSize(club) >= kMaxSquad))
     return kPassed;
@@ -245,6 +246,7 @@ void MakeOfficial(TrattativeRow24b& row) {
 }
 
 void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
+  ++g_BoardRefusals[code];
   SetProgress(row, progress);
   NewsTransferTalks().PostTalksUpdate(row, code);
 }
@@ -373,6 +375,22 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
   }
   if (row.Progresso == TransferOfficial && cancelNow) CancelCompetingNegotiations(&row);
   return !renewal;
+}
+
+bool BoardsKeepTheRoles(int sender, int receiver, const TransferOffer& offer, int type, int objective) {
+  if (type == NegotiationRenewal) return true;
+  TrattativeRow24bFields deal{};
+  deal.Mittente = sender;
+  deal.Destinatario = receiver;
+  deal.TipoTrattativa = type;
+  deal.IdObiettivo = objective;
+  deal.RIC1 = offer.RIC1;
+  deal.RIC2 = offer.RIC2;
+  deal.RIC3 = offer.RIC3;
+  deal.OFF1 = offer.OFF1;
+  deal.OFF2 = offer.OFF2;
+  deal.OFF3 = offer.OFF3;
+  return RoleTest(deal, receiver) == kPassed && RoleTest(deal, sender) == kPassed;
 }
 
 bool SquadRoomForDeal(int club, int deal) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/RecordsMarket.h"
+#include "market/TransferOffer.h"
 
 // Why a board refuses a deal (the news takes it as the situation code).
 enum TransferCheckFailure {
@@ -18,6 +19,10 @@ enum TransferCheckFailure {
   TransferCheckRoleEmptied = 5,    // a computer club would be left without a player of a role
   TransferCheckRoleCrowded = 6,    // a computer club would hold more than four of a role
 };
+
+// The boards' refusals of deals since the program started, by the code the
+// news takes (index 1 to 6): the benches read them.
+extern int64_t g_BoardRefusals[TransferCheckRoleCrowded + 1];
 
 constexpr int kMaxSquad = 14;  // a club registers no more players
 // A computer club holds no more players of one role: its board refuses a
@@ -72,6 +77,13 @@ bool SquadsStillTakeTheDeal(TrattativeRow24b& row);
 // deals that named him could both become official on one day, and the second
 // carried out moved him on from the club the first had taken him to.
 bool DealPlayerMovedSinceTalks(int deal);
+// Whether the boards of both clubs would pass the roles of the deal that
+// club `sender` offers club `receiver` (0 for a free agent), a negotiation
+// of kind `type` for objective `objective` (0 for none), as they will judge
+// it once the players have agreed: a computer club opens no talks that its
+// own board or the other club's would refuse for a role left empty or
+// crowded. A deal with a manager's club, or a renewal, always passes.
+bool BoardsKeepTheRoles(int sender, int receiver, const TransferOffer& offer, int type, int objective);
 // True when the club's squad, after deal `deal` and the club's other deals
 // past their boards, still has room under 14 players for what the deal
 // brings it: a player does not agree terms with a club that could not

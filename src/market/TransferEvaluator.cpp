@@ -13,6 +13,7 @@
 #include "club/TransferObjectives.h"
 #include "db/QueryText.h"
 #include "market/ContractTalks.h"
+#include "market/TransferCompletion.h"
 #include "market/TransferTalks.h"
 #include "news/NewsTransfer.h"
 #include "season/SeasonGlobals.h"
@@ -62,6 +63,19 @@ void LoadOffer(TransferOffer& offer, const TrattativeRow24b& row) {
 }
 
 int RoundDownToMoneyStep(int money) { return money / kMoneyStep * kMoneyStep; }
+
+// Whether both boards would pass the roles of the offer of the requested
+// players for the `pickedCount` players picked and `candidate`.
+bool BoardsTakeWith(int sender, int seller, TransferOffer offer, const int picked[], int pickedCount,
+                    int candidate) {
+  int off[kMaxOfferedPlayers] = {};
+  std::copy(picked, picked + pickedCount, off);
+  off[pickedCount] = candidate;
+  offer.OFF1 = off[0];
+  offer.OFF2 = off[1];
+  offer.OFF3 = off[2];
+  return BoardsKeepTheRoles(sender, seller, offer, NegotiationExchange, 0);
+}
 
 }  // namespace
 
@@ -152,12 +166,17 @@ void TransferEvaluator::BuildOffer(int sender) {
             "SELECT IdGiocatore, Generale, Status FROM Giocatori WHERE Giocatori.IdSquadra=? AND "
             "Giocatori.Ruolo=? ORDER by Giocatori.Generale DESC",
             sender, role);
+        // A player goes into the offer only when both boards would pass the
+        // deal's roles with him in it: a crowded role's player offered to a
+        // seller that held four of his role had its board refuse the deal
+        // once the clubs had agreed and every player had talked terms.
         for (; !squad.Eof(); squad.MoveNext()) {
           const int worth = PlayerValue(squad.Generale);
           bool already = false;
           for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == squad.Idgiocatore;
           if (pickedCount < maxPicks && value + kPickMargin > worth && !already &&
-              squad.Status != StatusLeader && !(sellerTakesNoStar && squad.Generale >= kStarRating)) {
+              squad.Status != StatusLeader && !(sellerTakesNoStar && squad.Generale >= kStarRating) &&
+              BoardsTakeWith(sender, seller, Offer, picked, pickedCount, squad.Idgiocatore)) {
             picked[pickedCount++] = squad.Idgiocatore;
             value -= worth;
             --count[role];

@@ -38,8 +38,9 @@ class TransferEvaluator {
   // (7, 6, 5, 2 or 50), also stored as its Progresso.
   int AnswerOffer(TrattativeRow24b& row);
   // Composes what club `sender` gives for RIC1..RIC3 of Offer: up to three
-  // players of its most crowded roles (never its leader) and money for the
-  // rest of the value, in whole tens of thousands; nothing for a free agent.
+  // players of its most crowded roles (never its leader, nor one whom
+  // either board would refuse for the roles) and money for the rest of the
+  // value, in whole tens of thousands; nothing for a free agent.
   void BuildOffer(int sender);
   // The club's second thoughts on the manager's demand `code` (12 players,
   // 13 money) about the offer now in Offer: 1 when it improves the offer.

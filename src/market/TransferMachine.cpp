@@ -126,6 +126,9 @@ bool DecideByContractTalks(TrattativeRow24b& row) {
 }
 
 void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
+  // A deal made official at the desk is carried out on the day its news
+  // gave, the next: its talks, all agreed, bring it up today too.
+  if (row.Progresso == TransferOfficial && row.ProxUpdate > std::floor(g_CurrentDate)) return;
   bool news = true;
   switch (row.Progresso) {
     case TransferEvaluating:

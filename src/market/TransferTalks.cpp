@@ -10,6 +10,7 @@
 #include "market/ContractTalks.h"
 #include "market/ManagerShortlist.h"
 #include "market/Shortlists.h"
+#include "market/TransferCompletion.h"
 #include "news/NewsContract.h"
 #include "news/NewsTransfer.h"
 #include "season/SeasonGlobals.h"
@@ -67,6 +68,12 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
     offer.RIC2 = offer.RIC3 = 0;
     offer.OFF1 = offer.OFF2 = offer.OFF3 = 0;
   }
+  const int kind = type == NegotiationRenewal ? NegotiationRenewal
+                   : receiver > 0             ? NegotiationExchange
+                                              : NegotiationFreeAgent;
+  // A computer club does not open talks that a board would refuse for its
+  // roles once every player had agreed terms.
+  if (!BoardsKeepTheRoles(sender, receiver, offer, kind, objective)) return 0;
 
   const int senderSlot = UserSlotOfTeam(sender);
   const int agreed = AgreedPlayerOf(offer);
@@ -97,18 +104,16 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
   row.SetField("IdObiettivo", objective);
   row.SetField("Priorita", priority);
   row.SetField("Elimina", false);
-  const bool opensTalk = type == NegotiationRenewal || receiver < 1;
-  if (type == NegotiationRenewal) {
-    row.SetField("TipoTrattativa", int(NegotiationRenewal));
+  const bool opensTalk = kind != NegotiationExchange;
+  row.SetField("TipoTrattativa", kind);
+  if (kind == NegotiationRenewal) {
     row.SetField("Progresso", int(taken ? TransferPlayerSignedElsewhere : TransferContractTalks));
     row.SetField("ProxUpdate", 0.0);
   } else if (receiver > 0) {
     // A manager answers a bid in the pop-up; a computer club on its meeting day.
     row.SetField("ProxUpdate", UserSlotOfTeam(receiver) > 0 ? 0.0 : NextMeetingDate(sender, receiver));
-    row.SetField("TipoTrattativa", int(NegotiationExchange));
     row.SetField("Progresso", int(taken ? TransferPlayerSignedElsewhere : TransferEvaluating));
   } else {
-    row.SetField("TipoTrattativa", int(NegotiationFreeAgent));
     row.SetField("Progresso", int(taken ? TransferPlayerSignedElsewhere : TransferContractTalks));
     row.SetField("ProxUpdate", 0.0);
   }
@@ -116,9 +121,9 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
   row.RefreshRow();
   // Also for a row stored as taken: the day's purge removes both.
   if (opensTalk)
-    OpenContractNegotiation(row.Id, offer.RIC1, sender, type == NegotiationRenewal ? receiver : 0);
+    OpenContractNegotiation(row.Id, offer.RIC1, sender, kind == NegotiationRenewal ? receiver : 0);
 
-  if (senderSlot > 0 && type != NegotiationRenewal) {
+  if (senderSlot > 0 && kind != NegotiationRenewal) {
     for (int requested : {offer.RIC1, offer.RIC2, offer.RIC3}) {
       if (requested != 0 && !IsOnManagerShortlist(senderSlot, requested)) {
         AddToShortlist(-senderSlot, requested, kFavouriteGrade);

@@ -83,10 +83,9 @@ void DrawManagerCounters(SimSide& side, int row) {
   const int m = side.rows[row][BoxMin];
   const auto set = [&](int column, int value) { SetSimCounter(side, row, column, std::max(value, 0)); };
 
-  // His free throws, twos and threes are drawn as a computer match's. The
-  // manager's own formula for free throws, from his minutes, his share of the
-  // shots and his drives, gave his games some three free throws a side fewer
-  // than the other games of his league.
+  // His free throws, twos and threes are drawn as a computer match's, from
+  // his minutes and his shares of the side's shots: his games go to the line
+  // as often as the other games of his league.
   DrawSimAttempts(side, row);
   // Defensive rebounds, assists and blocks count his minutes weighted by his
   // rating against his side's, as in a computer match.

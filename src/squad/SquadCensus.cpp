@@ -17,6 +17,12 @@ namespace {
   C(Players, DbInt, "Players")
 DB_RECORD(SquadSizeRow)
 
+#define RoleCountRow_COLUMNS(C) \
+  C(Club, DbInt, "Club")        \
+  C(Roles, DbInt, "Roles")      \
+  C(Most, DbInt, "Most")
+DB_RECORD(RoleCountRow)
+
 struct Census {
   uint64_t epoch = 0;  // the connection's: another database, or the same opened again, counts afresh
   double date = -1;
@@ -48,18 +54,22 @@ const std::map<int, SquadCensus>& CountSquads() {
     const auto last = census.squads.find(sizes.Club);
     if (last != census.squads.end() && last->second.players == squad.players &&
         census.moved.count(sizes.Club) == 0) {
-      squad.lacksARole = last->second.lacksARole;
+      squad = last->second;
     } else {
       changed += (changed.empty() ? "" : ",") + std::to_string(sizes.Club);
     }
     squads[sizes.Club] = squad;
   }
   if (!changed.empty()) {
-    SquadSizeRow roles;
+    RoleCountRow roles;
     roles.Open(
-        "SELECT IdSquadra AS Club,COUNT(DISTINCT Ruolo) AS Players FROM Giocatori WHERE IdSquadra IN (" +
-        changed + ") GROUP BY IdSquadra");
-    for (; !roles.Eof(); roles.MoveNext()) squads[roles.Club].lacksARole = roles.Players < kLastPlayerRole;
+        "SELECT IdSquadra AS Club,COUNT(DISTINCT Ruolo) AS Roles,MAX(Players) AS Most FROM (SELECT "
+        "IdSquadra,Ruolo,COUNT(*) AS Players FROM Giocatori WHERE IdSquadra IN (" +
+        changed + ") GROUP BY IdSquadra,Ruolo) GROUP BY IdSquadra");
+    for (; !roles.Eof(); roles.MoveNext()) {
+      squads[roles.Club].lacksARole = roles.Roles < kLastPlayerRole;
+      squads[roles.Club].mostOfARole = roles.Most;
+    }
   }
   census.squads = std::move(squads);
   census.moved.clear();

@@ -1,6 +1,6 @@
 #pragma once
-// Every club's squad as the clubs' daily jobs count it: its players, and
-// whether it holds no player of some role.
+// Every club's squad as the clubs' daily jobs count it: its players,
+// whether it holds no player of some role, and the most it holds of one.
 
 #include <map>
 #include <string>
@@ -8,6 +8,7 @@
 struct SquadCensus {
   int players = 0;
   bool lacksARole = false;
+  int mostOfARole = 0;
 };
 
 // Counts every club's squad now, by club (a club without players is not
