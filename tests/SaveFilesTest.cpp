@@ -800,6 +800,22 @@ TEST_F(SaveFilesTest, EditsThatWouldStopOrBendTheGameAreRefusedByTheirRule) {
   LoadEachCraftedSave(good, cases);
 }
 
+// A talk of -1 years, as an earlier build's comparison of offers wrote it,
+// loads as the one year its deal always read.
+TEST_F(SaveFilesTest, AnEarlierBuildsTalkOfLessThanAYearLoadsAsOneYear) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  DbExecute(
+      "INSERT INTO Trattative (Id, Mittente, Destinatario, TipoTrattativa, Progresso) VALUES (7, 3, 4, 1, "
+      "50)");
+  DbExecute(
+      "INSERT INTO TrattativeContratti (IdTrattativa, IdGiocatore, IdSquadra, IdSquadraAttuale, Anni, "
+      "Incontri) "
+      "SELECT 7, IdGiocatore, 3, 4, -1, 1 FROM Giocatori WHERE IdSquadra=4 LIMIT 1");
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Trattativa"), 0);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Trattativa"), 0);
+  EXPECT_EQ(Int("SELECT Anni FROM TrattativeContratti"), 1);
+}
+
 // A game's standings that differ from its results (a manager's game saved
 // on its card by an older version, or a table edited by hand) load set from
 // the results played.

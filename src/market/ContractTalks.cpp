@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "club/TransferObjectives.h"
+#include "db/DbConnection.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsCondition.h"
@@ -117,3 +118,5 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
   }
   return WillingnessWilling;
 }
+
+void LengthenTalksUnderAYear() { DbExecute("UPDATE TrattativeContratti SET Anni=1 WHERE Anni<0"); }
