@@ -427,7 +427,7 @@ Check MakeCheck(const std::string& table, const std::string& column, const Colum
               std::to_string(r.highest) + " (row, value)";
   } else {
     std::string list;
-    for (int code : r.codes) list += (list.empty() ? "" : ",") + std::to_string(code);
+    for (int code : r.codes) list.append(list.empty() ? "" : ",").append(std::to_string(code));
     c.outside += " NOT IN (" + list + ")";
     c.named = "range: " + table + "." + column + " not one of the game's codes " + list + " (row, value)";
   }
