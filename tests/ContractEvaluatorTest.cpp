@@ -101,6 +101,28 @@ TEST_F(ContractEvaluatorTest, TheStaffOfSeveralClubsIsReadAsOneClubAtATimeWouldB
   EXPECT_EQ(together.ClubNegotiators.at(3), (std::array<int, 5>{60, 61, 62, 63, 64}));
 }
 
+// Offers compared run one to five years as any other: a scout of 97 takes
+// two years off a youngster's one (-1 years), a negotiator of 0 adds four to
+// a veteran's two (6 years).
+TEST_F(ContractEvaluatorTest, ComparedOffersRunOneToFiveYears) {
+  struct Case {
+    int age, requested, valutazione, talent, years;
+  };
+  for (const Case& c : {Case{20, 1, 50, 97, 1}, Case{34, 2, 0, 50, 5}}) {
+    DbExecute("DELETE FROM Staff WHERE Squadra=5");
+    AddStaff(505, 5, 1, 50, c.valutazione, 50, c.talent, 50);
+    TrattativeContrattiSquadreRow17 talk;
+    talk.IDSquadra = 5;
+    ContractEvaluator e;
+    e.Talk = &talk;
+    e.ComparisonMode = true;
+    e.Age = c.age;
+    e.RequestedYears = c.requested;
+    e.ComputeClubOffer();
+    EXPECT_EQ(e.OfferYears, c.years) << c.age;
+  }
+}
+
 TEST_F(ContractEvaluatorTest, ScoreOfAnOffer) {
   struct Case {
     const char* name;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "CompetitionWorld.h"
+#include "db/Competitions.h"
+#include "db/WorldInvariants.h"
+#include "season/ObjectiveFlags.h"
 #include "season/Qualification.h"
 
 namespace {
@@ -104,6 +107,101 @@ TEST_F(QualificationWorld, ASerieA2TitleLeavesTheRollOfHonourAlone) {
   EXPECT_EQ(Int("SELECT Girone FROM Palmares_Sq WHERE IdSquadra=7 AND Evento=1"), 2);
   EXPECT_EQ(Int("SELECT IdAllenatore FROM Palmares_Sq WHERE IdSquadra=7"), 0) << "no head coach";
   EXPECT_EQ(Int("SELECT CampITA FROM Albo WHERE Anno=2002"), 0);
+}
+
+// A league as the day loop leaves it from the regular season's last round:
+// Serie A1 clubs 1.., Serie A2 clubs after them, three clubs below, each
+// placed by id; every phase has one matchday in the season's calendar, the
+// regular seasons' yesterday, the play-offs' ahead.
+class LeagueSeasonWorld : public QualificationWorld {
+ protected:
+  void MakeLeague(int league) {
+    league_ = league;
+    char standings[16];
+    char calendar[16];
+    CompetitionTableName(TableStandings, standings, league);
+    CompetitionTableName(TableCalendar, calendar, league);
+    int first = 1;
+    for (int division = DivisionA1; division <= DivisionA2; ++division) {
+      const int clubs = CompetitionFormat(FormatTeams, league, 1, division);
+      AddClubs(first, first + clubs - 1, league, division);
+      for (int place = 0; place < clubs; ++place) {
+        AddStanding(standings, first + place, 2 * (clubs - place), division);
+        if (place % 2 == 0) AddGame(calendar, 1, first + place, first + place + 1, 80, 70, division, 1);
+      }
+      AddMatchday(1, division, g_CurrentDate - 1);
+      for (int phase = 2; phase <= LeagueFinalPhase(league, division); ++phase)
+        AddMatchday(phase, division, g_CurrentDate + 10 * phase);
+      first += clubs;
+    }
+    AddClubs(first, first + 2, league, DivisionThirdLevel);
+    DbExecute("INSERT INTO Salvataggio (DataOggi, NUtenti, AnnoStagione) VALUES (?, 1, 2002)", g_CurrentDate);
+    DbExecute("INSERT INTO Albo (Anno) VALUES (2002)");
+  }
+  void AddMatchday(int phase, int division, double date) {
+    DbExecute("INSERT INTO Impegni (Giornata, Data, Competizione, Fase, Girone) VALUES (1, ?, ?, ?, ?)", date,
+              league_, phase, division);
+  }
+  static void MoveTo(double date) {
+    g_CurrentDate = date;
+    DbExecute("UPDATE Salvataggio SET DataOggi=?", date);
+  }
+  // The clubs of a division playing a phase, by place.
+  std::vector<int> Playing(int division, int phase) const {
+    return Ints("SELECT Id FROM Squadre WHERE IdCampionato=" + std::to_string(league_) +
+                " AND Girone=" + std::to_string(division) + " AND Raggiunto=" + std::to_string(phase) +
+                " AND Qualificata=0 ORDER BY Id");
+  }
+  int league_ = 0;
+};
+
+// Every day the flags of any league's regular season and play-offs are
+// written, as the season writes them, keeps the season's rules: the day the
+// regular seasons end (the last of each division out), each phase's start,
+// each phase decided (the better placed winning each series: Serie A1's two
+// finalists wait for their final as semi-final winners), and once the
+// calendar is past, both titles won at the final's phase and the divisions
+// of their size next season.
+TEST_F(LeagueSeasonWorld, EveryDayOfEachLeaguesPlayOffsKeepsTheSeasonsRules) {
+  for (int league = CompetitionLeagueItaly; league <= CompetitionLeagueFrance; ++league) {
+    SCOPED_TRACE(league);
+    TearDown();
+    SetUp();
+    MakeLeague(league);
+    const int finals[] = {0, LeagueFinalPhase(league, DivisionA1), LeagueFinalPhase(league, DivisionA2)};
+    for (int division = DivisionA1; division <= DivisionA2; ++division) {
+      const int clubs = CompetitionFormat(FormatTeams, league, 1, division);
+      CloseGroupPhase(2 * clubs - 2, league, 1, division);
+      UpdateObjectiveFlags(league, 1, division);
+    }
+    EXPECT_EQ(FirstBrokenSeasonRule(g_DbConnection.db), "") << "the regular seasons over";
+    for (int phase = 2; phase <= finals[DivisionA1]; ++phase) {
+      SCOPED_TRACE(phase);
+      MoveTo(g_CurrentDate + 1);
+      for (int division = DivisionA1; division <= DivisionA2; ++division) {
+        if (phase <= finals[division]) UpdateObjectiveFlags(league, phase, division);
+      }
+      EXPECT_EQ(FirstBrokenSeasonRule(g_DbConnection.db), "") << "the phase started";
+      MoveTo(g_CurrentDate + 1);
+      for (int division = DivisionA1; division <= DivisionA2; ++division) {
+        const std::vector<int> playing = Playing(division, phase);
+        if (phase <= finals[division]) {
+          ASSERT_FALSE(playing.empty());
+        }
+        for (std::size_t i = 0; i < playing.size() / 2; ++i) {
+          SetQualification(league, playing[i], 1);
+          SetQualification(league, playing[playing.size() - 1 - i], -1);
+        }
+      }
+      EXPECT_EQ(FirstBrokenSeasonRule(g_DbConnection.db), "") << "the phase decided";
+    }
+    EXPECT_EQ(
+        Ints("SELECT Girone FROM Palmares_Sq WHERE Evento=" + std::to_string(league) + " ORDER BY Girone"),
+        (std::vector<int>{1, 2}))
+        << "each division's winner won its title at its final";
+    MoveTo(g_CurrentDate + 100);
+    EXPECT_EQ(FirstBrokenSeasonRule(g_DbConnection.db), "") << "the season over";
+  }
 }
 
 }  // namespace

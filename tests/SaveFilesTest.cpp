@@ -726,6 +726,12 @@ TEST_F(SaveFilesTest, EditsThatWouldStopOrBendTheGameAreRefusedByTheirRule) {
   const std::string seasonOver = MatchdaySql(1, DateSerialFromParts(13, 9, 2002)) +
                                  "UPDATE Squadre SET Raggiunto=4, Qualificata=1 WHERE Id=20;";
   const std::string relegated = "UPDATE Squadre SET Raggiunto=-6, Qualificata=-1 WHERE Id IN (3, 21);";
+  // Italy's regular seasons over (yesterday), Serie A1's final ahead.
+  const std::string finalAhead =
+      "INSERT INTO Impegni (Giornata, Data, Competizione, Fase, Girone) VALUES (1, " +
+      std::to_string(DateSerialFromParts(13, 9, 2002)) + ", 1, 1, 1), (1, " +
+      std::to_string(DateSerialFromParts(13, 9, 2002)) + ", 1, 1, 2), (1, " +
+      std::to_string(DateSerialFromParts(20, 9, 2002)) + ", 1, 5, 1);";
   const std::vector<CraftedSave> cases = {
       {"an objective's progress at 2^31-1",
        "INSERT INTO Obiettivi (Id, IdSquadra, Avanzamento) VALUES (1, 3, 2147483647)",
@@ -785,8 +791,29 @@ TEST_F(SaveFilesTest, EditsThatWouldStopOrBendTheGameAreRefusedByTheirRule) {
       {"a season over with Serie A2's winner but nobody relegated", seasonOver,
        "qualification: league 1's flags leave its divisions at the wrong size next season"},
       {"a season over as the game leaves it", seasonOver + relegated, ""},
+      {"Serie A1's finalists as semi-final winners, the final ahead",
+       finalAhead + relegated + "UPDATE Squadre SET Raggiunto=4, Qualificata=1 WHERE Id IN (7, 8);", ""},
+      {"Serie A1's relegated club kept up by hand before its final",
+       finalAhead + relegated + "UPDATE Squadre SET Qualificata=0 WHERE Id=3;",
+       "qualification: league 1 Serie A1's regular season is over and its relegated are not its places"},
   };
   LoadEachCraftedSave(good, cases);
+}
+
+// A talk of -1 years, as an earlier build's comparison of offers wrote it,
+// loads as the one year its deal always read.
+TEST_F(SaveFilesTest, AnEarlierBuildsTalkOfLessThanAYearLoadsAsOneYear) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  DbExecute(
+      "INSERT INTO Trattative (Id, Mittente, Destinatario, TipoTrattativa, Progresso) VALUES (7, 3, 4, 1, "
+      "50)");
+  DbExecute(
+      "INSERT INTO TrattativeContratti (IdTrattativa, IdGiocatore, IdSquadra, IdSquadraAttuale, Anni, "
+      "Incontri) "
+      "SELECT 7, IdGiocatore, 3, 4, -1, 1 FROM Giocatori WHERE IdSquadra=4 LIMIT 1");
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Trattativa"), 0);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Trattativa"), 0);
+  EXPECT_EQ(Int("SELECT Anni FROM TrattativeContratti"), 1);
 }
 
 // A game's standings that differ from its results (a manager's game saved

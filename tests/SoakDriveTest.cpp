@@ -27,13 +27,18 @@ constexpr char kSaveAndLoad[] =
 // After resigning, the manager applies for the bench of Serie A1's club 5,
 // whose coach leaves today: a job for now, for two seasons, at his own
 // reputation. The club looks for its coach today and offers it to him (a
-// free manager who applies comes first), and he takes it.
+// free manager who applies comes first), and he takes it. Its board is
+// content and patient (every confidence full, a president of the most
+// ambition and the least impatience), so that he keeps the bench to the
+// rollover whatever the season brings.
 constexpr char kApplyToClub5[] =
     "invariants\n"
     "sql UPDATE Staff SET Squadra=0,Futuro=3 WHERE Ruolo=1 AND Squadra=5\n"
     "sql INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,RepMin,Stipendio,Anni,ProxUpdate) SELECT "
     "5,Nazione,1,RepNAZ,180000,2,DataOggi FROM Utenti, Salvataggio WHERE Id=1\n"
-    "apply 5\n";
+    "apply 5\n"
+    "sql UPDATE Squadre SET FiduciaDIR=100, FiduciaGIOC=100, FiduciaTIF=100 WHERE Id=5\n"
+    "sql UPDATE Staff SET Ambizione=100, Flessibilita=0 WHERE Squadra=5 AND Ruolo=4\n";
 
 // The end state of the soaks: the manager at a club with at least eleven
 // players, and a save made after the rollover that loads again.

@@ -153,9 +153,11 @@ void MarginShape::Print() const {
   for (int n = 1; n <= kMarginBins; ++n)
     std::printf("margin_share_%d: %.2f\n", n, 100 * Ratio(bins_[n - 1], decided_));
   for (size_t b = 0; b < kBandStarts.size(); ++b) {
-    const std::string last = b + 1 < kBandStarts.size() ? "_" + std::to_string(kBandStarts[b + 1] - 1) : "";
-    std::printf("loser_fga_gap_%d%s: %.2f\n", kBandStarts[b], last.c_str(),
-                Ratio(fgaGaps_[b], bandGames_[b]));
+    const double gap = Ratio(fgaGaps_[b], bandGames_[b]);
+    if (b + 1 < kBandStarts.size())
+      std::printf("loser_fga_gap_%d_%d: %.2f\n", kBandStarts[b], kBandStarts[b + 1] - 1, gap);
+    else
+      std::printf("loser_fga_gap_%d: %.2f\n", kBandStarts[b], gap);
   }
   std::printf("home_wins_pct: %.2f\n", 100 * Ratio(homeWins_, decided_));
   for (int n = kFirstEvenMargin; n <= kLastEvenMargin; n += 2)

@@ -245,7 +245,8 @@ const std::vector<ColumnRange>& Table() {
       {"TrattativeContratti", "*", 0, kHighestId},
       {"TrattativeContratti", "Status", 0, kSquadStatuses},
       {"TrattativeContratti", "Stipendio", kLowest32, kHighest32},
-      {"TrattativeContratti", "Anni", 0, kHighest16},
+      // Earlier builds' compared offers ran down to -3 years: the load sets them at one.
+      {"TrattativeContratti", "Anni", -3, kHighest16},
       // A talk's state, or from its first day score on the offer's score.
       {"TrattativeContratti", "Progresso", 0, kHighest16},
       {"Obiettivi", "*", -kHighestId, kHighestId},
@@ -426,7 +427,7 @@ Check MakeCheck(const std::string& table, const std::string& column, const Colum
               std::to_string(r.highest) + " (row, value)";
   } else {
     std::string list;
-    for (int code : r.codes) list += (list.empty() ? "" : ",") + std::to_string(code);
+    for (int code : r.codes) list.append(list.empty() ? "" : ",").append(std::to_string(code));
     c.outside += " NOT IN (" + list + ")";
     c.named = "range: " + table + "." + column + " not one of the game's codes " + list + " (row, value)";
   }

@@ -197,3 +197,20 @@ const char* DivisionName(int girone) {
       return "B";
   }
 }
+
+int LeagueFinalPhase(int league, int girone) {
+  return league == CompetitionLeagueItaly && girone == DivisionA1 ? 5 : 4;
+}
+
+bool RelegatedByFlags(int raggiunto, int qualificata) { return raggiunto < 0 && qualificata == -1; }
+
+bool WonLeagueFinal(int league, int girone, int raggiunto, int qualificata) {
+  return raggiunto == LeagueFinalPhase(league, girone) && qualificata == 1;
+}
+
+int NextSeasonDivision(int league, int girone, int raggiunto, int qualificata) {
+  if (girone != DivisionA1 && girone != DivisionA2) return girone;
+  if (RelegatedByFlags(raggiunto, qualificata)) return girone + 1;
+  if (girone != DivisionA1 && WonLeagueFinal(league, girone, raggiunto, qualificata)) return DivisionA1;
+  return girone;
+}

@@ -23,6 +23,10 @@ enum Competition {
   CompetitionNationalTeams3 = 17,
 };
 
+// The matchday of a manager's pending friendly (Impegni_utente: competition
+// 0, phase and group 0).
+constexpr int kFriendlyMatchday = 99;
+
 // Girone of a league club. The third level holds the clubs of the league's
 // country below Serie A2 (relegated there, waiting to come back up): it plays
 // no calendar of its own.
@@ -31,6 +35,29 @@ enum Division { DivisionA1 = 1, DivisionA2 = 2, DivisionThirdLevel = 3 };
 // The short name of a league club's division: "A1", "A2", and "B" for the
 // third level.
 const char* DivisionName(int girone);
+
+// What a league season's standings and a club's progress flags
+// (Squadre.Raggiunto, Qualificata) mean, read alike by the season that
+// writes them and by the load that judges them.
+
+// A win is worth 2 points in every group table; a defeat none.
+constexpr int kPointsForWin = 2;
+// Each division's regular season sends its last club a level down.
+constexpr int kRelegatedPerDivision = 1;
+// The phase of a league division's final: the first league's Serie A1 plays
+// its play-offs from the eighths, so its final is phase 5; every other
+// division's is phase 4.
+int LeagueFinalPhase(int league, int girone);
+// Out of the regular season at its foot: a band of it (Raggiunto below 0)
+// with Qualificata -1.
+bool RelegatedByFlags(int raggiunto, int qualificata);
+// The winner of its division's final: the final reached, Qualificata 1.
+bool WonLeagueFinal(int league, int girone, int raggiunto, int qualificata);
+// The division a club of Serie A1 or A2 plays in next season as its flags
+// say: a relegated club a level down, the winner of a final below Serie A1
+// up to it, any other where it is. A club below Serie A2 comes back up by a
+// draw of the rollover, not by its flags: it stays where it is here.
+int NextSeasonDivision(int league, int girone, int raggiunto, int qualificata);
 
 enum TableKind { TableCalendar = 1, TableStandings = 2 };
 

@@ -16,7 +16,6 @@
 #include "db/GameDates.h"
 #include "db/Schema.h"
 #include "db/TextRows.h"
-#include "season/ManagerFixtures.h"
 
 std::string FirstRuleRow(sqlite3* db, const std::string& what, const std::string& sql) {
   std::string failure;
@@ -236,24 +235,22 @@ const StandingsTables kStandings[] = {
 };
 
 // Each standings row against the games its club has played in that phase
-// (a played game has points): 2 points a win.
+// (a played game has points): kPointsForWin a win.
 std::string Standings(sqlite3* db) {
   for (const StandingsTables& t : kStandings) {
     const std::string phase = t.league ? "1" : "S.Fase";
     const std::string own = "(C.Casa=S.NSquadra)";
     const std::string sql =
-        std::string(
-            "SELECT S.NSquadra, S.Girone, S.Fase, S.Giocate, count(C.rowid), S.Punti, "
-            "2*total(CASE WHEN (") +
-        own + " AND C.PtCasa>C.PtFuori) OR (NOT " + own +
-        " AND C.PtFuori>C.PtCasa) THEN 1 ELSE 0 END), S.PF, total(CASE WHEN " + own +
+        std::string("SELECT S.NSquadra, S.Girone, S.Fase, S.Giocate, count(C.rowid), S.Punti, ") +
+        std::to_string(kPointsForWin) + "*total(CASE WHEN (" + own + " AND C.PtCasa>C.PtFuori) OR (NOT " +
+        own + " AND C.PtFuori>C.PtCasa) THEN 1 ELSE 0 END), S.PF, total(CASE WHEN " + own +
         " THEN C.PtCasa ELSE C.PtFuori END), S.PS, total(CASE WHEN " + own +
         " THEN C.PtFuori ELSE C.PtCasa END) FROM " + t.standings + " S LEFT JOIN " + t.calendar +
         " C ON C.Fase=" + phase +
         " AND (C.Casa=S.NSquadra OR C.Fuori=S.NSquadra) AND C.PtCasa+C.PtFuori>0 GROUP BY S.rowid HAVING "
-        "S.Giocate<>count(C.rowid) OR S.Punti<>2*total(CASE WHEN (" +
-        own + " AND C.PtCasa>C.PtFuori) OR (NOT " + own +
-        " AND C.PtFuori>C.PtCasa) THEN 1 ELSE 0 END) OR S.PF<>total(CASE WHEN " + own +
+        "S.Giocate<>count(C.rowid) OR S.Punti<>" +
+        std::to_string(kPointsForWin) + "*total(CASE WHEN (" + own + " AND C.PtCasa>C.PtFuori) OR (NOT " +
+        own + " AND C.PtFuori>C.PtCasa) THEN 1 ELSE 0 END) OR S.PF<>total(CASE WHEN " + own +
         " THEN C.PtCasa ELSE C.PtFuori END) OR S.PS<>total(CASE WHEN " + own +
         " THEN C.PtFuori ELSE C.PtCasa END) ORDER BY S.rowid";
     const std::string broken = FirstRuleRow(
@@ -328,19 +325,47 @@ std::string Engagements(sqlite3* db) {
   return "";
 }
 
+// What of a league's calendar (Impegni) lies wholly before today, played and
+// judged: the whole season, and each division's regular season (phase 1). A
+// part without matchdays is not past.
+struct LeagueDaysPast {
+  bool season = false;
+  bool regularSeason[DivisionA2 + 1] = {};
+};
+
+LeagueDaysPast DaysPast(sqlite3* db, int league, std::string* failure) {
+  std::string sql = "SELECT count(*), total(I.Data>=D.DataOggi)";
+  for (int division = DivisionA1; division <= DivisionA2; ++division) {
+    const std::string regular = "I.Fase=1 AND I.Girone=" + std::to_string(division);
+    sql += ", total(" + regular + "), total(" + regular + " AND I.Data>=D.DataOggi)";
+  }
+  const Rows rows = SelectTextRows(
+      db, sql + " FROM Impegni I, Salvataggio D WHERE I.Competizione=" + std::to_string(league), failure);
+  LeagueDaysPast past;
+  if (!failure->empty() || rows.empty()) return past;
+  const auto wholly = [&rows](int column) {
+    return std::atof(rows[0][column].c_str()) > 0 && std::atof(rows[0][column + 1].c_str()) == 0;
+  };
+  past.season = wholly(0);
+  for (int division = DivisionA1; division <= DivisionA2; ++division)
+    past.regularSeason[division] = wholly(2 * division);
+  return past;
+}
+
 // A league club's flags (Squadre.Qualificata with Raggiunto) say where it
-// plays next season: relegated (a band of the table, -1) a level down, the
-// winner of the last play-off phase (4, 1) up to Serie A1; one club of the
-// level below comes up to Serie A2 (of two or more, one by a draw; one alone
-// by a coin toss). Each division relegates one club and Serie A2 promotes
-// one, so no more carry those flags at any date; once the league's last
-// matchday is past, the next season's divisions must keep their size.
-constexpr int kRelegatedPerDivision = 1;
-constexpr int kPromotedPerDivision = 1;
-constexpr int kLastPlayOffPhase = 4;
+// plays next season, as the rollover reads them (NextSeasonDivision): the
+// relegated a level down, the winner of Serie A2's final up to Serie A1; one
+// club of the level below comes up to Serie A2 (of two or more, one by a
+// draw; one alone by a coin toss). A final has one winner and no more
+// clubs than a division relegates carry its flags at any date; once a
+// division's regular season is past, its relegated are settled and exactly
+// that many carry them; once the league's last matchday is past, the next
+// season's divisions must keep their size.
+constexpr int kFinalWinners = 1;
 
 std::string Qualification(sqlite3* db) {
   for (int league = CompetitionLeagueItaly; league <= CompetitionLeagueFrance; ++league) {
+    const std::string name = "qualification: league " + std::to_string(league) + " Serie A";
     std::string failure;
     const Rows clubs =
         SelectTextRows(db,
@@ -354,45 +379,39 @@ std::string Qualification(sqlite3* db) {
     int below = 0;
     for (const auto& club : clubs) {
       const int girone = std::atoi(club[0].c_str());
-      const int reached = std::atoi(club[1].c_str());
-      const int qualified = std::atoi(club[2].c_str());
       if (girone < DivisionA1 || girone >= DivisionThirdLevel) {
         ++below;
         continue;
       }
-      int to = girone;
-      if (reached < 0 && qualified == -1) {
-        ++relegated[girone];
-        to = girone + 1;
-      }
-      if (reached == kLastPlayOffPhase && qualified == 1) {
-        ++promoted[girone];
-        to = DivisionA1;
-      }
+      const int to =
+          NextSeasonDivision(league, girone, std::atoi(club[1].c_str()), std::atoi(club[2].c_str()));
+      if (to > girone) ++relegated[girone];
+      if (to < girone) ++promoted[girone];
       ++next[to];
     }
+    const LeagueDaysPast past = DaysPast(db, league, &failure);
+    if (!failure.empty()) return "query: " + failure;
     for (int division = DivisionA1; division <= DivisionA2; ++division) {
-      if (relegated[division] > kRelegatedPerDivision || promoted[division] > kPromotedPerDivision)
-        return "qualification: league " + std::to_string(league) + " Serie A" + std::to_string(division) +
+      if (relegated[division] > kRelegatedPerDivision || promoted[division] > kFinalWinners)
+        return name + std::to_string(division) +
                " has more clubs relegated or promoted than its places (relegated, promoted): " +
                std::to_string(relegated[division]) + " " + std::to_string(promoted[division]);
     }
-    const Rows ahead = SelectTextRows(
-        db,
-        "SELECT count(*), total(I.Data>=D.DataOggi) FROM Impegni I, Salvataggio D WHERE I.Competizione=" +
-            std::to_string(league),
-        &failure);
-    if (!failure.empty()) return "query: " + failure;
-    if (ahead.empty() || std::atoi(ahead[0][0].c_str()) == 0 || std::atof(ahead[0][1].c_str()) > 0) continue;
     const int a1 = CompetitionFormat(FormatTeams, league, 1, DivisionA1);
     const int a2 = CompetitionFormat(FormatTeams, league, 1, DivisionA2);
     const bool a2Holds =
         next[DivisionA2] + (below > 0 ? 1 : 0) == a2 || (below == 1 && next[DivisionA2] == a2);
-    if (next[DivisionA1] != a1 || !a2Holds)
+    if (past.season && (next[DivisionA1] != a1 || !a2Holds))
       return "qualification: league " + std::to_string(league) +
              "'s flags leave its divisions at the wrong size next season (Serie A1, Serie A2 before the "
              "level below): " +
              std::to_string(next[DivisionA1]) + " " + std::to_string(next[DivisionA2]);
+    for (int division = DivisionA1; division <= DivisionA2; ++division) {
+      if (past.regularSeason[division] && relegated[division] != kRelegatedPerDivision)
+        return name + std::to_string(division) +
+               "'s regular season is over and its relegated are not its places (relegated, places): " +
+               std::to_string(relegated[division]) + " " + std::to_string(kRelegatedPerDivision);
+    }
   }
   return "";
 }
@@ -540,9 +559,17 @@ std::string Headroom(sqlite3* db) {
 
 }  // namespace
 
+std::string FirstBrokenSeasonRule(sqlite3* db) {
+  for (auto check : {Calendar, StandingsClubs, Engagements, Qualification}) {
+    std::string broken = check(db);
+    if (!broken.empty()) return broken;
+  }
+  return "";
+}
+
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
   for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, References, Headroom, Ranges, Dates,
-                     Calendar, StandingsClubs, Engagements, Qualification}) {
+                     FirstBrokenSeasonRule}) {
     std::string broken = check(db);
     if (!broken.empty()) return broken;
   }

@@ -30,12 +30,18 @@ std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // injuries a row names, the honours' clubs), headroom (every table's key,
 // AUTOINCREMENT counter and counting column at most 2^30), ranges (every
 // integer and Yes/No column within what the game writes, ColumnRanges.h),
-// dates (every date 0 or of the years 1900 to 9998), the calendar (matchdays
-// played on their days, one after the other), the standings' clubs (each in
-// its phase and group, once), the managers' pending games (each his and in
-// its calendar) and the clubs' qualification flags (no more relegated or
-// promoted than the places; at the season's end, divisions of their size).
+// dates (every date 0 or of the years 1900 to 9998), then the season's rules
+// below.
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
+// The rules that judge the season's state against its date, as the season
+// means its figures (db/Competitions.h): the calendar (matchdays played on
+// their days, one after the other), the standings' clubs (each in its phase
+// and group, once), the managers' pending games (each his and in its
+// calendar) and the clubs' qualification flags (no more relegated than a
+// division's places, no more than a final's winner promoted; once a
+// division's regular season is over, exactly its relegated; at the season's
+// end, divisions of their size).
+std::string FirstBrokenSeasonRule(sqlite3* db);
 // Those, then the rules that hold once the date has moved on: standings equal
 // to the results played (a manager's game counts in them as it is recorded;
 // games saved before that was so wait for their round) and jersey numbers

@@ -27,6 +27,9 @@ constexpr int kPlainStaffSkill = 50;  // a club with neither coach nor director
 constexpr int kMaxOffersPerMeeting = 3;
 constexpr int kNegativeSalaryStored = 10000;
 constexpr int kCoppaEuropa = 13;
+// The years a computer club's contract runs: one to five.
+constexpr int kShortestContract = 1;
+constexpr int kLongestContract = 5;
 constexpr int kSuperLega = 14;
 
 int YearOf(double serial) {
@@ -164,6 +167,10 @@ void ContractEvaluator::ComputeClubOffer() {
     } else {
       OfferYears = RequestedYears - int(std::trunc(sign() * (n.V - 85) * 0.05));
     }
+    // A compared offer runs one to five years as any other: by these terms
+    // alone a club whose scout rates youth highly would answer a youngster's
+    // one-year request with -1 years.
+    OfferYears = std::clamp(OfferYears, kShortestContract, kLongestContract);
     OfferClause = RequestedClause;
     return;
   }
@@ -175,7 +182,7 @@ void ContractEvaluator::ComputeClubOffer() {
   } else {
     OfferYears = RequestedYears - int(std::trunc(sign() * (n.V - 85) * 0.1));
   }
-  OfferYears = std::clamp(OfferYears, 1, 5);
+  OfferYears = std::clamp(OfferYears, kShortestContract, kLongestContract);
   OfferClause = RequestedClause && n.F > 70;
 }
 

@@ -129,3 +129,5 @@ int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk) {
   }
   return WillingnessWilling;
 }
+
+void LengthenTalksUnderAYear() { DbExecute("UPDATE TrattativeContratti SET Anni=1 WHERE Anni<0"); }

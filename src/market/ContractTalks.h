@@ -69,3 +69,8 @@ bool PlayerWillMove(int generale, int flessibilita, int clubGenerale, int clubGi
 // problems at the club. A renewal he refuses for good sets his Futuro to -1.
 // The offering club's strength and division are the talk's joined columns.
 int AskPlayerWillingness(TrattativeContrattiSquadreRow17& talk);
+
+// A talk saved by an earlier build may hold an offer of less than a year
+// (its comparison of offers answered down to -3 years): the deal always read
+// it as one year, and the load sets it so.
+void LengthenTalksUnderAYear();

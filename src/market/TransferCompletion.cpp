@@ -15,6 +15,7 @@
 #include "club/TransferObjectives.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
+#include "db/IdList.h"
 #include "db/QueryText.h"
 #include "db/RecordsCondition.h"
 #include "db/RecordsFinance.h"
@@ -176,7 +177,7 @@ std::vector<RoleMove> DealAndPendingMoves(const TrattativeRow24bFields& row, int
 // The roles of the players, by id.
 std::map<int, int> RolesOf(const std::vector<RoleMove>& moves) {
   std::string ids;
-  for (const RoleMove& move : moves) ids += (ids.empty() ? "" : ",") + std::to_string(move.player);
+  for (const RoleMove& move : moves) AppendToIdList(&ids, move.player);
   std::map<int, int> roles;
   SquadPlayerRow players;
   players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdGiocatore IN (" + ids + ")");

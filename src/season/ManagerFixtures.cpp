@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"

@@ -2,9 +2,6 @@
 // The managers' pending fixtures (Impegni_utente): a game of a human
 // manager's club waits there until the manager plays or simulates it.
 
-// The matchday of a pending friendly (competition 0, phase and group 0).
-constexpr int kFriendlyMatchday = 99;
-
 // Adds one pending row for the manager of `slot`. A request for matchday 0 (a
 // phase-start notice of the calendar and bracket builders) stores nothing.
 void AddManagerFixture(int slot, int matchday, int competition, int phase, int group, int bracketSlot,

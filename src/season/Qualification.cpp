@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kClubsBase = 40;  // the Squadre base text of the flags
-constexpr int kPointsForWin = 2;
 constexpr int kCoppaEuropaSixth = 6;
 
 // The flags of every club as they were when the day's first decision came:
@@ -53,13 +52,12 @@ void FillQualificationCache() {
 bool WonFinal(const SquadreRow14& club, int competition) {
   switch (competition) {
     case 1:
-      return (club.Girone == 1 && club.Raggiunto == 5) || (club.Girone == 2 && club.Raggiunto == 4);
     case 2:
     case 3:
     case 4:
     case 5:
     case 6:
-      return club.Raggiunto == 4;
+      return WonLeagueFinal(competition, club.Girone, club.Raggiunto, club.Qualificata);
     case 13:
       return club.RaggiuntoEU == 4;
     case 14:
@@ -167,7 +165,7 @@ void CloseGroupPhase(int matchday, int competition, int phase, int girone) {
   // the three groups, known when the phase ends: a place is clinched early
   // only beyond the sixth's reach, so that it is never taken back.
   f.firstOpen = competition == CompetitionCoppaEuropa && phase == 1 ? kCoppaEuropaSixth : f.firstOut;
-  f.outFrom = league ? f.clubs - 1 : f.firstOut - 1;
+  f.outFrom = league ? f.clubs - kRelegatedPerDivision : f.firstOut - 1;
   f.rounds = 2 * f.clubs - 2;
   int bestSixth = 0;
   for (int group = firstGroup; group <= lastGroup; ++group) {

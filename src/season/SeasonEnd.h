@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "db/Competitions.h"
+
 // The judgement of the season just ended, run once a year inside the 1 July
 // rollover while the league calendars, standings and the clubs' progress
 // flags still hold that season.
@@ -27,10 +29,10 @@ struct SeasonOutcome {
   int raggiuntoEU = 0;
   int qualificataEU = 0;
 
-  // The last phase of its league group: 5 for Serie A1 of league 1, else 4.
-  int LastPhase() const { return league == 1 && girone == 1 ? 5 : 4; }
-  bool Champion() const { return raggiunto == LastPhase() && qualificata == 1; }
-  bool Relegated() const { return raggiunto < 0 && qualificata == -1; }
+  // The phase of its division's final.
+  int LastPhase() const { return LeagueFinalPhase(league, girone); }
+  bool Champion() const { return WonLeagueFinal(league, girone, raggiunto, qualificata); }
+  bool Relegated() const { return RelegatedByFlags(raggiunto, qualificata); }
   // 2 for leagues 1 to 3, 1 for 4 and 5, 0 for 6.
   int LeagueLevel() const { return league <= 3 ? 2 : league <= 5 ? 1 : 0; }
   // Smaller is better: how far the club got in its league.

@@ -37,7 +37,6 @@ constexpr int kHighestRating = 100;
 constexpr int kChampionRatingCap = 90;
 constexpr int kSerieA1Hall = 7000;  // the seats a Serie A1 club's hall holds at least
 constexpr int kPullToDivision = 3;  // a league club moves a third of the way to its division's mean rating
-constexpr int kBelowSerieA2 = 3;    // Girone of a club of the level below Serie A2
 constexpr int kLeagues = 6;
 constexpr int kEuropeanObjectiveBand = 8;  // eight Coppa Europa clubs to each objective, strongest first
 constexpr const char* kLeagueClubs = " WHERE IdCampionato IN(1,2,3,4,5,6)";
@@ -63,7 +62,7 @@ void RateClubs() {
   }
 }
 
-// The relegated go down, the phase-4 winners up, and one club per
+// The relegated go down, Serie A2's final winners up, and one club per
 // league comes back from below Serie A2.
 void PromoteAndRelegate() {
   int state[kLeagues + 1] = {};
@@ -73,18 +72,14 @@ void PromoteAndRelegate() {
   for (; !clubs.Eof(); clubs.MoveNext()) {
     const SeasonOutcome o = OutcomeOf(clubs);
     const int id = clubs.Id;
-    int girone = o.girone;
-    if (o.Relegated()) girone = o.girone + 1;
-    if (o.raggiunto == 4 && o.qualificata == 1) {
-      girone = 1;
-      // Serie A1 fills a hall of its size: a promoted club builds its own up to it.
-      if (o.girone != 1) {
-        DbExecute("UPDATE Impianti SET Capienza=? WHERE IdSquadra=? AND Capienza<?", kSerieA1Hall, id,
-                  kSerieA1Hall);
-        DbExecute("UPDATE Squadre SET Capienza=? WHERE Id=? AND Capienza<?", kSerieA1Hall, id, kSerieA1Hall);
-      }
+    int girone = NextSeasonDivision(o.league, o.girone, o.raggiunto, o.qualificata);
+    // Serie A1 fills a hall of its size: a promoted club builds its own up to it.
+    if (girone == DivisionA1 && o.girone != DivisionA1) {
+      DbExecute("UPDATE Impianti SET Capienza=? WHERE IdSquadra=? AND Capienza<?", kSerieA1Hall, id,
+                kSerieA1Hall);
+      DbExecute("UPDATE Squadre SET Capienza=? WHERE Id=? AND Capienza<?", kSerieA1Hall, id, kSerieA1Hall);
     }
-    if (o.girone == kBelowSerieA2 && o.league >= 1 && o.league <= kLeagues) {
+    if (o.girone == DivisionThirdLevel && o.league >= 1 && o.league <= kLeagues) {
       int& s = state[o.league];
       if (s == 0) {
         const int draw = GameRand() % 2 + 1;
@@ -103,7 +98,7 @@ void PromoteAndRelegate() {
     // A manager never coaches a club below Serie A2: one that goes down, or
     // is still down in a game saved before, loses him now.
     const int slot = UserSlotOfTeam(id);
-    if (girone == kBelowSerieA2 && slot > 0) {
+    if (girone == DivisionThirdLevel && slot > 0) {
       SquadreRow15 club;
       BaseQueryText(kClubsBase);
       club.Open(AppendQueryText("%s WHERE Id=%i", id));

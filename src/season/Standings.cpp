@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "db/IdList.h"
 #include "db/RecordsFixtures.h"
@@ -16,8 +17,6 @@
 int g_StandingsOrder[kStandingsGroups][kStandingsClubs] = {};
 
 namespace {
-
-constexpr int kPointsForWin = 2;
 
 // Sets the standings rows of the clubs listed (ids, or a SELECT of them)
 // from every game each has played in the phase, so that the table always

@@ -16,6 +16,7 @@
 #include "db/QueryText.h"
 #include "db/RecordsStaff.h"
 #include "db/WorldInvariants.h"
+#include "market/ContractTalks.h"
 #include "platform/KitFiles.h"
 #include "platform/KitFolder.h"
 #include "season/DayCaches.h"
@@ -305,6 +306,7 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   ResetDayCaches();
   SettleAnswersForClubsLeft();
   NumberClashingSquads();
+  LengthenTalksUnderAYear();
   // A game saved on a match card by an older version had the manager's game
   // not yet in the standings, and a hand-edited table may differ from the
   // results: the standings are set from the results played.

@@ -7,6 +7,7 @@
 
 #include "db/BoundRecord.h"
 #include "db/DbConnection.h"
+#include "db/IdList.h"
 #include "season/SeasonGlobals.h"
 #include "squad/RoleRatings.h"
 
@@ -56,7 +57,7 @@ const std::map<int, SquadCensus>& CountSquads() {
         census.moved.count(sizes.Club) == 0) {
       squad = last->second;
     } else {
-      changed += (changed.empty() ? "" : ",") + std::to_string(sizes.Club);
+      AppendToIdList(&changed, sizes.Club);
     }
     squads[sizes.Club] = squad;
   }
@@ -88,7 +89,7 @@ void NoteSquadMoved(int club) { CurrentCensus().moved.insert(club); }
 std::string ClubsWithoutARole(const std::map<int, SquadCensus>& census) {
   std::string ids;
   for (const auto& [club, squad] : census) {
-    if (squad.lacksARole) ids += (ids.empty() ? "" : ",") + std::to_string(club);
+    if (squad.lacksARole) AppendToIdList(&ids, club);
   }
   return ids;
 }
