@@ -1,13 +1,16 @@
 // The one table of what the game writes: every integer and Yes/No column of
 // the game's tables has its range here. A row names a column, or every
 // integer column of a table not named by a row of its own ("*"); a Yes/No
-// column holds 0 or -1 (every write of true stores -1); an integer column no
-// row reaches holds money, whose arithmetic is 64-bit and saturates to 32
-// bits. A column of codes lists them. Every integer column holds integers:
-// a real or a text there is no value the game writes.
+// column holds 0 or -1 (every write of true stores -1). Money (64-bit
+// arithmetic saturated to 32 bits) is named column by column. An integer
+// column no row reaches is one the table misses: the load refuses every row
+// of its table. A column of codes lists them. Every integer column holds
+// integers: a real or a text there is no value the game writes.
 
 #include "db/ColumnRanges.h"
 
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "db/Competitions.h"
 #include "db/Schema.h"
+#include "db/TextRows.h"
 #include "db/WorldInvariants.h"
 #include "market/TransferProgress.h"
 #include "setup/SetupGlobals.h"
@@ -31,8 +35,10 @@ struct ColumnRange {
   std::vector<int> codes{};  // when not empty, the only values the column holds
 };
 
-constexpr long long kLowest32 = -2147483648LL;
-constexpr long long kHighest32 = 2147483647LL;
+// Money: sums, wages, takings, balances and budgets, worked out in 64 bits
+// and saturated to the 32 bits of their columns.
+constexpr long long kLowestMoney = -2147483648LL;
+constexpr long long kHighestMoney = 2147483647LL;
 // A newcomer's skills start at 51; the stamina of earlier versions' players reaches 95.
 constexpr int kLowestSkill = 51;
 constexpr int kHighestSkill = 95;
@@ -63,10 +69,12 @@ constexpr int kFinancialGrades = 10;
 // A season's objectives and what was reached: a band of the table (as minus
 // the band) or a phase of the play-offs and the cups.
 constexpr int kObjectiveLevels = 6;
-// Keys, ids and the counts the game adds up stay below 2^30 (the headroom
-// rule): a row's key, a club's, a player's or a staff member's id; minus it for
-// the rows a manager's slot owns (his staff row, his price rows).
-constexpr long long kHighestId = 1LL << 30;
+// Keys and ids (a row's key, a club's, a player's or a staff member's id, and
+// the counts beside them) stay within the highest key of the saved game's
+// date (the headroom rule, WorldInvariants.h); minus it for the rows a
+// manager's slot owns (his staff row, his price rows) and a contested
+// candidate. This value stands for that bound in the table.
+constexpr long long kHighestId = std::numeric_limits<long long>::max();
 // A season's statistics: a player's or a club's sums of a season's games,
 // far above any season's and far below 32 bits when a list adds them up.
 constexpr long long kHighestSeasonSum = 1LL << 20;
@@ -140,7 +148,24 @@ const std::vector<ColumnRange>& Table() {
       {"Cal*", "*", 0, kHighest16},
       {"Cal*", "Casa", 0, kHighestId},
       {"Cal*", "Fuori", 0, kHighestId},
-      {"Cla*", "*", 0, kHighestId},
+      // A league's fixtures and standings are its divisions' (the play-offs'
+      // too): the day loop picks a matchday's games by the division, and the
+      // standings settle them by it.
+      {"CalIta", "Girone", DivisionA1, DivisionA2},
+      {"CalSpa", "Girone", DivisionA1, DivisionA2},
+      {"CalGre", "Girone", DivisionA1, DivisionA2},
+      {"CalTur", "Girone", DivisionA1, DivisionA2},
+      {"CalGer", "Girone", DivisionA1, DivisionA2},
+      {"CalFra", "Girone", DivisionA1, DivisionA2},
+      {"ClaIta", "Girone", DivisionA1, DivisionA2},
+      {"ClaSpa", "Girone", DivisionA1, DivisionA2},
+      {"ClaGre", "Girone", DivisionA1, DivisionA2},
+      {"ClaTur", "Girone", DivisionA1, DivisionA2},
+      {"ClaGer", "Girone", DivisionA1, DivisionA2},
+      {"ClaFra", "Girone", DivisionA1, DivisionA2},
+      // The standings count games, points and baskets (the headroom rule's
+      // counts) of the clubs they rank, whose ids the world has from the start.
+      {"Cla*", "*", 0, kHighestCount},
       {"Cla*", "Girone", 0, kHighest16},
       {"Cla*", "Fase", 0, kHighest16},
       {"Impegni", "*", 0, kHighest16},
@@ -162,9 +187,9 @@ const std::vector<ColumnRange>& Table() {
       {"DatiPartite", "BigliettiVIP", 30, 75, "IdSquadra<0"},
       {"DatiPartite", "BigliettiNORM", 15, 50, "IdSquadra<0"},
       {"DatiPartite", "BigliettiCURVA", 10, 40, "IdSquadra<0"},
-      {"DatiPartite", "BigliettiVIP", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiPartite", "BigliettiNORM", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiPartite", "BigliettiCURVA", kLowest32, kHighest32, "IdSquadra>=0"},
+      {"DatiPartite", "BigliettiVIP", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiPartite", "BigliettiNORM", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiPartite", "BigliettiCURVA", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
       {"DatiMerchandising", "INArt1", 15, 60, "IdSquadra<0"},
       {"DatiMerchandising", "INArt2", 15, 50, "IdSquadra<0"},
       {"DatiMerchandising", "INArt3", 10, 40, "IdSquadra<0"},
@@ -172,17 +197,20 @@ const std::vector<ColumnRange>& Table() {
       {"DatiMerchandising", "INArt5", 5, 15, "IdSquadra<0"},
       {"DatiMerchandising", "INArt6", 0, 0, "IdSquadra<0"},
       {"DatiMerchandising", "INArt7", 0, 0, "IdSquadra<0"},
-      {"DatiMerchandising", "INArt1", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt2", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt3", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt4", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt5", kLowest32, kHighest32, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt1", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt2", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt3", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt4", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt5", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
       // The clubs' month rows sell five articles; the last two stay as opened.
       {"DatiMerchandising", "INArt6", 0, 0, "IdSquadra>=0"},
       {"DatiMerchandising", "INArt7", 0, 0, "IdSquadra>=0"},
       // A home game's spectators: the arena's seats times the fans'
       // confidence, moved by the prices by half again at most.
       {"DatiPartite", "Spettatori", -kHighestSpectators, kHighestSpectators},
+      {"DatiPartite", "IncassoVIP", kLowestMoney, kHighestMoney},
+      {"DatiPartite", "IncassoNORM", kLowestMoney, kHighestMoney},
+      {"DatiPartite", "IncassoCURVA", kLowestMoney, kHighestMoney},
       {"DatiPartite", "Id", 0, kHighestId},
       {"DatiPartite", "IdSquadra", -kMaxManagers, kHighestId},
       {"DatiPartite", "Competizione", 0, kLastCompetition},
@@ -194,6 +222,28 @@ const std::vector<ColumnRange>& Table() {
       {"Finanze", "Mese", 0, 12},
       {"Finanze", "Anno", 0, kWorldLastSeason},
       {"Finanze", "Comunicazioni", kLowest16, kHighest16},
+      // The season-ticket holders a season's campaign sells: fewer than the
+      // seats of a 16-bit arena, so fewer than a home game's spectators.
+      {"Finanze", "Abbonati", 0, kHighestSpectators},
+      // A club's or a manager's takings, costs, balance and budgets.
+      {"Finanze", "INBigliettiCamp", kLowestMoney, kHighestMoney},
+      {"Finanze", "INBigliettiCoppa", kLowestMoney, kHighestMoney},
+      {"Finanze", "INAbbonamenti", kLowestMoney, kHighestMoney},
+      {"Finanze", "INSponsor", kLowestMoney, kHighestMoney},
+      {"Finanze", "INDirittiTV", kLowestMoney, kHighestMoney},
+      {"Finanze", "INMerchandising", kLowestMoney, kHighestMoney},
+      {"Finanze", "INPremi", kLowestMoney, kHighestMoney},
+      {"Finanze", "INMercato", kLowestMoney, kHighestMoney},
+      {"Finanze", "INAltro", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTStipendiGioc", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTStipendiStaff", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTSpeseImpianto", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTMercato", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTPubblicita", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTAltro", kLowestMoney, kHighestMoney},
+      {"Finanze", "Bilancio", kLowestMoney, kHighestMoney},
+      {"Finanze", "Budget", kLowestMoney, kHighestMoney},
+      {"Finanze", "BudgetDisp", kLowestMoney, kHighestMoney},
       // The world's data: exercises, injuries, nations, schemes, sponsors, texts.
       {"Esercizi", "*", 0, kHighestTrait},
       {"Esercizi", "IdEsercizio", 0, kHighestId},
@@ -203,11 +253,11 @@ const std::vector<ColumnRange>& Table() {
       {"Nazioni", "Generale", kLowestTrait, kHighestTrait},
       {"Schemi", "*", kLowest16, kHighest16},
       {"Sponsor", "*", kLowest16, kHighest16},
-      {"Sponsor", "SoldiContratto", kLowest32, kHighest32},
-      {"Sponsor", "SoldiStop", kLowest32, kHighest32},
+      {"Sponsor", "SoldiContratto", kLowestMoney, kHighestMoney},
+      {"Sponsor", "SoldiStop", kLowestMoney, kHighestMoney},
       {"Sponsor", "Utente", 0, kMaxManagers},
       {"OFFERTESPONSOR", "*", kLowest16, kHighest16},
-      {"OFFERTESPONSOR", "SoldiContratto", kLowest32, kHighest32},
+      {"OFFERTESPONSOR", "SoldiContratto", kLowestMoney, kHighestMoney},
       {"OFFERTESPONSOR", "Utente", 0, kMaxManagers},
       {"Stringhe", "*", kLowest16, kHighest16},
       {"Stringhe_pensieri", "*", kLowest16, kHighest16},
@@ -236,15 +286,15 @@ const std::vector<ColumnRange>& Table() {
       // The market: negotiations, contract talks, objectives, vacancies, scouting.
       {"Trattative", "*", 0, kHighestId},
       {"Trattative", "TipoTrattativa", NegotiationExchange, NegotiationStaff},
-      {"Trattative", "OFFSoldi", kLowest32, kHighest32},
-      {"Trattative", "NEGSoldi", kLowest32, kHighest32},
+      {"Trattative", "OFFSoldi", kLowestMoney, kHighestMoney},
+      {"Trattative", "NEGSoldi", kLowestMoney, kHighestMoney},
       {"Trattative", "Progresso", 0, 0, "", kTransferStates},
       {"Trattative", "IdObiettivo", -kHighestId, kHighestId},
       {"Trattative", "Priorita", kLowest16, kHighest16},
       {"Trattative", "Tentativi", kLowest16, kHighest16},
       {"TrattativeContratti", "*", 0, kHighestId},
       {"TrattativeContratti", "Status", 0, kSquadStatuses},
-      {"TrattativeContratti", "Stipendio", kLowest32, kHighest32},
+      {"TrattativeContratti", "Stipendio", kLowestMoney, kHighestMoney},
       {"TrattativeContratti", "Anni", 0, kHighest16},
       // A talk's state, or from its first day score on the offer's score.
       {"TrattativeContratti", "Progresso", 0, kHighest16},
@@ -256,12 +306,22 @@ const std::vector<ColumnRange>& Table() {
       {"Obiettivi_Allenatori", "*", kLowest16, kHighest16},
       {"Obiettivi_Allenatori", "IdSquadra", 0, kHighestId},
       {"Obiettivi_Allenatori", "Nazione", 0, kNations},
-      {"Obiettivi_Allenatori", "Stipendio", kLowest32, kHighest32},
+      {"Obiettivi_Allenatori", "Stipendio", kLowestMoney, kHighestMoney},
       {"Obiettivi_Allenatori", "IdAssunto", -kHighestId, kHighestId},
       {"Obiettivi_Allenatori", "IdUltimoAll", -kHighestId, kHighestId},
       {"Scouting", "*", -kHighestId, kHighestId},
       {"Shortlist", "*", -kHighestId, kHighestId},
       {"News", "IdNews", 0, kHighestId},
+      // What a message opens (a club, a player, a coach, a deal, a
+      // competition) and the players it names (the last, a contract
+      // meeting's talk).
+      {"News", "IdAssociato", 0, kHighestId},
+      {"News", "IdGiocatore1", 0, kHighestId},
+      {"News", "IdGiocatore2", 0, kHighestId},
+      {"News", "IdGiocatore3", 0, kHighestId},
+      {"News", "IdGiocatore4", 0, kHighestId},
+      {"News", "IdGiocatore5", 0, kHighestId},
+      {"News", "IdGiocatore6", 0, kHighestId},
       {"News", "Utente", 0, kMaxManagers},
       {"News", "TipoNews", kLowest16, kHighest16},
       {"News", "Gruppo", kLowest16, kHighest16},
@@ -272,6 +332,7 @@ const std::vector<ColumnRange>& Table() {
       {"Giocatori", "Numero", 0, kHighestShirt},
       {"Giocatori", "IdSquadra", -1, kHighestId},
       {"Giocatori", "IdGiocatore", 0, kHighestId},
+      {"Giocatori", "Stipendio", kLowestMoney, kHighestMoney},
       {"Giocatori", "TL", kLowestSkill, kHighestSkill},
       {"Giocatori", "T2", kLowestSkill, kHighestSkill},
       {"Giocatori", "T3", kLowestSkill, kHighestSkill},
@@ -318,6 +379,7 @@ const std::vector<ColumnRange>& Table() {
       {"Giocatori", "Carattere", kLowestTrait, kHighestTrait},
       {"Giocatori", "GenAtteso", kLowestTrait, kHighestTrait},
       {"Staff", "IdStaff", -kMaxManagers, kHighestId},
+      {"Staff", "Stipendio", kLowestMoney, kHighestMoney},
       {"Staff", "Ruolo", kLowest16, kHighest16},
       {"Staff", "Generale", kLowestTrait, kHighestTrait},
       {"Staff", "Ambizione", kLowestTrait, kHighestTrait},
@@ -412,6 +474,35 @@ struct Check {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
+// Where a range's message names the highest key of the date, found when the
+// message is written.
+constexpr char kHighestKeyInText[] = "{highest key}";
+
+// A range's message with the highest key of the saved game's date written in.
+std::string WithHighestKey(sqlite3* db, std::string text) {
+  std::size_t at = text.find(kHighestKeyInText);
+  if (at == std::string::npos) return text;
+  std::string failure;
+  const auto date = SelectTextRows(db, "SELECT max(DataOggi) FROM Salvataggio", &failure);
+  const std::string highest = std::to_string(HighestKeyOn(date.empty() ? 0 : std::atof(date[0][0].c_str())));
+  for (; at != std::string::npos; at = text.find(kHighestKeyInText))
+    text.replace(at, sizeof kHighestKeyInText - 1, highest);
+  return text;
+}
+
+// A bound as SQL and as text.
+std::string BoundSql(long long bound) {
+  if (bound == kHighestId) return HighestKeyOfTheSavedDateSql();
+  if (bound == -kHighestId) return "-" + HighestKeyOfTheSavedDateSql();
+  return std::to_string(bound);
+}
+
+std::string BoundText(long long bound) {
+  if (bound == kHighestId) return kHighestKeyInText;
+  if (bound == -kHighestId) return std::string("-") + kHighestKeyInText;
+  return std::to_string(bound);
+}
+
 Check MakeCheck(const std::string& table, const std::string& column, const ColumnRange& r) {
   Check c{table, column, r.rows, "", ""};
   const std::string q = Quoted(column);
@@ -420,10 +511,10 @@ Check MakeCheck(const std::string& table, const std::string& column, const Colum
   // is not (and costs less to ask than its type).
   c.outside = q;
   if (r.codes.empty()) {
-    c.outside = q + "%4294967296<>" + q + " OR " + q + " NOT BETWEEN " + std::to_string(r.lowest) + " AND " +
-                std::to_string(r.highest);
-    c.named = "range: " + table + "." + column + " outside " + std::to_string(r.lowest) + ".." +
-              std::to_string(r.highest) + " (row, value)";
+    c.outside = q + "%4294967296<>" + q + " OR " + q + " NOT BETWEEN " + BoundSql(r.lowest) + " AND " +
+                BoundSql(r.highest);
+    c.named = "range: " + table + "." + column + " outside " + BoundText(r.lowest) + ".." +
+              BoundText(r.highest) + " (row, value)";
   } else {
     std::string list;
     for (int code : r.codes) list += (list.empty() ? "" : ",") + std::to_string(code);
@@ -434,26 +525,37 @@ Check MakeCheck(const std::string& table, const std::string& column, const Colum
   return c;
 }
 
-// Every integer and Yes/No column of the schema with the ranges that hold for it.
+// The rows of the table that name a column of a game table: its own, or else
+// (an integer column) its table's "*" row.
+std::vector<const ColumnRange*> RowsNaming(const std::string& table, const SchemaColumn& column) {
+  std::vector<const ColumnRange*> own;
+  const ColumnRange* anyColumn = nullptr;
+  for (const ColumnRange& r : Table()) {
+    if (!NamesTable(r.table, table)) continue;
+    if (column.name == r.column) own.push_back(&r);
+    if (std::string(r.column) == "*") anyColumn = &r;
+  }
+  if (own.empty() && anyColumn != nullptr && column.type == ColumnType::Integer) own.push_back(anyColumn);
+  return own;
+}
+
+// Every integer and Yes/No column of the schema with the ranges that hold for
+// it; a Yes/No column no row names holds what its type holds.
 std::vector<Check> Checks() {
   std::vector<Check> checks;
   const ColumnRange yesNo{"", "", -1, 0};
-  const ColumnRange money{"", "", kLowest32, kHighest32};
   for (const TableSchema& t : SchemaTables()) {
     for (const SchemaColumn& column : t.columns) {
       if (column.type != ColumnType::Integer && column.type != ColumnType::YesNo) continue;
-      const std::size_t before = checks.size();
-      const ColumnRange* anyColumn = nullptr;
-      for (const ColumnRange& r : Table()) {
-        if (!NamesTable(r.table, t.name)) continue;
-        if (column.name == r.column) checks.push_back(MakeCheck(t.name, column.name, r));
-        if (std::string(r.column) == "*") anyColumn = &r;
-      }
-      if (checks.size() > before) continue;
-      checks.push_back(MakeCheck(t.name, column.name,
-                                 column.type == ColumnType::YesNo ? yesNo
-                                 : anyColumn != nullptr           ? *anyColumn
-                                                                  : money));
+      const std::vector<const ColumnRange*> rows = RowsNaming(t.name, column);
+      for (const ColumnRange* r : rows) checks.push_back(MakeCheck(t.name, column.name, *r));
+      if (!rows.empty()) continue;
+      if (column.type == ColumnType::YesNo)
+        checks.push_back(MakeCheck(t.name, column.name, yesNo));
+      else
+        checks.push_back({t.name, column.name, "", "(1)",
+                          "range: " + t.name + "." + column.name +
+                              " is in no row of the table of what the game writes (row, value)"});
     }
   }
   return checks;
@@ -502,7 +604,12 @@ std::string FirstValueOutOfRange(sqlite3* db, const std::string& table) {
         FirstRuleRow(db, c.named,
                      "SELECT rowid, quote(" + Quoted(c.column) + ") FROM " + Quoted(c.table) + " WHERE " +
                          c.outside + (c.rows.empty() ? std::string() : " AND " + c.rows) + " ORDER BY rowid");
-    if (!found.empty()) return found;
+    if (!found.empty()) return WithHighestKey(db, found);
   }
   return "";
+}
+
+std::string RangeRowNaming(const std::string& table, const std::string& column) {
+  const std::vector<const ColumnRange*> rows = RowsNaming(table, {column, ColumnType::Integer});
+  return rows.empty() ? "" : rows[0]->column;
 }
