@@ -151,18 +151,8 @@ const std::vector<ColumnRange>& Table() {
       // A league's fixtures and standings are its divisions' (the play-offs'
       // too): the day loop picks a matchday's games by the division, and the
       // standings settle them by it.
-      {"CalIta", "Girone", DivisionA1, DivisionA2},
-      {"CalSpa", "Girone", DivisionA1, DivisionA2},
-      {"CalGre", "Girone", DivisionA1, DivisionA2},
-      {"CalTur", "Girone", DivisionA1, DivisionA2},
-      {"CalGer", "Girone", DivisionA1, DivisionA2},
-      {"CalFra", "Girone", DivisionA1, DivisionA2},
-      {"ClaIta", "Girone", DivisionA1, DivisionA2},
-      {"ClaSpa", "Girone", DivisionA1, DivisionA2},
-      {"ClaGre", "Girone", DivisionA1, DivisionA2},
-      {"ClaTur", "Girone", DivisionA1, DivisionA2},
-      {"ClaGer", "Girone", DivisionA1, DivisionA2},
-      {"ClaFra", "Girone", DivisionA1, DivisionA2},
+      {"league calendars", "Girone", DivisionA1, DivisionA2},
+      {"league standings", "Girone", DivisionA1, DivisionA2},
       // The standings count games, points and baskets (the headroom rule's
       // counts) of the clubs they rank, whose ids the world has from the start.
       {"Cla*", "*", 0, kHighestCount},
@@ -450,12 +440,22 @@ const char* const kSeasonStatistics[] = {"StatCampionato", "StatCoppaEuro", "Sta
                                          "StatPlayOff"};
 
 // A table's name against a row's: "Cal*" names every table that starts so
-// (the calendars; "Cla*" the standings), "season statistics" the tables above.
+// (the calendars; "Cla*" the standings), "season statistics" the tables
+// above, "league calendars" and "league standings" the six leagues' own.
 bool NamesTable(const char* pattern, const std::string& table) {
   const std::string p = pattern;
   if (p == "season statistics") {
     for (const char* name : kSeasonStatistics)
       if (table == name) return true;
+    return false;
+  }
+  if (p == "league calendars" || p == "league standings") {
+    for (int league = CompetitionLeagueItaly; league <= CompetitionLeagueFrance; ++league) {
+      char name[16];
+      if (table ==
+          CompetitionTableName(p == "league calendars" ? TableCalendar : TableStandings, name, league))
+        return true;
+    }
     return false;
   }
   if (!p.empty() && p.back() == '*') return table.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0;
