@@ -9,7 +9,6 @@
 
 #include "db/ColumnRanges.h"
 
-#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
@@ -302,10 +301,10 @@ const std::vector<ColumnRange>& Table() {
       {"Scouting", "*", -kHighestId, kHighestId},
       {"Shortlist", "*", -kHighestId, kHighestId},
       {"News", "IdNews", 0, kHighestId},
-      // What a message opens (a club, a player, a coach, a deal, a
-      // competition) and the players it names (the last, a contract
-      // meeting's talk).
-      {"News", "IdAssociato", 0, kHighestId},
+      // What a message opens (a club, a player, a coach or a scout, whose
+      // staff row may be a manager's own, a deal, a competition) and the
+      // players it names (the last, a contract meeting's talk).
+      {"News", "IdAssociato", -kMaxManagers, kHighestId},
       {"News", "IdGiocatore1", 0, kHighestId},
       {"News", "IdGiocatore2", 0, kHighestId},
       {"News", "IdGiocatore3", 0, kHighestId},
@@ -474,32 +473,19 @@ struct Check {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
-// Where a range's message names the highest key of the date, found when the
-// message is written.
-constexpr char kHighestKeyInText[] = "{highest key}";
+// Where a range's query and message name the highest key of the saved
+// game's date: it is read once for each check and written in as a number.
+constexpr char kHighestKey[] = "{highest key}";
 
-// A range's message with the highest key of the saved game's date written in.
-std::string WithHighestKey(sqlite3* db, std::string text) {
-  std::size_t at = text.find(kHighestKeyInText);
-  if (at == std::string::npos) return text;
-  std::string failure;
-  const auto date = SelectTextRows(db, "SELECT max(DataOggi) FROM Salvataggio", &failure);
-  const std::string highest = std::to_string(HighestKeyOn(date.empty() ? 0 : std::atof(date[0][0].c_str())));
-  for (; at != std::string::npos; at = text.find(kHighestKeyInText))
-    text.replace(at, sizeof kHighestKeyInText - 1, highest);
+std::string WithHighestKey(std::string text, const std::string& highest) {
+  for (std::size_t at = text.find(kHighestKey); at != std::string::npos; at = text.find(kHighestKey, at))
+    text.replace(at, sizeof kHighestKey - 1, highest);
   return text;
 }
 
-// A bound as SQL and as text.
-std::string BoundSql(long long bound) {
-  if (bound == kHighestId) return HighestKeyOfTheSavedDateSql();
-  if (bound == -kHighestId) return "-" + HighestKeyOfTheSavedDateSql();
-  return std::to_string(bound);
-}
-
-std::string BoundText(long long bound) {
-  if (bound == kHighestId) return kHighestKeyInText;
-  if (bound == -kHighestId) return std::string("-") + kHighestKeyInText;
+std::string Bound(long long bound) {
+  if (bound == kHighestId) return kHighestKey;
+  if (bound == -kHighestId) return std::string("-") + kHighestKey;
   return std::to_string(bound);
 }
 
@@ -511,10 +497,10 @@ Check MakeCheck(const std::string& table, const std::string& column, const Colum
   // is not (and costs less to ask than its type).
   c.outside = q;
   if (r.codes.empty()) {
-    c.outside = q + "%4294967296<>" + q + " OR " + q + " NOT BETWEEN " + BoundSql(r.lowest) + " AND " +
-                BoundSql(r.highest);
-    c.named = "range: " + table + "." + column + " outside " + BoundText(r.lowest) + ".." +
-              BoundText(r.highest) + " (row, value)";
+    c.outside =
+        q + "%4294967296<>" + q + " OR " + q + " NOT BETWEEN " + Bound(r.lowest) + " AND " + Bound(r.highest);
+    c.named = "range: " + table + "." + column + " outside " + Bound(r.lowest) + ".." + Bound(r.highest) +
+              " (row, value)";
   } else {
     std::string list;
     for (int code : r.codes) list += (list.empty() ? "" : ",") + std::to_string(code);
@@ -589,22 +575,28 @@ std::vector<Scope> Scopes(const std::vector<Check>& checks) {
 std::string FirstValueOutOfRange(sqlite3* db, const std::string& table) {
   static const std::vector<Check> checks = Checks();
   static const std::vector<Scope> scopes = Scopes(checks);
+  std::string failure;
+  const auto date = SelectTextRows(db, "SELECT " + HighestKeyOfTheSavedDateSql(), &failure);
+  if (!failure.empty()) return "query: " + failure;
+  const std::string highest = date.at(0).at(0);
   // One pass over each table (with its rows) finds whether any of its ranges
   // is broken; only then is each of them asked for the row that breaks it.
   std::set<std::string> broken;
   for (const Scope& scope : scopes) {
     if (!table.empty() && scope.table != table) continue;
-    const std::string found = FirstRuleRow(db, "range", scope.anyOutside);
+    const std::string found = FirstRuleRow(db, "range", WithHighestKey(scope.anyOutside, highest));
     if (found.rfind("query:", 0) == 0) return found;
     if (!found.empty()) broken.insert(scope.table);
   }
   for (const Check& c : checks) {
     if (broken.count(c.table) == 0) continue;
-    const std::string found =
-        FirstRuleRow(db, c.named,
-                     "SELECT rowid, quote(" + Quoted(c.column) + ") FROM " + Quoted(c.table) + " WHERE " +
-                         c.outside + (c.rows.empty() ? std::string() : " AND " + c.rows) + " ORDER BY rowid");
-    if (!found.empty()) return WithHighestKey(db, found);
+    const std::string found = FirstRuleRow(
+        db, WithHighestKey(c.named, highest),
+        WithHighestKey("SELECT rowid, quote(" + Quoted(c.column) + ") FROM " + Quoted(c.table) + " WHERE " +
+                           c.outside + (c.rows.empty() ? std::string() : " AND " + c.rows) +
+                           " ORDER BY rowid",
+                       highest));
+    if (!found.empty()) return found;
   }
   return "";
 }
