@@ -211,9 +211,11 @@ const std::vector<ColumnRange>& Table() {
       {"Finanze", "Mese", 0, 12},
       {"Finanze", "Anno", 0, kWorldLastSeason},
       {"Finanze", "Comunicazioni", kLowest16, kHighest16},
-      // The season-ticket holders a season's campaign sells: fewer than the
-      // seats of a 16-bit arena, so fewer than a home game's spectators.
-      {"Finanze", "Abbonati", 0, kHighestSpectators},
+      // The season-ticket holders: each day of a season's campaign adds those
+      // it sells to the season's row as money is added, saturated to 32 bits
+      // (fewer than 30,000 a season from a 16-bit arena), and nothing takes
+      // any away.
+      {"Finanze", "Abbonati", 0, kHighestMoney},
       // A club's or a manager's takings, costs, balance and budgets.
       {"Finanze", "INBigliettiCamp", kLowestMoney, kHighestMoney},
       {"Finanze", "INBigliettiCoppa", kLowestMoney, kHighestMoney},
