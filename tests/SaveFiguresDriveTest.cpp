@@ -1,5 +1,6 @@
 // A saved game whose figures stand at the edges the load lets through (the
-// accounts and wages at the 32-bit limits, the seats and confidences, the
+// accounts and wages at the 32-bit limits, the season-ticket holders at
+// theirs, the seats and confidences, the
 // players' and staff's figures, the clubs' grades and the manager's prices at
 // their bounds, the news items' numbers, the club's own games' seats and
 // takings and its months' sales, the sponsors' money and the market's
@@ -33,13 +34,13 @@ TEST(SaveFiguresDrive, AGameAtTheEdgesOfItsFiguresLoadsAndPlaysOn) {
                                "INDirittiTV",     "INMerchandising",  "INPremi",          "INMercato",
                                "INAltro",         "OUTStipendiGioc",  "OUTStipendiStaff", "OUTSpeseImpianto",
                                "OUTMercato",      "OUTPubblicita",    "OUTAltro",         "Bilancio",
-                               "Budget",          "BudgetDisp",       "Abbonati"};
+                               "Budget",          "BudgetDisp"};
   // The manager's club at the highest figures, every other club at the lowest.
-  std::string highest;
-  std::string lowest;
+  std::string highest = "Abbonati=2147483647";
+  std::string lowest = "Abbonati=0";
   for (const char* column : money) {
-    highest += std::string(highest.empty() ? "" : ",") + column + "=2147483647";
-    lowest += std::string(lowest.empty() ? "" : ",") + column + "=-2147483648";
+    highest += std::string(",") + column + "=2147483647";
+    lowest += std::string(",") + column + "=-2147483648";
   }
   const std::string script =
       "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1\n"
@@ -64,11 +65,12 @@ TEST(SaveFiguresDrive, AGameAtTheEdgesOfItsFiguresLoadsAndPlaysOn) {
       "CapDirigenziali=0, CapEconomiche=0 WHERE Squadra NOT IN (1,2)\n"
       "sql UPDATE Squadre SET GradoFin=CASE WHEN Id=1 THEN 10 ELSE 1 END WHERE Id>0\n"
       // The lowest ticket prices draw the most fans into the fullest arena;
-      // the news items' numbers at the 32-bit limits.
+      // the news items' numbers at their edges (2^30: the highest key of the
+      // first day, so of every day).
       "sql UPDATE DatiPartite SET BigliettiVIP=30, BigliettiNORM=15, BigliettiCURVA=10 WHERE IdSquadra<0\n"
       "sql UPDATE DatiMerchandising SET INArt1=60, INArt2=50, INArt3=40, INArt4=30, INArt5=15 WHERE "
       "IdSquadra<0\n"
-      "sql UPDATE News SET IdAssociato=2147483647, IdGiocatore1=-2147483648, IdGiocatore2=2147483647\n" +
+      "sql UPDATE News SET IdAssociato=1073741824, IdGiocatore1=0, IdGiocatore2=1073741824\n" +
       // The club's own games and months at the 32-bit limits, two rows at
       // the highest (their sums pass 32 bits) and one at the lowest; the
       // week's sales add to the month's row at the highest.

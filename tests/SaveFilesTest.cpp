@@ -128,7 +128,8 @@ class SaveFilesTest : public SetupWorld {
   struct CraftedSave {
     const char* what;
     std::string sql;
-    const char* rule;  // empty: the save loads
+    const char* rule;        // empty: the save loads
+    std::string holds = "";  // a query the loaded game answers with 1
   };
   void LoadEachCraftedSave(const std::string& good, const std::vector<CraftedSave>& cases) {
     const fs::path file = saves_ / "Ritoccata.sav";
@@ -143,6 +144,9 @@ class SaveFilesTest : public SetupWorld {
       if (*c.rule == '\0') {
         EXPECT_EQ(result, 0) << why;
         EXPECT_EQ(g_ManagerTeam[1], 3);
+        if (!c.holds.empty()) {
+          EXPECT_EQ(Text(c.holds), "1") << c.holds;
+        }
         continue;
       }
       EXPECT_EQ(result, MsgInvalidSaveFile);
@@ -591,6 +595,8 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
   MakeGame({3}, DateSerialFromParts(14, 9, 2002));
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
   const std::string good = ReadAll(saves_ / "Buona.sav");
+  const std::string highestKey = std::to_string(HighestKeyOn(g_CurrentDate));
+  const std::string pastKey = std::to_string(HighestKeyOn(g_CurrentDate) + 1);
   const std::vector<CraftedSave> cases = {
       {"a match speed of -1", "UPDATE Opzioni SET VelPartita=-1",
        "range: Opzioni.VelPartita outside 0..32767"},
@@ -611,14 +617,16 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
       {"the news counter at 2^31-1",
        "DELETE FROM sqlite_sequence WHERE name='News';"
        "INSERT INTO sqlite_sequence (name, seq) VALUES ('News', 2147483647)",
-       "headroom: a key counter passes 2^30"},
-      {"a negotiation id past 2^30",
-       "INSERT INTO Trattative (Id, Mittente, Destinatario) VALUES (1073741825, 3, 4)",
+       "headroom: a key counter passes"},
+      {"a negotiation id past the highest key of the date",
+       "INSERT INTO Trattative (Id, Mittente, Destinatario) VALUES (" + pastKey + ", 3, 4)",
        "headroom: a key of Trattative"},
-      {"a match record id past 2^30", "INSERT INTO DatiPartite (Id) VALUES (1073741825)",
-       "headroom: a key of DatiPartite"},
-      {"a row past 2^30 of a table without a key", "INSERT INTO Pensieri (rowid) VALUES (1073741825)",
-       "headroom: a key of Pensieri"},
+      {"a match record id past the highest key of the date",
+       "INSERT INTO DatiPartite (Id) VALUES (" + pastKey + ")", "headroom: a key of DatiPartite"},
+      {"a row past the highest key of the date of a table without a key",
+       "INSERT INTO Pensieri (rowid) VALUES (" + pastKey + ")", "headroom: a key of Pensieri"},
+      {"an objective past the highest key of the date",
+       "INSERT INTO Obiettivi (Id, IdSquadra) VALUES (" + pastKey + ", 3)", "headroom: a key of Obiettivi"},
       {"meetings past 2^30",
        "INSERT INTO Trattative (Id, Mittente, Destinatario, Incontri) VALUES (7, 3, 4, 1073741825)",
        "headroom: Trattative.Incontri"},
@@ -705,6 +713,16 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
        "3, "
        "4, 1, 1, 1073741824)",
        ""},
+      {"keys and the ids that name them at the highest of the date",
+       "INSERT INTO Obiettivi (Id, IdSquadra) VALUES (" + highestKey +
+           ", 3);"
+           "INSERT INTO Trattative (Id, Mittente, Destinatario, TipoTrattativa, Progresso, IdObiettivo) "
+           "VALUES (" +
+           highestKey + ", 3, 4, 1, 1, -" + highestKey +
+           ");"
+           "INSERT INTO News (IdNews, IdAssociato) VALUES (" +
+           highestKey + ", " + highestKey + ")",
+       ""},
   };
   LoadEachCraftedSave(good, cases);
 }
@@ -717,10 +735,11 @@ TEST_F(SaveFilesTest, EditsThatWouldStopOrBendTheGameAreRefusedByTheirRule) {
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
   const std::string good = ReadAll(saves_ / "Buona.sav");
   // Club 3's manager's league game of the day, and the calendar that holds it.
-  const std::string pending =
-      "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (5, 3, 4, 1, 1);"
+  const std::string pendingRow =
       "INSERT INTO Impegni_utente (Id, Giornata, Competizione, Fase, Girone, Griglia, Casa, Fuori) VALUES "
       "(1, 5, 1, 1, 1, 0, 3, 4);";
+  const std::string pending =
+      "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (5, 3, 4, 1, 1);" + pendingRow;
   // Italy's league over (its last matchday yesterday): club 20 won Serie A2's
   // play-offs, clubs 3 and 21 finished last of their divisions.
   const std::string seasonOver = MatchdaySql(1, DateSerialFromParts(13, 9, 2002)) +
@@ -732,6 +751,19 @@ TEST_F(SaveFilesTest, EditsThatWouldStopOrBendTheGameAreRefusedByTheirRule) {
       std::to_string(DateSerialFromParts(13, 9, 2002)) + ", 1, 1, 1), (1, " +
       std::to_string(DateSerialFromParts(13, 9, 2002)) + ", 1, 1, 2), (1, " +
       std::to_string(DateSerialFromParts(20, 9, 2002)) + ", 1, 5, 1);";
+  // Today's matchday of Serie A1, with the game of club 3's manager still to play.
+  const std::string today =
+      "INSERT INTO CalIta (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (5, 3, 4, 1, 1), (5, 5, 6, 1, 1);" +
+      MatchdaySql(5, DateSerialFromParts(14, 9, 2002));
+  const std::string pendingToday =
+      "SELECT count(*)=1 AND min(Id)=1 AND min(Giornata)=5 AND min(Competizione)=1 AND min(Fase)=1 AND "
+      "min(Girone)=1 AND min(Griglia)=0 AND min(Casa)=3 AND min(Fuori)=4 FROM Impegni_utente";
+  // A played game of Serie A1 and the standings of its home club alone.
+  const std::string standingsRowDeleted =
+      "INSERT INTO CalIta (Ngiornata, Casa, Fuori, PtCasa, PtFuori, Girone, Fase) VALUES (1, 3, 4, 80, 70, "
+      "1, "
+      "1);"
+      "INSERT INTO ClaIta (NSquadra, Punti, PF, PS, Girone, Fase, Giocate) VALUES (3, 2, 80, 70, 1, 1, 1)";
   const std::vector<CraftedSave> cases = {
       {"an objective's progress at 2^31-1",
        "INSERT INTO Obiettivi (Id, IdSquadra, Avanzamento) VALUES (1, 3, 2147483647)",
@@ -796,6 +828,25 @@ TEST_F(SaveFilesTest, EditsThatWouldStopOrBendTheGameAreRefusedByTheirRule) {
       {"Serie A1's relegated club kept up by hand before its final",
        finalAhead + relegated + "UPDATE Squadre SET Qualificata=0 WHERE Id=3;",
        "qualification: league 1 Serie A1's regular season is over and its relegated are not its places"},
+      // Put right at the load: a club's standings row deleted comes back with
+      // its games; a manager's game of today whose pending row was deleted is
+      // his to play again (once: one still pending is not doubled).
+      {"a club's standings row deleted", standingsRowDeleted, "",
+       "SELECT count(*)=1 FROM ClaIta WHERE NSquadra=4 AND Girone=1 AND Giocate=1 AND Punti=0 AND PF=70 AND "
+       "PS=80"},
+      {"today's game of the manager as the game leaves it", today + pendingRow, "", pendingToday},
+      {"today's game of the manager with its pending row deleted", today, "", pendingToday},
+      // A league's fixture outside its divisions would be played by no matchday.
+      {"a league fixture of group 0",
+       "INSERT INTO CalGer (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 0, 1)",
+       "range: CalGer.Girone outside 1..2"},
+      {"a league fixture of group 32767",
+       "INSERT INTO CalGre (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 32767, 1)",
+       "range: CalGre.Girone outside 1..2"},
+      {"a league's standings row of group 0",
+       "INSERT INTO CalTur (Ngiornata, Casa, Fuori, Girone, Fase) VALUES (1, 3, 4, 1, 1);"
+       "INSERT INTO ClaTur (NSquadra, Girone, Fase) VALUES (3, 0, 1)",
+       "range: ClaTur.Girone outside 1..2"},
   };
   LoadEachCraftedSave(good, cases);
 }
@@ -859,22 +910,29 @@ TEST_F(SaveFilesTest, SquadsThatBreakTheNumbersRuleAreNumberedAgainWhenLoaded) {
   EXPECT_EQ(Text(squad5), kept);
 }
 
-// A game that has gone past the headroom the load holds saves to (a save at
-// the bound, then a week's news) is not saved: the player is told, and
-// neither a file nor the old save changes.
+// A game whose key stands at the highest of its date saves and loads, and
+// plays on: a year on, with more keys than a season adds taken above it, it
+// saves again. One past the highest of its date (a crafted key) is not
+// saved: the player is told, and neither a file nor the old save changes.
 TEST_F(SaveFilesTest, AGamePastTheHeadroomIsNotSaved) {
-  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  const double today = DateSerialFromParts(14, 9, 2002);
+  MakeGame({3}, today);
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
   const std::string old = ReadAll(saves_ / "Vecchia.sav");
-  DbExecute("INSERT INTO News (IdNews) VALUES (1073741824)");
-  ASSERT_EQ(SaveGameFiles(saves_.string(), "Limite"), 0) << "a key at 2^30 is saved";
+  DbExecute("INSERT INTO Obiettivi (Id, IdSquadra) VALUES (" + std::to_string(HighestKeyOn(today)) + ", 3)");
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Limite"), 0) << "a key at the highest of its date is saved";
   ASSERT_EQ(LoadGameFiles(saves_.string(), "Limite"), 0) << "and loads";
-  DbExecute("INSERT INTO News (IdNews) VALUES (1073741825)");
+  g_CurrentDate = today + 365;
+  g_SeasonYear = 2003;
+  DbExecute("INSERT INTO Obiettivi (IdSquadra) SELECT 3 FROM Giocatori A, Squadre B LIMIT 3000");
+  ASSERT_EQ(Int("SELECT max(Id) FROM Obiettivi"), HighestKeyOn(today) + 3000);
+  EXPECT_EQ(SaveGameFiles(saves_.string(), "Limite"), 0) << "a year on";
+  DbExecute("INSERT INTO News (IdNews) VALUES (" + std::to_string(HighestKeyOn(g_CurrentDate) + 1) + ")");
   for (const char* name : {"Nuova", "Vecchia"}) {
     SCOPED_TRACE(name);
     testing::internal::CaptureStderr();
     EXPECT_EQ(SaveGameFiles(saves_.string(), name), MsgSaveNotLoadable);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("headroom: a key of News passes 2^30"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("headroom: a key of News passes"),
               std::string::npos);
   }
   EXPECT_EQ(FolderNames(saves_),

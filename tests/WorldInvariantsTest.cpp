@@ -9,6 +9,7 @@
 #include <string>
 
 #include "db/ColumnRanges.h"
+#include "db/GameDates.h"
 #include "db/Schema.h"
 #include "db/TextRows.h"
 #include "db/WorldInvariants.h"
@@ -150,10 +151,18 @@ NamedRange RangeNamed(const std::string& rule) {
 }
 
 // Every integer and Yes/No column of the schema, read from it, crafted in a
-// world of one row a table at both 32-bit limits, at 1.5 and at 'x': the
-// range table names the column, or (a money column) takes the limits; a real
-// or a text is never taken.
+// world of one row a table at both 32-bit limits, at 1.5 and at 'x': a row
+// of the range table holds every integer column, and names the column when
+// it is refused; a column that takes both limits is money, named by a row of
+// its own; a real or a text is never taken.
 TEST_F(WorldInvariantsTest, EveryColumnOfTheSchemaHoldsOnlyWhatTheGameWrites) {
+  for (const TableSchema& table : SchemaTables()) {
+    for (const SchemaColumn& column : table.columns) {
+      if (column.type != ColumnType::Integer) continue;
+      EXPECT_NE(RangeRowNaming(table.name, column.name), "") << table.name << "." << column.name;
+    }
+  }
+  ASSERT_FALSE(HasFailure()) << "every integer column has a row of the range table";
   // Scratch: each case is undone in memory, never synced.
   Exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY");
   for (const TableSchema& table : SchemaTables()) {
@@ -184,6 +193,9 @@ TEST_F(WorldInvariantsTest, EveryColumnOfTheSchemaHoldsOnlyWhatTheGameWrites) {
           const bool money = whole && column.type == ColumnType::Integer && broken.empty();
           if (!money) {
             EXPECT_EQ(broken.rfind(named, 0), 0u) << broken;
+          } else {
+            EXPECT_EQ(RangeRowNaming(table.name, column.name), column.name)
+                << "money is named by a row of its own";
           }
         }
         Exec("ROLLBACK TO crafted");
@@ -191,6 +203,14 @@ TEST_F(WorldInvariantsTest, EveryColumnOfTheSchemaHoldsOnlyWhatTheGameWrites) {
       }
     }
   }
+}
+
+// A key at the highest of the last day a date may hold, and a season's keys
+// above it, still within 32 bits; the first day's highest is 2^30, which
+// every earlier save kept to.
+TEST_F(WorldInvariantsTest, TheHighestKeyOfEveryDateLeavesASeasonWithin32Bits) {
+  EXPECT_EQ(HighestKeyOn(DateSerialFromParts(1, 1, 1900)), 1LL << 30);
+  EXPECT_LT(HighestKeyOn(LastWritableDate()) + 366 * kKeysPerDay, 2147483647LL);
 }
 
 TEST_F(WorldInvariantsTest, AFinishedSeasonNeedsEveryChampion) {

@@ -1,13 +1,15 @@
 // The one table of what the game writes: every integer and Yes/No column of
 // the game's tables has its range here. A row names a column, or every
 // integer column of a table not named by a row of its own ("*"); a Yes/No
-// column holds 0 or -1 (every write of true stores -1); an integer column no
-// row reaches holds money, whose arithmetic is 64-bit and saturates to 32
-// bits. A column of codes lists them. Every integer column holds integers:
-// a real or a text there is no value the game writes.
+// column holds 0 or -1 (every write of true stores -1). Money (64-bit
+// arithmetic saturated to 32 bits) is named column by column. An integer
+// column no row reaches is one the table misses: the load refuses every row
+// of its table. A column of codes lists them. Every integer column holds
+// integers: a real or a text there is no value the game writes.
 
 #include "db/ColumnRanges.h"
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "db/Competitions.h"
 #include "db/Schema.h"
+#include "db/TextRows.h"
 #include "db/WorldInvariants.h"
 #include "market/TransferProgress.h"
 #include "setup/SetupGlobals.h"
@@ -31,8 +34,10 @@ struct ColumnRange {
   std::vector<int> codes{};  // when not empty, the only values the column holds
 };
 
-constexpr long long kLowest32 = -2147483648LL;
-constexpr long long kHighest32 = 2147483647LL;
+// Money: sums, wages, takings, balances and budgets, worked out in 64 bits
+// and saturated to the 32 bits of their columns.
+constexpr long long kLowestMoney = -2147483648LL;
+constexpr long long kHighestMoney = 2147483647LL;
 // A newcomer's skills start at 51; the stamina of earlier versions' players reaches 95.
 constexpr int kLowestSkill = 51;
 constexpr int kHighestSkill = 95;
@@ -63,10 +68,12 @@ constexpr int kFinancialGrades = 10;
 // A season's objectives and what was reached: a band of the table (as minus
 // the band) or a phase of the play-offs and the cups.
 constexpr int kObjectiveLevels = 6;
-// Keys, ids and the counts the game adds up stay below 2^30 (the headroom
-// rule): a row's key, a club's, a player's or a staff member's id; minus it for
-// the rows a manager's slot owns (his staff row, his price rows).
-constexpr long long kHighestId = 1LL << 30;
+// Keys and ids (a row's key, a club's, a player's or a staff member's id, and
+// the counts beside them) stay within the highest key of the saved game's
+// date (the headroom rule, WorldInvariants.h); minus it for the rows a
+// manager's slot owns (his staff row, his price rows) and a contested
+// candidate. This value stands for that bound in the table.
+constexpr long long kHighestId = std::numeric_limits<long long>::max();
 // A season's statistics: a player's or a club's sums of a season's games,
 // far above any season's and far below 32 bits when a list adds them up.
 constexpr long long kHighestSeasonSum = 1LL << 20;
@@ -140,7 +147,14 @@ const std::vector<ColumnRange>& Table() {
       {"Cal*", "*", 0, kHighest16},
       {"Cal*", "Casa", 0, kHighestId},
       {"Cal*", "Fuori", 0, kHighestId},
-      {"Cla*", "*", 0, kHighestId},
+      // A league's fixtures and standings are its divisions' (the play-offs'
+      // too): the day loop picks a matchday's games by the division, and the
+      // standings settle them by it.
+      {"league calendars", "Girone", DivisionA1, DivisionA2},
+      {"league standings", "Girone", DivisionA1, DivisionA2},
+      // The standings count games, points and baskets (the headroom rule's
+      // counts) of the clubs they rank, whose ids the world has from the start.
+      {"Cla*", "*", 0, kHighestCount},
       {"Cla*", "Girone", 0, kHighest16},
       {"Cla*", "Fase", 0, kHighest16},
       {"Impegni", "*", 0, kHighest16},
@@ -162,9 +176,9 @@ const std::vector<ColumnRange>& Table() {
       {"DatiPartite", "BigliettiVIP", 30, 75, "IdSquadra<0"},
       {"DatiPartite", "BigliettiNORM", 15, 50, "IdSquadra<0"},
       {"DatiPartite", "BigliettiCURVA", 10, 40, "IdSquadra<0"},
-      {"DatiPartite", "BigliettiVIP", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiPartite", "BigliettiNORM", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiPartite", "BigliettiCURVA", kLowest32, kHighest32, "IdSquadra>=0"},
+      {"DatiPartite", "BigliettiVIP", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiPartite", "BigliettiNORM", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiPartite", "BigliettiCURVA", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
       {"DatiMerchandising", "INArt1", 15, 60, "IdSquadra<0"},
       {"DatiMerchandising", "INArt2", 15, 50, "IdSquadra<0"},
       {"DatiMerchandising", "INArt3", 10, 40, "IdSquadra<0"},
@@ -172,17 +186,20 @@ const std::vector<ColumnRange>& Table() {
       {"DatiMerchandising", "INArt5", 5, 15, "IdSquadra<0"},
       {"DatiMerchandising", "INArt6", 0, 0, "IdSquadra<0"},
       {"DatiMerchandising", "INArt7", 0, 0, "IdSquadra<0"},
-      {"DatiMerchandising", "INArt1", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt2", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt3", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt4", kLowest32, kHighest32, "IdSquadra>=0"},
-      {"DatiMerchandising", "INArt5", kLowest32, kHighest32, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt1", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt2", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt3", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt4", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
+      {"DatiMerchandising", "INArt5", kLowestMoney, kHighestMoney, "IdSquadra>=0"},
       // The clubs' month rows sell five articles; the last two stay as opened.
       {"DatiMerchandising", "INArt6", 0, 0, "IdSquadra>=0"},
       {"DatiMerchandising", "INArt7", 0, 0, "IdSquadra>=0"},
       // A home game's spectators: the arena's seats times the fans'
       // confidence, moved by the prices by half again at most.
       {"DatiPartite", "Spettatori", -kHighestSpectators, kHighestSpectators},
+      {"DatiPartite", "IncassoVIP", kLowestMoney, kHighestMoney},
+      {"DatiPartite", "IncassoNORM", kLowestMoney, kHighestMoney},
+      {"DatiPartite", "IncassoCURVA", kLowestMoney, kHighestMoney},
       {"DatiPartite", "Id", 0, kHighestId},
       {"DatiPartite", "IdSquadra", -kMaxManagers, kHighestId},
       {"DatiPartite", "Competizione", 0, kLastCompetition},
@@ -194,6 +211,30 @@ const std::vector<ColumnRange>& Table() {
       {"Finanze", "Mese", 0, 12},
       {"Finanze", "Anno", 0, kWorldLastSeason},
       {"Finanze", "Comunicazioni", kLowest16, kHighest16},
+      // The season-ticket holders: each day of a season's campaign adds those
+      // it sells to the season's row as money is added, saturated to 32 bits
+      // (fewer than 30,000 a season from a 16-bit arena), and nothing takes
+      // any away.
+      {"Finanze", "Abbonati", 0, kHighestMoney},
+      // A club's or a manager's takings, costs, balance and budgets.
+      {"Finanze", "INBigliettiCamp", kLowestMoney, kHighestMoney},
+      {"Finanze", "INBigliettiCoppa", kLowestMoney, kHighestMoney},
+      {"Finanze", "INAbbonamenti", kLowestMoney, kHighestMoney},
+      {"Finanze", "INSponsor", kLowestMoney, kHighestMoney},
+      {"Finanze", "INDirittiTV", kLowestMoney, kHighestMoney},
+      {"Finanze", "INMerchandising", kLowestMoney, kHighestMoney},
+      {"Finanze", "INPremi", kLowestMoney, kHighestMoney},
+      {"Finanze", "INMercato", kLowestMoney, kHighestMoney},
+      {"Finanze", "INAltro", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTStipendiGioc", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTStipendiStaff", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTSpeseImpianto", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTMercato", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTPubblicita", kLowestMoney, kHighestMoney},
+      {"Finanze", "OUTAltro", kLowestMoney, kHighestMoney},
+      {"Finanze", "Bilancio", kLowestMoney, kHighestMoney},
+      {"Finanze", "Budget", kLowestMoney, kHighestMoney},
+      {"Finanze", "BudgetDisp", kLowestMoney, kHighestMoney},
       // The world's data: exercises, injuries, nations, schemes, sponsors, texts.
       {"Esercizi", "*", 0, kHighestTrait},
       {"Esercizi", "IdEsercizio", 0, kHighestId},
@@ -203,11 +244,11 @@ const std::vector<ColumnRange>& Table() {
       {"Nazioni", "Generale", kLowestTrait, kHighestTrait},
       {"Schemi", "*", kLowest16, kHighest16},
       {"Sponsor", "*", kLowest16, kHighest16},
-      {"Sponsor", "SoldiContratto", kLowest32, kHighest32},
-      {"Sponsor", "SoldiStop", kLowest32, kHighest32},
+      {"Sponsor", "SoldiContratto", kLowestMoney, kHighestMoney},
+      {"Sponsor", "SoldiStop", kLowestMoney, kHighestMoney},
       {"Sponsor", "Utente", 0, kMaxManagers},
       {"OFFERTESPONSOR", "*", kLowest16, kHighest16},
-      {"OFFERTESPONSOR", "SoldiContratto", kLowest32, kHighest32},
+      {"OFFERTESPONSOR", "SoldiContratto", kLowestMoney, kHighestMoney},
       {"OFFERTESPONSOR", "Utente", 0, kMaxManagers},
       {"Stringhe", "*", kLowest16, kHighest16},
       {"Stringhe_pensieri", "*", kLowest16, kHighest16},
@@ -236,15 +277,15 @@ const std::vector<ColumnRange>& Table() {
       // The market: negotiations, contract talks, objectives, vacancies, scouting.
       {"Trattative", "*", 0, kHighestId},
       {"Trattative", "TipoTrattativa", NegotiationExchange, NegotiationStaff},
-      {"Trattative", "OFFSoldi", kLowest32, kHighest32},
-      {"Trattative", "NEGSoldi", kLowest32, kHighest32},
+      {"Trattative", "OFFSoldi", kLowestMoney, kHighestMoney},
+      {"Trattative", "NEGSoldi", kLowestMoney, kHighestMoney},
       {"Trattative", "Progresso", 0, 0, "", kTransferStates},
       {"Trattative", "IdObiettivo", -kHighestId, kHighestId},
       {"Trattative", "Priorita", kLowest16, kHighest16},
       {"Trattative", "Tentativi", kLowest16, kHighest16},
       {"TrattativeContratti", "*", 0, kHighestId},
       {"TrattativeContratti", "Status", 0, kSquadStatuses},
-      {"TrattativeContratti", "Stipendio", kLowest32, kHighest32},
+      {"TrattativeContratti", "Stipendio", kLowestMoney, kHighestMoney},
       // Earlier builds' compared offers ran down to -3 years: the load sets them at one.
       {"TrattativeContratti", "Anni", -3, kHighest16},
       // A talk's state, or from its first day score on the offer's score.
@@ -257,12 +298,22 @@ const std::vector<ColumnRange>& Table() {
       {"Obiettivi_Allenatori", "*", kLowest16, kHighest16},
       {"Obiettivi_Allenatori", "IdSquadra", 0, kHighestId},
       {"Obiettivi_Allenatori", "Nazione", 0, kNations},
-      {"Obiettivi_Allenatori", "Stipendio", kLowest32, kHighest32},
+      {"Obiettivi_Allenatori", "Stipendio", kLowestMoney, kHighestMoney},
       {"Obiettivi_Allenatori", "IdAssunto", -kHighestId, kHighestId},
       {"Obiettivi_Allenatori", "IdUltimoAll", -kHighestId, kHighestId},
       {"Scouting", "*", -kHighestId, kHighestId},
       {"Shortlist", "*", -kHighestId, kHighestId},
       {"News", "IdNews", 0, kHighestId},
+      // What a message opens (a club, a player, a coach or a scout, whose
+      // staff row may be a manager's own, a deal, a competition) and the
+      // players it names (the last, a contract meeting's talk).
+      {"News", "IdAssociato", -kMaxManagers, kHighestId},
+      {"News", "IdGiocatore1", 0, kHighestId},
+      {"News", "IdGiocatore2", 0, kHighestId},
+      {"News", "IdGiocatore3", 0, kHighestId},
+      {"News", "IdGiocatore4", 0, kHighestId},
+      {"News", "IdGiocatore5", 0, kHighestId},
+      {"News", "IdGiocatore6", 0, kHighestId},
       {"News", "Utente", 0, kMaxManagers},
       {"News", "TipoNews", kLowest16, kHighest16},
       {"News", "Gruppo", kLowest16, kHighest16},
@@ -273,6 +324,7 @@ const std::vector<ColumnRange>& Table() {
       {"Giocatori", "Numero", 0, kHighestShirt},
       {"Giocatori", "IdSquadra", -1, kHighestId},
       {"Giocatori", "IdGiocatore", 0, kHighestId},
+      {"Giocatori", "Stipendio", kLowestMoney, kHighestMoney},
       {"Giocatori", "TL", kLowestSkill, kHighestSkill},
       {"Giocatori", "T2", kLowestSkill, kHighestSkill},
       {"Giocatori", "T3", kLowestSkill, kHighestSkill},
@@ -319,6 +371,7 @@ const std::vector<ColumnRange>& Table() {
       {"Giocatori", "Carattere", kLowestTrait, kHighestTrait},
       {"Giocatori", "GenAtteso", kLowestTrait, kHighestTrait},
       {"Staff", "IdStaff", -kMaxManagers, kHighestId},
+      {"Staff", "Stipendio", kLowestMoney, kHighestMoney},
       {"Staff", "Ruolo", kLowest16, kHighest16},
       {"Staff", "Generale", kLowestTrait, kHighestTrait},
       {"Staff", "Ambizione", kLowestTrait, kHighestTrait},
@@ -389,12 +442,22 @@ const char* const kSeasonStatistics[] = {"StatCampionato", "StatCoppaEuro", "Sta
                                          "StatPlayOff"};
 
 // A table's name against a row's: "Cal*" names every table that starts so
-// (the calendars; "Cla*" the standings), "season statistics" the tables above.
+// (the calendars; "Cla*" the standings), "season statistics" the tables
+// above, "league calendars" and "league standings" the six leagues' own.
 bool NamesTable(const char* pattern, const std::string& table) {
   const std::string p = pattern;
   if (p == "season statistics") {
     for (const char* name : kSeasonStatistics)
       if (table == name) return true;
+    return false;
+  }
+  if (p == "league calendars" || p == "league standings") {
+    for (int league = CompetitionLeagueItaly; league <= CompetitionLeagueFrance; ++league) {
+      char name[16];
+      if (table ==
+          CompetitionTableName(p == "league calendars" ? TableCalendar : TableStandings, name, league))
+        return true;
+    }
     return false;
   }
   if (!p.empty() && p.back() == '*') return table.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0;
@@ -413,6 +476,22 @@ struct Check {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
+// Where a range's query and message name the highest key of the saved
+// game's date: it is read once for each check and written in as a number.
+constexpr char kHighestKey[] = "{highest key}";
+
+std::string WithHighestKey(std::string text, const std::string& highest) {
+  for (std::size_t at = text.find(kHighestKey); at != std::string::npos; at = text.find(kHighestKey, at))
+    text.replace(at, sizeof kHighestKey - 1, highest);
+  return text;
+}
+
+std::string Bound(long long bound) {
+  if (bound == kHighestId) return kHighestKey;
+  if (bound == -kHighestId) return std::string("-") + kHighestKey;
+  return std::to_string(bound);
+}
+
 Check MakeCheck(const std::string& table, const std::string& column, const ColumnRange& r) {
   Check c{table, column, r.rows, "", ""};
   const std::string q = Quoted(column);
@@ -421,10 +500,10 @@ Check MakeCheck(const std::string& table, const std::string& column, const Colum
   // is not (and costs less to ask than its type).
   c.outside = q;
   if (r.codes.empty()) {
-    c.outside = q + "%4294967296<>" + q + " OR " + q + " NOT BETWEEN " + std::to_string(r.lowest) + " AND " +
-                std::to_string(r.highest);
-    c.named = "range: " + table + "." + column + " outside " + std::to_string(r.lowest) + ".." +
-              std::to_string(r.highest) + " (row, value)";
+    c.outside =
+        q + "%4294967296<>" + q + " OR " + q + " NOT BETWEEN " + Bound(r.lowest) + " AND " + Bound(r.highest);
+    c.named = "range: " + table + "." + column + " outside " + Bound(r.lowest) + ".." + Bound(r.highest) +
+              " (row, value)";
   } else {
     std::string list;
     for (int code : r.codes) list.append(list.empty() ? "" : ",").append(std::to_string(code));
@@ -435,26 +514,37 @@ Check MakeCheck(const std::string& table, const std::string& column, const Colum
   return c;
 }
 
-// Every integer and Yes/No column of the schema with the ranges that hold for it.
+// The rows of the table that name a column of a game table: its own, or else
+// (an integer column) its table's "*" row.
+std::vector<const ColumnRange*> RowsNaming(const std::string& table, const SchemaColumn& column) {
+  std::vector<const ColumnRange*> own;
+  const ColumnRange* anyColumn = nullptr;
+  for (const ColumnRange& r : Table()) {
+    if (!NamesTable(r.table, table)) continue;
+    if (column.name == r.column) own.push_back(&r);
+    if (std::string(r.column) == "*") anyColumn = &r;
+  }
+  if (own.empty() && anyColumn != nullptr && column.type == ColumnType::Integer) own.push_back(anyColumn);
+  return own;
+}
+
+// Every integer and Yes/No column of the schema with the ranges that hold for
+// it; a Yes/No column no row names holds what its type holds.
 std::vector<Check> Checks() {
   std::vector<Check> checks;
   const ColumnRange yesNo{"", "", -1, 0};
-  const ColumnRange money{"", "", kLowest32, kHighest32};
   for (const TableSchema& t : SchemaTables()) {
     for (const SchemaColumn& column : t.columns) {
       if (column.type != ColumnType::Integer && column.type != ColumnType::YesNo) continue;
-      const std::size_t before = checks.size();
-      const ColumnRange* anyColumn = nullptr;
-      for (const ColumnRange& r : Table()) {
-        if (!NamesTable(r.table, t.name)) continue;
-        if (column.name == r.column) checks.push_back(MakeCheck(t.name, column.name, r));
-        if (std::string(r.column) == "*") anyColumn = &r;
-      }
-      if (checks.size() > before) continue;
-      checks.push_back(MakeCheck(t.name, column.name,
-                                 column.type == ColumnType::YesNo ? yesNo
-                                 : anyColumn != nullptr           ? *anyColumn
-                                                                  : money));
+      const std::vector<const ColumnRange*> rows = RowsNaming(t.name, column);
+      for (const ColumnRange* r : rows) checks.push_back(MakeCheck(t.name, column.name, *r));
+      if (!rows.empty()) continue;
+      if (column.type == ColumnType::YesNo)
+        checks.push_back(MakeCheck(t.name, column.name, yesNo));
+      else
+        checks.push_back({t.name, column.name, "", "(1)",
+                          "range: " + t.name + "." + column.name +
+                              " is in no row of the table of what the game writes (row, value)"});
     }
   }
   return checks;
@@ -488,22 +578,33 @@ std::vector<Scope> Scopes(const std::vector<Check>& checks) {
 std::string FirstValueOutOfRange(sqlite3* db, const std::string& table) {
   static const std::vector<Check> checks = Checks();
   static const std::vector<Scope> scopes = Scopes(checks);
+  std::string failure;
+  const auto date = SelectTextRows(db, "SELECT " + HighestKeyOfTheSavedDateSql(), &failure);
+  if (!failure.empty()) return "query: " + failure;
+  const std::string highest = date.at(0).at(0);
   // One pass over each table (with its rows) finds whether any of its ranges
   // is broken; only then is each of them asked for the row that breaks it.
   std::set<std::string> broken;
   for (const Scope& scope : scopes) {
     if (!table.empty() && scope.table != table) continue;
-    const std::string found = FirstRuleRow(db, "range", scope.anyOutside);
+    const std::string found = FirstRuleRow(db, "range", WithHighestKey(scope.anyOutside, highest));
     if (found.rfind("query:", 0) == 0) return found;
     if (!found.empty()) broken.insert(scope.table);
   }
   for (const Check& c : checks) {
     if (broken.count(c.table) == 0) continue;
-    const std::string found =
-        FirstRuleRow(db, c.named,
-                     "SELECT rowid, quote(" + Quoted(c.column) + ") FROM " + Quoted(c.table) + " WHERE " +
-                         c.outside + (c.rows.empty() ? std::string() : " AND " + c.rows) + " ORDER BY rowid");
+    const std::string found = FirstRuleRow(
+        db, WithHighestKey(c.named, highest),
+        WithHighestKey("SELECT rowid, quote(" + Quoted(c.column) + ") FROM " + Quoted(c.table) + " WHERE " +
+                           c.outside + (c.rows.empty() ? std::string() : " AND " + c.rows) +
+                           " ORDER BY rowid",
+                       highest));
     if (!found.empty()) return found;
   }
   return "";
+}
+
+std::string RangeRowNaming(const std::string& table, const std::string& column) {
+  const std::vector<const ColumnRange*> rows = RowsNaming(table, {column, ColumnType::Integer});
+  return rows.empty() ? "" : rows[0]->column;
 }

@@ -13,3 +13,7 @@
 // empty text when every value is one the game writes. A table named: its
 // columns alone.
 std::string FirstValueOutOfRange(sqlite3* db, const std::string& table = "");
+// The row of the table that holds an integer column of the game's tables:
+// the column's own name (a row of its own), "*" (its table's row), or an
+// empty text when none does (the load then refuses every row of its table).
+std::string RangeRowNaming(const std::string& table, const std::string& column);

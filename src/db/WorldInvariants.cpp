@@ -2,7 +2,9 @@
 
 #include "db/WorldInvariants.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,6 +27,18 @@ std::string FirstRuleRow(sqlite3* db, const std::string& what, const std::string
   std::string text = what + ":";
   for (const std::string& cell : rows[0]) text += " " + cell;
   return text;
+}
+
+long long HighestKeyOn(double date) {
+  const double first = DateSerialFromParts(1, 1, 1900);
+  const double day = std::clamp(date, first, LastWritableDate());
+  return kHighestKeyOnTheFirstDay + kKeysPerDay * static_cast<long long>(std::floor(day - first));
+}
+
+std::string HighestKeyOfTheSavedDateSql() {
+  const std::string first = std::to_string(static_cast<long long>(DateSerialFromParts(1, 1, 1900)));
+  return "(SELECT " + std::to_string(kHighestKeyOnTheFirstDay) + "+" + std::to_string(kKeysPerDay) +
+         "*max(0,CAST(coalesce(max(DataOggi)," + first + ") AS INTEGER)-" + first + ") FROM Salvataggio)";
 }
 
 namespace {
@@ -507,12 +521,10 @@ std::string Dates(sqlite3* db) {
   return "";
 }
 
-// What the game counts up must stay far below 32 bits: the keys of every
-// table (the next row takes the highest plus one), the AUTOINCREMENT counters
-// and the columns that count meetings, finds and games. The longest career
-// stays far below 2^30; a value above it would pass 32 bits as play goes on.
-constexpr long long kHighestCount = 1LL << 30;
-
+// What the game counts up must stay below 32 bits: the keys of every table
+// (the next row takes the highest plus one) and the AUTOINCREMENT counters
+// within the highest key of the game date, the columns that count meetings,
+// finds and games within 2^30.
 const char* const kCountingColumns[][2] = {
     {"Trattative", "Incontri"}, {"TrattativeContratti", "Incontri"}, {"Scouting", "Trovati"}};
 // Each standings table counts its games, points and baskets.
@@ -525,17 +537,19 @@ std::string CountPastHeadroom(sqlite3* db, const std::string& table, const std::
 }
 
 std::string Headroom(sqlite3* db) {
-  const std::string highest = std::to_string(kHighestCount);
   std::string failure;
+  const Rows date = SelectTextRows(db, "SELECT " + HighestKeyOfTheSavedDateSql(), &failure);
+  if (!failure.empty()) return "query: " + failure;
+  const std::string highest = date.at(0).at(0);
   const Rows tables = SelectTextRows(
       db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
       &failure);
   if (!failure.empty()) return "query: " + failure;
   for (const auto& table : tables) {
     // A table's integer key, where it has one, is its rowid.
-    const std::string broken =
-        FirstRuleRow(db, "headroom: a key of " + table[0] + " passes 2^30 (row)",
-                     "SELECT rowid FROM \"" + table[0] + "\" WHERE rowid>" + highest + " ORDER BY rowid");
+    const std::string broken = FirstRuleRow(
+        db, "headroom: a key of " + table[0] + " passes " + highest + ", the highest of the game date (row)",
+        "SELECT rowid FROM \"" + table[0] + "\" WHERE rowid>" + highest + " ORDER BY rowid");
     if (!broken.empty()) return broken;
   }
   for (const auto& column : kCountingColumns) {
@@ -551,10 +565,11 @@ std::string Headroom(sqlite3* db) {
   const Rows any = SelectTextRows(db, "SELECT 1 FROM sqlite_master WHERE name='sqlite_sequence'", &failure);
   if (!failure.empty()) return "query: " + failure;
   if (any.empty()) return "";
-  return FirstRuleRow(db, "headroom: a key counter passes 2^30 (table, counter)",
-                      "SELECT name, seq FROM sqlite_sequence WHERE typeof(seq)<>'integer' OR seq NOT BETWEEN "
-                      "-2147483648 AND " +
-                          highest + " ORDER BY rowid");
+  return FirstRuleRow(
+      db, "headroom: a key counter passes " + highest + ", the highest of the game date (table, counter)",
+      "SELECT name, seq FROM sqlite_sequence WHERE typeof(seq)<>'integer' OR seq NOT BETWEEN "
+      "-2147483648 AND " +
+          highest + " ORDER BY rowid");
 }
 
 }  // namespace

@@ -14,6 +14,24 @@ constexpr int kWorldMaxSquad = 14;
 // The last season a game may be in: it ends inside the years a date may hold.
 constexpr int kWorldLastSeason = 9997;
 
+// What the game counts (the meetings of a negotiation, a scout's finds, the
+// standings' games, points and baskets) stays far below 32 bits.
+constexpr long long kHighestCount = 1LL << 30;
+// The keys count up as the game goes on: every table's key and AUTOINCREMENT
+// counter, and the ids that name a row by its key. A key may stand at 2^30
+// on 1 January 1900 and kKeysPerDay higher for each day since: more than any
+// table adds over a season (in a ten-season career the busiest adds about
+// 2,000 a season, against some 130,000 here) and, on the last day a date may
+// hold, still below 2^31. So a game whose key stands at the highest of its
+// date plays on and saves, its keys never pass 32 bits before the calendar
+// ends, and a game saved with keys up to 2^30 loads on any date.
+constexpr long long kHighestKeyOnTheFirstDay = 1LL << 30;
+constexpr long long kKeysPerDay = 358;
+long long HighestKeyOn(double date);
+// The highest key of the saved game's date (Salvataggio.DataOggi), as an SQL
+// expression.
+std::string HighestKeyOfTheSavedDateSql();
+
 // The first row of a query that must find none, as "what: cell cell ...",
 // "query: ..." when the query fails, or an empty text: how each rule reports.
 std::string FirstRuleRow(sqlite3* db, const std::string& what, const std::string& sql);
@@ -27,8 +45,9 @@ std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // order: the game date (a date of the years 1900 to 9998), the season year
 // (the game date's season, at most the last season), divisions, squads,
 // players, references (players, clubs, negotiations, staff, exercises and
-// injuries a row names, the honours' clubs), headroom (every table's key,
-// AUTOINCREMENT counter and counting column at most 2^30), ranges (every
+// injuries a row names, the honours' clubs), headroom (every table's key and
+// AUTOINCREMENT counter at most the highest key of the game date, every
+// counting column at most 2^30), ranges (every
 // integer and Yes/No column within what the game writes, ColumnRanges.h),
 // dates (every date 0 or of the years 1900 to 9998), then the season's rules
 // below.

@@ -3,6 +3,7 @@
 #include "season/ManagerFixtures.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "db/Competitions.h"
@@ -251,8 +252,18 @@ void AddManagerFixture(int slot, int matchday, int competition, int phase, int g
   pending.Update();
 }
 
-void CopyManagerFixtures() {
-  if (!g_DbConnection.IsOpen()) return;
+namespace {
+
+// A game of a manager's club as his pending list holds it.
+struct PendingGame {
+  int slot, matchday, competition, phase, group, bracketSlot, home, away;
+  bool played;  // its score written (a friendly: never, it leaves Amichevoli when played)
+};
+
+// Today's games of the managers' clubs, one for each manager: in August
+// their friendlies, then every fixture of today's matchdays (a game between
+// two managers' clubs once for each of them).
+void ForEachManagerGameOfToday(const std::function<void(const PendingGame&)>& take) {
   if (InAugust()) {
     AmichevoliRow5b friendlies;
     OpenTodaysFriendlies(friendlies);
@@ -262,7 +273,7 @@ void CopyManagerFixtures() {
       // Casa (a Yes/No column) is set when the manager's club is at home.
       const int home = friendlies.Casa != 0 ? own : friendlies.Avversario;
       const int away = friendlies.Casa != 0 ? friendlies.Avversario : own;
-      AddManagerFixture(slot, kFriendlyMatchday, 0, 0, 0, 0, home, away);
+      take({slot, kFriendlyMatchday, 0, 0, 0, 0, home, away, false});
     }
   }
   ImpegniRow5d rounds;
@@ -274,12 +285,39 @@ void CopyManagerFixtures() {
       for (const int club : {fixtures.Casa, fixtures.Fuori}) {
         const int slot = UserSlotOfTeam(club);
         if (slot >= 1) {
-          AddManagerFixture(slot, fixtures.Ngiornata, rounds.Competizione, fixtures.Fase, fixtures.Girone,
-                            fixtures.Griglia, fixtures.Casa, fixtures.Fuori);
+          take({slot, fixtures.Ngiornata, rounds.Competizione, fixtures.Fase, fixtures.Girone,
+                fixtures.Griglia, fixtures.Casa, fixtures.Fuori, fixtures.PtCasa + fixtures.PtFuori > 0});
         }
       }
     }
   }
+}
+
+bool IsPending(const PendingGame& g) {
+  Impegni_utenteRow8b pending;
+  pending.Open(
+      SeasonSql("SELECT * FROM Impegni_utente WHERE Id=%d AND Giornata=%d AND Competizione=%d AND "
+                "Fase=%d AND Girone=%d AND Griglia=%d AND Casa=%d AND Fuori=%d",
+                g.slot, g.matchday, g.competition, g.phase, g.group, g.bracketSlot, g.home, g.away));
+  return !pending.Eof();
+}
+
+void AddPending(const PendingGame& g) {
+  AddManagerFixture(g.slot, g.matchday, g.competition, g.phase, g.group, g.bracketSlot, g.home, g.away);
+}
+
+}  // namespace
+
+void CopyManagerFixtures() {
+  if (!g_DbConnection.IsOpen()) return;
+  ForEachManagerGameOfToday(AddPending);
+}
+
+void RestoreManagerFixtures() {
+  if (!g_DbConnection.IsOpen()) return;
+  ForEachManagerGameOfToday([](const PendingGame& g) {
+    if (!g.played && !IsPending(g)) AddPending(g);
+  });
 }
 
 int CheckManagerFixtures(int slot, int mode) {

@@ -10,6 +10,11 @@ void AddManagerFixture(int slot, int matchday, int competition, int phase, int g
 // August their friendlies, then every fixture of today's matchdays (a game
 // between two managers' clubs once for each of them).
 void CopyManagerFixtures();
+// Adds again, for a game loaded from a file that lacks them (a save edited
+// by hand), the pending games of today that CopyManagerFixtures gave and the
+// managers have not played: otherwise the day would go on without them and
+// leave them never played.
+void RestoreManagerFixtures();
 // Mode other than 0: 1 when the manager of `slot` plays today (slot 0: when
 // any friendly is played today), else 0. Mode 0: what is pending for the
 // slot (0: for anyone): -1 nothing, 1 a game first, 2 a phase-start notice first.

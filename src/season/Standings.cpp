@@ -101,6 +101,32 @@ int RankedRowOfGroup(int competition, int group) {
   return group >= 1 && group <= groups && group <= kStandingsGroups ? group - 1 : 0;
 }
 
+// A phase's start writes a standings row for every club of its fixtures (a
+// league's regular season, a cup's group phases). A club of such fixtures
+// without its row (deleted by hand) gets it back as the start writes it, so
+// that the table ranks, promotes and relegates every club of the phase; its
+// figures are then set from its games. A cup's phase is a group phase when
+// its table holds rows of it.
+void AddMissingStandingsRows(int competition) {
+  const std::string calendar = CalendarTable(competition);
+  const std::string table = StandingsTable(competition);
+  if (IsLeague(competition)) {
+    DbExecute("INSERT INTO " + table +
+              " (NSquadra, Girone) SELECT DISTINCT F.Club, F.Girone FROM (SELECT Casa AS "
+              "Club, Girone FROM " +
+              calendar + " WHERE Fase=1 UNION SELECT Fuori, Girone FROM " + calendar +
+              " WHERE Fase=1) F WHERE F.Club>0 AND NOT EXISTS (SELECT 1 FROM " + table +
+              " S WHERE S.NSquadra=F.Club AND S.Girone=F.Girone)");
+    return;
+  }
+  DbExecute("INSERT INTO " + table +
+            " (NSquadra, Girone, Fase) SELECT DISTINCT F.Club, F.Girone, F.Fase FROM (SELECT "
+            "Casa AS Club, Girone, Fase FROM " +
+            calendar + " UNION SELECT Fuori, Girone, Fase FROM " + calendar +
+            ") F WHERE F.Club>0 AND F.Fase IN (SELECT Fase FROM " + table +
+            ") AND NOT EXISTS (SELECT 1 FROM " + table + " S WHERE S.NSquadra=F.Club AND S.Fase=F.Fase)");
+}
+
 }  // namespace
 
 void UpdateStandings(int matchday, int competition, int phase, int group) {
@@ -126,6 +152,7 @@ void SettleAllStandings() {
                                 CompetitionCoppaEuropa, CompetitionSuperLega, CompetitionNationalTeams1}) {
     const std::string table = StandingsTable(competition);
     const bool league = IsLeague(competition);
+    AddMissingStandingsRows(competition);
     // A league's table holds its regular season by division; a cup's by phase.
     std::vector<std::string> names;
     std::vector<std::vector<std::string>> parts;

@@ -21,7 +21,9 @@ void UpdateStandings(int matchday, int competition, int phase, int group);
 // group phase.
 void SettleGameStandings(int competition, int phase, int group, int home, int away);
 // Sets every row of every group phase's standings from the results played,
-// as above: a loaded game's tables equal its results whatever wrote them.
+// as above, first giving back the row of a club of the phase that lacks
+// one: a loaded game's tables rank the clubs of its fixtures and equal its
+// results whatever wrote them.
 void SettleAllStandings();
 // Adds one game, just played by its round, to its two clubs' rows: a round
 // counts the games it plays as it plays them, and settles the others (a

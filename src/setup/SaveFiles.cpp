@@ -22,6 +22,7 @@
 #include "season/DayCaches.h"
 #include "season/GameStateReset.h"
 #include "season/ManagerClub.h"
+#include "season/ManagerFixtures.h"
 #include "season/SeasonGlobals.h"
 #include "season/Standings.h"
 #include "shell/MessageIds.h"
@@ -309,8 +310,11 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   LengthenTalksUnderAYear();
   // A game saved on a match card by an older version had the manager's game
   // not yet in the standings, and a hand-edited table may differ from the
-  // results: the standings are set from the results played.
+  // results or lack a club's row: the standings are set from the results
+  // played.
   SettleAllStandings();
+  // A hand-edited file may lack a game a manager has still to play today.
+  RestoreManagerFixtures();
   return 0;
 }
 
