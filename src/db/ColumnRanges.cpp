@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "db/Competitions.h"
+#include "db/RetiredPlayers.h"
 #include "db/Schema.h"
 #include "db/WorldInvariants.h"
 #include "market/TransferProgress.h"
@@ -317,6 +318,10 @@ const std::vector<ColumnRange>& Table() {
       {"Giocatori", "Fedelta", kLowestTrait, kHighestTrait},
       {"Giocatori", "Carattere", kLowestTrait, kHighestTrait},
       {"Giocatori", "GenAtteso", kLowestTrait, kHighestTrait},
+      // A retired player: an id of the band of his own, his role and nation.
+      {"Ritirati", "IdGiocatore", kFirstRetiredPlayerId, kHighestId},
+      {"Ritirati", "Ruolo", 1, 5},
+      {"Ritirati", "Nazione", 1, kNations},
       {"Staff", "IdStaff", -kMaxManagers, kHighestId},
       {"Staff", "Ruolo", kLowest16, kHighest16},
       {"Staff", "Generale", kLowestTrait, kHighestTrait},
