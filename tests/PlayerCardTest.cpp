@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "InfoBoxWorld.h"
+#include "db/RetiredPlayers.h"
 #include "info/PlayerCard.h"
+#include "info/StatsScreens.h"
+#include "season/Retirements.h"
+#include "shell/GameRandom.h"
 #include "shell/gui/Fonts.h"
 
 namespace {
@@ -16,6 +20,18 @@ class PlayerCard : public InfoBoxWorld {
     std::vector<std::vector<std::string>> rows;
     DbSelectAsText(sql, &names, &rows);
     return rows.empty() || rows[0].empty() ? -999 : std::stoi(rows[0][0]);
+  }
+  // Every row's cells, a row a line.
+  static std::string Text(const std::string& sql) {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rows;
+    DbSelectAsText(sql, &names, &rows);
+    std::string text;
+    for (const auto& row : rows) {
+      for (const std::string& cell : row) text += cell + " ";
+      text += "\n";
+    }
+    return text;
   }
 };
 
@@ -178,6 +194,66 @@ TEST_F(PlayerCard, HonoursAreNamedByCompetition) {
   for (int row = 0; row < 5; ++row) EXPECT_EQ(Cell(kCardHonoursGrid, row, 2), expected[row]);
   EXPECT_EQ(Cell(kCardHonoursGrid, 2, 1), "Cervi");
   EXPECT_EQ(Cell(kCardHonoursGrid, 2, kGridFlagCell), "2");
+}
+
+// A veteran of the manager's club with two seasons and a title retires at the
+// rollover: the newcomer who takes his row (and id) has no season and no
+// title on his card; the veteran's seasons keep their figures, club and year
+// under an id of his own (in a block after the last retired player's), and
+// the Top 50 of his season names him. A coach's honour under the same
+// number stays the coach's.
+TEST_F(PlayerCard, ANewcomerStartsWithNoPastAndTheRetiredPlayerKeepsHis) {
+  SetDay(1, 7, 2003);
+  g_SeasonYear = 2003;
+  g_ManagerLeague[1] = 1;
+  g_ManagerGroup[1] = 1;
+  // Aged 39, so he retires for certain; with player 12 his club holds 8.
+  DbExecute("UPDATE Giocatori SET Nascita=?, Generale=60 WHERE IdGiocatore=10",
+            DateSerialFromParts(1, 3, 1964));
+  DbExecute("UPDATE Giocatori SET IdSquadra=1 WHERE IdGiocatore=12");
+  DbExecute(
+      "INSERT INTO StatCampionato (IdSq, NGioc, Anno, Punti, Partite) VALUES (1,10,2002,612,30), "
+      "(3,10,2001,400,28), (1,13,2002,90,30)");
+  DbExecute("INSERT INTO StatPlayOff (IdSq, NGioc, Anno, Punti, Partite) VALUES (1,10,2002,80,4)");
+  DbExecute(
+      "INSERT INTO Palmares (IdPersona, Evento, Anno, Giocatore, IdSquadra, Girone) VALUES "
+      "(10,1,2002,-1,1,1), "
+      "(10,1,2002,0,1,1)");
+  DbExecute("INSERT INTO Ritirati (IdGiocatore, Nome, Cognome, Ruolo, Nazione) VALUES (?,'Ex','Prima',2,1)",
+            kFirstRetiredPlayerId);
+  const std::string bySeason =
+      "SELECT Anno, IdSq, Punti, Partite FROM StatCampionato ORDER BY Anno, IdSq, Punti";
+  const std::string before = Text(bySeason);
+  GameSrand(1);
+  RetireAndReplacePlayers();
+  ASSERT_EQ(Count("SELECT count(*) FROM Giocatori WHERE IdGiocatore=10 AND Descrizione='RITIRATO'"), 1);
+
+  Build(InfoPlayerCard, kOwnPlayer);
+  EXPECT_EQ(GridOf(kCardSeasonGrid)->rowCount, 0);
+  EXPECT_EQ(GridOf(kCardHonoursGrid)->rowCount, 0);
+  // The rollover's block starts after the last record; his id in it is his own plus the block's.
+  const int retired = kFirstRetiredPlayerId + 1 + kOwnPlayer;
+  EXPECT_EQ(
+      Text("SELECT Nome, Cognome, Ruolo, Nazione FROM Ritirati WHERE IdGiocatore=" + std::to_string(retired)),
+      "Marco Rossi 1 1 \n");
+  EXPECT_EQ(Text(bySeason), before);
+  EXPECT_EQ(Count("SELECT count(*) FROM StatCampionato WHERE NGioc=" + std::to_string(retired)), 2);
+  EXPECT_EQ(Count("SELECT count(*) FROM StatPlayOff WHERE NGioc=" + std::to_string(retired)), 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM Palmares WHERE Giocatore AND IdPersona=" + std::to_string(retired)),
+            1);
+  EXPECT_EQ(Count("SELECT count(*) FROM Palmares WHERE NOT Giocatore AND IdPersona=10"), 1);
+
+  g_ScreenLayer->ClearAll();
+  BuildTop50Screen();
+  Grid* top = g_ScreenLayer->FindGrid(1);
+  ASSERT_EQ(top->rowCount, 2);
+  const auto cell = [top](int column) { return std::string(top->CellText(0, column)); };
+  EXPECT_EQ(cell(0), "Rossi M.");
+  EXPECT_EQ(cell(1), PlayerRoleText(1));
+  EXPECT_EQ(cell(2), "Aquile 02/03");
+  EXPECT_EQ(cell(3), "612");
+  EXPECT_EQ(cell(kStatsFlagColumn), "1");
+  EXPECT_EQ(cell(kStatsIdColumn), std::to_string(retired));
 }
 
 // The market buttons over the conditions that decide them.

@@ -79,6 +79,11 @@ const ColumnRef kComputedColumns[] = {
     {"StorySQSquadreRow24", 7},
     {"StatCampionatoRow21", 15},
     {"StatGiocatoriRow26", 22},
+    // The Top 50's player: the id's player or the retired player's record.
+    {"StatGiocatoriSquadreRow10", 3},
+    {"StatGiocatoriSquadreRow10", 4},
+    {"StatGiocatoriSquadreRow10", 5},
+    {"StatGiocatoriSquadreRow10", 6},
 };
 
 // True when the column is in the table; every use is noted in `used`, so a

@@ -414,6 +414,29 @@ TEST_F(SaveFilesTest, SavesOfANormalGameLoad) {
   }
 }
 
+// A game saved before retired players kept records of their own lacks their
+// table, and its players may carry the seasons of the men whose rows they
+// took: it loads with the table added, empty, those seasons left as they
+// are, and saves and loads again.
+TEST_F(SaveFilesTest, AGameSavedBeforeRetiredPlayersKeptTheirRecordsLoadsAndSavesAgain) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  const int player = Int("SELECT min(IdGiocatore) FROM Giocatori WHERE IdSquadra=3");
+  const std::string mixed =
+      "SELECT count(*) FROM StatCampionato WHERE Anno=1990 AND NGioc=" + std::to_string(player);
+  DbExecute("INSERT INTO StatCampionato (NGioc, IdSq, Anno, Partite, Punti) VALUES (?, 3, 1990, 30, 500)",
+            player);
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  RunSql(saves_ / "Vecchia.sav", "DROP TABLE Ritirati");
+  MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  EXPECT_EQ(g_ManagerTeam[1], 3);
+  EXPECT_EQ(Int("SELECT count(*) FROM Ritirati"), 0);
+  EXPECT_EQ(Int(mixed), 1);
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  EXPECT_EQ(Int(mixed), 1);
+}
+
 TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
   MakeGame({3, 20}, DateSerialFromParts(14, 9, 2002));
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);

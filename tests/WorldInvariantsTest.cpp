@@ -94,6 +94,14 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
        "IdSquadra=1)",
        "player: a club's number worn twice or 0"},
       {"INSERT INTO StatoGiocatori(IdGiocatore) VALUES (999999)", "reference: StatoGiocatori.IdGiocatore"},
+      {"INSERT INTO Ritirati(IdGiocatore,Ruolo,Nazione) SELECT max(IdGiocatore),1,1 FROM Giocatori",
+       "player: a retired player's id is a player's"},
+      {"INSERT INTO StatCampionato(NGioc,IdSq,Anno) VALUES (999999,1,2002)",
+       "reference: StatCampionato.NGioc"},
+      // A coach's honour names a member of the staff, not a player.
+      {"INSERT INTO Palmares(IdPersona,Evento,Anno,Giocatore,IdSquadra) VALUES (999998,1,2002,0,1),"
+       "(999999,1,2002,-1,1)",
+       "reference: Palmares.IdPersona names a player or retired player that does not exist (row, id): 2 "},
       {"INSERT INTO Trattative(Id,Mittente,Destinatario,RIC1) VALUES (7,1,2,999999)",
        "reference: Trattative.RIC1"},
       {"INSERT INTO TrattativeContratti(IdTrattativa,IdGiocatore,IdSquadra,IdSquadraAttuale) SELECT 424242, "

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "db/Competitions.h"
+#include "db/RetiredPlayers.h"
 #include "db/Schema.h"
 #include "db/TextRows.h"
 #include "db/WorldInvariants.h"
@@ -370,6 +371,10 @@ const std::vector<ColumnRange>& Table() {
       {"Giocatori", "Fedelta", kLowestTrait, kHighestTrait},
       {"Giocatori", "Carattere", kLowestTrait, kHighestTrait},
       {"Giocatori", "GenAtteso", kLowestTrait, kHighestTrait},
+      // A retired player: an id of the band of his own, his role and nation.
+      {"Ritirati", "IdGiocatore", kFirstRetiredPlayerId, kHighestId},
+      {"Ritirati", "Ruolo", 1, 5},
+      {"Ritirati", "Nazione", 1, kNations},
       {"Staff", "IdStaff", -kMaxManagers, kHighestId},
       {"Staff", "Stipendio", kLowestMoney, kHighestMoney},
       {"Staff", "Ruolo", kLowest16, kHighest16},

@@ -77,6 +77,9 @@ enum FormatKind {
 char* CompetitionTableName(int kind, char* dest, int competition);
 // The season statistics table of a match of competition c in phase p.
 const char* SeasonStatsTableName(int competition, int phase);
+// Every season statistics table, one a kind of competition.
+inline constexpr const char* kSeasonStatsTables[] = {"StatCampionato", "StatPlayOff", "StatCoppaNaz",
+                                                     "StatCoppaEuro", "StatCoppaSupro"};
 // A format figure; -3 for a code outside 1 to 17, 0 for a kind the competition lacks.
 int CompetitionFormat(int kind, int competition, int phase, int girone);
 // The label of a fixture: full ("Coppa Europa - fase 1 - girone C, giornata n. 4") or short.

@@ -171,6 +171,12 @@ sqlite3* OpenChecked(const std::string& path, int flags, bool (*checkSchema)(sql
   return db;
 }
 
+// The working copy of a game saved by an earlier build gets the tables added
+// since, empty, before its catalogue is checked.
+bool CheckWorkingSchema(sqlite3* db, std::string* problem) {
+  return AddTablesNewerThanOldSaves(db, "main", problem) && CheckDatabaseSchema(db, problem);
+}
+
 // Whole-number rows of a plain SELECT (NULL as 0); false when it fails.
 bool SelectInts(sqlite3* db, const char* sql, std::vector<std::vector<int64_t>>* rows) {
   sqlite3_stmt* stmt = nullptr;
@@ -253,7 +259,7 @@ void DbOpenWorkingDatabase() {
   const std::string& path = DbWorkingDatabasePath();
   std::string problem;
   // One thread runs the whole game: the connection needs no locking of its own.
-  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, CheckDatabaseSchema, &problem);
+  sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, CheckWorkingSchema, &problem);
   if (db == nullptr) KitFatalError(problem);
   g_DbConnection.db = db;
   g_DbConnection.path = path;

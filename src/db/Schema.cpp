@@ -50,6 +50,12 @@ bool Execute(sqlite3* db, const std::string& sql, std::string* problem) {
   return false;
 }
 
+// A statement of CreateTableSql or CreateIndexSql, which begins with `verb`,
+// made in the schema named: CREATE TABLE "temp"."Ritirati" (...).
+std::string InSchema(const std::string& create, const std::string& verb, const char* schema) {
+  return verb + Quoted(schema) + "." + create.substr(verb.size());
+}
+
 }  // namespace
 
 void AddColumn(TableSchema& table, const char* name, ColumnType type) {
@@ -114,6 +120,30 @@ bool CreateSchema(sqlite3* db, std::string* problem) {
     if (!Execute(db, CreateTableSql(table), problem)) return false;
     for (const std::string& sql : CreateIndexSql(table)) {
       if (!Execute(db, sql, problem)) return false;
+    }
+  }
+  return true;
+}
+
+bool AddTablesNewerThanOldSaves(sqlite3* db, const char* schema, std::string* problem) {
+  for (const TableSchema& table : SchemaTables()) {
+    if (!table.newerThanOldSaves) continue;
+    sqlite3_stmt* held = nullptr;
+    int step = sqlite3_prepare_v2(db, "SELECT 1 FROM main.sqlite_master WHERE type='table' AND name=?1", -1,
+                                  &held, nullptr);
+    if (step == SQLITE_OK) {
+      sqlite3_bind_text(held, 1, table.name.c_str(), -1, SQLITE_TRANSIENT);
+      step = sqlite3_step(held);
+    }
+    sqlite3_finalize(held);
+    if (step == SQLITE_ROW) continue;
+    if (step != SQLITE_DONE) {
+      if (problem) *problem = std::string("Lettura dello schema non riuscita: ") + sqlite3_errmsg(db);
+      return false;
+    }
+    if (!Execute(db, InSchema(CreateTableSql(table), "CREATE TABLE ", schema), problem)) return false;
+    for (const std::string& sql : CreateIndexSql(table)) {
+      if (!Execute(db, InSchema(sql, "CREATE INDEX ", schema), problem)) return false;
     }
   }
   return true;

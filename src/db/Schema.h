@@ -31,6 +31,8 @@ struct TableSchema {
   bool autoIncrement = false;
   // Column lists of the indexes on the columns rows are looked up by.
   std::vector<std::vector<std::string>> indexes;
+  // Games saved by earlier builds lack the table: opening one adds it, empty.
+  bool newerThanOldSaves = false;
 };
 
 // The column of `Nazioni` that holds the nationality adjective, spelled with
@@ -51,6 +53,12 @@ std::vector<std::string> CreateIndexSql(const TableSchema& table);
 // naming the statement that failed.
 bool CreateSchema(sqlite3* db, std::string* problem);
 
+// Adds, empty, every table that games saved by earlier builds lack and that
+// the database's main schema does not hold: into `schema`, "main", or "temp"
+// on a connection that only reads the file. False with *problem naming the
+// statement that failed.
+bool AddTablesNewerThanOldSaves(sqlite3* db, const char* schema, std::string* problem);
+
 // True when the database holds every table with the expected columns. A
 // missing table, a wrong column count or a column of another name is refused
 // with *problem naming the table (the first problem found).
@@ -60,6 +68,7 @@ bool CheckDatabaseSchema(sqlite3* db, std::string* problem);
 // only tables and indexes; every game table is declared exactly as
 // CreateTableSql writes it (each column's type and default, the row key) and
 // carries exactly the indexes of CreateIndexSql; no view, no trigger. A table
-// the game does not know is left alone (nothing of the game reaches it).
+// the game does not know is left alone (nothing of the game reaches it); one
+// that games saved by earlier builds lack may be missing.
 // False with *problem naming the first difference.
 bool CheckSchemaObjects(sqlite3* db, std::string* problem);

@@ -56,6 +56,9 @@ bool CheckSchemaObjects(sqlite3* db, std::string* problem) {
     ok = refuse(std::string("Lettura dello schema non riuscita: ") + sqlite3_errmsg(db));
   sqlite3_finalize(statement);
   for (std::size_t i = 0; ok && i < schema.size(); ++i) {
+    // A game saved by an earlier build lacks the tables added since: its
+    // load adds them, empty.
+    if (!tableSeen[i] && schema[i].newerThanOldSaves) continue;
     if (!tableSeen[i])
       ok = refuse("Tabella mancante nel database: " + schema[i].name);
     else if (indexesSeen[i] != CreateIndexSql(schema[i]).size())

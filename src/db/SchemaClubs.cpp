@@ -51,6 +51,18 @@ TableSchema Giocatori() {
   return t;
 }
 
+// A retired player, under the id his seasons' statistics and honours carry
+// (db/RetiredPlayers.h): his row of Giocatori is a newcomer's.
+TableSchema Ritirati() {
+  TableSchema t{"Ritirati", {}, "IdGiocatore", false, {}};
+  t.newerThanOldSaves = true;
+  AddIntegers(t, {"IdGiocatore"});
+  AddColumn(t, "Nome", T::Text);
+  AddColumn(t, "Cognome", T::Text);
+  AddIntegers(t, {"Ruolo", "Nazione"});
+  return t;
+}
+
 TableSchema Staff() {
   TableSchema t{"Staff", {}, "IdStaff", false, {{"Squadra", "Ruolo"}, {"Ruolo"}}};
   AddIntegers(t, {"IdStaff"});
@@ -186,6 +198,7 @@ TableSchema OffertaSponsor() {
 void AddClubTables(std::vector<TableSchema>& tables) {
   tables.push_back(Squadre());
   tables.push_back(Giocatori());
+  tables.push_back(Ritirati());
   tables.push_back(Staff());
   tables.push_back(Utenti());
   tables.push_back(Nazioni());

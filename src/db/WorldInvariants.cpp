@@ -116,6 +116,10 @@ std::string Players(sqlite3* db) {
                                     "SELECT IdGiocatore, count(*) FROM Giocatori GROUP BY IdGiocatore HAVING "
                                     "count(*)>1 ORDER BY IdGiocatore");
   if (!broken.empty()) return broken;
+  broken = FirstRuleRow(db, "player: a retired player's id is a player's (id)",
+                        "SELECT IdGiocatore FROM Ritirati WHERE IdGiocatore IN (SELECT IdGiocatore FROM "
+                        "Giocatori) ORDER BY IdGiocatore");
+  if (!broken.empty()) return broken;
   return FirstRuleRow(
       db, "player: in no club and not free (player, club)",
       "SELECT IdGiocatore, IdSquadra FROM Giocatori WHERE IdSquadra NOT IN (0,-1) AND IdSquadra "
@@ -141,7 +145,8 @@ const char* const kHonourColumns[] = {
 struct Reference {
   const char* table;
   const char* column;
-  const char* target;    // "player", "club", "negotiation", "staff", "exercise", "injury"
+  // "player", "player or retired player", "club", "negotiation", "staff", "exercise", "injury"
+  const char* target;
   const char* where;     // an extra condition on the referring row, or ""
   bool negated = false;  // a negative value names the same row (a contested candidate)
 };
@@ -187,10 +192,20 @@ const Reference kReferences[] = {
     {"TrattativeContratti", "IdTrattativa", "negotiation", ""},
     {"Shortlist", "IDAllenatore", "staff", "IDAllenatore>0"},
     {"Obiettivi_Allenatori", "IdAssunto", "staff", ""},
+    // A season's statistics and a player's honours are a player's, or a
+    // retired player's.
+    {"StatCampionato", "NGioc", "player or retired player", ""},
+    {"StatPlayOff", "NGioc", "player or retired player", ""},
+    {"StatCoppaNaz", "NGioc", "player or retired player", ""},
+    {"StatCoppaEuro", "NGioc", "player or retired player", ""},
+    {"StatCoppaSupro", "NGioc", "player or retired player", ""},
+    {"Palmares", "IdPersona", "player or retired player", "Giocatore<>0"},
 };
 
 std::string TargetSet(const std::string& target) {
   if (target == "player") return "SELECT IdGiocatore FROM Giocatori";
+  if (target == "player or retired player")
+    return "SELECT IdGiocatore FROM Giocatori UNION ALL SELECT IdGiocatore FROM Ritirati";
   if (target == "club") return "SELECT Id FROM Squadre";
   if (target == "negotiation") return "SELECT Id FROM Trattative";
   if (target == "exercise") return "SELECT IdEsercizio FROM Esercizi";
@@ -616,6 +631,10 @@ std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
   std::string broken;
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
     broken = "file: cannot open \"" + path + "\": " + (db != nullptr ? sqlite3_errmsg(db) : "no memory");
+  // A game saved by an earlier build lacks the tables added since, which
+  // its load adds empty: the rules read them so, beside the file.
+  else if (!AddTablesNewerThanOldSaves(db, "temp", &broken))
+    broken = "file: " + broken;
   else
     broken = FirstBrokenRuleOfAnyDate(db);
   sqlite3_close(db);

@@ -1,6 +1,7 @@
 // Screen 303: the best 50 players of a competition in one of twelve
 // statistics; every stored season's rows are ranked, each by itself, under
-// the club it was played for and with its season beside the club.
+// the club it was played for and with its season beside the club, and under
+// the player who played it: a retired player's by his own name.
 
 #include <cstdio>
 #include <string>
@@ -142,24 +143,26 @@ const char* const kSeriesTexts[] = {" - Serie A1", " - Serie A2", " - Coppa nazi
 std::string Top50Query(int competition, int series, const Top50Stat& stat) {
   char tail[200];
   std::snprintf(tail, sizeof tail, " AND %s %s", stat.condition, stat.order);
-  char sql[900];
+  char sql[1000];
+  // A row's player is the id's player, or the retired player whose own id it is.
   const char* head =
-      "SELECT TOP 50 %s, G.Nome, G.Cognome, G.Ruolo, G.Nazione, G.IdGiocatore, SQ.Nome AS NomeSQ, ST.Anno, "
-      "ST.IdSq "
-      "FROM %s ST, Giocatori G, Squadre SQ WHERE ST.Ngioc = G.IdGiocatore AND ST.IdSq = SQ.Id";
-  char select[400];
+      "SELECT TOP 50 %s, IFNULL(G.Nome, R.Nome), IFNULL(G.Cognome, R.Cognome) COLLATE NOCASE AS Cognome, "
+      "IFNULL(G.Ruolo, R.Ruolo), IFNULL(G.Nazione, R.Nazione), ST.NGioc, SQ.Nome AS NomeSQ, ST.Anno, ST.IdSq "
+      "FROM ((%s ST INNER JOIN Squadre SQ ON ST.IdSq = SQ.Id) "
+      "LEFT JOIN Giocatori G ON G.IdGiocatore = ST.NGioc) "
+      "LEFT JOIN Ritirati R ON R.IdGiocatore = ST.NGioc WHERE ST.Partite>0";
+  char select[700];
   if (competition >= kFirstCup) {
     std::snprintf(select, sizeof select, head, stat.columns,
                   competition == kFirstCup ? "StatCoppaEuro" : "StatCoppaSupro");
-    std::snprintf(sql, sizeof sql, "%s AND ST.Partite>0 %s", select, tail);
+    std::snprintf(sql, sizeof sql, "%s %s", select, tail);
   } else if (series == kNationalCupSeries) {
     std::snprintf(select, sizeof select, head, stat.columns, "StatCoppaNaz");
-    std::snprintf(sql, sizeof sql, "%s AND SQ.IdCampionato = %i AND ST.Partite>0 %s", select, competition + 1,
-                  tail);
+    std::snprintf(sql, sizeof sql, "%s AND SQ.IdCampionato = %i %s", select, competition + 1, tail);
   } else {
     std::snprintf(select, sizeof select, head, stat.columns, "StatCampionato");
-    std::snprintf(sql, sizeof sql, "%s AND SQ.IdCampionato = %i AND SQ.Girone = %i AND ST.Partite>0 %s",
-                  select, competition + 1, series + 1, tail);
+    std::snprintf(sql, sizeof sql, "%s AND SQ.IdCampionato = %i AND SQ.Girone = %i %s", select,
+                  competition + 1, series + 1, tail);
   }
   return sql;
 }

@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/RecordsClubs.h"
 #include "db/RecordsPlayerSheets.h"
 #include "db/RecordsPlayers.h"
+#include "db/RetiredPlayers.h"
 #include "market/ContractMoney.h"
 #include "season/PlayerDevelopment.h"
 #include "season/SeasonGlobals.h"
@@ -289,7 +291,41 @@ void NewPlayerSkills(const int* veteran, int role, int* skills) {
   for (int i = 0; i < kSkillCount; ++i) skills[i] = std::min(skills[i], kNewPlayerHighestSkill);
 }
 
-void ReplacePlayer(WorldNames& world, GiocatoriRow55& p) {
+// The retired players of a rollover take the ids of a block of their own:
+// the first id after every earlier record (at least the band's first) plus
+// the veteran's id, which the newcomer keeps. Every id of the block is
+// clear of every player's and of every earlier record's.
+int RetiredIdsBlock() {
+  GiocatoriRow2 last;
+  last.Open("SELECT MAX(IdGiocatore),0 FROM Ritirati");
+  return std::max(last.IdGiocatore + 1, kFirstRetiredPlayerId);
+}
+
+// Every veteran has a record: his name, role and nation under an id of his own.
+void KeepRetiredRecord(const GiocatoriRow55& veteran, int block) {
+  DbExecute("INSERT INTO Ritirati (IdGiocatore,Nome,Cognome,Ruolo,Nazione) VALUES (?,?,?,?,?)",
+            block + veteran.IdGiocatore, veteran.Nome, veteran.Cognome, veteran.Ruolo, veteran.Nazione);
+}
+
+// The rollover's retired players' seasons and honours pass to their own
+// ids, one statement a table, so that the newcomers who took the veterans'
+// ids start with none. Nothing of them changes but the id they carry.
+void CarryRetiredRecords(int block) {
+  for (const char* table : kSeasonStatsTables) {
+    DbExecute(
+        SeasonSql("UPDATE %s SET NGioc=NGioc+? WHERE NGioc IN (SELECT IdGiocatore-? FROM Ritirati WHERE "
+                  "IdGiocatore>=?)",
+                  table),
+        block, block, block);
+  }
+  DbExecute(
+      "UPDATE Palmares SET IdPersona=IdPersona+? WHERE Giocatore<>0 AND IdPersona IN "
+      "(SELECT IdGiocatore-? FROM Ritirati WHERE IdGiocatore>=?)",
+      block, block, block);
+}
+
+void ReplacePlayer(WorldNames& world, GiocatoriRow55& p, int retiredIdsBlock) {
+  KeepRetiredRecord(p, retiredIdsBlock);
   const int oldSkills[] = {p.TL,  p.T2,     p.T3, p.RO,    p.RD,   p.Rec,  p.Ass,
                            p.Per, p.Fatica, p.ST, p.FAlli, p.CDif, p.COff, p.Vel};
   const int formerClub = p.IdSquadra;
@@ -369,10 +405,12 @@ int RetirementChance(double birth, int rating, double julyFirst) {
 void RetireAndReplacePlayers() {
   if (!g_DbConnection.IsOpen()) return;
   WorldNames world = ReadWorldNames();
+  const int retiredIdsBlock = RetiredIdsBlock();
   GiocatoriRow55 candidates;
   candidates.Open(SeasonSql("FROM Giocatori WHERE Nascita<%s ORDER BY IdGiocatore DESC",
                             MonthFirstLiteral(g_CurrentDate - kRetirementAgeDays).c_str()));
   for (; !candidates.Eof(); candidates.MoveNext()) {
-    if (Retires(candidates)) ReplacePlayer(world, candidates);
+    if (Retires(candidates)) ReplacePlayer(world, candidates, retiredIdsBlock);
   }
+  CarryRetiredRecords(retiredIdsBlock);
 }

@@ -5,7 +5,9 @@
 // Every player older than 35 x 365 days whose club (or the free-agent pool)
 // keeps at least 7 others retires with his RetirementChance; his row becomes
 // a new teenager of the same role and id: a computer club keeps him under
-// contract in the veteran's place, anyone else lets him go free.
+// contract in the veteran's place, anyone else lets him go free. The
+// veteran's seasons and honours stay his, under an id of his own with his
+// record in Ritirati (db/RetiredPlayers.h): the newcomer starts with none.
 void RetireAndReplacePlayers();
 
 // The chance in 100 that a player born on `birth` and rated `rating` retires

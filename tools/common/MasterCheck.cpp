@@ -186,6 +186,7 @@ void CheckFixedRows(MasterCheckContext& check) {
                             "Albo",
                             "Palmares",
                             "Palmares_Sq",
+                            "Ritirati",
                             "Log",
                             "Story",
                             "StorySq",
