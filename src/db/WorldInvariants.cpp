@@ -204,8 +204,6 @@ const Reference kReferences[] = {
 
 std::string TargetSet(const std::string& target) {
   if (target == "player") return "SELECT IdGiocatore FROM Giocatori";
-  if (target == "player or retired player")
-    return "SELECT IdGiocatore FROM Giocatori UNION ALL SELECT IdGiocatore FROM Ritirati";
   if (target == "club") return "SELECT Id FROM Squadre";
   if (target == "negotiation") return "SELECT Id FROM Trattative";
   if (target == "exercise") return "SELECT IdEsercizio FROM Esercizi";
@@ -213,12 +211,23 @@ std::string TargetSet(const std::string& target) {
   return "SELECT IdStaff FROM Staff";
 }
 
+// The condition that `value` names no row of the target. A retired player is
+// looked for in each table by its key: a union of the two would be built
+// whole for every season table, which costs the check more than the rest of
+// its references.
+std::string NamesNoTarget(const std::string& value, const std::string& target) {
+  if (target == "player or retired player")
+    return value + " NOT IN (" + TargetSet("player") + ") AND " + value +
+           " NOT IN (SELECT IdGiocatore FROM Ritirati)";
+  return value + " NOT IN (" + TargetSet(target) + ")";
+}
+
 std::string References(sqlite3* db) {
   for (const Reference& r : kReferences) {
     const std::string column = std::string(r.table) + "." + r.column;
     const std::string value = r.negated ? "abs(" + std::string(r.column) + ")" : std::string(r.column);
     std::string sql = "SELECT rowid, " + std::string(r.column) + " FROM " + r.table + " WHERE " + value +
-                      " NOT IN (0,-1) AND " + value + " NOT IN (" + TargetSet(r.target) + ")";
+                      " NOT IN (0,-1) AND " + NamesNoTarget(value, r.target);
     if (*r.where) sql += std::string(" AND ") + r.where;
     const std::string broken = FirstRuleRow(
         db,
