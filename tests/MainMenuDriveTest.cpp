@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DriveRunner.h"
+#include "DriveShot.h"
 #include "platform/ImageFile.h"
 #include "platform/KitFiles.h"
 
@@ -31,13 +31,10 @@ Picture ReadPicture(const std::string& path) {
   return p;
 }
 
-// A screenshot (a plain PNG) read back through the game's picture reader.
 Picture ReadShot(const fs::path& png) {
-  std::string bytes = DriveReadFile(png);
-  ScrambleImageBytes(&bytes);
-  const fs::path picture = png.string() + ".rvk";
-  EXPECT_TRUE(KitWriteFileAtomic(picture.string(), bytes));
-  return ReadPicture(picture.string());
+  Picture p;
+  p.pixels = ReadDriveShot(png, &p.width, &p.height);
+  return p;
 }
 
 TEST(MainMenuDrive, TheMenuShowsItsFourButtonsAndCreditsLeadThereAndBack) {
