@@ -71,6 +71,18 @@ TEST(MainMenuDrive, TheMenuShowsItsFourButtonsAndCreditsLeadThereAndBack) {
   }
 }
 
+// A click on the movie ends it and reaches nothing else: the main menu that
+// follows has its Esci under the same point, where a click of its own opens
+// the question whether to leave.
+TEST(MainMenuDrive, AClickThatEndsTheMovieActsOnNothingElse) {
+  const std::string script =
+      "frames 10\nscreen\nclick 400 300\nframes 20\nscreen\nsettle\nmessage\nclick 400 300\nsettle\nmessage\n"
+      "quit\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "0\n50\n0\n11\n");
+}
+
 // A data folder like the build's but without the master database.
 fs::path DataWithoutMaster(const fs::path& dir) {
   const fs::path data = dir / "data";
