@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DriveRunner.h"
+#include "DriveShot.h"
 #include "platform/ImageFile.h"
 #include "platform/KitFiles.h"
 
@@ -31,13 +31,10 @@ Picture ReadPicture(const std::string& path) {
   return p;
 }
 
-// A screenshot (a plain PNG) read back through the game's picture reader.
 Picture ReadShot(const fs::path& png) {
-  std::string bytes = DriveReadFile(png);
-  ScrambleImageBytes(&bytes);
-  const fs::path picture = png.string() + ".rvk";
-  EXPECT_TRUE(KitWriteFileAtomic(picture.string(), bytes));
-  return ReadPicture(picture.string());
+  Picture p;
+  p.pixels = ReadDriveShot(png, &p.width, &p.height);
+  return p;
 }
 
 TEST(MainMenuDrive, TheMenuShowsItsFourButtonsAndCreditsLeadThereAndBack) {
@@ -72,6 +69,18 @@ TEST(MainMenuDrive, TheMenuShowsItsFourButtonsAndCreditsLeadThereAndBack) {
     EXPECT_GT(compared, 100) << b.file;
     EXPECT_EQ(same, compared) << b.file;
   }
+}
+
+// A click on the movie ends it and reaches nothing else: the main menu that
+// follows has its Esci under the same point, where a click of its own opens
+// the question whether to leave.
+TEST(MainMenuDrive, AClickThatEndsTheMovieActsOnNothingElse) {
+  const std::string script =
+      "frames 10\nscreen\nclick 400 300\nframes 20\nscreen\nsettle\nmessage\nclick 400 300\nsettle\nmessage\n"
+      "quit\n";
+  const DriveResult run = RunDrive(script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "0\n50\n0\n11\n");
 }
 
 // A data folder like the build's but without the master database.

@@ -74,6 +74,18 @@ TEST_F(SponsorStepTest, TwoManagersChooseInTurnThenTheGroupsAreDrawn) {
   EXPECT_GT(Int("SELECT count(*) FROM CalSupro WHERE Fase=1"), 0);
 }
 
+TEST_F(SponsorStepTest, TheChosenMarkStandsClearOfItsButton) {
+  SetManagers({20});
+  BuildSponsorScreen();
+  for (int k = 0; k < kSponsorOffers; ++k) {
+    const Label* chosen = g_ScreenLayer->FindLabel(kFirstChosenLabel + k);
+    const Button* choose = g_ScreenLayer->FindButton(kFirstChoiceButton + k);
+    // Right-aligned: the mark's text ends at its x.
+    EXPECT_GE(choose->x - chosen->x, 10) << k;
+    EXPECT_LT(chosen->y, choose->y + choose->cellHeight) << k;
+  }
+}
+
 TEST_F(SponsorStepTest, OnlyManagersWhoNeedASponsorChoose) {
   // Clubs 3 and 12 keep their own; club 5, within the first eighteen, needs one.
   SetManagers({3, 5, 12});

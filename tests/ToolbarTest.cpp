@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HeadlessShell.h"
-#include "DriveRunner.h"
+#include "DriveShot.h"
 #include "platform/ImageFile.h"
 #include "platform/KitFiles.h"
 #include "setup/MainMenu.h"
@@ -273,16 +273,10 @@ TEST(BoxPicturesTest, EveryPictureIsThereAtItsStripSize) {
   }
 }
 
-// A screenshot (a plain PNG) read back through the game's picture reader.
 std::vector<uint16_t> ShotPixels(const std::filesystem::path& png) {
-  std::string bytes = DriveReadFile(png);
-  ScrambleImageBytes(&bytes);
-  const std::string picture = png.string() + ".rvk";
-  EXPECT_TRUE(KitWriteFileAtomic(picture, bytes));
   int width = 0, height = 0;
-  std::vector<uint16_t> pixels;
-  EXPECT_TRUE(ReadImageFile(picture, &width, &height, &pixels));
-  EXPECT_EQ(width, 800);
+  std::vector<uint16_t> pixels = ReadDriveShot(png, &width, &height);
+  EXPECT_EQ(width, 800) << png;
   return pixels;
 }
 

@@ -44,8 +44,9 @@ constexpr int kManagerIconY = 150;
 constexpr int kManagerLabelY = 152;
 constexpr int kManagerLineRight = 782;  // the panel's inner edge
 constexpr int kSubjectX = 268;
-constexpr int kSubjectTwoLinesY = 379;
+constexpr int kSubjectTwoLinesY = 372;  // the second line ends above the orange rule at 404
 constexpr int kSubjectOneLineY = 384;
+constexpr int kSubjectLines = 2;
 constexpr int kTextWrap = 470;
 constexpr int kWideTextWrap = 500;
 constexpr int kBodyLines = 4;  // the lines above "Giocatori citati"
@@ -207,6 +208,19 @@ void ShowManagerAndLogo(int slot) {
   // A long club or sponsor name stays inside the panel.
   FitLabelText(label, kManagerLineRight - label->x, g_FontHead);
   icon->frame = slot;
+}
+
+// A message's subject or body in its font when it takes at most `lines`
+// lines; a longer one in the narrower font across the whole panel, cut after
+// its last line when it is longer still.
+void FitMessageText(Label* label, const BitmapFont* font, int lines) {
+  label->SetFont(font);
+  label->wrapWidth = kTextWrap;
+  if (label->LineCount() > lines) {
+    label->SetFont(NarrowerFont(font));
+    label->wrapWidth = kWideTextWrap;
+  }
+  CutWrappedText(label, lines);
 }
 
 // The kind icon's frame of each group.
@@ -416,16 +430,11 @@ void ShowSelectedMessage() {
   if (subject && body) {
     subject->text = news.Oggetto;
     body->text = news.Testo;
-    // A long message is set in the narrower font, across the whole panel,
-    // to stay above the cited players.
-    body->SetFont(g_FontGood);
-    body->wrapWidth = kTextWrap;
-    if (body->LineCount() > kBodyLines) {
-      body->SetFont(g_FontArial8);
-      body->wrapWidth = kWideTextWrap;
-    }
-    // Long subjects take two lines and start a little higher.
-    subject->Move(kSubjectX, subject->TextWidth() > kTextWrap ? kSubjectTwoLinesY : kSubjectOneLineY);
+    // The body stays above the cited players, the subject above its rule.
+    FitMessageText(body, g_FontGood, kBodyLines);
+    FitMessageText(subject, g_FontGoodOrange, kSubjectLines);
+    // A subject of two lines starts a little higher.
+    subject->Move(kSubjectX, subject->LineCount() > 1 ? kSubjectTwoLinesY : kSubjectOneLineY);
   }
   if (ImageWidget* staff = g_ScreenLayer->FindImage(kDeskStaffImage)) {
     staff->frame = news.Gruppo == 7 ? 3 : news.Gruppo == 200 ? 2 : 1;

@@ -171,10 +171,12 @@ void NewsContractReply::LoadData() {
   requestedStatus_ = RequestedStatusText(e.RequestedStatus);
   requestedSalary_ = SalaryInEuro(e.RequestedSalary);
   requestedYears_ = std::to_string(e.RequestedYears);
+  requestedLength_ = SeasonsText(e.RequestedYears);
   requestedClause_ = e.RequestedClause ? ", pi\xF9 la clausola 'USA Escape'" : "";
   offeredStatus_ = OfferedStatusText(e.OfferStatus);
   offeredSalary_ = SalaryInEuro(e.OfferSalary);
   offeredYears_ = std::to_string(e.OfferYears);
+  offeredLength_ = SeasonsText(e.OfferYears);
 }
 
 std::string NewsContractReply::ResolvePlaceholder(const std::string& token) {
@@ -186,9 +188,11 @@ std::string NewsContractReply::ResolvePlaceholder(const std::string& token) {
   if (token == "[RICstatus]") return requestedStatus_;
   if (token == "[RICstipendio]") return requestedSalary_;
   if (token == "[RICanni]") return requestedYears_;
+  if (token == "[RICdurata]") return requestedLength_;
   if (token == "[RICclausola]") return requestedClause_;
   if (token == "[OFFstipendio]") return offeredSalary_;
   if (token == "[OFFanni]") return offeredYears_;
+  if (token == "[OFFdurata]") return offeredLength_;
   if (token == "[OFFstatus]") return offeredStatus_;
   return token;
 }

@@ -55,8 +55,10 @@ class NewsContractReply final : public NewsItem {
   std::string requestedStatus_;
   std::string requestedSalary_;
   std::string requestedYears_;
+  std::string requestedLength_;  // "tre stagioni"
   std::string requestedClause_;
   std::string offeredStatus_;
   std::string offeredSalary_;
   std::string offeredYears_;
+  std::string offeredLength_;
 };

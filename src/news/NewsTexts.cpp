@@ -182,6 +182,13 @@ std::string MonthName(int month) {
   return (month >= 1 && month <= 12) ? kMonths[month - 1] : "";
 }
 
+std::string SeasonsText(int years) {
+  static const char* const kWords[] = {"una stagione", "due stagioni", "tre stagioni", "quattro stagioni",
+                                       "cinque stagioni"};
+  if (years >= 1 && years <= 5) return kWords[years - 1];
+  return std::to_string(years) + " stagioni";
+}
+
 std::string MoneyText(double amount) {
   char text[24];
   FormatThousands(text, amount, true);

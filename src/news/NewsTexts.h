@@ -60,6 +60,9 @@ std::string RoleText(int role);
 std::string CompetitionText(int competition, int division);
 // "gennaio" .. "dicembre"; empty outside 1..12.
 std::string MonthName(int month);
+// A contract's length as an agent says it after "un contratto di": "una
+// stagione", "due stagioni" .. "cinque stagioni", then "6 stagioni" ...
+std::string SeasonsText(int years);
 // The euro sign, a blank and the amount with '.' every three digits.
 std::string MoneyText(double amount);
 // MoneyText when the amount is above 0, else "n.a.".

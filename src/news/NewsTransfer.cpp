@@ -22,6 +22,14 @@ bool IsAnyOf(int value, std::initializer_list<int> values) {
   return false;
 }
 
+// A club that turns down an offer of money alone as it turns down the
+// players of an exchange says that the money is not enough: its words are
+// kept under a section of their own, beside those about the players.
+constexpr int kRefusedMoneyAloneSection = 16;
+constexpr int kReplyMoneyAloneSection = 2;
+
+bool OffersNoPlayer(int off1, int off2, int off3) { return off1 == 0 && off2 == 0 && off3 == 0; }
+
 // The lists of the deal's players and money, shared by both kinds.
 bool ResolveDealListToken(const std::string& token, const DealPlayerLists& lists, std::string* text) {
   if (token == "[LRcogn]")
@@ -115,7 +123,8 @@ void NewsTransferTalks::SetKey() {
     Sezione = code_;
   } else if (IsAnyOf(p, {5, 6, 7, 8, 10})) {
     Sottogruppo = 9;
-    Sezione = p;
+    const bool moneyAlone = OffersNoPlayer(deal_->OFF1, deal_->OFF2, deal_->OFF3);
+    Sezione = p == TransferRefusedPlayers && moneyAlone ? kRefusedMoneyAloneSection : p;
   } else if (p == 2) {
     Sottogruppo = 2;
     Sezione = deal_->Incontri > 0 ? 2 : 1;
@@ -223,6 +232,9 @@ void NewsTransferReply::SetKey() {
   } else if (k == 2 || k == 50 || k == 94 || k == 95) {
     Sottogruppo = k;
     Sezione = k == e.Action ? 1 : 2;
+  } else if (k == TransferAnswerPlayersUnwanted && OffersNoPlayer(e.Offer.OFF1, e.Offer.OFF2, e.Offer.OFF3)) {
+    Sottogruppo = k;
+    Sezione = kReplyMoneyAloneSection;
   } else {
     Sottogruppo = k;
     Sezione = 1;

@@ -43,6 +43,13 @@ void KitInput::ForgetButtons() {
   }
 }
 
+bool KitInput::AnyButtonPressed() const {
+  const KitMouseState& mouse = KitPlatformMouse();
+  for (int b = 0; b < 2; ++b)
+    if (mouse.pressedSincePoll[b] || (mouse.down[b] && !mouse.heldOver[b])) return true;
+  return false;
+}
+
 void KitInput::MousePosition(int* x, int* y) const {
   *x = m_X;
   *y = m_Y;

@@ -20,6 +20,9 @@ class KitInput {
   // The clicks made so far do not count: a press since the last poll is dropped,
   // and a button held now reads as up until it has been released.
   void ForgetButtons();
+  // A button pressed since the last poll or held down now, not one held
+  // since its clicks were forgotten.
+  bool AnyButtonPressed() const;
 
   // Scripted input for the headless driver and tests: replaces the platform's events.
   void InjectMouseMove(int x, int y);

@@ -28,6 +28,11 @@ constexpr int kFirstChosenLabel = 7;   // 7..12: "Scelto" on sponsors 1..6
 
 constexpr int kOfferX[kSponsorOffers] = {435, 435, 435, 695, 695, 695};
 constexpr int kOfferY[kSponsorOffers] = {240, 340, 440, 240, 340, 440};
+// Scegli stands above the money, ending just right of it; "Scelto" ends a
+// clear gap to the left of the button.
+constexpr int kChooseLeft = -74;
+constexpr int kChooseTop = -30;
+constexpr int kChosenGap = 14;
 
 int g_SponsorManager = 1;
 bool g_SponsorChosen = false;
@@ -66,15 +71,16 @@ void BuildSponsorScreen() {
                  "Annulla la partita e torna alla schermata principale")
       ->onLeftClick = ConfirmAbandonSetup;
   for (int k = 0; k < kSponsorOffers; ++k) {
-    Button* choose = AddSetupButton("Graphics/Btn/Scegli_Blu.rvk", 82, 22, kOfferX[k] - 74, kOfferY[k] - 30,
-                                    "Scegli questo sponsor per la tua squadra");
+    Button* choose = AddSetupButton("Graphics/Btn/Scegli_Blu.rvk", 82, 22, kOfferX[k] + kChooseLeft,
+                                    kOfferY[k] + kChooseTop, "Scegli questo sponsor per la tua squadra");
     choose->userValue = k + 1;
     choose->onLeftClickValue = ChooseSponsor;
   }
   // The mark of a chosen offer, beside its button.
   for (int k = 0; k < kSponsorOffers; ++k) {
     auto* chosen = new Label;
-    chosen->Init(kOfferX[k] - 80, kOfferY[k] - 28, "Scelto", g_FontHeadOrange);
+    chosen->Init(kOfferX[k] + kChooseLeft - kChosenGap, kOfferY[k] + kChooseTop + 2, "Scelto",
+                 g_FontHeadOrange);
     chosen->SetAlignment(LabelAlignRight);
     chosen->visible = false;
     g_ScreenLayer->AddLabel(chosen);

@@ -32,6 +32,9 @@ void StartIntroMovie() {
 
 void StepIntroMovie() {
   KitSurface* back = g_Screen->Back();
+  // A click on the splash or the movie stops the movie as a typed key does;
+  // the click is forgotten with the movie's others, so it acts on nothing else.
+  if (g_Input && g_Input->AnyButtonPressed()) g_MovieSkip = 1;
   if (g_Movie && g_Movie->Update()) {
     g_Background->Draw(back, 0, 0);
     if (g_MovieSkip) g_Movie->Stop();

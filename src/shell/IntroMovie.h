@@ -2,7 +2,7 @@
 
 class MoviePlayer;
 
-// The intro movie after the splash, "Graphics/Movie/001.avi"; a typed key stops it.
+// The intro movie after the splash, "Graphics/Movie/001.avi"; a typed key or a click stops it.
 extern MoviePlayer* g_Movie;  // alive only while the movie plays
 
 // Opens and starts the movie into g_Background; a movie that cannot be opened or

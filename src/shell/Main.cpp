@@ -58,8 +58,8 @@ bool g_LoopEnded = false;
 int g_ExitCode = 0;
 
 // The splash for its five seconds; false as soon as the window is asked to close
-// meanwhile. Every other message waits for the message loop (a key typed now
-// stops the movie at its first frame).
+// meanwhile. Every other message waits for the message loop (a key typed or a
+// click made now stops the movie at its first frame).
 bool ShowSplash() {
   if (g_Background->LoadFile(g_Screen, kSplashFile, KitMemoryAny) < 0)
     std::fprintf(stderr, "Tarvola: the splash picture \"%s\" cannot be read\n", kSplashFile);

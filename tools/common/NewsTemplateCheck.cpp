@@ -106,8 +106,8 @@ const std::map<int, KindInfo>& Kinds() {
     k[10] = {"NewsContractReply",
              Tokens({TeamTokens("S1", false),
                      TeamTokens("S2", false),
-                     {"[Pnome]", "[Pcognome]", "[RICstatus]", "[RICstipendio]", "[RICanni]", "[RICclausola]",
-                      "[OFFstipendio]", "[OFFanni]", "[OFFstatus]"}})};
+                     {"[Pnome]", "[Pcognome]", "[RICstatus]", "[RICstipendio]", "[RICanni]", "[RICdurata]",
+                      "[RICclausola]", "[OFFstipendio]", "[OFFanni]", "[OFFdurata]", "[OFFstatus]"}})};
     k[11] = {"NewsTransferReply", Tokens({TeamTokens("S1", false),
                                           TeamTokens("S2", false),
                                           deal,

@@ -71,6 +71,26 @@ void Label::Draw(KitSurface* target) {
   });
 }
 
+void CutWrappedText(Label* label, int lines) {
+  if (label->LineCount() <= lines) return;
+  const std::string whole = label->text;
+  // The words that start on the lines kept, then one less at a time until the
+  // dots fit beside the last of them.
+  size_t kept = 0;
+  WrapWords(*label->font, whole, label->wrapWidth, [&](const std::string& word, int, int line) {
+    if (line < lines) kept += word.size();
+  });
+  for (;;) {
+    std::string cut = whole.substr(0, kept);
+    while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',' || cut.back() == ';' || cut.back() == ':'))
+      cut.pop_back();
+    label->text = cut + "...";
+    if (cut.empty() || label->LineCount() <= lines) return;
+    kept = whole.rfind(' ', cut.size() - 1);
+    kept = kept == std::string::npos ? 0 : kept + 1;
+  }
+}
+
 void FitLabelText(Label* label, int width, const BitmapFont* font) {
   label->font = font;
   for (const BitmapFont* narrower = NarrowerFont(font); narrower != nullptr && label->TextWidth() > width;

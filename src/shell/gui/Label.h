@@ -43,6 +43,10 @@ class Label : public Widget {
   virtual void Draw(KitSurface* target);
 };
 
+// Keeps a word-wrapped label within `lines` lines: a longer text is cut after
+// the last word that leaves room for "..." on its last line.
+void CutWrappedText(Label* label, int lines);
+
 // Draws the label's text in `font` when it fits `width` pixels, else in the
 // narrower fonts of that colour; it is cut (its end a dot) only when it is too
 // wide for the narrowest.
