@@ -167,6 +167,16 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
+// The manager's talk with the free agent 3111 (flexible enough to object
+// rather than end a meeting), whose meeting is on 16 October.
+constexpr const char* kFreeAgentMeeting =
+    "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3111\n"
+    "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
+    "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3111, 50, #10/12/2002#, #10/12/2002#, 0)\n"
+    "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
+    "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES "
+    "(903, 3111, 1, 0, 0, 0, 0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n";
+
 // A contract meeting with a free agent, from the desk's message on its day:
 // an offer too low (a player flexible enough to object rather than end the
 // meeting), then the manager walks away and closes the pop-up. The words are
@@ -174,18 +184,12 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
 TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
   const auto dir = DriveScratchDir();
   ExpectRun(
-      "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3111\n"
-      "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
-      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3111, 50, #10/12/2002#, #10/12/2002#, 0)\n"
-      "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
-      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3111, 1, 0, 0, "
-      "0, "
-      "0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n"
-      "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
-      "TipoNews=1\n"
-      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
-      // The meeting's own draws, whatever the world's days drew before it.
-      "seed 1\n" +
+      std::string(kFreeAgentMeeting) +
+          "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
+          "TipoNews=1\n"
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
+          // The meeting's own draws, whatever the world's days drew before it.
+          "seed 1\n" +
           std::string(kDesk) + kOpenFirstMessage + "label 6 2\nshot " + (dir / "contract.png").string() +
           "\nclick 514 473\nlabel 6 7\nclick 394 473\nlabel 6 7\n" + kClosePopup +
           "sql SELECT Progresso FROM TrattativeContratti\nsql SELECT Sbloccata FROM News WHERE IdForm=3\n",
@@ -210,17 +214,12 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
 // and the agent quotes no wage below zero.
 TEST(NegotiatingTableDrive, AContractMeetingWithTheBudgetSpent) {
   ExpectRun(
-      "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3111\n"
-      "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
-      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3111, 50, #10/12/2002#, #10/12/2002#, 0)\n"
-      "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
-      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3111, 1, 0, 0, "
-      "0, 0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n"
-      "endturn\n"
-      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
-      "sql UPDATE Finanze SET BudgetDisp=-76246 WHERE IdSquadra=1 AND Mese=0\n"
-      // The meeting's own draws, whatever the world's days drew before it.
-      "seed 1\n" +
+      std::string(kFreeAgentMeeting) +
+          "endturn\n"
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
+          "sql UPDATE Finanze SET BudgetDisp=-76246 WHERE IdSquadra=1 AND Mese=0\n"
+          // The meeting's own draws, whatever the world's days drew before it.
+          "seed 1\n" +
           std::string(kDesk) + kOpenFirstMessage +
           "label 6 7\n"
           // One step down the wage spinner, then Offri.
