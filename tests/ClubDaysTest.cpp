@@ -185,8 +185,23 @@ TEST_F(ClubDaysTest, AClubShortOfACentreSignsTheFreeAgentRated75) {
   DbExecute("UPDATE Squadre SET DataSummit=?,CausaSummit=1 WHERE Id=2", g_CurrentDate);
   RunClubDays(30);
   EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=700"), 2);
-  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=300"), 3);
+  // Its first signing is the free agent. (Club 3, which signs the centre
+  // rated 55 meanwhile, may later sell it one of its two centres.)
+  EXPECT_EQ(
+      Int("SELECT RIC1 FROM Trattative WHERE Mittente=2 AND Progresso=100 ORDER BY LastUpdate, Id LIMIT 1"),
+      700);
   EXPECT_GT(Int("SELECT Stipendio FROM Giocatori WHERE IdGiocatore=700"), 0);
+}
+
+TEST_F(ClubDaysTest, AClubCrowdedInARoleLetsItsWeakestGoOnAMarketDay) {
+  // Club 2: five guards in eleven, 101 the weakest; nobody free to sign.
+  for (int k = 1; k <= 5; ++k) AddPlayer(100 + k, 2, 2, 60 + k, 2);
+  const int others[] = {1, 3, 4, 5, 1, 3};
+  for (int k = 0; k < 6; ++k) AddPlayer(110 + k, 2, others[k], 70, 2);
+  DbExecute("UPDATE Giocatori SET ProxUpdate=99999");  // no market review is due
+  RunClubDays(1);
+  EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=101"), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=2 AND Ruolo=2"), 4);
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(ContractTalksTest, PlayerWillingness) {
     int expected, draws;
   };
   const Case cases[] = {
-      {"G80, a star, asked by an A2 club", 2, 1, 80, 0, 0, false, old, 0, 0, 0, 0, 0},
-      {"G79 asked by an A2 club is asked the strength", 2, 1, 79, 0, 0, false, old, 0, 0, 0, 1, 0},
+      {"G81 asked by an A2 club", 2, 1, 81, 0, 0, false, old, 0, 0, 0, 0, 0},
+      {"G80 asked by an A2 club is asked the strength", 2, 1, 80, 0, 0, false, old, 0, 0, 0, 1, 0},
       {"Flessibilita 24: gap of 20", 3, 1, 60, 24, 0, false, old, 0, 0, 0, 1, 0},
       {"Flessibilita 16: gap of 21", 3, 1, 60, 16, 0, false, old, 0, 0, 0, 0, 0},
       {"renewal of a leaving player", 1, 1, 70, 0, -1, true, young, longContract, 0, 0, -1, 0},

@@ -77,7 +77,7 @@ TEST(DiskFullDrive, AvantiWithoutRoomLeavesTheGamePlayedCountedInTheStandings) {
   EXPECT_EQ(
       DriveLines(run.out),
       (std::vector<std::string>{
-          "score 82-67", "pieno", "7007", day, "invariants ok", "1", "1", "0", "0", day, "invariants ok", "1",
+          "score 95-88", "pieno", "7007", day, "invariants ok", "1", "1", "0", "0", day, "invariants ok", "1",
           "1", "date 13-10-2002 season 2002 manager 1 result 2 screen 100", "invariants ok", "1", "1"}))
       << run.out;
 }

@@ -21,7 +21,8 @@ TEST_F(FinanceBudgets, WageLimitsAreSharesOfTheAvailableBudgetCappedAtOneAndAHal
       {2000000, 1, 1500000}, {2000000, 2, 1200000}, {2000000, 3, 1125000}, {2000000, 4, 1050000},
       {2000000, 5, 975000},  {2000000, 6, 750000},  {800000, 1, 800000},   {800000, 2, 640000},
       {800000, 3, 600000},   {800000, 4, 560000},   {800000, 5, 520000},   {800000, 6, 400000},
-      {-300000, 2, -240000}, {800000, 0, 0},        {800000, 7, 0},
+      {800000, 0, 0},        {800000, 7, 0},        {-300000, 2, 0},  // a budget spent leaves no wage to
+                                                                      // offer, not one below nothing
   };
   for (const auto& c : kCases) {
     DbExecute("DELETE FROM Finanze");

@@ -56,7 +56,9 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "sql UPDATE Trattative SET ProxUpdate=#10/16/2002# WHERE ID=904\nsql DELETE FROM News WHERE "
           "Utente=1\n"
           "endturn\nsql SELECT IdForm, IdAssociato, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
-          "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdAssociato=904)\n" +
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdAssociato=904)\n"
+          // The meeting's own draws, whatever the world's days drew before it.
+          "seed 1\n" +
           kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting3.png") +
           // Chiedi soldi, then Accetta.
           "click 474 473\nlabel 6 3\nclick 614 473\nlabel 6 3\n" + shot("meeting3end.png") + kClosePopup +
@@ -73,14 +75,15 @@ TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
           "6",
           "Libertas Roccamora",
           "Polisportiva Castelvento",
-          "Grazie per averci ricevuto, Manager 1. Vorremmo portare Valerio Ferri alla Libertas Roccamora: la "
-          "nostra proposta \xC3\xA8 \xE2\x82\xAC 50.000.",
-          "Capisco le sue richieste, signor 1. Ecco la nostra nuova offerta per Valerio Ferri: \xE2\x82\xAC "
-          "140.000. Di pi\xC3\xB9 non possiamo fare.",
-          "Benissimo, signor 1: affare fatto! Ora resta da trovare l'accordo sul contratto con Valerio "
-          "Ferri.",
+          "Sar\xC3\xB2 diretto, signor 1: la Libertas Roccamora vuole Valerio Ferri e mette sul piatto "
+          "\xE2\x82\xAC 50.000. Credo sia un'offerta seria.",
+          "Abbiamo rivisto la nostra proposta: per Valerio Ferri siamo pronti a offrirvi \xE2\x82\xAC "
+          "130.000. "
+          "Mi sembra un passo importante verso di voi.",
+          "Siamo felici che abbia accettato. Stringiamoci la mano: adesso la parola passa ai giocatori e ai "
+          "loro procuratori.",
           "0",
-          "50\t140000",  // the revised money is the deal's
+          "50\t130000",  // the revised money is the deal's
           "1",
           "-1",
       },
@@ -123,7 +126,9 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           "sql UPDATE Trattative SET ProxUpdate=#10/16/2002#\nsql DELETE FROM News WHERE Utente=1\n" +
           kDesk + "endturn\n" +
           "sql SELECT IdForm, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
-          "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdForm=4)\n" +
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdForm=4)\n"
+          // The meeting's own draws, whatever the world's days drew before it.
+          "seed 1\n" +
           kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting2.png") +
           // A player worth more than the raised money (rated 65), the club's draws pinned
           // so that it leaves the next step to him: one step more money on the spinner,
@@ -150,8 +155,7 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           "6",
           "Polisportiva Castelvento",
           "Sultanyurt Spor",
-          "Benvenuto, signor 1. Il Sultanyurt Spor considera Alexandre Barbier un elemento importante, ma "
-          "siamo disposti ad ascoltare. Cosa ci offre?",
+          "Piacere, Kaan Akin. Veniamo al dunque: lei vuole Alexandre Barbier. Ci dica a quali condizioni.",
           "Chiudiamo qui per oggi. Se vorr\xC3\xA0 riprendere il discorso su Alexandre Barbier, sar\xC3\xA0 "
           "lei a proporci un nuovo incontro.",
           "3\t10000",  // the meeting ends without an agreement: his club waits for his next proposal
@@ -163,6 +167,16 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
 
+// The manager's talk with the free agent 3111 (flexible enough to object
+// rather than end a meeting), whose meeting is on 16 October.
+constexpr const char* kFreeAgentMeeting =
+    "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3111\n"
+    "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
+    "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3111, 50, #10/12/2002#, #10/12/2002#, 0)\n"
+    "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
+    "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES "
+    "(903, 3111, 1, 0, 0, 0, 0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n";
+
 // A contract meeting with a free agent, from the desk's message on its day:
 // an offer too low (a player flexible enough to object rather than end the
 // meeting), then the manager walks away and closes the pop-up. The words are
@@ -170,18 +184,12 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
 TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
   const auto dir = DriveScratchDir();
   ExpectRun(
-      "sql UPDATE Giocatori SET Flessibilita=100 WHERE IdGiocatore=3111\n"
-      "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "
-      "LastUpdate, ProxUpdate) VALUES (903, 1, 0, 2, 3111, 50, #10/12/2002#, #10/12/2002#, 0)\n"
-      "sql INSERT INTO TrattativeContratti (IDTrattativa, IDGiocatore, IDSquadra, IDSquadraAttuale, Status, "
-      "Stipendio, Anni, Clausola, Incontri, Progresso, LastUpdate, ProxUpdate) VALUES (903, 3111, 1, 0, 0, "
-      "0, "
-      "0, 0, 0, 1, #10/12/2002#, #10/16/2002#)\n"
-      "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
-      "TipoNews=1\n"
-      "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
-      // The meeting's own draws, whatever the world's days drew before it.
-      "seed 1\n" +
+      std::string(kFreeAgentMeeting) +
+          "endturn\nsql SELECT IdForm, IdAssociato, IdGiocatore6, Sbloccata FROM News WHERE Utente=1 AND "
+          "TipoNews=1\n"
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
+          // The meeting's own draws, whatever the world's days drew before it.
+          "seed 1\n" +
           std::string(kDesk) + kOpenFirstMessage + "label 6 2\nshot " + (dir / "contract.png").string() +
           "\nclick 514 473\nlabel 6 7\nclick 394 473\nlabel 6 7\n" + kClosePopup +
           "sql SELECT Progresso FROM TrattativeContratti\nsql SELECT Sbloccata FROM News WHERE IdForm=3\n",
@@ -199,6 +207,37 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
       },
       dir);
   EXPECT_TRUE(std::filesystem::exists(dir / "contract.png"));
+}
+
+// The same meeting when the club's available budget is spent (below zero):
+// the pop-up says so before any offer, the wage goes no lower than nothing,
+// and the agent quotes no wage below zero.
+TEST(NegotiatingTableDrive, AContractMeetingWithTheBudgetSpent) {
+  ExpectRun(
+      std::string(kFreeAgentMeeting) +
+          "endturn\n"
+          "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
+          "sql UPDATE Finanze SET BudgetDisp=-76246 WHERE IdSquadra=1 AND Mese=0\n"
+          // The meeting's own draws, whatever the world's days drew before it.
+          "seed 1\n" +
+          std::string(kDesk) + kOpenFirstMessage +
+          "label 6 7\n"
+          // One step down the wage spinner, then Offri.
+          "click 262 233\nclick 514 473\nlabel 6 7\nsql SELECT Stipendio FROM TrattativeContratti\n",
+      {
+          "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
+          "6",
+          "Grazie per l'invito. Legrand \xC3\xA8 disposto ad ascoltarvi, ma le sue condizioni sono chiare: "
+          "vuole "
+          "essere una delle giovani promesse, chiede 150.000 Euro a stagione e un contratto per un numero di "
+          "stagioni pari a 5. Il budget disponibile \xC3\xA8 esaurito: non c'\xC3\xA8 margine per offrire "
+          "uno "
+          "stipendio.",
+          "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
+          "150.000 Euro.",
+          "0",
+      },
+      DriveScratchDir());
 }
 
 // An exchange agreed on 11 July by the manager of the Kentavros Thessira:

@@ -1,7 +1,11 @@
 // Releasing players: the squad limit, the money and what is deleted.
 
+#include <string>
+#include <vector>
+
 #include "ClubTestWorld.h"
 #include "club/PlayerReleases.h"
+#include "market/TransferProgress.h"
 
 namespace {
 
@@ -106,6 +110,51 @@ TEST_F(PlayerReleasesTest, AReleaseOnTheFirstOfJulySavesAWholeYear) {
   ReleasePlayers(0);
   EXPECT_EQ(Int("SELECT BudgetDisp FROM Finanze WHERE IdSquadra=1"), 365000);
   EXPECT_EQ(Int("SELECT OUTMercato FROM Finanze WHERE IdSquadra=1"), 0);
+}
+
+// Club 2 holds five guards in eleven, 201 the weakest and 205 the best. The
+// release of its crowded role never takes a player a deal not yet ended
+// names, whoever makes it (the manager's club 1 or club 3), nor the one a
+// deal carried out today brought it: the weakest of the others goes.
+TEST_F(PlayerReleasesTest, ACrowdedRoleLetsGoNobodyItsOpenDealsNameNorTodaysNewcomer) {
+  struct Case {
+    const char* name;
+    int sender, progress;  // a deal for the guards listed, of sender with club 2
+    std::vector<int> named;
+    double lastUpdate;  // days before today the deal was last moved
+    int released;       // 0 for nobody
+  };
+  const Case cases[] = {
+      {"no deal: the weakest", 0, 0, {}, 0, 201},
+      {"the manager's bid for him", kManagerClub, TransferEvaluating, {201}, 0, 202},
+      {"the manager's purchase in its contract talks", kManagerClub, TransferContractTalks, {201}, 0, 202},
+      {"club 3's bid at its meeting", 3, TransferMeetingSet, {201}, 0, 202},
+      {"brought today", 3, TransferCompleted, {201}, 0, 202},
+      {"brought yesterday", 3, TransferCompleted, {201}, 1, 201},
+      {"a bid that failed", 3, TransferPlayerRefused, {201}, 0, 201},
+      // Promised away: four guards stay, and the role is no longer crowded.
+      {"leaving in a deal past its boards", 3, TransferAuthorised, {201}, 0, 0},
+      {"every guard named", kManagerClub, TransferEvaluating, {201, 202, 203, 204, 205}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "News"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    for (int k = 1; k <= 5; ++k) AddPlayer(200 + k, 2, 2, 54 + k, 2);
+    const int others[] = {1, 3, 4, 5, 1, 3};
+    for (int k = 0; k < 6; ++k) AddPlayer(206 + k, 2, others[k], 70, 2);
+    for (int player : c.named) {
+      const int deal = AddNegotiation(c.sender, 2, player, c.progress);
+      DbExecute("UPDATE Trattative SET LastUpdate=? WHERE Id=?", g_CurrentDate - c.lastUpdate, deal);
+    }
+    MarkWeakestForRelease(2, 4);
+    ReleasePlayers(0);
+    EXPECT_EQ(Int("SELECT COALESCE(MAX(IdGiocatore),0) FROM Giocatori WHERE IdSquadra=0"), c.released)
+        << c.name;
+    // A deal still open lives on.
+    if (c.progress != TransferPlayerRefused && c.progress != TransferCompleted) {
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM Trattative"), int(c.named.size())) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(TransferCompletionTest, AComputerClubsBoardKeepsEveryRoleAndCrowdsNoneAnd
   // club outside the leagues) hold two players of each role but centres, and
   // their centres; the buyer asks for the centre 4000, offering its player
   // 3000 or money. The manager follows 4000: he reads every refusal.
-  enum Pending { kNone, kSellerSellsACentre, kBuyerGetsACentre };
+  enum Pending { kNone, kSellerSellsACentre, kBuyerGetsACentre, kBuyerSwapsCentres };
   struct Case {
     const char* name;
     int buyer, buyerCentres, sellerCentres;
@@ -109,6 +109,8 @@ TEST_F(TransferCompletionTest, AComputerClubsBoardKeepsEveryRoleAndCrowdsNoneAnd
       {"a fifth centre", kForeignClub, 4, 2, 0, 4, 50, kNone, TransferSenderBoardVeto, "1:96:6"},
       {"a fifth centre, one on its way", kForeignClub, 3, 2, 0, 4, 50, kBuyerGetsACentre,
        TransferSenderBoardVeto, "1:96:6"},
+      {"a fourth centre, an exchange of centres past its boards", kForeignClub, 3, 2, 0, 4, 50,
+       kBuyerSwapsCentres, TransferOfficial, ""},
       {"a centre for one of five", kForeignClub, 4, 2, 5, 4, 50, kNone, TransferOfficial, ""},
       {"the buyer's last guard for a centre", kForeignClub, 2, 2, 2, 4, 50, kNone, TransferSenderBoardVeto,
        "1:96:5"},
@@ -138,9 +140,10 @@ TEST_F(TransferCompletionTest, AComputerClubsBoardKeepsEveryRoleAndCrowdsNoneAnd
     if (c.offeredRole == 2) DbExecute("UPDATE Giocatori SET Ruolo=1 WHERE Ruolo=2 AND IdSquadra=?", c.buyer);
     AddPlayer(3000, c.buyer, c.offeredRole == 0 ? 1 : c.offeredRole, 50);
     if (c.pending == kSellerSellsACentre) AddDeal(kRivalClub, c.seller, 4001, 0, 0, TransferAuthorised);
-    if (c.pending == kBuyerGetsACentre) {
+    if (c.pending == kBuyerGetsACentre || c.pending == kBuyerSwapsCentres) {
       AddPlayer(2000, kRivalClub, 5, 50);
-      AddDeal(c.buyer, kRivalClub, 2000, 0, 0, TransferOfficial);
+      const bool swap = c.pending == kBuyerSwapsCentres;
+      AddDeal(c.buyer, kRivalClub, 2000, swap ? 3200 : 0, 0, swap ? TransferAuthorised : TransferOfficial);
     }
     Follow(4000);
     const int id = AddDeal(c.buyer, c.seller, 4000, c.offeredRole == 0 ? 0 : 3000, 0, TransferAgreed);
@@ -157,16 +160,18 @@ TEST_F(TransferCompletionTest, DealsNotYetCarriedOutCountInTheSquadSize) {
     const char* name;
     int senderSquad;  // the sender of the checked deal gets one player, gives none
     int otherProgress;
-    bool otherGives;  // the other deal takes one of his players instead of bringing one
+    int otherGives, otherBrings;  // the other deal takes 3000, brings 5002
     int progress;
   };
   const Case cases[] = {
-      {"13 with an official deal bringing one", 13, TransferOfficial, false, TransferSenderBoardVeto},
-      {"13 with an authorised deal bringing one", 13, TransferAuthorised, false, TransferSenderBoardVeto},
-      {"12 with an official deal bringing one", 12, TransferOfficial, false, TransferOfficial},
-      {"13 with a completed deal", 13, TransferCompleted, false, TransferOfficial},
-      {"14 with an official deal taking one", 14, TransferOfficial, true, TransferOfficial},
-      {"14 with an authorised deal taking one", 14, TransferAuthorised, true, TransferSenderBoardVeto},
+      {"13 with an official deal bringing one", 13, TransferOfficial, 0, 1, TransferSenderBoardVeto},
+      {"13 with an authorised deal bringing one", 13, TransferAuthorised, 0, 1, TransferSenderBoardVeto},
+      {"12 with an official deal bringing one", 12, TransferOfficial, 0, 1, TransferOfficial},
+      {"13 with a completed deal", 13, TransferCompleted, 0, 1, TransferOfficial},
+      {"14 with an official deal taking one", 14, TransferOfficial, 1, 0, TransferOfficial},
+      {"14 with an authorised deal taking one", 14, TransferAuthorised, 1, 0, TransferSenderBoardVeto},
+      // An exchange is carried out whole: one for one leaves the squad as it is.
+      {"13 with an authorised exchange of one for one", 13, TransferAuthorised, 1, 1, TransferOfficial},
   };
   for (const Case& c : cases) {
     for (const char* table : {"Giocatori", "Trattative", "News"})
@@ -174,12 +179,13 @@ TEST_F(TransferCompletionTest, DealsNotYetCarriedOutCountInTheSquadSize) {
     AddSquad(kForeignClub, 3000, c.senderSquad);
     AddSquad(4, 4000, 10);
     AddSquad(5, 5000, 10);
-    // The other deal, with club 5: it brings the small forward 5002 or takes
-    // 3000 (with the playmaker 4000, no role of the squad passes four).
-    if (c.otherGives)
-      AddDeal(5, kForeignClub, 3000, 0, 0, c.otherProgress);
+    // The other deal, with club 5: it brings the small forward 5002, takes
+    // 3000, or both (with the playmaker 4000, no role of the squad passes
+    // four).
+    if (c.otherBrings)
+      AddDeal(kForeignClub, 5, 5002, c.otherGives ? 3000 : 0, 0, c.otherProgress);
     else
-      AddDeal(kForeignClub, 5, 5002, 0, 0, c.otherProgress);
+      AddDeal(5, kForeignClub, 3000, 0, 0, c.otherProgress);
     const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferAuthorised);
     TrattativeRow24b row;
     OpenDeal(row, id);

@@ -132,6 +132,49 @@ TEST_F(TransferTalksTest, TheAgreedListIsReadOncePerDay) {
   EXPECT_EQ(g_AgreedPlayers, std::vector<int>{303});
 }
 
+// A computer club asks for nobody who would refuse to move to it, and not a
+// second time for a player while its first deal for him is open. Club 2
+// plays in Serie A2 and is rated 90, club 4 is rated 60; club 3 keeps a
+// playmaker when it sells 301.
+TEST_F(TransferTalksTest, AComputerClubBidsForNobodyWhoWouldRefuseItNorTwiceForOnePlayer) {
+  AddPlayer(304, kForeignClub, 1, 50);
+  struct Case {
+    const char* name;
+    int sender, rating;
+    int earlier;  // the progress of the sender's earlier deal for him, 0 for none
+    int opened;
+  };
+  const Case cases[] = {
+      {"rated 81, to Serie A2", kRivalClub, 81, 0, 0},
+      {"rated 80, to Serie A2: he is asked the strength question", kRivalClub, 80, 0, 1},
+      {"rated 62, to a club rated 90: too strong for him", kRivalClub, 62, 0, 0},
+      {"rated 63, to a club rated 90", kRivalClub, 63, 0, 1},
+      {"an earlier deal in its contract talks", 4, 75, TransferContractTalks, 0},
+      {"an earlier deal past its boards", 4, 75, TransferAuthorised, 0},
+      {"an earlier deal the player refused", 4, 75, TransferPlayerRefused, 1},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Trattative", "TrattativeContratti", "News"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    DbExecute("UPDATE Giocatori SET Generale=? WHERE IdGiocatore=301", c.rating);
+    if (c.earlier != 0) AddNegotiation(c.sender, kForeignClub, 301, 0, 0, c.earlier);
+    TransferOffer offer{301, 0, 0, 0, 0, 0, 100000};
+    EXPECT_EQ(OpenTransferNegotiation(c.sender, offer, 0, 0, 1), c.opened) << c.name;
+    EXPECT_EQ(Count("Trattative"), (c.earlier != 0) + c.opened) << c.name;
+  }
+}
+
+// A computer club opens no deal that the seller's board would refuse once
+// every player had agreed: club 3's only centre stays, one of two may go.
+TEST_F(TransferTalksTest, AComputerClubAsksForNoSellersOnlyCentre) {
+  AddPlayer(306, kForeignClub, 5, 60);
+  TransferOffer centre{306, 0, 0, 0, 0, 0, 100000};
+  EXPECT_EQ(OpenTransferNegotiation(4, centre, 0, 0, 1), 0);
+  EXPECT_EQ(Count("Trattative"), 0);
+  AddPlayer(307, kForeignClub, 5, 60);
+  EXPECT_EQ(OpenTransferNegotiation(4, centre, 0, 0, 1), 1);
+}
+
 TEST_F(TransferTalksTest, OffersThatOpenNothing) {
   TransferOffer noPlayer{0, 301, 0, 0, 0, 0, 100000};
   EXPECT_EQ(OpenTransferNegotiation(kManagerClub, noPlayer, 0, 0, 1), 0);

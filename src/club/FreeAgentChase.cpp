@@ -37,8 +37,7 @@
 
 namespace {
 
-constexpr int kGoodRating = 70;     // a free agent rated this much is sought
-constexpr int kPlayableSquad = 10;  // a club of fewer players cannot take the court
+constexpr int kGoodRating = 70;  // a free agent rated this much is sought
 
 #define FreeAgentRow_COLUMNS(C)          \
   C(IdGiocatore, DbInt, "IdGiocatore")   \
@@ -197,45 +196,12 @@ bool AnyComputerClub(const std::string& ids) {
   return false;
 }
 
-#define SquadPlayerRow_COLUMNS(C)      \
-  C(IdGiocatore, DbInt, "IdGiocatore") \
-  C(Ruolo, DbInt, "Ruolo")
-DB_RECORD(SquadPlayerRow)
-
-// Marks for the day's releases the weakest player of the club's most
-// crowded role, when it holds more than four of it, counting neither them
-// nor the squad's players that its deals past their boards take away.
-void LetWeakestOfCrowdedRoleGo(int club) {
-  SquadPlayerRow staying;
-  staying.Open(
-      "SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=? AND NOT EXISTS (SELECT 1 FROM Trattative "
-      "WHERE Progresso IN (?,?) AND TipoTrattativa<>? AND Giocatori.IdGiocatore IN "
-      "(RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) ORDER BY Generale,IdGiocatore",
-      club, int(TransferAuthorised), int(TransferOfficial), int(NegotiationRenewal));
-  std::vector<std::pair<int, int>> weakestFirst;  // id, role
-  std::map<int, int> roles;
-  for (; !staying.Eof(); staying.MoveNext()) {
-    weakestFirst.emplace_back(staying.IdGiocatore, staying.Ruolo);
-    ++roles[staying.Ruolo];
-  }
-  if (int(weakestFirst.size()) <= kPlayableSquad) return;
-  int most = 0;
-  for (const auto& [role, count] : roles) most = std::max(most, count);
-  if (most <= kMostOfARole) return;
-  for (const auto& [id, role] : weakestFirst) {
-    if (roles[role] == most) {
-      DbExecute("UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=?", int(FutureRelease), id);
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 void LetCrowdedRolesGo() {
   for (const auto& [club, squad] : RecentSquadCensus()) {
     if (squad.mostOfARole > kMostOfARole && squad.players > kPlayableSquad && UserSlotOfTeam(club) < 1)
-      LetWeakestOfCrowdedRoleGo(club);
+      MarkWeakestForRelease(club, kMostOfARole);
   }
 }
 

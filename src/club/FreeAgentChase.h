@@ -25,5 +25,6 @@ void FillShortSquads();
 // Every market day, a computer club holding more than four players of a
 // role, whatever deal left it so, lets the weakest of its most crowded role
 // go with the day's releases while it keeps ten or more (the players its
-// deals past their boards take away not counted).
+// deals past their boards take away not counted), sparing the players named
+// in its deals not yet ended and those a deal brought it today.
 void LetCrowdedRolesGo();

@@ -2,8 +2,13 @@
 
 #include "club/PlayerReleases.h"
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/DbConnection.h"
@@ -18,6 +23,12 @@
 #include "squad/Lineup.h"
 
 namespace {
+
+#define StayingPlayerRow_COLUMNS(C)    \
+  C(IdGiocatore, DbInt, "IdGiocatore") \
+  C(Ruolo, DbInt, "Ruolo")             \
+  C(Spared, DbInt, "Spared")
+DB_RECORD(StayingPlayerRow)
 
 // Player-contract news (Sottogruppo).
 constexpr int kNewsReleaseRefused = 0;
@@ -70,6 +81,40 @@ void ReleaseNow(GiocatoriRow21& player) {
 }
 
 }  // namespace
+
+void MarkWeakestForRelease(int club, int mostOfARole) {
+  // Any deal naming him that is not yet ended, or one carried out today.
+  StayingPlayerRow staying;
+  staying.Open(
+      std::string("SELECT IdGiocatore, Ruolo, EXISTS (SELECT 1 FROM Trattative WHERE (Progresso IN (") +
+          kOpenDealStates +
+          ") OR (Progresso=? AND LastUpdate>=?)) AND Giocatori.IdGiocatore IN "
+          "(RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) AS Spared FROM Giocatori WHERE IdSquadra=? AND Futuro<>? "
+          "AND NOT EXISTS (SELECT 1 FROM Trattative WHERE Progresso IN (?,?) AND TipoTrattativa<>? AND "
+          "Giocatori.IdGiocatore IN (RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) ORDER BY Generale,IdGiocatore",
+      int(TransferCompleted), std::floor(g_CurrentDate), club, int(FutureRelease), int(TransferAuthorised),
+      int(TransferOfficial), int(NegotiationRenewal));
+  std::vector<std::pair<int, int>> candidates;  // id, role, weakest first
+  std::map<int, int> roles;
+  int players = 0;
+  for (; !staying.Eof(); staying.MoveNext()) {
+    ++players;
+    ++roles[staying.Ruolo];
+    if (!staying.Spared) candidates.emplace_back(staying.IdGiocatore, staying.Ruolo);
+  }
+  if (players <= kPlayableSquad) return;
+  std::set<int, std::greater<int>> crowding;  // the sizes of the roles that may let one go, most first
+  for (const auto& [role, count] : roles) {
+    if (count > mostOfARole) crowding.insert(count);
+  }
+  for (int count : crowding) {
+    for (const auto& [id, role] : candidates) {
+      if (roles[role] != count) continue;
+      DbExecute("UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=?", int(FutureRelease), id);
+      return;
+    }
+  }
+}
 
 void ReleasePlayers(int player) {
   GiocatoriRow21 rows;

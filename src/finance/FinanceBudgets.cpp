@@ -141,7 +141,7 @@ int MaxWageOffer(int team, int level) {
   if (level < 1 || level > 6) return 0;
   FinanzeRow23 yearly;
   if (!OpenYearlyRow(yearly, team, g_SeasonYear)) return 0;
-  const int64_t budget = std::min<int64_t>(yearly.BudgetDisp, kWageOfferCap);
+  const int64_t budget = std::clamp<int64_t>(yearly.BudgetDisp, 0, kWageOfferCap);
   return static_cast<int>(budget * kWageShares[level - 1] / 100);
 }
 

@@ -31,8 +31,9 @@ int StaffWages(int team);
 // season that starts in seasonYear.
 int64_t WagesToSeasonEnd(int64_t yearly, double from, int seasonYear);
 // The highest yearly wage the club may offer for a role level 1..6: a share
-// of BudgetDisp (at most 1,500,000); 0 for another level or without a
-// yearly row. A negative BudgetDisp gives a negative limit.
+// of BudgetDisp (at most 1,500,000); 0 for another level, without a
+// yearly row, or when the budget is spent (a BudgetDisp below zero, which
+// would give a limit below the lowest wage, nothing).
 int MaxWageOffer(int team, int level);
 // What releasing a player now costs: half a yearly wage for the first year
 // still covered, 38 % for the second, 26 % for the third, each in proportion

@@ -47,6 +47,9 @@ constexpr int kYearsSpinner = 2;
 constexpr int kClauseBox = 1;
 
 constexpr int kWageStep = 10000;
+// Said before any offer when the club's budget leaves no wage to offer.
+constexpr const char* kNoWageRoom =
+    "Il budget disponibile \xE8 esaurito: non c'\xE8 margine per offrire uno stipendio.";
 constexpr int kStarterItem = 1;  // "Titolare"
 constexpr int kStatusItems = 5;
 
@@ -81,12 +84,23 @@ void HoldMeetingStep(int action) {
   EndContractTalkIfConcluded(reply);
 }
 
+// The agent's words, and when the budget leaves no wage to offer (a top of
+// nothing) the note that says so; a note put there before goes first.
+std::string WithNoWageNote(std::string words, int maximum) {
+  if (const auto note = words.find(kNoWageRoom); note != std::string::npos)
+    words.erase(note > 0 ? note - 1 : note);
+  if (maximum > 0) return words;
+  return words.empty() ? std::string(kNoWageRoom) : words + " " + kNoWageRoom;
+}
+
 void OnContractStatusChosen() {
   const ComboBox* status = g_PopupLayer->FindComboBox(kStatusBox);
   Spinner* wage = g_PopupLayer->FindSpinner(kWageSpinner);
-  if (!status || !wage) return;
+  const Label* reply = PopupLabel(kReplyLabel);
+  if (!status || !wage || !reply) return;
   wage->maximum = MaxWageOffer(g_ManagerTeam[Slot()], status->selectedIndex + 1) / kWageStep;
   wage->value = std::min(wage->value, wage->maximum);
+  SetLabel(kReplyLabel, WithNoWageNote(reply->text, wage->maximum));
 }
 
 void OnContractOfferClicked() {
@@ -160,7 +174,8 @@ void FillContractPopup() {
   SetLabel(kRequestedWageLabel, money);
   SetLabel(kRequestedYearsLabel, std::to_string(e.RequestedYears));
   SetLabel(kRequestedClauseLabel, e.RequestedClause ? "Si" : "No");
-  SetLabel(kReplyLabel, g_QueryText);
+  const Spinner* wage = g_PopupLayer->FindSpinner(kWageSpinner);
+  SetLabel(kReplyLabel, WithNoWageNote(g_QueryText, wage ? wage->maximum : 0));
 }
 
 }  // namespace

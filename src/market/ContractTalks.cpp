@@ -56,7 +56,9 @@ void CloseOpenTalksOfNegotiation(int negotiation) {
 }
 
 bool PlayerWillMove(int generale, int flessibilita, int clubGenerale, int clubGirone) {
-  if (generale >= kStarRating && clubGirone == kSecondDivision) return false;
+  // Only a player rated above a star's 80 turns Serie A2 down outright; an
+  // 80 is asked the strength question.
+  if (generale > kStarRating && clubGirone == kSecondDivision) return false;
   return clubGenerale - 7 - flessibilita / 8 - generale <= kStrengthGapLimit;
 }
 

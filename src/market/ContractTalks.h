@@ -60,8 +60,8 @@ double NextMeetingDate(int clubA, int clubB);
 void CloseOpenTalksOfNegotiation(int negotiation);
 
 // Whether a player (his Generale and Flessibilita) agrees to talk about a
-// move to a club of this Generale and Girone: a star does not go down to
-// Serie A2, and nobody talks to a club far stronger than he is.
+// move to a club of this Generale and Girone: a player rated above 80 does
+// not go down to Serie A2, and nobody talks to a club far stronger than he is.
 bool PlayerWillMove(int generale, int flessibilita, int clubGenerale, int clubGirone);
 
 // Whether the player of the talk current in `talk` agrees to talk: for a move

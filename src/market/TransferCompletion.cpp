@@ -146,26 +146,31 @@ int SquadTest(const TrattativeRow24b& row, int club, int gives, int receives) {
   return kPassed;
 }
 
-// A player a deal moves for the club: in or out, for sure (an official deal,
-// or the deal being checked) or only if the other board agrees too.
+// A player a deal moves for the club, in or out; `deal` is 0 for the deal
+// being checked, which is certain, then one number for each of the club's
+// other deals past their boards.
 struct RoleMove {
   int player = 0;
   bool in = false;
-  bool certain = false;
+  int deal = 0;
 };
 
 // The players that the deal and the club's other deals past their boards
-// move for the club, the deal's own first.
-std::vector<RoleMove> DealAndPendingMoves(const TrattativeRow24bFields& row, int club) {
+// move for the club, the deal's own first, and which of the deals are
+// certain (the deal being checked and the official ones).
+std::vector<RoleMove> DealAndPendingMoves(const TrattativeRow24bFields& row, int club,
+                                          std::vector<bool>* certain) {
   std::vector<RoleMove> moves;
-  auto add = [&](const TrattativeRow24bFields& deal, bool certain) {
+  auto add = [&](const TrattativeRow24bFields& deal, bool official) {
     const bool sender = deal.Mittente == club;
+    const int number = int(certain->size());
     for (int id : {deal.RIC1, deal.RIC2, deal.RIC3}) {
-      if (id > 0) moves.push_back({id, sender, certain});
+      if (id > 0) moves.push_back({id, sender, number});
     }
     for (int id : {deal.OFF1, deal.OFF2, deal.OFF3}) {
-      if (id > 0) moves.push_back({id, !sender, certain});
+      if (id > 0) moves.push_back({id, !sender, number});
     }
+    certain->push_back(official);
   };
   add(row, true);
   TrattativeRow24b others;
@@ -197,7 +202,8 @@ int RoleTest(const TrattativeRow24bFields& row, int club) {
   if (club <= 0 || IsManagerClub(row.Mittente) || IsManagerClub(row.Destinatario) ||
       (MakesRoomAtSigning(row, club) && ClubSquadSize(club) >= kMaxSquad))
     return kPassed;
-  const std::vector<RoleMove> moves = DealAndPendingMoves(row, club);
+  std::vector<bool> certain;
+  const std::vector<RoleMove> moves = DealAndPendingMoves(row, club, &certain);
   if (moves.empty()) return kPassed;
   const int ofThisDeal =
       CountPlayers(row.RIC1, row.RIC2, row.RIC3) + CountPlayers(row.OFF1, row.OFF2, row.OFF3);
@@ -211,15 +217,14 @@ int RoleTest(const TrattativeRow24bFields& row, int club) {
   players.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=?", club);
   for (; !players.Eof(); players.MoveNext()) ++now[players.Ruolo];
   std::map<int, int> roleOf = RolesOf(moves);
+  std::map<std::pair<int, int>, int> net;  // what each deal does to each role, by (deal, role)
+  for (const RoleMove& move : moves) net[{move.deal, roleOf[move.player]}] += move.in ? 1 : -1;
   std::map<int, PendingMoves> byRole;
   std::map<int, int> change;  // what the deal itself does to each role
-  for (int k = 0; k < int(moves.size()); ++k) {
-    const RoleMove& move = moves[k];
-    const int role = roleOf[move.player];
-    PendingMoves& pending = byRole[role];
-    ++(move.certain ? (move.in ? pending.certainIn : pending.certainOut)
-                    : (move.in ? pending.maybeIn : pending.maybeOut));
-    if (k < ofThisDeal) change[role] += move.in ? 1 : -1;
+  for (const auto& [dealAndRole, players] : net) {
+    const auto [deal, role] = dealAndRole;
+    byRole[role].AddNet(players, certain[deal]);
+    if (deal == 0) change[role] = players;
   }
   for (const auto& [role, delta] : change) {
     const int held = now[role];
@@ -252,44 +257,21 @@ void RefuseDeal(TrattativeRow24b& row, int progress, int code) {
   NewsTransferTalks().PostTalksUpdate(row, code);
 }
 
-// The weakest player of the role the club holds most of, the newcomer
-// counted but not let go, goes with the day's releases: let go here, he
-// would leave negotiations still to be walked today naming a player who is
-// no longer there. Letting go from the most crowded role, the squad keeps
-// every role it holds and crowds none.
-void MarkWeakestForRelease(int club, int newcomer) {
-  SquadPlayerRow squad;
-  squad.Open("SELECT IdGiocatore, Ruolo FROM Giocatori WHERE IdSquadra=? ORDER BY Generale,IdGiocatore",
-             club);
-  std::vector<std::pair<int, int>> weakestFirst;  // id, role
-  std::map<int, int> roles;
-  for (; !squad.Eof(); squad.MoveNext()) {
-    weakestFirst.emplace_back(squad.IdGiocatore, squad.Ruolo);
-    ++roles[squad.Ruolo];
-  }
-  int most = 0;
-  for (const auto& [role, count] : roles) most = std::max(most, count);
-  for (const auto& [id, role] : weakestFirst) {
-    if (id != newcomer && roles[role] == most) {
-      DbExecute("UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=?", int(FutureRelease), id);
-      return;
-    }
-  }
-}
-
 }  // namespace
 
 void PendingMoves::Add(const TrattativeRow24b& deal, int club) {
   const int asked = CountPlayers(deal.RIC1, deal.RIC2, deal.RIC3);
   const int offered = CountPlayers(deal.OFF1, deal.OFF2, deal.OFF3);
-  const bool sender = deal.Mittente == club;
-  const int in = sender ? asked : offered, out = sender ? offered : asked;
-  if (deal.Progresso == TransferOfficial) {
-    certainIn += in;
-    certainOut += out;
+  AddNet(deal.Mittente == club ? asked - offered : offered - asked, deal.Progresso == TransferOfficial);
+}
+
+void PendingMoves::AddNet(int net, bool official) {
+  if (official) {
+    certain += net;
+  } else if (net > 0) {
+    maybeGain += net;
   } else {
-    maybeIn += in;
-    maybeOut += out;
+    maybeLoss -= net;
   }
 }
 
@@ -549,8 +531,9 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
   const bool both = receiverSlot > 0 && senderSlot > 0;
   if (receiverSlot > 0) SettleManagerClub(row.Destinatario, receiverSlot, off, ric, both, receiver, days);
   if (senderSlot > 0) SettleManagerClub(row.Mittente, senderSlot, ric, off, both, sender, days);
+  // The squad keeps every role it holds: a role of one lets nobody go.
   if (MakesRoomAtSigning(row, row.Mittente) && ClubSquadSize(row.Mittente) > kMaxSquad)
-    MarkWeakestForRelease(row.Mittente, row.RIC1);
+    MarkWeakestForRelease(row.Mittente, 1);
 }
 
 namespace {

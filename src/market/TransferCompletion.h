@@ -30,18 +30,23 @@ constexpr int kMaxSquad = 14;  // a club registers no more players
 // chase passes over a free agent of such a role while it has room.
 constexpr int kMostOfARole = 4;
 
-// The players that a club's deals past their boards, not yet carried out,
-// bring in and take away: an official deal's for sure, an authorised one's
-// only if the sender's board agrees too.
+// What a club's deals past their boards, not yet carried out, do to its
+// squad (or to a role of it): an official deal's for sure, an authorised
+// one's only if the sender's board agrees too. A deal is carried out whole
+// or not at all, so the players it brings and those it takes away count
+// together: an exchange of one for one leaves the squad as it is.
 struct PendingMoves {
-  int certainIn = 0, certainOut = 0;
-  int maybeIn = 0, maybeOut = 0;
+  int certain = 0;    // what the official deals bring, less what they take away
+  int maybeGain = 0;  // what the authorised deals that bring more than they take could add
+  int maybeLoss = 0;  // what those that take more than they bring could take away
   // Adds what the deal (authorised or official) moves for the club.
   void Add(const TrattativeRow24b& deal, int club);
+  // Adds a deal that brings `net` players (fewer than none: takes them away).
+  void AddNet(int net, bool official);
   // The most and the fewest players a squad of `players` can have once
   // the deals are carried out.
-  int Most(int players) const { return players + certainIn - certainOut + maybeIn; }
-  int Least(int players) const { return players + certainIn - certainOut - maybeOut; }
+  int Most(int players) const { return players + certain + maybeGain; }
+  int Least(int players) const { return players + certain - maybeLoss; }
 };
 // Every club's squad as its board counts it against the 14: its players
 // and the most its deals past their boards can bring it, by club.

@@ -165,8 +165,11 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
         news = false;  // the veto was announced
         break;
       }
+      // Dated today before the players move: a club lets go nobody the
+      // deal brought it today.
       row.SetField("Progresso", int(TransferCompleted));
       row.SetField("ProxUpdate", 0.0);
+      row.SetField("LastUpdate", g_CurrentDate);
       row.Update();
       row.RefreshRow();
       MoveTransferredPlayers(row);

@@ -34,3 +34,11 @@ enum TransferProgress {
   TransferPlayerSignedElsewhere = 98,
   TransferCompleted = 100,
 };
+
+// The states of a deal not yet ended, from the first bid to the day it is
+// carried out, as the list of an IN clause.
+constexpr const char* kOpenDealStates = "1,2,3,50,88,90,91,92";
+static_assert(TransferEvaluating == 1 && TransferMeetingSet == 2 && TransferAwaitingMeeting == 3 &&
+                  TransferContractTalks == 50 && TransferContractTalksLong == 88 && TransferAgreed == 90 &&
+                  TransferAuthorised == 91 && TransferOfficial == 92,
+              "kOpenDealStates lists the open states");

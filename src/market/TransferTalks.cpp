@@ -3,8 +3,10 @@
 #include "market/TransferTalks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "db/QueryText.h"
+#include "db/RecordsClubs.h"
 #include "db/RecordsMarket.h"
 #include "db/RecordsPlayers.h"
 #include "market/ContractTalks.h"
@@ -42,6 +44,32 @@ int AgreedPlayerOf(const TransferOffer& offer) {
   return 0;
 }
 
+// Whether a computer club may bid for the players it asks for: each of them
+// would move to it (one who would not refuses it at his contract talk, once
+// both clubs have agreed: a sale that fails where the seller cannot see it
+// coming), and none is in a deal of the club's still open.
+bool ComputerClubMayAsk(int sender, const TransferOffer& offer) {
+  SquadreRow15 club;
+  BaseQueryText(7);
+  club.Open(AppendQueryText("%s WHERE Id=?"), sender);
+  if (club.Eof()) return false;
+  for (int asked : {offer.RIC1, offer.RIC2, offer.RIC3}) {
+    if (asked == 0) continue;
+    GiocatoriRow21 player;
+    BaseQueryText(5);
+    player.Open(AppendQueryText("%s WHERE IdGiocatore=?"), asked);
+    if (player.Eof() || !PlayerWillMove(player.Generale, player.Flessibilita, club.Generale, club.Girone))
+      return false;
+    GiocatoriRow2 open;
+    open.Open(std::string("SELECT COUNT(*),0 FROM Trattative WHERE Mittente=? AND ? IN (RIC1,RIC2,RIC3) AND "
+                          "Progresso IN (") +
+                  kOpenDealStates + ")",
+              sender, asked);
+    if (open.IdGiocatore > 0) return false;
+  }
+  return true;
+}
+
 void PostSignedElsewhere(int player) {
   TrattativeContrattiSquadreRow17 talk;
   BaseQueryText(8);
@@ -71,11 +99,12 @@ int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int
   const int kind = type == NegotiationRenewal ? NegotiationRenewal
                    : receiver > 0             ? NegotiationExchange
                                               : NegotiationFreeAgent;
+  const int senderSlot = UserSlotOfTeam(sender);
+  if (senderSlot < 1 && kind != NegotiationRenewal && !ComputerClubMayAsk(sender, offer)) return 0;
   // A computer club does not open talks that a board would refuse for its
   // roles once every player had agreed terms.
   if (!BoardsKeepTheRoles(sender, receiver, offer, kind, objective)) return 0;
 
-  const int senderSlot = UserSlotOfTeam(sender);
   const int agreed = AgreedPlayerOf(offer);
   if (agreed != 0) {
     if (senderSlot < 1) return 0;

@@ -20,9 +20,9 @@ extern double g_AgreedPlayersDate;
 // money (the rest is cleared in `offer`) and gets its contract talk at once.
 // A human manager's requested players join his favourites. Returns 1 when a
 // row was added; 0 when not: no RIC1, a bid of a computer club for a player
-// already agreed elsewhere, or a bid (not a renewal) for the sender's own
-// player. A manager's bid for an agreed player is stored as
-// TransferPlayerSignedElsewhere with the player's contract news.
+// already agreed elsewhere, who would not move to it or whom a deal of its
+// still open names, or a bid (not a renewal) for the sender's own player. A manager's bid for an agreed
+// player is stored as TransferPlayerSignedElsewhere with the player's contract news.
 int OpenTransferNegotiation(int sender, TransferOffer& offer, int objective, int priority, int type);
 
 // Announces the state now written in `deal` (the news of its progress, code 0).
