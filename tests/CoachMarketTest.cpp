@@ -2,15 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CareerTestWorld.h"
+#include "club/BoardVerdicts.h"
 #include "club/CoachCareer.h"
 #include "club/CoachMarket.h"
+#include "club/CoachRenewals.h"
 #include "club/ManagerCareer.h"
+#include "season/SeasonEnd.h"
 
 namespace {
 
 class CoachMarketWorld : public CareerWorld {
  protected:
+  static std::vector<int> Ints(const std::string& sql) {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rows;
+    DbSelectAsText(sql, &names, &rows);
+    std::vector<int> values;
+    for (const std::vector<std::string>& row : rows) values.push_back(std::stoi(row.at(0)));
+    return values;
+  }
   static int VacancyInt(const char* column, const std::string& where = "1=1") {
     return Int(std::string("SELECT ") + column + " FROM Obiettivi_Allenatori WHERE " + where);
   }
@@ -43,7 +57,8 @@ TEST_F(CoachMarketWorld, DeferredSearchWaitsByTheMonth) {
     SCOPED_TRACE(c.month);
     DbExecute("DELETE FROM Obiettivi_Allenatori");
     SetToday(10, c.month, c.month >= 7 ? 2002 : 2003);
-    for (int i = 0; i < 20; ++i) PublishCoachVacancy(2, 1, VacancyNextSeason, 1, 1, 60, 12, true);
+    // Twenty clubs: a club holds one vacancy for next season.
+    for (int i = 0; i < 20; ++i) PublishCoachVacancy(100 + i, 1, VacancyNextSeason, 1, 1, 60, 12, true);
     EXPECT_GE(Value("SELECT MIN(ProxUpdate) FROM Obiettivi_Allenatori") - g_CurrentDate, c.low);
     EXPECT_LE(Value("SELECT MAX(ProxUpdate) FROM Obiettivi_Allenatori") - g_CurrentDate, c.high);
   }
@@ -251,6 +266,83 @@ TEST_F(CoachMarketWorld, VacancyNowInJanuaryCallsTheBoardToMeetTheNewCoach) {
   EXPECT_EQ(Value("SELECT FineContratto FROM Staff WHERE Squadra=3 AND Ruolo=1"), Day(1, 7, 2004));
 }
 
+// A club seeks one coach for next season: its coach let go in spring, then
+// sacked, or signing elsewhere, leaves the search that stands.
+TEST_F(CoachMarketWorld, AClubHoldsOneNextSeasonVacancy) {
+  SetToday(10, 5, 2003);
+  AddVacancy(3, 1, VacancyNextSeason, 60, Day(20, 5, 2003), 21, 13);
+  PublishCoachVacancy(3, 1, VacancyNextSeason, 120000, 2, 60, 13, false);
+  EXPECT_EQ(Count("Obiettivi_Allenatori WHERE IdSquadra=3"), 1);
+  EXPECT_EQ(VacancyInt("IdAssunto"), 21);
+}
+
+// On 1 July each club ends with one head coach: club 3 signed coach 15 of
+// club 5 (outside the six leagues), club 5 signed coach 22; club 5 is not
+// filled as empty while its coach moves, whichever hiring comes first.
+TEST_F(CoachMarketWorld, ASuccessorTakesThePlaceOfTheCoachWhoMoves) {
+  for (const bool successorFirst : {false, true}) {
+    SCOPED_TRACE(successorFirst);
+    TearDown();
+    SetUp();
+    SetToday(1, 7, 2003);
+    DbExecute("UPDATE Staff SET Futuro=1 WHERE IdStaff=13");
+    DbExecute("UPDATE Staff SET Futuro=2 WHERE IdStaff IN (15,22)");
+    if (successorFirst) AddVacancy(5, 7, VacancyNextSeason, 50, 0, 22, 15);
+    AddVacancy(3, 1, VacancyNextSeason, 60, 0, 15, 13);
+    if (!successorFirst) AddVacancy(5, 7, VacancyNextSeason, 50, 0, 22, 15);
+    EvaluateSeasonPeople();
+    EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Ruolo=1 AND Squadra=3"), std::vector<int>{15});
+    EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Ruolo=1 AND Squadra=5"), std::vector<int>{22});
+    EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=23"), 0) << "the best free coach stays free";
+  }
+}
+
+// The board of a club whose coach for next season has signed renews nobody:
+// on 1 July the successor alone takes the bench.
+TEST_F(CoachMarketWorld, NoRenewalBesideASignedSuccessor) {
+  SetToday(1, 5, 2003);
+  DbExecute("UPDATE Staff SET Futuro=2 WHERE IdStaff=21");
+  AddVacancy(3, 1, VacancyNextSeason, 60, 0, 21, 13);
+  RenewCoachContracts(true);
+  EXPECT_EQ(Value("SELECT FineContratto FROM Staff WHERE IdStaff=13"), Day(1, 7, 2003));
+  EXPECT_EQ(Int("SELECT Stipendio FROM Staff WHERE IdStaff=13"), 100000) << "no raise";
+  SetToday(1, 7, 2003);
+  EvaluateSeasonPeople();
+  EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Ruolo=1 AND Squadra=3"), std::vector<int>{21});
+}
+
+// A manager's club takes no computer coach while he stays, and his board's
+// renewal offer lapses once it has let him go: he leaves on 1 July as the
+// desk said, and the coach it signed takes his bench.
+TEST_F(CoachMarketWorld, AManagersClubHasOneHeadCoach) {
+  SetToday(1, 7, 2003);
+  DbExecute("UPDATE Staff SET Futuro=2 WHERE IdStaff=21");
+  AddVacancy(1, 1, VacancyNextSeason, 60, 0, 21, 13);
+  EvaluateSeasonPeople();
+  EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Ruolo=1 AND Squadra=1"), std::vector<int>{-1});
+  EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=21"), 0);
+
+  TearDown();
+  SetUp();
+  SetToday(1, 5, 2003);
+  RenewCoachContracts(true);  // a trusting board: an offer
+  ASSERT_EQ(Count("News WHERE Gruppo=5 AND Sezione=10 AND Sbloccata=0"), 1);
+  SetToday(10, 5, 2003);
+  SquadreRow15 club;
+  BaseQueryText(7);
+  club.Open(AppendQueryText("%s WHERE Id=1"));
+  ManagerLeavesTeam(1, club, false);  // sacked in May: he stays to the season's end
+  EXPECT_EQ(Count("News WHERE Gruppo=5 AND Sezione=10 AND Sbloccata=0"), 0);
+  AnswerBoardRenewal(1, true);
+  EXPECT_EQ(Value("SELECT FineContratto FROM Staff WHERE IdStaff=-1"), Day(1, 7, 2003));
+  DbExecute("UPDATE Staff SET Futuro=2 WHERE IdStaff=21");
+  DbExecute("UPDATE Obiettivi_Allenatori SET IdAssunto=21 WHERE IdSquadra=1");
+  SetToday(1, 7, 2003);
+  EvaluateSeasonPeople();
+  EXPECT_EQ(g_ManagerTeam[1], 0);
+  EXPECT_EQ(Ints("SELECT IdStaff FROM Staff WHERE Ruolo=1 AND Squadra=1"), std::vector<int>{21});
+}
+
 // The best free coach is a computer coach: a jobless manager's own Staff row
 // is never seated at a club.
 TEST_F(CoachMarketWorld, BestFreeCoachIsNeverAJoblessManager) {
@@ -266,6 +358,20 @@ TEST_F(CoachMarketWorld, BestFreeCoachIsNeverAJoblessManager) {
   DbExecute("UPDATE Staff SET Squadra=-9 WHERE Squadra=0 AND IdStaff>0");
   HireBestFreeCoach(2);
   EXPECT_EQ(Count("Staff WHERE Squadra=2 AND Ruolo=1"), 1) << "nobody free: nothing happens";
+}
+
+// Only an empty bench is filled: not one whose coach is there, nor one whose
+// coach for next season has signed.
+TEST_F(CoachMarketWorld, BestFreeCoachFillsOnlyAnEmptyBench) {
+  HireBestFreeCoach(3);
+  EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=23"), 0);
+  DbExecute("UPDATE Staff SET Squadra=0,Futuro=3 WHERE IdStaff=13");
+  AddVacancy(3, 1, VacancyNextSeason, 60, 0, 12, 13);
+  HireBestFreeCoach(3);
+  EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=23"), 0);
+  DbExecute("DELETE FROM Obiettivi_Allenatori");
+  HireBestFreeCoach(3);
+  EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=23"), 3);
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
        "calendar: competition 1 has a matchday played out of its day"},
       {"INSERT INTO Impegni(Giornata,Data,Competizione,Fase,Girone) VALUES (1,40000,13,1,0),(2,40000,13,1,0)",
        "calendar: a matchday is not later than the one before"},
+      {"UPDATE Staff SET Squadra=1 WHERE IdStaff=(SELECT min(IdStaff) FROM Staff WHERE Ruolo=1 AND "
+       "Squadra=2)",
+       "head coach: a club holds two"},
   };
   for (const BrokenWorld& c : cases) {
     TearDown();
@@ -139,6 +142,20 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
     const std::string broken = FirstBrokenInvariant(db_, 0);
     EXPECT_EQ(broken.rfind(c.named, 0), 0u) << c.sql << "\n gives: " << broken;
   }
+}
+
+// A game saved with two head coaches at a club is read as its load leaves
+// it (the coach hired last keeps the bench, the other is free), and the file
+// stays as it was.
+TEST_F(WorldInvariantsTest, TwoHeadCoachesAtAClubAreReadAsTheLoadPutsThemRight) {
+  Exec(
+      "UPDATE Staff SET Squadra=1, InizioContratto=InizioContratto+1 WHERE IdStaff=(SELECT min(IdStaff) "
+      "FROM Staff WHERE Ruolo=1 AND Squadra=2)");
+  sqlite3_close(db_);
+  db_ = nullptr;
+  EXPECT_EQ(FirstBrokenRuleOfAnyDateInFile(copy_.string()), "");
+  ASSERT_EQ(sqlite3_open(copy_.c_str(), &db_), SQLITE_OK);
+  EXPECT_EQ(FirstBrokenRuleOfAnyDate(db_).rfind("head coach: a club holds two", 0), 0u);
 }
 
 // The first value of the range a rule names ("range: T.C outside L..H" or

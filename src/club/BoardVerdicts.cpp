@@ -182,9 +182,7 @@ int CoachLeavesTeam(StaffSquadreRow33& coach) {
 
 int ManagerLeavesTeam(int slot, SquadreRow15& club, bool replaceNow) {
   const int type = VacancyTypeOfMonth(CurrentMonth());
-  if (replaceNow) {
-    HireBestFreeCoach(club.Id);
-  } else {
+  if (!replaceNow) {
     PublishCoachVacancy(g_ManagerTeam[slot], g_ManagerLeague[slot], type,
                         club.Generale * kVacancySalaryPerRating, 1 + RandomUpTo(4), club.Generale, -slot,
                         false);
@@ -206,6 +204,9 @@ int ManagerLeavesTeam(int slot, SquadreRow15& club, bool replaceNow) {
     ClearManagerClubGlobals(slot);
   }
   if (!manager.Eof()) manager.Update();
+  LapseRenewalOffer(slot);
+  // The free coach takes the bench once the manager has left it.
+  if (replaceNow) HireBestFreeCoach(club.Id);
   NewsCoachCareer news;
   news.PostForManager(NewsLeaves, type, slot, club, 0, 0, 0);
   return type;

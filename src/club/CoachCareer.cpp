@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/RecordsClubs.h"
 #include "season/SeasonGlobals.h"
@@ -29,6 +30,13 @@ void ClearManagerClubGlobals(int slot) {
   g_ManagerLeague[slot] = 0;
   g_ManagerGroup[slot] = 0;
   std::snprintf(g_ManagerTeamName[slot], sizeof g_ManagerTeamName[slot], "%s", kNoClubName);
+}
+
+void LapseRenewalOffer(int slot) {
+  DbExecute(
+      "UPDATE News SET Sbloccata=true WHERE tiponews=1 AND Gruppo=5 AND sottogruppo=0 AND sezione=10 AND "
+      "Utente=?",
+      slot);
 }
 
 std::string VacancyStateColumn(int slot) { return "Utente" + std::to_string(slot); }

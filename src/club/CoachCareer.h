@@ -43,6 +43,9 @@ int RandomUpTo(int k);
 constexpr const char* kNoClubName = "<Nessuna Squadra>";
 // Clears the slot's club globals and shows "<Nessuna Squadra>".
 void ClearManagerClubGlobals(int slot);
+// The board's renewal offer waiting for the manager of the slot lapses: his
+// board has parted with him, or he has signed elsewhere, since it was made.
+void LapseRenewalOffer(int slot);
 // What the boards and the coach market did since the counts were last
 // cleared: read by the benchmarks, never by the game.
 struct CoachCareerCounts {

@@ -230,10 +230,41 @@ void SearchVacancy(Obiettivi_AllenatoriRow13& v) {
   }
 }
 
+bool ClubHasHeadCoach(int club) {
+  StaffSquadreRow33 coach;
+  BaseQueryText(kStaffBase);
+  coach.Open(AppendQueryText("%s WHERE Ruolo=1 AND Staff.Squadra=%d", club));
+  return !coach.Eof();
+}
+
+bool HasNextSeasonVacancy(int club, const char* filter) {
+  Obiettivi_AllenatoriRow13 rows;
+  char sql[320];
+  std::snprintf(sql, sizeof sql, "%s WHERE IdSquadra=%d AND Tipo=2%s", kVacancyColumns, club, filter);
+  rows.Open(sql);
+  return !rows.Eof();
+}
+
 }  // namespace
+
+void ReleaseOtherHeadCoaches(int club, int staffId) {
+  DbExecute(
+      "UPDATE Staff SET Squadra=0, InizioContratto=?, FineContratto=0, Stipendio=0, Futuro=CASE WHEN "
+      "Futuro=2 THEN 2 ELSE 3 END WHERE Ruolo=1 AND IdStaff>0 AND Squadra=? AND IdStaff<>?",
+      g_CurrentDate, club, staffId);
+}
+
+bool SeeksCoachForNextSeason(int club) { return HasNextSeasonVacancy(club, ""); }
+
+bool SignedCoachForNextSeason(int club) { return HasNextSeasonVacancy(club, " AND IdAssunto<>0"); }
 
 void PublishCoachVacancy(int club, int league, int type, int salary, int years, int repAsked, int lastCoach,
                          bool deferred) {
+  // A club seeks one coach for next season: a second reason to part with its
+  // coach (a sacking in spring after the board let him go, or he signs
+  // elsewhere) leaves the search that stands, which would otherwise bring two
+  // new coaches on 1 July.
+  if (type == VacancyNextSeason && SeeksCoachForNextSeason(club)) return;
   int states[kMaxManagers + 1] = {};
   if (lastCoach < 0 && -lastCoach <= kMaxManagers) states[-lastCoach] = VacancyBarred;
   if (type == VacancyCaretaker) years = 1;
@@ -279,8 +310,18 @@ void SearchCoaches() {
 
 void HireCoach(Obiettivi_AllenatoriRow13& vacancy) {
   const Obiettivi_AllenatoriRow13Fields v = vacancy;
+  // A manager's club takes no computer coach while he is there: he left it
+  // this morning if he was leaving.
+  if (UserSlotOfTeam(v.IdSquadra) > 0) {
+    vacancy.Delete();
+    return;
+  }
   GameDateParts date;
   date.SplitCurrentDate();
+  // A coach hired now where the successor for next season has already
+  // signed holds the bench to the season's end, as a caretaker does.
+  const bool untilSeasonEnd =
+      v.Tipo == VacancyCaretaker || (v.Tipo == VacancyNow && SignedCoachForNextSeason(v.IdSquadra));
 
   SquadreRow24 club;
   char sql[512];
@@ -307,12 +348,13 @@ void HireCoach(Obiettivi_AllenatoriRow13& vacancy) {
   coach.Open(AppendQueryText("%s WHERE IdStaff=%d", v.IdAssunto));
   if (coach.Eof()) return;
   ++g_CoachCareerCounts.hirings;
-  if (coach.IdCampionato > kLastLeague) HireBestFreeCoach(coach.Squadra);
+  const int formerClub = coach.Squadra;
+  const bool formerClubOutsideLeagues = coach.IdCampionato > kLastLeague;
   coach.SetField("Staff.Squadra", v.IdSquadra);
   coach.SetField("InizioContratto", g_CurrentDate);
   coach.SetField("Stipendio", v.Stipendio);
-  if (v.Tipo == VacancyCaretaker) {
-    coach.SetField("FineContratto", ContractEndDate(date.Year));
+  if (untilSeasonEnd) {
+    coach.SetField("FineContratto", ContractEndDate(date.SeasonYear + 1));
     if (coach.Futuro != CoachSignedForNextSeason)
       coach.SetField("Futuro", static_cast<int>(CoachLeavingAtSeasonEnd));
   } else {
@@ -320,6 +362,10 @@ void HireCoach(Obiettivi_AllenatoriRow13& vacancy) {
     coach.SetField("Futuro", static_cast<int>(CoachStaying));
   }
   coach.Update();
+  ReleaseOtherHeadCoaches(v.IdSquadra, v.IdAssunto);
+  // The club he leaves outside the six leagues is not left without a coach
+  // (once he is gone, so that it is seen empty).
+  if (formerClubOutsideLeagues) HireBestFreeCoach(formerClub);
   // Read him again with his new club, which the news names.
   BaseQueryText(kStaffBase);
   coach.Open(AppendQueryText("%s WHERE IdStaff=%d", v.IdAssunto));
@@ -330,16 +376,11 @@ void HireCoach(Obiettivi_AllenatoriRow13& vacancy) {
   }
   vacancy.Delete();
 
-  if (v.Tipo == VacancyCaretaker) {
-    Obiettivi_AllenatoriRow13 next;
-    std::snprintf(sql, sizeof sql, "%s WHERE IdSquadra=%d AND Tipo=2", kVacancyColumns, v.IdSquadra);
-    next.Open(sql);
-    if (next.Eof()) {
-      PublishCoachVacancy(v.IdSquadra, v.Nazione, VacancyNextSeason, v.RepMin * kVacancySalaryPerRating,
-                          1 + RandomUpTo(4), v.RepMin, v.IdUltimoAll, false);
-      NewsCoachCareer followUp;
-      followUp.PostForCoach(kNewsCaretakerFollowUp, VacancyCaretaker, coach, 0, 0, 0);
-    }
+  if (v.Tipo == VacancyCaretaker && !SeeksCoachForNextSeason(v.IdSquadra)) {
+    PublishCoachVacancy(v.IdSquadra, v.Nazione, VacancyNextSeason, v.RepMin * kVacancySalaryPerRating,
+                        1 + RandomUpTo(4), v.RepMin, v.IdUltimoAll, false);
+    NewsCoachCareer followUp;
+    followUp.PostForCoach(kNewsCaretakerFollowUp, VacancyCaretaker, coach, 0, 0, 0);
   }
   if (v.Tipo == VacancyNow && date.Month <= 3) {
     SquadreRow15 summit;
@@ -354,6 +395,9 @@ void HireCoach(Obiettivi_AllenatoriRow13& vacancy) {
 }
 
 void HireBestFreeCoach(int club) {
+  // A bench is filled only when empty: not while its coach or manager is
+  // there, nor when the successor for next season has signed.
+  if (club <= 0 || ClubHasHeadCoach(club) || SignedCoachForNextSeason(club)) return;
   GameDateParts date;
   date.SplitCurrentDate();
   StaffSquadreRow33 coach;

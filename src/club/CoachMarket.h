@@ -7,7 +7,8 @@
 
 // Opens (or, for a vacancy now, reuses) a vacancy row of `club`. `lastCoach`
 // is his IdStaff, minus a manager's slot, or 0; he is never a candidate. A
-// deferred vacancy is searched weeks later, by the month.
+// deferred vacancy is searched weeks later, by the month. A club that
+// already seeks its coach for next season opens no second such vacancy.
 void PublishCoachVacancy(int club, int league, int type, int salary, int years, int repAsked, int lastCoach,
                          bool deferred);
 // Lets the offers lapse that wait from clubs no longer playing in Serie A1
@@ -17,8 +18,21 @@ void SearchCoaches();
 // get this job, the club searches again tomorrow and his offer message needs
 // no answer.
 void LapseJobOffer(Obiettivi_AllenatoriRow13& vacancy, int slot);
-// Signs the coach named by the vacancy's IdAssunto and deletes the row.
+// The head coach `staffId` (a coach's IdStaff, or minus a manager's slot)
+// takes the club's bench: its other computer head coaches go to the free
+// coaches from today. A coach who leaves his club for another is gone when
+// his successor arrives, whichever of the two hirings comes first; one
+// signed elsewhere for next season stays signed.
+void ReleaseOtherHeadCoaches(int club, int staffId);
+// The club holds a vacancy for next season; one whose coach for next season
+// has signed.
+bool SeeksCoachForNextSeason(int club);
+bool SignedCoachForNextSeason(int club);
+// Signs the coach named by the vacancy's IdAssunto for its club, where he
+// takes the place of any other head coach (a manager's club takes none), and
+// deletes the row.
 void HireCoach(Obiettivi_AllenatoriRow13& vacancy);
 // Gives the club the free computer head coach of highest reputation; none
-// free: nothing happens.
+// free, or the club not empty (a head coach or manager there, or next
+// season's coach signed): nothing happens.
 void HireBestFreeCoach(int club);

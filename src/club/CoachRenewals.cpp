@@ -31,13 +31,15 @@ constexpr int kNewsRenewalOffer = 10;
 // season, not yet decided, and (unless every club decides today) a league
 // review today. Futuro is bound as Yes/No, so the choice is made here. The
 // unary + keeps SQLite off the role index: the clubs, found first, lead to
-// their few staff rows.
+// their few staff rows. A club already seeking its coach for next season
+// has decided: renewing the one it has would seat two on 1 July.
 std::string ExaminedCoaches(bool allClubs, const char* clubFilter) {
   char sql[1024];
   std::snprintf(
       sql, sizeof sql,
       "FROM Squadre INNER JOIN Staff ON Squadre.Id=Staff.Squadra WHERE +Staff.Ruolo=1 AND Squadre.Id>0 "
-      "AND Staff.FineContratto<=#07/01/%d# AND Staff.Futuro=0%s AND %s",
+      "AND Staff.FineContratto<=#07/01/%d# AND Staff.Futuro=0%s AND %s AND Squadre.Id NOT IN (SELECT "
+      "IdSquadra FROM Obiettivi_Allenatori WHERE Tipo=2)",
       g_SeasonYear + 1, allClubs ? "" : " AND Squadre.ProxUpdate=?", clubFilter);
   return sql;
 }
@@ -138,6 +140,7 @@ void DecideManager(SquadreStaffRow17& row, bool allClubs) {
   if (CommittedElsewhere(slot) || w < 160) {
     row.SetField("Futuro", static_cast<int>(CoachLeavingAtSeasonEnd));
     row.Update();
+    LapseRenewalOffer(slot);
     news.PostForManager(kNewsLeaves, VacancyNextSeason, slot, club, 0, 0, 0);
     PublishCoachVacancy(row.Id, row.IdCampionato, VacancyNextSeason, row.Generale * kVacancySalaryPerRating,
                         1 + RandomUpTo(4), row.Generale, -slot, true);
@@ -169,7 +172,8 @@ void RenewCoachContracts(bool allClubs) {
   OpenExamined(rows, allClubs, computerClubs);
   for (; !rows.Eof(); rows.MoveNext()) DecideComputerCoach(rows, allClubs);
 
-  const std::string ownClubs = "Squadre.Id IN (" + managerClubs + ")";
+  // The managers themselves: their own Staff rows.
+  const std::string ownClubs = "Squadre.Id IN (" + managerClubs + ") AND Staff.IdStaff<0";
   OpenExamined(rows, allClubs, ownClubs);
   for (; !rows.Eof(); rows.MoveNext()) DecideManager(rows, allClubs);
 }

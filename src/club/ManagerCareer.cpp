@@ -137,16 +137,11 @@ void TakeOverNow(int slot, const Obiettivi_AllenatoriRow13Fields& v, UtentiStaff
     ManagerLeavesClub(oldClub, slot);
   }
   ManagerTakesOverClub(v.IdSquadra, slot);
+  ReleaseOtherHeadCoaches(v.IdSquadra, -slot);
   ComputeSeasonBudget(v.IdSquadra);
   OpenFinancePeriodRows(true, slot);
   // Only his own pending renewal offer lapses with his old bench.
-  char sql[200];
-  std::snprintf(
-      sql, sizeof sql,
-      "UPDATE News SET Sbloccata=true WHERE tiponews=1 AND Gruppo=5 AND sottogruppo=0 AND sezione=10 "
-      "AND Utente=%d",
-      slot);
-  DbExecute(sql);
+  LapseRenewalOffer(slot);
   DbExecute("DELETE * FROM Impegni_Utente");
   CopyManagerFixtures();
 }
@@ -157,6 +152,7 @@ void CommitForNextSeason(int slot, Obiettivi_AllenatoriRow13& vacancy, UtentiSta
   vacancy.Update();
   m.SetField("Futuro", static_cast<int>(CoachSignedForNextSeason));
   m.Update();
+  LapseRenewalOffer(slot);
   SquadreRow15 current;
   if (!OpenClub(current, m.Squadra)) return;
   NewsCoachCareer news;
@@ -336,6 +332,9 @@ void AnswerBoardRenewal(int slot, bool accept) {
   // The president speaks for the board.
   board.Open(AppendQueryText("%s WHERE Id=%d AND Staff.Ruolo=4", m.Squadra));
   if (board.Eof()) return;
+  // An offer the board made before parting with him, or before he signed
+  // elsewhere, no longer stands: the desk says what happens.
+  if (m.Futuro != CoachStaying) return;
   GameDateParts date;
   date.SplitCurrentDate();
   NewsCoachCareer news;

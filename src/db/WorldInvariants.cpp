@@ -16,6 +16,7 @@
 #include "db/ColumnRanges.h"
 #include "db/Competitions.h"
 #include "db/GameDates.h"
+#include "db/HeadCoaches.h"
 #include "db/Schema.h"
 #include "db/TextRows.h"
 
@@ -607,8 +608,8 @@ std::string FirstBrokenSeasonRule(sqlite3* db) {
 }
 
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db) {
-  for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, References, Headroom, Ranges, Dates,
-                     FirstBrokenSeasonRule}) {
+  for (auto check : {GameDate, SeasonYear, Divisions, Squads, Players, TwoHeadCoachesAtAClub, References,
+                     Headroom, Ranges, Dates, FirstBrokenSeasonRule}) {
     std::string broken = check(db);
     if (!broken.empty()) return broken;
   }
@@ -643,6 +644,9 @@ std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
   // A game saved by an earlier build lacks the tables added since, which
   // its load adds empty: the rules read them so, beside the file.
   else if (!AddTablesNewerThanOldSaves(db, "temp", &broken))
+    broken = "file: " + broken;
+  // A game saved with two head coaches at a club is read as its load leaves it.
+  else if (!KeepOneHeadCoachAClubBeside(db, &broken))
     broken = "file: " + broken;
   else
     broken = FirstBrokenRuleOfAnyDate(db);

@@ -44,11 +44,12 @@ std::string FirstBrokenInvariant(sqlite3* db, int finishedSeason);
 // The rules that hold between any two turns, so in every saved game, in this
 // order: the game date (a date of the years 1900 to 9998), the season year
 // (the game date's season, at most the last season), divisions, squads,
-// players, references (players, clubs, negotiations, staff, exercises and
-// injuries a row names, the honours' clubs), headroom (every table's key and
-// AUTOINCREMENT counter at most the highest key of the game date, every
-// counting column at most 2^30), ranges (every
-// integer and Yes/No column within what the game writes, ColumnRanges.h),
+// players, head coaches (one a club, HeadCoaches.h), references (players,
+// clubs, negotiations, staff, exercises and injuries a row names, the
+// honours' clubs), headroom (every table's key and AUTOINCREMENT counter at
+// most the highest key of the game date, every counting column at most
+// 2^30), ranges (every integer and Yes/No column within what the game
+// writes, ColumnRanges.h),
 // dates (every date 0 or of the years 1900 to 9998), then the season's rules
 // below.
 std::string FirstBrokenRuleOfAnyDate(sqlite3* db);
@@ -67,6 +68,7 @@ std::string FirstBrokenSeasonRule(sqlite3* db);
 // (no two players of a club share one, none is 0).
 std::string FirstBrokenRuleOfSettledDays(sqlite3* db);
 // The same on a database file (a plain file: a named pipe would hold the
-// open), read as it stands: a journal or WAL beside it is neither read nor
+// open), read as it stands but for what the load puts right first (two head
+// coaches at a club): a journal or WAL beside it is neither read nor
 // touched, and nothing is written beside it.
 std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path);

@@ -153,7 +153,7 @@ void SettleDepartures() {
   for (; !coaches.Eof(); coaches.MoveNext()) {
     const int club = coaches.Squadra;
     const int slot = UserSlotOfTeam(club);
-    if (slot > 0) {
+    if (slot > 0 && coaches.IDStaff == -slot) {
       UtentiStaffRow14 manager;
       BaseQueryText(kManagersBase);
       manager.Open(AppendQueryText("%s AND Id=%d", slot));
@@ -210,14 +210,18 @@ void HireManager(Obiettivi_AllenatoriRow13& vacancy, int slot) {
   }
   if (oldClub != 0) ManagerLeavesClub(oldClub, slot);
   ManagerTakesOverClub(vacancy.IdSquadra, slot);
+  ReleaseOtherHeadCoaches(vacancy.IdSquadra, -slot);
 }
 
-// The people committed to a club for the new season join it.
+// The people committed to a club for the new season join it: the managers
+// first, so that a club a manager leaves for another is free for the coach
+// it signed.
 void HireForNewSeason() {
   Obiettivi_AllenatoriRow13 vacancies;
   vacancies.Open(
       "SELECT IdSquadra, Nazione, Tipo, Utente1, Utente2,Utente3, Utente4,RepMin, Stipendio,Anni,"
-      "ProxUpdate,IdAssunto,IdUltimoAll FROM Obiettivi_Allenatori WHERE tipo=2 AND idassunto<>0");
+      "ProxUpdate,IdAssunto,IdUltimoAll FROM Obiettivi_Allenatori WHERE tipo=2 AND idassunto<>0 ORDER BY "
+      "IdAssunto<0 DESC");
   for (; !vacancies.Eof(); vacancies.MoveNext()) {
     if (vacancies.IdAssunto > 0) {
       HireCoach(vacancies);

@@ -13,6 +13,7 @@
 
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
+#include "db/HeadCoaches.h"
 #include "db/QueryText.h"
 #include "db/RecordsStaff.h"
 #include "db/WorldInvariants.h"
@@ -306,6 +307,8 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   ReadGlobalsFromWorkingCopy();
   ResetDayCaches();
   SettleAnswersForClubsLeft();
+  // Earlier builds could seat a second head coach at a club.
+  DbExecute(kKeepOneHeadCoachAClub);
   NumberClashingSquads();
   LengthenTalksUnderAYear();
   // A game saved on a match card by an older version had the manager's game
