@@ -437,6 +437,28 @@ TEST_F(SaveFilesTest, AGameSavedBeforeRetiredPlayersKeptTheirRecordsLoadsAndSave
   EXPECT_EQ(Int(mixed), 1);
 }
 
+// A game saved before a league season's rows kept their division: each row
+// takes its club's division of the day the game loads, the division whose
+// lists showed it then, and the game saves and loads again.
+TEST_F(SaveFilesTest, AGameSavedBeforeSeasonRowsKeptTheirDivisionGivesThemTheirClubs) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  const int player = Int("SELECT min(IdGiocatore) FROM Giocatori WHERE IdSquadra=3");
+  // Club 3 plays in Serie A1; the season was played in Serie A2.
+  DbExecute(
+      "INSERT INTO StatCampionato (NGioc, IdSq, Anno, Partite, Punti, Girone) VALUES (?, 3, 2001, 30, 500, "
+      "2)",
+      player);
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  RunSql(saves_ / "Vecchia.sav", "ALTER TABLE StatCampionato DROP COLUMN Girone");
+  MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  const std::string division = "SELECT Girone FROM StatCampionato WHERE Anno=2001";
+  EXPECT_EQ(Int(division), 1);
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  EXPECT_EQ(Int(division), 1);
+}
+
 TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
   MakeGame({3, 20}, DateSerialFromParts(14, 9, 2002));
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Buona"), 0);
