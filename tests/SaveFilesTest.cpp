@@ -17,6 +17,7 @@
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/WorldInvariants.h"
+#include "finance/FinanceLedger.h"
 #include "match/InjuryRecords.h"
 #include "news/NewsRumour.h"
 #include "season/SeasonGlobals.h"
@@ -457,6 +458,25 @@ TEST_F(SaveFilesTest, AGameSavedBeforeSeasonRowsKeptTheirDivisionGivesThemTheirC
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
   ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
   EXPECT_EQ(Int(division), 1);
+}
+
+// The calendar's last day: the managers' month rows carry its year, the
+// second of the last season, and the game saved that day loads.
+TEST_F(SaveFilesTest, TheCalendarsLastDaySavesAndLoads) {
+  const double day = DateSerialFromParts(30, 6, kWorldLastCalendarYear);
+  MakeGame({3}, day);
+  g_SeasonYear = kWorldLastSeason;
+  g_ProcessedDate = g_CommitmentsDate = g_DrawsDate = day;
+  OpenFinancePeriodRows(false, 0);
+  OpenFinancePeriodRows(true, 0);
+  for (const char* table : {"Finanze", "DatiMerchandising"})
+    EXPECT_EQ(Int(std::string("SELECT count(*) FROM ") + table +
+                  " WHERE IdSquadra=3 AND Mese=6 AND Anno=" + std::to_string(kWorldLastCalendarYear)),
+              1)
+        << table;
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Ultimo"), 0);
+  EXPECT_EQ(LoadGameFiles(saves_.string(), "Ultimo"), 0);
+  EXPECT_EQ(g_CurrentDate, day);
 }
 
 TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {
