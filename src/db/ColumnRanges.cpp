@@ -279,7 +279,7 @@ const std::vector<ColumnRange>& Table() {
       {"season statistics", "Anno", 0, kWorldLastSeason},
       // A league season's division: written with the row, or its club's
       // division when a game saved before the rows kept it was opened (the
-      // third level too; 0 when its club is gone).
+      // third level too); 0 for a side of no club.
       {"StatCampionato", "Girone", 0, DivisionThirdLevel},
       {"Log", "*", -kHighestId, kHighestId},
       // The market: negotiations, contract talks, objectives, vacancies, scouting.

@@ -165,10 +165,11 @@ const SeasonTexts& SeasonTextsOf(const char* table) {
   std::string columns;
   for (const StatColumn& stat : kPlayerColumns) columns += std::string(stat.name) + ",";
   // A league season's row keeps the division its club plays the season in:
-  // its club's today, since a club changes division only at the rollover.
+  // its club's today, since a club changes division only at the rollover (a
+  // side of no club has none, 0).
   const bool division = std::strcmp(table, "StatCampionato") == 0;
   std::string values = ValueRows(1, kPlayerStats + 4);
-  if (division) values.insert(values.size() - 1, ",(SELECT Girone FROM Squadre WHERE Id=?)");
+  if (division) values.insert(values.size() - 1, ",IFNULL((SELECT Girone FROM Squadre WHERE Id=?),0)");
   SeasonTexts made{MakeAddingUpdate(table, kPlayerColumns, "Partite", "NGioc=? AND IdSq=? AND Anno=?"),
                    std::string("INSERT INTO ") + table + " (" + columns + "Partite,NGioc,Anno,IdSq" +
                        (division ? ",Girone" : "") + ") VALUES " + values,
