@@ -178,6 +178,23 @@ void MoveSave(const fs::path& from, const fs::path& to, int season, int days) {
 // (the contracts made at the last rollover end by the last 1 July a save may
 // hold), and the days stop on the last day of the last season with a notice,
 // where the player still saves and loads.
+// A career of two managers, never saved: the driver's check reads the game
+// as its save would, with both managers, so that the second one's pending
+// game (the first of his Serie A2 calendar) names a manager of the game.
+TEST(DriveCareer, AHotSeatCareerIsCheckedWithBothManagersBeforeItsFirstSave) {
+  const DriveResult run = RunDrive(
+      "frames 2\nkey x\nsettle\nseed 3013\nnewcareer 36 185\nphase 6 1 2\n"
+      "sql INSERT INTO Impegni_utente (Id,Giornata,Competizione,Fase,Girone,Griglia,Casa,Fuori) SELECT "
+      "2,Ngiornata,6,Fase,Girone,Griglia,Casa,Fuori FROM CalFra WHERE 185 IN (Casa,Fuori) ORDER BY Ngiornata "
+      "LIMIT 1\n"
+      "sql SELECT count(*) FROM Impegni_utente WHERE Id=2\ninvariants\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = DriveLines(run.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"1", "1", "invariants ok"}));
+}
+
 TEST(DriveCareer, TheLastSeasonStopsTheDaysAndEverySaveOfItLoads) {
   const fs::path dir = DriveScratchDir();
   const fs::path saves = dir / "user" / "tarvola" / "Saves";

@@ -6,6 +6,7 @@
 #include "DbTestDatabase.h"
 #include "db/Competitions.h"
 #include "db/GameDates.h"
+#include "db/RetiredPlayers.h"
 #include "platform/KitClock.h"
 #include "platform/KitScreen.h"
 #include "season/SeasonGlobals.h"
@@ -39,7 +40,9 @@ class HeaderBar : public DbTestDatabase {
         "INSERT INTO Amichevoli (IdAmichevole, Avversario, Data, Casa, IdUtente) VALUES"
         " (1, 31, 37540, -1, 3), (2, 40, 37545, 0, 3);"
         "INSERT INTO Giocatori (IdGiocatore, Nome, Cognome) VALUES (7, 'Mario', 'Rossi'), (8, 'Luca', "
-        "'Bianchi')";
+        "'Bianchi');"
+        "INSERT INTO Ritirati (IdGiocatore, Nome, Cognome, Ruolo, Nazione) VALUES (536870913, 'Jonas', "
+        "'Klein', 2, 5)";
   }
 
   void SetUp() override {
@@ -286,6 +289,40 @@ TEST_F(HeaderBar, APlayerHoveredWhileTheTickerSlidesOutBringsItBack) {
     EXPECT_EQ(L(HeaderLabelTicker)->text, again == 8 ? "L. Bianchi" : "M. Rossi");
     EXPECT_EQ(g_TickerPlayer, again);
     EXPECT_TRUE(g_HeaderLayer->FindButton(HeaderButtonInfo)->enabled) << again;
+  }
+}
+
+// A retired player's season row puts him in the ticker without the card's
+// and the comparison's buttons; an id of nobody clears the ticker. Neither
+// leaves the player shown before to be asked for.
+TEST_F(HeaderBar, ARetiredPlayerShowsWithoutButtonsAndNobodyClearsTheTicker) {
+  IntervalTimer* slide = g_HeaderLayer->FindTimer(HeaderTimerSlide);
+  const auto hover = [&](int player) {
+    g_HoveredPlayer = player;
+    OnTickerHoverTimer();
+    for (int steps = 0; slide->running && steps < 50; ++steps) OnTickerSlideTimer();
+  };
+  Button* info = g_HeaderLayer->FindButton(HeaderButtonInfo);
+  Button* compare = g_HeaderLayer->FindButton(HeaderButtonCompare);
+  hover(7);
+  ASSERT_TRUE(info->visible && compare->visible);
+  hover(kFirstRetiredPlayerId + 1);
+  EXPECT_EQ(L(HeaderLabelTicker)->text, "J. Klein");
+  EXPECT_TRUE(L(HeaderLabelTicker)->visible);
+  EXPECT_FALSE(info->visible || compare->visible);
+  OnTickerInfoButton();
+  OnTickerCompareButton();
+  EXPECT_EQ(g_InfoSubject, 0);
+  hover(8);
+  EXPECT_TRUE(info->visible && compare->visible);
+  for (int nobody : {9, kFirstRetiredPlayerId + 2}) {
+    hover(nobody);
+    EXPECT_EQ(g_TickerPlayer, 0) << nobody;
+    EXPECT_FALSE(g_TickerShown) << nobody;
+    EXPECT_EQ(L(HeaderLabelTicker)->text, "") << nobody;
+    OnTickerInfoButton();
+    EXPECT_EQ(g_InfoSubject, 0) << nobody;
+    hover(8);
   }
 }
 

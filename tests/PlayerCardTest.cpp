@@ -214,6 +214,8 @@ TEST_F(PlayerCard, ANewcomerStartsWithNoPastAndTheRetiredPlayerKeepsHis) {
   DbExecute(
       "INSERT INTO StatCampionato (IdSq, NGioc, Anno, Punti, Partite) VALUES (1,10,2002,612,30), "
       "(3,10,2001,400,28), (1,13,2002,90,30)");
+  // Each season played in its club's division, as the game writes it.
+  DbExecute("UPDATE StatCampionato SET Girone=(SELECT Girone FROM Squadre WHERE Id=IdSq)");
   DbExecute("INSERT INTO StatPlayOff (IdSq, NGioc, Anno, Punti, Partite) VALUES (1,10,2002,80,4)");
   DbExecute(
       "INSERT INTO Palmares (IdPersona, Evento, Anno, Giocatore, IdSquadra, Girone) VALUES "

@@ -17,6 +17,7 @@
 #include "db/GameDates.h"
 #include "db/QueryText.h"
 #include "db/WorldInvariants.h"
+#include "finance/FinanceLedger.h"
 #include "match/InjuryRecords.h"
 #include "news/NewsRumour.h"
 #include "season/SeasonGlobals.h"
@@ -435,6 +436,47 @@ TEST_F(SaveFilesTest, AGameSavedBeforeRetiredPlayersKeptTheirRecordsLoadsAndSave
   ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
   ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
   EXPECT_EQ(Int(mixed), 1);
+}
+
+// A game saved before a league season's rows kept their division: each row
+// takes its club's division of the day the game loads, the division whose
+// lists showed it then, and the game saves and loads again.
+TEST_F(SaveFilesTest, AGameSavedBeforeSeasonRowsKeptTheirDivisionGivesThemTheirClubs) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  const int player = Int("SELECT min(IdGiocatore) FROM Giocatori WHERE IdSquadra=3");
+  // Club 3 plays in Serie A1; the season was played in Serie A2.
+  DbExecute(
+      "INSERT INTO StatCampionato (NGioc, IdSq, Anno, Partite, Punti, Girone) VALUES (?, 3, 2001, 30, 500, "
+      "2)",
+      player);
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  RunSql(saves_ / "Vecchia.sav", "ALTER TABLE StatCampionato DROP COLUMN Girone");
+  MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  const std::string division = "SELECT Girone FROM StatCampionato WHERE Anno=2001";
+  EXPECT_EQ(Int(division), 1);
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  EXPECT_EQ(Int(division), 1);
+}
+
+// The calendar's last day: the managers' month rows carry its year, the
+// second of the last season, and the game saved that day loads.
+TEST_F(SaveFilesTest, TheCalendarsLastDaySavesAndLoads) {
+  const double day = DateSerialFromParts(30, 6, kWorldLastCalendarYear);
+  MakeGame({3}, day);
+  g_SeasonYear = kWorldLastSeason;
+  g_ProcessedDate = g_CommitmentsDate = g_DrawsDate = day;
+  OpenFinancePeriodRows(false, 0);
+  OpenFinancePeriodRows(true, 0);
+  for (const char* table : {"Finanze", "DatiMerchandising"})
+    EXPECT_EQ(Int(std::string("SELECT count(*) FROM ") + table +
+                  " WHERE IdSquadra=3 AND Mese=6 AND Anno=" + std::to_string(kWorldLastCalendarYear)),
+              1)
+        << table;
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Ultimo"), 0);
+  EXPECT_EQ(LoadGameFiles(saves_.string(), "Ultimo"), 0);
+  EXPECT_EQ(g_CurrentDate, day);
 }
 
 TEST_F(SaveFilesTest, FilesThatAreNoSaveAreRefusedAndNothingChanges) {

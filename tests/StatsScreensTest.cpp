@@ -8,8 +8,12 @@
 
 #include "HeadlessShell.h"
 #include "MasterCopyWorld.h"
+#include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "info/StatsScreens.h"
+#include "match/BoxScore.h"
+#include "match/MatchStatsTables.h"
+#include "season/SeasonGlobals.h"
 #include "shell/MessageIds.h"
 #include "shell/gui/ComboBox.h"
 #include "shell/gui/Grid.h"
@@ -44,11 +48,16 @@ class StatsScreensTest : public MasterCopyWorld, protected HeadlessShell {
     int per = 0, made = 0, attempts = 0;
     int year = 2002;
   };
+  // A league season's row keeps its club's division, as the game writes it.
   static void AddStat(const char* table, const Stat& s) {
     DbExecute(std::string("INSERT INTO ") + table +
                   "(NGioc,IdSq,Anno,Partite,Punti,Per,TLF,TLT,T2F,T2T,Min) VALUES(?,?,?,?,?,?,?,?,?,?,?)",
               s.player, s.club, s.year, s.games, s.points, s.per, s.made, s.attempts, s.made, s.attempts,
               s.games * 20);
+    if (std::string(table) == "StatCampionato")
+      DbExecute(
+          "UPDATE StatCampionato SET Girone=(SELECT Girone FROM Squadre WHERE Id=IdSq) WHERE "
+          "rowid=last_insert_rowid()");
   }
   static Grid* TheGrid() { return g_ScreenLayer->FindGrid(1); }
   static std::string Cell(int row, int column) { return TheGrid()->CellText(row, column); }
@@ -329,6 +338,42 @@ TEST_F(StatsScreensTest, Top50RanksEachSeasonUnderTheClubItWasPlayedFor) {
   EXPECT_EQ(Cell(0, 2), "Club Lucena 02/03");
   EXPECT_EQ(Cell(0, 3), "30");
   EXPECT_EQ(Cell(0, kStatsIdColumn), std::to_string(player));
+}
+
+// Two seasons of a Serie A2 club promoted at the rollover between them, as
+// the game records its games: each division's list holds the season played
+// in it, under the club that plays in Serie A1 now.
+TEST_F(StatsScreensTest, Top50ListsTheSeasonsPlayedInEachDivision) {
+  const auto promoted = Rows(
+      "SELECT G.IdGiocatore, SQ.Id FROM Giocatori G, Squadre SQ WHERE G.IdSquadra=SQ.Id AND "
+      "SQ.IdCampionato=1 AND SQ.Girone=2 ORDER BY G.IdGiocatore LIMIT 1");
+  ASSERT_EQ(promoted.size(), 1u);
+  const int player = std::stoi(promoted[0][0]);
+  const int club = std::stoi(promoted[0][1]);
+  const auto playGame = [&](int season, int points) {
+    g_SeasonYear = season;
+    SimStatRow line{};
+    line[BoxPunti] = points;
+    line[BoxMin] = 30;
+    BoxScoreSide side;
+    side.club = club;
+    side.players[0] = line.data();
+    side.playerIds[0] = player;
+    side.totals = line.data();
+    RecordSideStatistics(side, CompetitionLeagueItaly, 1, 1);
+  };
+  playGame(2002, 25);
+  DbExecute("UPDATE Squadre SET Girone=1 WHERE Id=?", club);  // promoted at the rollover
+  playGame(2003, 17);
+  Build(BuildTop50Screen);
+  ASSERT_EQ(TheGrid()->rowCount, 1);
+  EXPECT_EQ(Cell(0, 3), "17");
+  EXPECT_EQ(Cell(0, 2).substr(Cell(0, 2).size() - 6), " 03/04");
+  Combo(Top50SeriesCombo)->selectedIndex = 1;
+  RefreshTop50();
+  ASSERT_EQ(TheGrid()->rowCount, 1);
+  EXPECT_EQ(Cell(0, 3), "25");
+  EXPECT_EQ(Cell(0, 2).substr(Cell(0, 2).size() - 6), " 02/03");
 }
 
 TEST_F(StatsScreensTest, Top50SeriesBoxFollowsTheCompetition) {

@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "db/ColumnRanges.h"
@@ -39,6 +41,8 @@ class WorldInvariantsTest : public ::testing::Test {
     ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
         << sql << ": " << message;
   }
+
+  void MakeWorldOfOneRowATable();
 
   sqlite3* db_ = nullptr;
   std::filesystem::path copy_;
@@ -175,6 +179,26 @@ NamedRange RangeNamed(const std::string& rule) {
   return r;
 }
 
+// Scratch (each case is undone in memory, never synced): one row a table,
+// every integer column within its ranges. The rows added hold 0 everywhere:
+// each column whose range 0 is not in takes the range's first value.
+void WorldInvariantsTest::MakeWorldOfOneRowATable() {
+  Exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY");
+  for (const TableSchema& table : SchemaTables()) {
+    const std::string name = "\"" + table.name + "\"";
+    // A club's row, not "no club"'s: the last.
+    Exec("DELETE FROM " + name + " WHERE rowid<>(SELECT max(rowid) FROM " + name + ")");
+    std::string failure;
+    if (SelectTextRows(db_, "SELECT 1 FROM " + name, &failure).empty())
+      Exec("INSERT INTO " + name + " DEFAULT VALUES");
+  }
+  for (std::string broken; !(broken = FirstValueOutOfRange(db_)).empty();) {
+    ASSERT_EQ(broken.rfind("range: ", 0), 0u) << broken;
+    const NamedRange r = RangeNamed(broken);
+    Exec("UPDATE \"" + r.table + "\" SET \"" + r.column + "\"=" + r.lowest);
+  }
+}
+
 // Every integer and Yes/No column of the schema, read from it, crafted in a
 // world of one row a table at both 32-bit limits, at 1.5 and at 'x': a row
 // of the range table holds every integer column, and names the column when
@@ -188,23 +212,7 @@ TEST_F(WorldInvariantsTest, EveryColumnOfTheSchemaHoldsOnlyWhatTheGameWrites) {
     }
   }
   ASSERT_FALSE(HasFailure()) << "every integer column has a row of the range table";
-  // Scratch: each case is undone in memory, never synced.
-  Exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY");
-  for (const TableSchema& table : SchemaTables()) {
-    const std::string name = "\"" + table.name + "\"";
-    // A club's row, not "no club"'s: the last.
-    Exec("DELETE FROM " + name + " WHERE rowid<>(SELECT max(rowid) FROM " + name + ")");
-    std::string failure;
-    if (SelectTextRows(db_, "SELECT 1 FROM " + name, &failure).empty())
-      Exec("INSERT INTO " + name + " DEFAULT VALUES");
-  }
-  // The rows added hold 0 everywhere: each column whose range 0 is not in
-  // takes the range's first value.
-  for (std::string broken; !(broken = FirstValueOutOfRange(db_)).empty();) {
-    ASSERT_EQ(broken.rfind("range: ", 0), 0u) << broken;
-    const NamedRange r = RangeNamed(broken);
-    Exec("UPDATE \"" + r.table + "\" SET \"" + r.column + "\"=" + r.lowest);
-  }
+  MakeWorldOfOneRowATable();
   for (const TableSchema& table : SchemaTables()) {
     for (const SchemaColumn& column : table.columns) {
       if (column.type != ColumnType::Integer && column.type != ColumnType::YesNo) continue;
@@ -226,6 +234,61 @@ TEST_F(WorldInvariantsTest, EveryColumnOfTheSchemaHoldsOnlyWhatTheGameWrites) {
         Exec("ROLLBACK TO crafted");
         Exec("RELEASE crafted");
       }
+    }
+  }
+}
+
+// Every year column of the schema (named Anno...) holds one kind of year,
+// read from what the game writes there: a season's first year, the last
+// season's at most, or a calendar year, at most the last season's second.
+// Each takes the last year of its kind and refuses the one after it.
+TEST_F(WorldInvariantsTest, EveryYearColumnTakesTheLastYearOfItsKind) {
+  struct YearColumn {
+    const char* table;
+    const char* column;
+    const char* rows;  // the rows that hold this kind of year, as an UPDATE's assignment
+    int last;
+  };
+  const YearColumn years[] = {
+      {"Salvataggio", "AnnoStagione", "", kWorldLastSeason},
+      {"Albo", "Anno", "", kWorldLastSeason},
+      {"Palmares", "Anno", "", kWorldLastSeason},
+      {"Palmares_Sq", "Anno", "", kWorldLastSeason},
+      {"StatCampionato", "Anno", "", kWorldLastSeason},
+      {"StatPlayOff", "Anno", "", kWorldLastSeason},
+      {"StatCoppaNaz", "Anno", "", kWorldLastSeason},
+      {"StatCoppaEuro", "Anno", "", kWorldLastSeason},
+      {"StatCoppaSupro", "Anno", "", kWorldLastSeason},
+      // A club's accounts of a season, and a manager's club's of a month.
+      {"Finanze", "Anno", "Mese=0", kWorldLastSeason},
+      {"Finanze", "Anno", "Mese=6", kWorldLastCalendarYear},
+      // A manager's club's sales of a month.
+      {"DatiMerchandising", "Anno", "Mese=6", kWorldLastCalendarYear},
+  };
+  for (const TableSchema& table : SchemaTables()) {
+    for (const SchemaColumn& column : table.columns) {
+      if (column.name.rfind("Anno", 0) != 0) continue;
+      const bool listed = std::any_of(std::begin(years), std::end(years), [&](const YearColumn& y) {
+        return table.name == y.table && column.name == y.column;
+      });
+      EXPECT_TRUE(listed) << table.name << "." << column.name << " holds a kind of year";
+    }
+  }
+  MakeWorldOfOneRowATable();
+  for (const YearColumn& y : years) {
+    const std::string named = std::string("range: ") + y.table + "." + y.column + " ";
+    for (const int year : {y.last, y.last + 1}) {
+      SCOPED_TRACE(named + y.rows + " " + std::to_string(year));
+      Exec("SAVEPOINT crafted");
+      Exec(std::string("UPDATE \"") + y.table + "\" SET " + (*y.rows ? std::string(y.rows) + ", " : "") +
+           "\"" + y.column + "\"=" + std::to_string(year));
+      const std::string broken = FirstValueOutOfRange(db_, y.table);
+      if (year == y.last)
+        EXPECT_EQ(broken, "");
+      else
+        EXPECT_EQ(broken.rfind(named, 0), 0u) << broken;
+      Exec("ROLLBACK TO crafted");
+      Exec("RELEASE crafted");
     }
   }
 }

@@ -168,7 +168,8 @@ const std::vector<ColumnRange>& Table() {
       // Gate money and merchandising: a club's rows, or minus a manager's slot.
       {"DatiMerchandising", "IdSquadra", -kMaxManagers, kHighestId},
       {"DatiMerchandising", "Mese", 0, 12},
-      {"DatiMerchandising", "Anno", 0, kWorldLastSeason},
+      // A month's row carries the calendar year (0 for a manager's price rows).
+      {"DatiMerchandising", "Anno", 0, kWorldLastCalendarYear},
       // A manager's price rows hold the prices the ticket office and the
       // merchandising screen take (the attendance reads them against the
       // fans: a price outside them overflows it). A club's rows hold its
@@ -210,7 +211,9 @@ const std::vector<ColumnRange>& Table() {
       {"DatiPartite", "Avversario", 0, kHighestId},
       {"Finanze", "IdSquadra", -1, kHighestId},
       {"Finanze", "Mese", 0, 12},
-      {"Finanze", "Anno", 0, kWorldLastSeason},
+      // A season's row carries its season, a month's row the calendar year.
+      {"Finanze", "Anno", 0, kWorldLastSeason, "Mese=0"},
+      {"Finanze", "Anno", 0, kWorldLastCalendarYear, "Mese<>0"},
       {"Finanze", "Comunicazioni", kLowest16, kHighest16},
       // The season-ticket holders: each day of a season's campaign adds those
       // it sells to the season's row as money is added, saturated to 32 bits
@@ -274,6 +277,10 @@ const std::vector<ColumnRange>& Table() {
       {"season statistics", "NGioc", 0, kHighestId},
       {"season statistics", "IdSq", 0, kHighestId},
       {"season statistics", "Anno", 0, kWorldLastSeason},
+      // A league season's division: written with the row, or its club's
+      // division when a game saved before the rows kept it was opened (the
+      // third level too); 0 for a side of no club.
+      {"StatCampionato", "Girone", 0, DivisionThirdLevel},
       {"Log", "*", -kHighestId, kHighestId},
       // The market: negotiations, contract talks, objectives, vacancies, scouting.
       {"Trattative", "*", 0, kHighestId},

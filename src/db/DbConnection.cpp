@@ -172,9 +172,11 @@ sqlite3* OpenChecked(const std::string& path, int flags, bool (*checkSchema)(sql
 }
 
 // The working copy of a game saved by an earlier build gets the tables added
-// since, empty, before its catalogue is checked.
+// since, empty, and the columns added since, filled as its rows read then,
+// before its catalogue is checked.
 bool CheckWorkingSchema(sqlite3* db, std::string* problem) {
-  return AddTablesNewerThanOldSaves(db, "main", problem) && CheckDatabaseSchema(db, problem);
+  return AddTablesNewerThanOldSaves(db, "main", problem) &&
+         AddColumnsNewerThanOldSaves(db, "main", problem) && CheckDatabaseSchema(db, problem);
 }
 
 // Whole-number rows of a plain SELECT (NULL as 0); false when it fails.

@@ -133,8 +133,8 @@ int AgeInYears(double birth) {
   return static_cast<int>((today - birth) / 365);
 }
 
-double ContractEndDate(int year) { return DateSerialFromParts(1, 7, std::min(year, kWorldLastSeason + 1)); }
+double ContractEndDate(int year) { return DateSerialFromParts(1, 7, std::min(year, kWorldLastCalendarYear)); }
 
-double LastWritableDate() { return DateSerialFromParts(31, 12, kWorldLastSeason + 1); }
+double LastWritableDate() { return DateSerialFromParts(31, 12, kWorldLastCalendarYear); }
 
 double WritableDate(double serial) { return std::min(serial, LastWritableDate()); }

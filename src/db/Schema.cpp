@@ -149,6 +149,69 @@ bool AddTablesNewerThanOldSaves(sqlite3* db, const char* schema, std::string* pr
   return true;
 }
 
+TableSchema TableOfOldSaves(const TableSchema& table) {
+  TableSchema old = table;
+  std::erase_if(old.columns, [](const SchemaColumn& c) { return !c.valueInOldSaves.empty(); });
+  return old;
+}
+
+bool AddColumnsNewerThanOldSaves(sqlite3* db, const char* schema, std::string* problem) {
+  for (const TableSchema& table : SchemaTables()) {
+    const TableSchema old = TableOfOldSaves(table);
+    if (old.columns.size() == table.columns.size()) continue;
+    sqlite3_stmt* held = nullptr;
+    int step =
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM pragma_table_info(?1, 'main')", -1, &held, nullptr);
+    if (step == SQLITE_OK) {
+      sqlite3_bind_text(held, 1, table.name.c_str(), -1, SQLITE_TRANSIENT);
+      step = sqlite3_step(held);
+    }
+    const std::size_t found = step == SQLITE_ROW ? std::size_t(sqlite3_column_int64(held, 0)) : 0;
+    sqlite3_finalize(held);
+    if (step != SQLITE_ROW) {
+      if (problem) *problem = std::string("Lettura dello schema non riuscita: ") + sqlite3_errmsg(db);
+      return false;
+    }
+    // A table of another shape is the schema check's to refuse.
+    if (found != old.columns.size()) continue;
+    const std::string name = Quoted(table.name);
+    std::string oldColumns;
+    for (const SchemaColumn& column : old.columns) oldColumns += Quoted(column.name) + ", ";
+    std::string newColumns, newValues, assignments;
+    for (std::size_t i = old.columns.size(); i < table.columns.size(); ++i) {
+      const SchemaColumn& column = table.columns[i];
+      const std::string value = "IFNULL((" + column.valueInOldSaves + "), 0)";
+      const char* comma = newColumns.empty() ? "" : ", ";
+      newColumns += comma + Quoted(column.name);
+      newValues += comma + value;
+      assignments += comma + Quoted(column.name) + " = " + value;
+    }
+    if (std::string(schema) == "main") {
+      // Added at the end, the column reads in the catalogue as the table's own declaration.
+      for (std::size_t i = old.columns.size(); i < table.columns.size(); ++i) {
+        const SchemaColumn& column = table.columns[i];
+        if (!Execute(db,
+                     "ALTER TABLE main." + name + " ADD COLUMN " + Quoted(column.name) + " " +
+                         ColumnDeclaration(column.type),
+                     problem))
+          return false;
+      }
+      if (!Execute(db, "UPDATE main." + name + " SET " + assignments, problem)) return false;
+      continue;
+    }
+    if (!Execute(db, InSchema(CreateTableSql(table), "CREATE TABLE ", schema), problem)) return false;
+    for (const std::string& sql : CreateIndexSql(table)) {
+      if (!Execute(db, InSchema(sql, "CREATE INDEX ", schema), problem)) return false;
+    }
+    if (!Execute(db,
+                 "INSERT INTO " + Quoted(schema) + "." + name + " (rowid, " + oldColumns + newColumns +
+                     ") SELECT rowid, " + oldColumns + newValues + " FROM main." + name,
+                 problem))
+      return false;
+  }
+  return true;
+}
+
 bool CheckDatabaseSchema(sqlite3* db, std::string* problem) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &statement,

@@ -20,6 +20,11 @@ enum class ColumnType {
 struct SchemaColumn {
   std::string name;
   ColumnType type = ColumnType::Integer;
+  // A column that games saved by earlier builds lack: the SQL expression, over
+  // the row, whose value their rows take when such a game is opened (0 when
+  // it gives none). Such columns come last in their table. Empty: every
+  // saved game has the column.
+  std::string valueInOldSaves = "";
 };
 
 struct TableSchema {
@@ -58,6 +63,18 @@ bool CreateSchema(sqlite3* db, std::string* problem);
 // on a connection that only reads the file. False with *problem naming the
 // statement that failed.
 bool AddTablesNewerThanOldSaves(sqlite3* db, const char* schema, std::string* problem);
+
+// The table as games saved before its newer columns declare it: its columns
+// without those (the table itself when it has none).
+TableSchema TableOfOldSaves(const TableSchema& table);
+
+// Gives every table of the database's main schema that lacks the columns
+// added since its save those columns, each row taking its value in old
+// saves: into the table itself when `schema` is "main", else into a copy of
+// the table made in "temp" (on a connection that only reads the file),
+// which the game's unqualified names then read. False with *problem naming
+// the statement that failed.
+bool AddColumnsNewerThanOldSaves(sqlite3* db, const char* schema, std::string* problem);
 
 // True when the database holds every table with the expected columns. A
 // missing table, a wrong column count or a column of another name is refused

@@ -43,7 +43,9 @@ bool CheckSchemaObjects(sqlite3* db, std::string* problem) {
       // A table the game does not know: no statement of the game reaches it.
     } else if (type == "table") {
       tableSeen[at] = true;
-      if (sql != CreateTableSql(*table))
+      // A game saved by an earlier build lacks the columns added since: its
+      // load adds them.
+      if (sql != CreateTableSql(*table) && sql != CreateTableSql(TableOfOldSaves(*table)))
         ok = refuse("La tabella " + table->name + " non ha lo schema del gioco");
     } else {
       bool known = false;

@@ -3,6 +3,8 @@
 
 #include "db/SchemaTables.h"
 
+#include <string_view>
+
 namespace {
 
 using T = ColumnType;
@@ -43,6 +45,12 @@ TableSchema SeasonStats(const char* name) {
   TableSchema t{name, {}, "", false, {{"NGioc", "IdSq", "Anno"}, {"IdSq"}}};
   AddBoxScore(t);
   AddIntegers(t, {"Min", "Partite", "NGioc", "Anno", "IdSq"});
+  // A league season's row keeps the division its club played that season
+  // in, which promotions and relegations change later; the rows of a game
+  // saved before they kept it take their club's division of the day it is
+  // opened.
+  if (std::string_view(name) == "StatCampionato")
+    t.columns.push_back({"Girone", T::Integer, "SELECT Girone FROM Squadre WHERE Squadre.Id = IdSq"});
   return t;
 }
 

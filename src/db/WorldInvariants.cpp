@@ -641,9 +641,10 @@ std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
   std::string broken;
   if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
     broken = "file: cannot open \"" + path + "\": " + (db != nullptr ? sqlite3_errmsg(db) : "no memory");
-  // A game saved by an earlier build lacks the tables added since, which
-  // its load adds empty: the rules read them so, beside the file.
-  else if (!AddTablesNewerThanOldSaves(db, "temp", &broken))
+  // A game saved by an earlier build lacks the tables and columns added
+  // since, which its load adds: the rules read them so, beside the file.
+  else if (!AddTablesNewerThanOldSaves(db, "temp", &broken) ||
+           !AddColumnsNewerThanOldSaves(db, "temp", &broken))
     broken = "file: " + broken;
   // A game saved with two head coaches at a club is read as its load leaves it.
   else if (!KeepOneHeadCoachAClubBeside(db, &broken))

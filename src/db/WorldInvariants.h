@@ -13,6 +13,8 @@ constexpr int kWorldMinSquad = 7;
 constexpr int kWorldMaxSquad = 14;
 // The last season a game may be in: it ends inside the years a date may hold.
 constexpr int kWorldLastSeason = 9997;
+// The last calendar year a game may reach: the last season's second half.
+constexpr int kWorldLastCalendarYear = kWorldLastSeason + 1;
 
 // What the game counts (the meetings of a negotiation, a scout's finds, the
 // standings' games, points and baskets) stays far below 32 bits.

@@ -1,7 +1,9 @@
 // Screen 303: the best 50 players of a competition in one of twelve
 // statistics; every stored season's rows are ranked, each by itself, under
 // the club it was played for and with its season beside the club, and under
-// the player who played it: a retired player's by his own name.
+// the player who played it: a retired player's by his own name. A division's
+// list holds the seasons played in that division, whatever division the club
+// plays in now.
 
 #include <cstdio>
 #include <string>
@@ -160,8 +162,10 @@ std::string Top50Query(int competition, int series, const Top50Stat& stat) {
     std::snprintf(select, sizeof select, head, stat.columns, "StatCoppaNaz");
     std::snprintf(sql, sizeof sql, "%s AND SQ.IdCampionato = %i %s", select, competition + 1, tail);
   } else {
+    // The division the row was played in, which the club may have left
+    // since by promotion or relegation; a club stays in its league.
     std::snprintf(select, sizeof select, head, stat.columns, "StatCampionato");
-    std::snprintf(sql, sizeof sql, "%s AND SQ.IdCampionato = %i AND SQ.Girone = %i %s", select,
+    std::snprintf(sql, sizeof sql, "%s AND SQ.IdCampionato = %i AND ST.Girone = %i %s", select,
                   competition + 1, series + 1, tail);
   }
   return sql;

@@ -3,6 +3,7 @@
 #include "match/MatchStatsTables.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -154,6 +155,7 @@ std::string ValueRows(int rows, int columns) {
 struct SeasonTexts {
   AddingUpdate add;    // a match to a player's season row
   std::string insert;  // a player's first season row
+  bool division;       // the row keeps its club's division
 };
 
 const SeasonTexts& SeasonTextsOf(const char* table) {
@@ -162,18 +164,26 @@ const SeasonTexts& SeasonTextsOf(const char* table) {
   if (texts != kept.end()) return texts->second;
   std::string columns;
   for (const StatColumn& stat : kPlayerColumns) columns += std::string(stat.name) + ",";
+  // A league season's row keeps the division its club plays the season in:
+  // its club's today, since a club changes division only at the rollover (a
+  // side of no club has none, 0).
+  const bool division = std::strcmp(table, "StatCampionato") == 0;
+  std::string values = ValueRows(1, kPlayerStats + 4);
+  if (division) values.insert(values.size() - 1, ",IFNULL((SELECT Girone FROM Squadre WHERE Id=?),0)");
   SeasonTexts made{MakeAddingUpdate(table, kPlayerColumns, "Partite", "NGioc=? AND IdSq=? AND Anno=?"),
-                   std::string("INSERT INTO ") + table + " (" + columns + "Partite,NGioc,Anno,IdSq) VALUES " +
-                       ValueRows(1, kPlayerStats + 4)};
+                   std::string("INSERT INTO ") + table + " (" + columns + "Partite,NGioc,Anno,IdSq" +
+                       (division ? ",Girone" : "") + ") VALUES " + values,
+                   division};
   return kept.emplace_back(table, std::move(made)).second;
 }
 
-void AddSeasonRow(const std::string& sql, int club, int playerId, const int32_t* line) {
+void AddSeasonRow(const SeasonTexts& texts, int club, int playerId, const int32_t* line) {
   std::vector<DbValue> values;
-  values.reserve(kPlayerStats + 4);
+  values.reserve(kPlayerStats + 5);
   for (const StatColumn& stat : kPlayerColumns) values.push_back(DbMakeValue(Clamp16(line[stat.box])));
   for (int value : {1, playerId, g_SeasonYear, club}) values.push_back(DbMakeValue(value));
-  DbExecuteWithParams(sql, values.data(), values.size());
+  if (texts.division) values.push_back(DbMakeValue(club));
+  DbExecuteWithParams(texts.insert, values.data(), values.size());
 }
 
 // Adds the match to the season rows of the side's players, in roster order:
@@ -183,7 +193,7 @@ void AccumulateSeasonRows(const char* table, int club, const SideLines& lines) {
   const SeasonTexts& texts = SeasonTextsOf(table);
   for (int i = 0; i < lines.count; ++i) {
     if (!AddToRow(texts.add, kPlayerColumns, lines.lines[i], {lines.ids[i], club, g_SeasonYear}))
-      AddSeasonRow(texts.insert, club, lines.ids[i], lines.lines[i]);
+      AddSeasonRow(texts, club, lines.ids[i], lines.lines[i]);
   }
 }
 

@@ -71,19 +71,6 @@ long NumberAt(const std::string& bytes, int index) {
   return std::strtol(FieldAt(bytes, index).c_str(), nullptr, 10);
 }
 
-void WriteSaveRow() {
-  SalvataggioRow6 row;
-  row.Open(kSaveRowQuery);
-  if (row.Eof()) row.AddNew();
-  row.SetField("DataOggi", g_CurrentDate);
-  row.SetField("DataElaborata", g_ProcessedDate);
-  row.SetField("DataImpegni", g_CommitmentsDate);
-  row.SetField("DataSorteggi", g_DrawsDate);
-  row.SetField("AnnoStagione", g_SeasonYear);
-  row.SetField("NUtenti", g_NumManagers);
-  row.Update();
-}
-
 void ReadGlobalsFromWorkingCopy() {
   ResetGameState();
   SalvataggioRow6 save;
@@ -118,6 +105,19 @@ void ReadGlobalsFromWorkingCopy() {
 }
 
 }  // namespace
+
+void WriteSaveRow() {
+  SalvataggioRow6 row;
+  row.Open(kSaveRowQuery);
+  if (row.Eof()) row.AddNew();
+  row.SetField("DataOggi", g_CurrentDate);
+  row.SetField("DataElaborata", g_ProcessedDate);
+  row.SetField("DataImpegni", g_CommitmentsDate);
+  row.SetField("DataSorteggi", g_DrawsDate);
+  row.SetField("AnnoStagione", g_SeasonYear);
+  row.SetField("NUtenti", g_NumManagers);
+  row.Update();
+}
 
 std::string SavesFolder() { return g_SavesFolder.empty() ? KitUserDir() + "/Saves" : g_SavesFolder; }
 

@@ -57,6 +57,10 @@ bool ReadSaveCard(const std::string& bytes, SaveCard* card);
 // ("Thu Jan  9 18:05:30 2003" gives "Gio  9 gen 2003 18:05:30").
 void ItalianTimeText(char* dest, const char* timeText);
 
+// Writes the saved-game row (Salvataggio) from the globals: the game's
+// dates, its season and its number of managers, which the world's rules
+// read as a save holds them.
+void WriteSaveRow();
 // Writes the Salvataggio row from the globals, then the save file (a copy
 // of the open database as it stands) and the card. Returns 0,
 // MsgInvalidFileName, MsgUserDirTaken (another game may use the folder),

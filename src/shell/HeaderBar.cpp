@@ -3,10 +3,11 @@
 // the next appointment of the game mode.
 #include "shell/HeaderBar.h"
 
-#include <cstdio>
+#include <string>
 
 #include "db/Competitions.h"
 #include "db/Records.h"
+#include "db/RetiredPlayers.h"
 #include "match/MatchFixture.h"
 #include "shell/CdMusic.h"
 #include "shell/FrameRequests.h"
@@ -128,7 +129,25 @@ void BuildScoreboard() {
   AddDigits("Graphics/Loghi/Led_Digit_Red.rvk", 22, 36, kClock, 4);
 }
 
-// The ticker's widgets at x, visible or not; its buttons work only when it is all the way out.
+// A player of the world has a card; a retired player, named in the seasons
+// he played, has none.
+bool TickerPlayerHasCard() { return g_TickerPlayer > 0 && g_TickerPlayer < kFirstRetiredPlayerId; }
+
+// The ticker's text for an id: a player as his club's lists name him, a
+// retired player by his name; empty for an id of nobody.
+std::string TickerName(int player) {
+  GiocatoriRow3b row;
+  if (player < kFirstRetiredPlayerId) {
+    row.Open("SELECT IdGiocatore, Nome, Cognome FROM Giocatori WHERE IdGiocatore=?", player);
+    return row.Eof() ? "" : GivenNameFirst(SquadPlayerName(player, PlayerNameInList), row.Cognome);
+  }
+  row.Open("SELECT IdGiocatore, Nome, Cognome FROM Ritirati WHERE IdGiocatore=?", player);
+  return row.Eof() ? ""
+                   : GivenNameFirst(TeamMateName(row.Nome, row.Cognome, {}, PlayerNameInList), row.Cognome);
+}
+
+// The ticker's widgets at x, visible or not; its buttons show only for a
+// player with a card and work only when it is all the way out.
 void PlaceTicker(bool visible) {
   if (Label* name = g_HeaderLayer->FindLabel(HeaderLabelTicker)) {
     name->Move(g_TickerX + kTickerNameOffsetX, kTickerNameY);
@@ -138,7 +157,7 @@ void PlaceTicker(bool visible) {
   for (int id : {HeaderButtonInfo, HeaderButtonCompare}) {
     if (Button* button = g_HeaderLayer->FindButton(id)) {
       button->Move(g_TickerX, rows[id - 1]);
-      button->visible = visible;
+      button->visible = visible && TickerPlayerHasCard();
       button->enabled = g_TickerX == kTickerOutX;
     }
   }
@@ -180,16 +199,18 @@ void OnTickerHoverTimer() {
   g_HoveredPlayer = 0;
   if (player > 0) {
     if (player != g_TickerPlayer) {
-      char sql[96];
-      std::snprintf(sql, sizeof sql, "SELECT IdGiocatore, Nome, Cognome FROM Giocatori WHERE IdGiocatore=%i",
-                    player);
-      GiocatoriRow3b row;
-      row.Open(sql);
-      if (row.Eof()) return;
-      if (Label* name = g_HeaderLayer->FindLabel(HeaderLabelTicker))
-        name->text = GivenNameFirst(SquadPlayerName(player, PlayerNameInList), row.Cognome);
-      row.Close();
+      const std::string text = TickerName(player);
+      // An id of nobody clears the ticker: the player shown before is not
+      // the one asked for.
+      if (text.empty()) {
+        g_TickerPlayer = 0;
+        if (Label* name = g_HeaderLayer->FindLabel(HeaderLabelTicker)) name->text.clear();
+        if (g_TickerShown && g_TickerDirection <= 0) StartSlide(1);
+        return;
+      }
+      if (Label* name = g_HeaderLayer->FindLabel(HeaderLabelTicker)) name->text = text;
       g_TickerPlayer = player;
+      if (g_TickerShown) PlaceTicker(true);
     }
     // A ticker on its way out is still shown: turn it back, or the player
     // just asked for would vanish with it.
@@ -215,12 +236,14 @@ void OnTickerSlideTimer() {
 }
 
 void OnTickerInfoButton() {
+  if (!TickerPlayerHasCard()) return;
   g_InfoType = InfoPlayerCard;
   g_InfoSubject = g_TickerPlayer;
   g_TickerPlayer = 0;
 }
 
 void OnTickerCompareButton() {
+  if (!TickerPlayerHasCard()) return;
   g_InfoType = InfoComparison;
   g_InfoSubject = g_TickerPlayer;
   g_TickerPlayer = 0;

@@ -15,6 +15,7 @@
 #include "drive/DriveTurnCommands.h"
 #include "season/NewCareer.h"
 #include "season/SeasonGlobals.h"
+#include "setup/SaveFiles.h"
 
 namespace {
 
@@ -51,12 +52,6 @@ long long UsedDatabaseBytes() {
   return (value[0] - value[1]) * value[2];
 }
 
-// The game date and season year into the saved-game row, as a save at this
-// moment writes them: the rules read the date of the calendar from there.
-void RecordGameDate() {
-  DbExecute("UPDATE Salvataggio SET DataOggi=?, AnnoStagione=?", g_CurrentDate, g_SeasonYear);
-}
-
 }  // namespace
 
 bool DriveNextSeason(const DriveLine& line, std::string* error) {
@@ -79,7 +74,8 @@ bool DriveNextSeason(const DriveLine& line, std::string* error) {
       // day's other games until the next advance): the rules a saved game
       // must keep to be loaded hold now, and so do the standings (checked as
       // they fill, before the rollover empties them) and the jersey numbers.
-      RecordGameDate();
+      // The rules read the game as its save would hold it.
+      WriteSaveRow();
       const std::string broken = FirstBrokenRuleOfSettledDays(g_DbConnection.db);
       if (!broken.empty()) {
         *error = Today() + ": " + broken;
@@ -109,7 +105,7 @@ bool DriveInvariants(const DriveLine& line, std::string* error) {
   }
   // The honours of the season before, once a career has finished one.
   const int finished = g_SeasonYear > kCareerStartYear ? g_SeasonYear - 1 : 0;
-  RecordGameDate();
+  WriteSaveRow();
   const std::string broken = FirstBrokenInvariant(g_DbConnection.db, finished);
   if (!broken.empty()) {
     *error = Today() + ": " + broken;
