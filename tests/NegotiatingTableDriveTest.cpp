@@ -229,9 +229,8 @@ TEST(NegotiatingTableDrive, AContractMeetingWithTheBudgetSpent) {
           "6",
           "Grazie per l'invito. Legrand \xC3\xA8 disposto ad ascoltarvi, ma le sue condizioni sono chiare: "
           "vuole "
-          "essere una delle giovani promesse, chiede 150.000 Euro a stagione e un contratto per un numero di "
-          "stagioni pari a 5. Il budget disponibile \xC3\xA8 esaurito: non c'\xC3\xA8 margine per offrire "
-          "uno "
+          "essere una delle giovani promesse, chiede 150.000 Euro a stagione e un contratto di cinque "
+          "stagioni. Il budget disponibile \xC3\xA8 esaurito: non c'\xC3\xA8 margine per offrire uno "
           "stipendio.",
           "Uno stipendio di 0 Euro \xC3\xA8 troppo basso. Il mio assistito non scender\xC3\xA0 molto sotto "
           "150.000 Euro.",
