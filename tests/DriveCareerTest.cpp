@@ -174,10 +174,6 @@ void MoveSave(const fs::path& from, const fs::path& to, int season, int days) {
   sqlite3_close(db);
 }
 
-// The world's last seasons: every save the game writes there loads again
-// (the contracts made at the last rollover end by the last 1 July a save may
-// hold), and the days stop on the last day of the last season with a notice,
-// where the player still saves and loads.
 // A career of two managers, never saved: the driver's check reads the game
 // as its save would, with both managers, so that the second one's pending
 // game (the first of his Serie A2 calendar) names a manager of the game.
@@ -195,6 +191,10 @@ TEST(DriveCareer, AHotSeatCareerIsCheckedWithBothManagersBeforeItsFirstSave) {
             (std::vector<std::string>{"1", "1", "invariants ok"}));
 }
 
+// The world's last seasons: every save the game writes there loads again
+// (the contracts made at the last rollover end by the last 1 July a save may
+// hold), and the days stop on the last day of the last season with a notice,
+// where the player still saves and loads.
 TEST(DriveCareer, TheLastSeasonStopsTheDaysAndEverySaveOfItLoads) {
   const fs::path dir = DriveScratchDir();
   const fs::path saves = dir / "user" / "tarvola" / "Saves";
