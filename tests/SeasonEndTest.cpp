@@ -180,6 +180,33 @@ TEST_F(SeasonEndTest, ADepartingManagerHiredElsewhereKeepsOneSetOfRows) {
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
 }
 
+// The managers move first on 1 July: the club a manager leaves for the
+// bench he signed for takes the successor its board signed (its row the
+// older), and the coach of the manager's new club goes free.
+TEST_F(SeasonEndTest, AManagerMovesFirstAndTheClubHeLeavesTakesTheCoachItSigned) {
+  DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");  // a free coach's join row
+  AddClub(5, Flags(2, 1, 0, 3, 0, 0));
+  AddClub(7, Flags(2, 1, 0, 3, 0, 0));
+  AddCoach(-1, 5, 70, 70);
+  AddCoach(70, 7, 70, 70);  // club 7's coach, under contract
+  AddCoach(12, 0, 65, 65);  // signed by club 5 for the new season
+  AddCoach(13, 0, 75, 75);  // the best free coach
+  DbExecute("UPDATE Staff SET Futuro=2 WHERE IdStaff IN (-1,12)");
+  DbExecute("UPDATE Staff SET Futuro=3 WHERE IdStaff=13");
+  DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
+  DbExecute(
+      "INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,Stipendio,Anni,IdAssunto,IdUltimoAll) VALUES "
+      "(5,2,2,300000,2,12,-1),(7,2,2,500000,2,-1,70)");
+  ManagerCoaches(5, 2, 1);
+  ManagerTakesOverClub(5, 1);
+  EvaluateSeasonPeople();
+  EXPECT_EQ(g_ManagerTeam[1], 7);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=-1"), 70);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=12"), 50);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=70"), 3);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=13"), 3);
+}
+
 // ---- Club ratings, promotion and relegation ---------------------------
 
 int Judged(const ClubFlags& f) { return SeasonRating(OutcomeOf(f), f.Generale, f.Obiettivo, f.ObiettivoEU); }

@@ -190,11 +190,15 @@ bool AddColumnsNewerThanOldSaves(sqlite3* db, const char* schema, std::string* p
       // Added at the end, the column reads in the catalogue as the table's own declaration.
       for (std::size_t i = old.columns.size(); i < table.columns.size(); ++i) {
         const SchemaColumn& column = table.columns[i];
-        if (!Execute(db,
-                     "ALTER TABLE main." + name + " ADD COLUMN " + Quoted(column.name) + " " +
-                         ColumnDeclaration(column.type),
-                     problem))
-          return false;
+        // Built piece by piece: GCC 12 takes a literal put before a temporary
+        // string for an overlapping copy.
+        std::string alter = "ALTER TABLE main.";
+        alter += name;
+        alter += " ADD COLUMN ";
+        alter += Quoted(column.name);
+        alter += ' ';
+        alter += ColumnDeclaration(column.type);
+        if (!Execute(db, alter, problem)) return false;
       }
       if (!Execute(db, "UPDATE main." + name + " SET " + assignments, problem)) return false;
       continue;
