@@ -207,6 +207,24 @@ TEST_F(SeasonEndTest, AManagerMovesFirstAndTheClubHeLeavesTakesTheCoachItSigned)
   EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=13"), 3);
 }
 
+// A computer coach who leaves a manager's club at the season's end (a game
+// saved by an earlier build seated him beside the manager) takes only
+// himself away: the manager stays.
+TEST_F(SeasonEndTest, ACoachLeavingAManagersClubLeavesTheManagerThere) {
+  DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");
+  AddClub(5, Flags(2, 1, 0, 3, 0, 0));
+  AddCoach(-1, 5, 70, 70);
+  AddCoach(50, 5, 60, 60);
+  DbExecute("UPDATE Staff SET Futuro=1 WHERE IdStaff=50");
+  DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
+  ManagerCoaches(5, 2, 1);
+  ManagerTakesOverClub(5, 1);
+  EvaluateSeasonPeople();
+  EXPECT_EQ(g_ManagerTeam[1], 5);
+  EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 5);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=50"), 3);
+}
+
 // ---- Club ratings, promotion and relegation ---------------------------
 
 int Judged(const ClubFlags& f) { return SeasonRating(OutcomeOf(f), f.Generale, f.Obiettivo, f.ObiettivoEU); }
