@@ -324,8 +324,8 @@ int LoadGameFiles(const std::string& folder, const std::string& name) {
   ReadGlobalsFromWorkingCopy();
   ResetDayCaches();
   // What the load puts right is written whole, or, on a full disk, not at
-  // all: the player stays on the load screen, whose only ways on load a
-  // game again or make a fresh one.
+  // all: the player stays on the load screen, which leads on only to
+  // another load or to the main menu's fresh working copy.
   try {
     DbTransaction repairs;
     SettleAnswersForClubsLeft();
