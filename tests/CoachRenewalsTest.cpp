@@ -97,6 +97,20 @@ TEST_F(RenewalWorld, TrustedManagerGetsAnOfferAndTheReviewWaits) {
   EXPECT_EQ(Value("SELECT ProxUpdateEuro FROM Squadre WHERE Id=1"), g_CurrentDate + 1);
 }
 
+// The managers' pass reads only their own rows: a computer coach beside the
+// manager at his club (a game saved by an earlier build), his contract ending
+// with the season, brings no second offer and keeps his own contract.
+TEST_F(RenewalWorld, AManagersBoardDecidesOnHimAloneBesideAComputerCoach) {
+  SetToday(1, 5, 2003);
+  SetConfidence(1, 90, 90, 90);
+  DbExecute("UPDATE Staff SET Squadra=1 WHERE IdStaff=21");
+  DbExecute("UPDATE Staff SET Futuro=0,FineContratto=? WHERE IdStaff=21", Day(1, 7, 2003));
+  RenewCoachContracts(true);
+  EXPECT_EQ(Count("News WHERE Sezione=10 AND Utente=1"), 1);
+  EXPECT_EQ(Int(Staff("Futuro", 21)), 0);
+  EXPECT_EQ(Value(Staff("FineContratto", 21)), Day(1, 7, 2003));
+}
+
 // A board that offers its manager a renewal on a review day does not judge
 // him that day; the new contract keeps the day he took the club, so at the
 // next review, with the confidence fallen low, he is judged as any coach in

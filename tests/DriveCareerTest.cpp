@@ -133,18 +133,19 @@ TEST(DriveCareer, CareerRowsRefuseWhatCannotBeDone) {
 
 }  // namespace
 
-// A manager who resigned takes over another club through the driver; the
-// game saved then and loaded from the main menu has him at that club.
+// A manager who resigned takes over another club through the driver, whose
+// coach goes free as the game's own takeover frees him; the game saved then
+// and loaded from the main menu has him at that club.
 TEST(DriveCareer, ASaveAfterATakeoverLoadsWithTheClubTakenOver) {
   const DriveResult run = RunDrive(
-      "frames 2\nkey x\nsettle\nseed 6\nnewcareer 1\nresign\ntakeover 5 1\n"
+      "frames 2\nkey x\nsettle\nseed 6\nnewcareer 1\nresign\ntakeover 5 1\ninvariants\n"
       // The toolbar's Salva, the save named, then the main menu's Carica partita.
       "goto 100\nsettle\nclick 25 425\nsettle\nclick 90 218\nsettle\nclick 485 455\nkey Presa\n"
       "click 246 491\nsettle\ngoto 50\nsettle\nclick 247 480\nsettle\nclick 300 140\nsettle\n"
       "click 580 555\nsettle\nscreen\nsql SELECT Squadra FROM Utenti WHERE Id=1\n"
       "sql SELECT Squadra FROM Staff WHERE IdStaff=-1\nquit\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(DriveLines(run.out), (std::vector<std::string>{"100", "5", "5"})) << run.out;
+  EXPECT_EQ(DriveLines(run.out), (std::vector<std::string>{"invariants ok", "100", "5", "5"})) << run.out;
 }
 
 namespace {

@@ -460,6 +460,104 @@ TEST_F(SaveFilesTest, AGameSavedBeforeSeasonRowsKeptTheirDivisionGivesThemTheirC
   EXPECT_EQ(Int(division), 1);
 }
 
+// Stand-ins for a full disk, set on every database opened while they are
+// registered: no file grows past its size, or SQLite's temporary store,
+// where a check of a save copies what the load puts right, has no room.
+int NoRoomToGrow(sqlite3* db, const char**, const sqlite3_api_routines*) {
+  sqlite3_exec(db, "PRAGMA max_page_count=1", nullptr, nullptr, nullptr);
+  return SQLITE_OK;
+}
+int NoTemporaryRoom(sqlite3* db, const char**, const sqlite3_api_routines*) {
+  sqlite3_exec(db, "PRAGMA temp.max_page_count=1", nullptr, nullptr, nullptr);
+  return SQLITE_OK;
+}
+using OpenHook = int (*)(sqlite3*, const char**, const sqlite3_api_routines*);
+void WhileOpening(OpenHook hook) { sqlite3_auto_extension(reinterpret_cast<void (*)()>(hook)); }
+
+// The division a game saved before the season rows kept it lacks is added
+// to the save's copy before the copy takes the working copy's place: on a
+// disk with no room for it the player reads that the disk is full, the game
+// he was in, its working copy and the save stay as they were, and with room
+// the save loads.
+TEST_F(SaveFilesTest, AnOlderSaveOnAFullDiskLeavesEverythingAsItWas) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  const std::string player = std::to_string(Int("SELECT min(IdGiocatore) FROM Giocatori WHERE IdSquadra=3"));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Vecchia"), 0);
+  // Rows enough that their division fills pages of its own.
+  RunSql(saves_ / "Vecchia.sav",
+         "ALTER TABLE StatCampionato DROP COLUMN Girone; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+         "i+1 FROM n WHERE i<3000) INSERT INTO StatCampionato (NGioc, IdSq, Anno, Partite) SELECT " +
+             player + ", 3, 2001, 1 FROM n");
+  const std::string saved = ReadAll(saves_ / "Vecchia.sav");
+  MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+  DbExecute("UPDATE Squadre SET Nome='Segno' WHERE Id=7");
+  const std::vector<std::string> files = FolderNames(dir_);
+  WhileOpening(NoRoomToGrow);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), MsgDiskFull);
+  const std::string why = testing::internal::GetCapturedStderr();
+  sqlite3_reset_auto_extension();
+  EXPECT_NE(why.find("database or disk is full"), std::string::npos) << why;
+  EXPECT_EQ(g_ManagerTeam[1], 7);
+  EXPECT_EQ(g_CurrentDate, DateSerialFromParts(2, 2, 2003));
+  EXPECT_EQ(Text("SELECT Nome FROM Squadre WHERE Id=7"), "Segno");
+  EXPECT_EQ(FolderNames(dir_), files);
+  EXPECT_EQ(ReadAll(saves_ / "Vecchia.sav"), saved);
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Vecchia"), 0);
+  EXPECT_EQ(Int("SELECT count(*) FROM StatCampionato WHERE Anno=2001 AND Girone=1"), 3000);
+}
+
+// A check of a file that finds no room in the temporary store knows nothing
+// of the file: the player reads that the disk is full, whether he loads or
+// saves, and nothing changes; a damaged file still reads as no valid save;
+// with room the save loads, put right.
+TEST_F(SaveFilesTest, AFullTemporaryStoreIsAFullDiskNotABrokenSave) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Doppia"), 0);
+  // A second head coach at club 5, which the check copies the staff to put right.
+  const std::string secondCoach =
+      "UPDATE Staff SET Squadra=5 WHERE IdStaff=(SELECT min(IdStaff) FROM Staff WHERE Ruolo=1 AND Squadra=0 "
+      "AND IdStaff>0)";
+  RunSql(saves_ / "Doppia.sav", secondCoach);
+  WriteAll(saves_ / "Rotta.sav", ReadAll(saves_ / "Doppia.sav").substr(0, 8192));
+  MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+  DbExecute(secondCoach);
+  WhileOpening(NoTemporaryRoom);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadGameFiles(saves_.string(), "Doppia"), MsgDiskFull);
+  EXPECT_EQ(LoadGameFiles(saves_.string(), "Rotta"), MsgInvalidSaveFile);
+  EXPECT_EQ(SaveGameFiles(saves_.string(), "Nuova"), MsgDiskFull);
+  testing::internal::GetCapturedStderr();
+  sqlite3_reset_auto_extension();
+  EXPECT_EQ(g_ManagerTeam[1], 7);
+  EXPECT_FALSE(fs::exists(saves_ / "Nuova.sav"));
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Doppia"), 0);
+  EXPECT_EQ(g_ManagerTeam[1], 3);
+  EXPECT_EQ(Int("SELECT count(*) FROM Staff WHERE Ruolo=1 AND Squadra=5"), 1);
+}
+
+// A game saved by an earlier build may hold league clubs without a head
+// coach: the load gives each the best free coach, all but a club whose
+// search for one is open, which the search fills.
+TEST_F(SaveFilesTest, AnOlderSavesEmptyBenchesAreFilledAtTheLoad) {
+  MakeGame({3}, DateSerialFromParts(14, 9, 2002));
+  ASSERT_EQ(SaveGameFiles(saves_.string(), "Panchine"), 0);
+  const std::string freeCoaches = "FROM Staff WHERE Ruolo=1 AND Squadra=0 AND IdStaff>0 AND Futuro<>2";
+  const int free = Int("SELECT count(*) " + freeCoaches);
+  const int best = Int("SELECT IdStaff " + freeCoaches + " ORDER BY Reputazione DESC LIMIT 1");
+  RunSql(saves_ / "Panchine.sav",
+         "DELETE FROM Staff WHERE Ruolo=1 AND Squadra IN (5,9,44,77);"
+         "INSERT INTO Obiettivi_Allenatori (IdSquadra, Nazione, Tipo, RepMin, ProxUpdate) SELECT 77, "
+         "IdCampionato, 1, 60, (SELECT DataOggi+3 FROM Salvataggio) FROM Squadre WHERE Id=77");
+  MakeGame({7}, DateSerialFromParts(2, 2, 2003));
+  ASSERT_EQ(LoadGameFiles(saves_.string(), "Panchine"), 0);
+  for (const int club : {5, 9, 44})
+    EXPECT_EQ(Int("SELECT count(*) FROM Staff WHERE Ruolo=1 AND Squadra=" + std::to_string(club)), 1) << club;
+  EXPECT_EQ(Int("SELECT Squadra FROM Staff WHERE IdStaff=" + std::to_string(best)), 5);
+  EXPECT_EQ(Int("SELECT count(*) FROM Staff WHERE Ruolo=1 AND Squadra=77"), 0);
+  EXPECT_EQ(Int("SELECT count(*) " + freeCoaches), free - 3);
+}
+
 // The calendar's last day: the managers' month rows carry its year, the
 // second of the last season, and the game saved that day loads.
 TEST_F(SaveFilesTest, TheCalendarsLastDaySavesAndLoads) {
@@ -756,6 +854,9 @@ TEST_F(SaveFilesTest, OptionsAndCountsNoGameWritesAreRefusedByName) {
       {"the staff's Ambizione at -2^31", "UPDATE Staff SET Ambizione=-2147483648", "range: Staff.Ambizione"},
       {"the staff's TalentScouting at 2^31-1", "UPDATE Staff SET TalentScouting=2147483647",
        "range: Staff.TalentScouting"},
+      // No code seats anyone at club -1: such a coach would leave his club empty.
+      {"head coaches at club -1", "UPDATE Staff SET Squadra=-1 WHERE Ruolo=1 AND Squadra IN (5,13)",
+       "range: Staff.Squadra outside 0.."},
       {"the clubs' GradoFin at 2^31-1", "UPDATE Squadre SET GradoFin=2147483647",
        "range: Squadre.GradoFin outside 1..10"},
       {"the clubs' Raggiunto at -2^31", "UPDATE Squadre SET Raggiunto=-2147483648",

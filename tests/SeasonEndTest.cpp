@@ -48,6 +48,14 @@ class SeasonEndTest : public CompetitionWorld {
         "(?,1,?,?,?,0,70)",
         idStaff, club, reputation, reputationEU);
   }
+  // The manager of slot 1 on the club's bench, his own Staff row beside his
+  // per-manager rows.
+  static void SeatManager(int club) {
+    AddCoach(-1, club, 70, 70);
+    DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,?,70,70)", club);
+    ManagerCoaches(club, 2, 1);
+    ManagerTakesOverClub(club, 1);
+  }
   static int ClubValue(int club, const char* column) {
     return Int(std::string("SELECT ") + column + " FROM Squadre WHERE Id=" + std::to_string(club));
   }
@@ -154,15 +162,12 @@ TEST_F(SeasonEndTest, ADepartingManagerHiredElsewhereKeepsOneSetOfRows) {
   for (int id = 1; id <= 12; ++id) {
     DbExecute("INSERT INTO Giocatori (IdGiocatore,IdSquadra,Ruolo) VALUES (?,?,1)", id, id <= 6 ? 5 : 7);
   }
-  AddCoach(-1, 5, 70, 70);
+  SeatManager(5);
   AddCoach(70, 7, 70, 70);
   DbExecute("UPDATE Staff SET Futuro=1");  // both leave at the season's end
-  DbExecute("INSERT INTO Utenti (Id,Squadra,RepNAZ,RepEURO) VALUES (1,5,70,70)");
   DbExecute(
       "INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,Stipendio,Anni,IdAssunto) VALUES "
       "(7,2,2,500000,2,-1)");
-  ManagerCoaches(5, 2, 1);
-  ManagerTakesOverClub(5, 1);
   EvaluateSeasonPeople();
   EXPECT_EQ(g_ManagerTeam[1], 7);
   EXPECT_STREQ(g_ManagerTeamName[1], "Club 7");
@@ -178,6 +183,45 @@ TEST_F(SeasonEndTest, ADepartingManagerHiredElsewhereKeepsOneSetOfRows) {
   EXPECT_EQ(Ints("SELECT IdGiocatore FROM AllPers WHERE Utente=1 ORDER BY IdGiocatore"),
             (std::vector<int>{7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(Int("SELECT COUNT(*) FROM Obiettivi_Allenatori"), 0);
+}
+
+// The managers move first on 1 July: the club a manager leaves for the
+// bench he signed for takes the successor its board signed (its row the
+// older), and the coach of the manager's new club goes free.
+TEST_F(SeasonEndTest, AManagerMovesFirstAndTheClubHeLeavesTakesTheCoachItSigned) {
+  DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");  // a free coach's join row
+  AddClub(5, Flags(2, 1, 0, 3, 0, 0));
+  AddClub(7, Flags(2, 1, 0, 3, 0, 0));
+  SeatManager(5);
+  AddCoach(70, 7, 70, 70);  // club 7's coach, under contract
+  AddCoach(12, 0, 65, 65);  // signed by club 5 for the new season
+  AddCoach(13, 0, 75, 75);  // the best free coach
+  DbExecute("UPDATE Staff SET Futuro=2 WHERE IdStaff IN (-1,12)");
+  DbExecute("UPDATE Staff SET Futuro=3 WHERE IdStaff=13");
+  DbExecute(
+      "INSERT INTO Obiettivi_Allenatori (IdSquadra,Nazione,Tipo,Stipendio,Anni,IdAssunto,IdUltimoAll) VALUES "
+      "(5,2,2,300000,2,12,-1),(7,2,2,500000,2,-1,70)");
+  EvaluateSeasonPeople();
+  EXPECT_EQ(g_ManagerTeam[1], 7);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=-1"), 70);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=12"), 50);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=70"), 3);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=13"), 3);
+}
+
+// A computer coach who leaves a manager's club at the season's end (a game
+// saved by an earlier build seated him beside the manager) takes only
+// himself away: the manager stays.
+TEST_F(SeasonEndTest, ACoachLeavingAManagersClubLeavesTheManagerThere) {
+  DbExecute("INSERT INTO Squadre (Id,Nome) VALUES (0,'')");
+  AddClub(5, Flags(2, 1, 0, 3, 0, 0));
+  SeatManager(5);
+  AddCoach(50, 5, 60, 60);
+  DbExecute("UPDATE Staff SET Futuro=1 WHERE IdStaff=50");
+  EvaluateSeasonPeople();
+  EXPECT_EQ(g_ManagerTeam[1], 5);
+  EXPECT_EQ(Int("SELECT Squadra FROM Utenti WHERE Id=1"), 5);
+  EXPECT_EQ(Int("SELECT Squadra*10+Futuro FROM Staff WHERE IdStaff=50"), 3);
 }
 
 // ---- Club ratings, promotion and relegation ---------------------------

@@ -414,3 +414,13 @@ void HireBestFreeCoach(int club) {
   coach.SetField("Futuro", static_cast<int>(CoachStaying));
   coach.Update();
 }
+
+void FillEmptyLeagueBenches() {
+  SquadreRow15 clubs;
+  BaseQueryText(kClubBase);
+  clubs.Open(AppendQueryText(
+      "%s WHERE IdCampionato BETWEEN %d AND %d AND Id NOT IN (SELECT Squadra FROM Staff WHERE Ruolo=1) AND "
+      "Id NOT IN (SELECT IdSquadra FROM Obiettivi_Allenatori)",
+      kFirstLeague, kLastLeague));
+  for (; !clubs.Eof(); clubs.MoveNext()) HireBestFreeCoach(clubs.Id);
+}

@@ -36,3 +36,7 @@ void HireCoach(Obiettivi_AllenatoriRow13& vacancy);
 // free, or the club not empty (a head coach or manager there, or next
 // season's coach signed): nothing happens.
 void HireBestFreeCoach(int club);
+// Gives every league club with no head coach (nor manager) and no vacancy
+// open the best free coach: the benches a game saved by an earlier build
+// left empty, which no search would fill before the season's end.
+void FillEmptyLeagueBenches();

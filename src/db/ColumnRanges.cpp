@@ -400,7 +400,7 @@ const std::vector<ColumnRange>& Table() {
       {"Staff", "Reputazione", kLowestTrait, kHighestTrait},
       {"Staff", "ReputazioneEU", kLowestTrait, kHighestTrait},
       {"Staff", "Futuro", kLowest16, kHighest16},
-      {"Staff", "Squadra", -1, kHighestId},
+      {"Staff", "Squadra", 0, kHighestId},
       // A manager chosen without a nation has none (no flag), and so has his staff row.
       {"Staff", "Nazione", 0, kNations},
       {"Utenti", "*", kLowest16, kHighest16},

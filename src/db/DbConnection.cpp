@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -284,6 +285,47 @@ bool DbCopyDatabaseFile(const std::string& source, const std::string& target) {
   const bool copied = KitReadFile(source, &bytes) && KitWriteFileAtomic(target, bytes, kind);
   if (copied || wasOpen) DbOpenWorkingDatabase();
   return copied;
+}
+
+namespace {
+
+// The copy of a save, before it takes the working copy's name, gets the
+// tables and columns added since its build, in one transaction: a disk with
+// no room for them leaves the working copy as it was.
+DbSaveCopy AddNewerSchemaToCopy(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string problem;
+  bool ok =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+      sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+      CheckWorkingSchema(db, &problem) && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const bool full = (sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL;
+  if (!ok) {
+    std::fprintf(stderr, "Tarvola: the copy of the save cannot be opened as the game's: %s\n",
+                 problem.empty() ? ErrorText(db).c_str() : problem.c_str());
+  }
+  sqlite3_close(db);  // a transaction left open is rolled back
+  return ok ? DbSaveCopy::Done : full ? DbSaveCopy::DiskFull : DbSaveCopy::Failed;
+}
+
+}  // namespace
+
+DbSaveCopy DbCopySaveOverWorkingCopy(const std::string& save) {
+  const bool wasOpen = g_DbConnection.IsOpen();
+  DbCloseConnection();
+  const std::string& working = DbWorkingDatabasePath();
+  const std::string copy = KitTemporaryPath(working);
+  std::string bytes;
+  DbSaveCopy result = DbSaveCopy::Failed;
+  if (KitReadFile(save, &bytes) && KitWriteTemporary(working, bytes, KitWrite::Scratch)) {
+    bytes = std::string();
+    result = AddNewerSchemaToCopy(copy);
+    if (result == DbSaveCopy::Done && !KitCommitTemporary(working, KitWrite::Scratch))
+      result = DbSaveCopy::Failed;
+    if (result != DbSaveCopy::Done) ::unlink(copy.c_str());
+  }
+  if (result == DbSaveCopy::Done || wasOpen) DbOpenWorkingDatabase();
+  return result;
 }
 
 bool DbAddMissingMasterTexts() {

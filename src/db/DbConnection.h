@@ -41,6 +41,13 @@ void DbCloseConnection();
 // False when the copy failed; the target is then as it was and the working
 // copy is open again (when it was open before).
 bool DbCopyDatabaseFile(const std::string& source, const std::string& target);
+// A save copied over the working copy for its load (through a temporary
+// file beside it, renamed over it) and opened. The copy gets the tables and
+// columns added since the save's build before it is renamed: when they find
+// no room (DiskFull) or the copy cannot be made (Failed), the working copy
+// is as it was and open again (when it was open before).
+enum class DbSaveCopy { Done, Failed, DiskFull };
+DbSaveCopy DbCopySaveOverWorkingCopy(const std::string& save);
 // Adds to the working copy every news text of the master whose key (group,
 // subgroup, section, element, language) it holds no row of: a save made by an
 // earlier build gets the texts added since. False, with nothing added, when

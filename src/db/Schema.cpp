@@ -181,10 +181,12 @@ bool AddColumnsNewerThanOldSaves(sqlite3* db, const char* schema, std::string* p
     for (std::size_t i = old.columns.size(); i < table.columns.size(); ++i) {
       const SchemaColumn& column = table.columns[i];
       const std::string value = "IFNULL((" + column.valueInOldSaves + "), 0)";
+      // Appended piece by piece: GCC 12 takes a literal put before a
+      // temporary string for an overlapping copy.
       const char* comma = newColumns.empty() ? "" : ", ";
-      newColumns += comma + Quoted(column.name);
-      newValues += comma + value;
-      assignments += comma + Quoted(column.name) + " = " + value;
+      newColumns.append(comma).append(Quoted(column.name));
+      newValues.append(comma).append(value);
+      assignments.append(comma).append(Quoted(column.name)).append(" = ").append(value);
     }
     if (std::string(schema) == "main") {
       // Added at the end, the column reads in the catalogue as the table's own declaration.

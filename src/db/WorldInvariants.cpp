@@ -623,7 +623,7 @@ std::string FirstBrokenRuleOfSettledDays(sqlite3* db) {
   return broken;
 }
 
-std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
+std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path, bool* noRoom) {
   // Immutable: SQLite reads the file alone, takes no lock and writes nothing
   // beside it, whatever lies there.
   std::string uri = "file:";
@@ -651,6 +651,7 @@ std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path) {
     broken = "file: " + broken;
   else
     broken = FirstBrokenRuleOfAnyDate(db);
+  if (noRoom != nullptr) *noRoom = !broken.empty() && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL;
   sqlite3_close(db);
   return broken;
 }

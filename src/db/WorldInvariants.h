@@ -72,5 +72,7 @@ std::string FirstBrokenRuleOfSettledDays(sqlite3* db);
 // The same on a database file (a plain file: a named pipe would hold the
 // open), read as it stands but for what the load puts right first (two head
 // coaches at a club): a journal or WAL beside it is neither read nor
-// touched, and nothing is written beside it.
-std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path);
+// touched, and nothing is written beside it. What the reading copies into
+// SQLite's temporary store (the load's additions and repairs) may find no
+// room there: *noRoom is then set, and the text names the statement.
+std::string FirstBrokenRuleOfAnyDateInFile(const std::string& path, bool* noRoom = nullptr);

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "club/CoachMarket.h"
 #include "db/DbConnection.h"
 #include "db/GameDates.h"
 #include "db/HeadCoaches.h"
@@ -230,9 +231,10 @@ int SaveGameFiles(const std::string& folder, const std::string& name) {
   if (!DbBackupToTemporary(save)) return MsgFileCopyFailed;
   // The game never writes a save its own load would refuse (a key past the
   // headroom after a long play from a save near it).
-  if (!IsLoadableSave(KitTemporaryPath(save))) {
+  bool noRoom = false;
+  if (!IsLoadableSave(KitTemporaryPath(save), &noRoom)) {
     KitDeleteFile(KitTemporaryPath(save));
-    return MsgSaveNotLoadable;
+    return noRoom ? MsgDiskFull : MsgSaveNotLoadable;
   }
   if (!KitWriteTemporary(card, MakeSaveCard())) {
     KitDeleteFile(KitTemporaryPath(save));
@@ -263,7 +265,8 @@ bool RefuseSave(const std::string& path, const std::string& why) {
 
 }  // namespace
 
-bool IsLoadableSave(const std::string& path) {
+bool IsLoadableSave(const std::string& path, bool* noRoom) {
+  if (noRoom != nullptr) *noRoom = false;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return RefuseSave(path, "not a plain file");
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -272,7 +275,10 @@ bool IsLoadableSave(const std::string& path) {
   // that would break the game after the load. The world's rules read the file
   // on a connection of their own while the structure is checked.
   std::string broken;
-  std::thread rules([&path, &broken] { broken = FirstBrokenRuleOfAnyDateInFile(path); });
+  bool rulesFoundNoRoom = false;
+  std::thread rules([&path, &broken, &rulesFoundNoRoom] {
+    broken = FirstBrokenRuleOfAnyDateInFile(path, &rulesFoundNoRoom);
+  });
   std::string problem;
   const bool sound = DbCheckDatabaseFile(path, &problem, [](const DbFileSelect& select) {
     std::vector<std::vector<int64_t>> rows;
@@ -293,31 +299,52 @@ bool IsLoadableSave(const std::string& path) {
   if (sound && broken.empty()) return true;
   // A damaged file breaks the rules' queries too: its damage is the reason.
   if (!sound) return RefuseSave(path, !problem.empty() ? problem : "not a saved game");
+  // A temporary folder with no room for the rules' copies tells nothing of the file.
+  if (rulesFoundNoRoom && noRoom != nullptr) *noRoom = true;
   return RefuseSave(path, broken);
 }
 
 int LoadGameFiles(const std::string& folder, const std::string& name) {
   const std::string path = PathOf(folder, name, kSaveExtension);
-  if (!IsValidSaveName(name.c_str()) || !IsLoadableSave(path)) return MsgInvalidSaveFile;
+  if (!IsValidSaveName(name.c_str())) return MsgInvalidSaveFile;
+  bool noRoom = false;
+  if (!IsLoadableSave(path, &noRoom)) return noRoom ? MsgDiskFull : MsgInvalidSaveFile;
   // The working copy's name may now be another game's.
   if (!KitUserDirStillLocked()) return MsgUserDirTaken;
-  if (!DbCopyDatabaseFile(path, DbWorkingDatabasePath())) return MsgFileCopyFailed;
+  switch (DbCopySaveOverWorkingCopy(path)) {
+    case DbSaveCopy::Done:
+      break;
+    case DbSaveCopy::DiskFull:
+      return MsgDiskFull;
+    case DbSaveCopy::Failed:
+      return MsgFileCopyFailed;
+  }
   DbAddMissingMasterTexts();  // a save of an earlier build lacks the texts added since
   // Nothing of the previous game stays: no slot above N keeps an old club.
   ReadGlobalsFromWorkingCopy();
   ResetDayCaches();
-  SettleAnswersForClubsLeft();
-  // Earlier builds could seat a second head coach at a club.
-  DbExecute(kKeepOneHeadCoachAClub);
-  NumberClashingSquads();
-  LengthenTalksUnderAYear();
-  // A game saved on a match card by an older version had the manager's game
-  // not yet in the standings, and a hand-edited table may differ from the
-  // results or lack a club's row: the standings are set from the results
-  // played.
-  SettleAllStandings();
-  // A hand-edited file may lack a game a manager has still to play today.
-  RestoreManagerFixtures();
+  // What the load puts right is written whole, or, on a full disk, not at
+  // all: the player stays on the load screen, which leads on only to
+  // another load or to the main menu's fresh working copy.
+  try {
+    DbTransaction repairs;
+    SettleAnswersForClubsLeft();
+    // Earlier builds could seat a second head coach at a club, and leave one
+    // with none.
+    DbExecute(kKeepOneHeadCoachAClub);
+    FillEmptyLeagueBenches();
+    NumberClashingSquads();
+    LengthenTalksUnderAYear();
+    // A game saved on a match card by an older version had the manager's game
+    // not yet in the standings, and a hand-edited table may differ from the
+    // results or lack a club's row: the standings are set from the results
+    // played.
+    SettleAllStandings();
+    // A hand-edited file may lack a game a manager has still to play today.
+    RestoreManagerFixtures();
+  } catch (const DbDiskFull&) {
+    return MsgDiskFull;
+  }
   return 0;
 }
 

@@ -64,18 +64,24 @@ void WriteSaveRow();
 // Writes the Salvataggio row from the globals, then the save file (a copy
 // of the open database as it stands) and the card. Returns 0,
 // MsgInvalidFileName, MsgUserDirTaken (another game may use the folder),
-// MsgFileCopyFailed or MsgSaveNotLoadable (the copy breaks a rule that
-// IsLoadableSave holds saves to); with any of these no file has changed. A run ended
+// MsgFileCopyFailed, MsgSaveNotLoadable (the copy breaks a rule that
+// IsLoadableSave holds saves to) or MsgDiskFull (the check of the copy found
+// no room); with any of these no file has changed. A run ended
 // part-way leaves the save with its own card, or without one.
 int SaveGameFiles(const std::string& folder, const std::string& name);
 // True when the file is a save the game can load: a sound game database
 // with one Salvataggio row of 1 to 4 managers, one Opzioni row, the Utenti
 // rows 1..N each with a Squadre row (Id 0 for no club), that keeps the
-// world's rules of any date.
-bool IsLoadableSave(const std::string& path);
+// world's rules of any date. False with *noRoom set when the rules could
+// not be read for want of room in SQLite's temporary store: nothing is known
+// of the file then.
+bool IsLoadableSave(const std::string& path, bool* noRoom = nullptr);
 // Checks the save, copies it over the working copy and fills the globals
-// from it. Returns 0, MsgInvalidSaveFile, MsgUserDirTaken or MsgFileCopyFailed; on a failure
-// neither the working copy nor any global has changed.
+// from it. Returns 0, MsgInvalidSaveFile, MsgUserDirTaken, MsgFileCopyFailed
+// or MsgDiskFull (the check, the tables and columns added since the save's
+// build, or the load's repairs found no room); on a failure before the
+// repairs neither the working copy nor any global has changed, and repairs
+// that find no room leave the save's copy unrepaired, for another load.
 int LoadGameFiles(const std::string& folder, const std::string& name);
 // Deletes the save file and its card. Returns 0, or MsgUserDirTaken (another
 // game may use the folder) with nothing deleted.

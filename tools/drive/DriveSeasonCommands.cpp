@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "club/CoachMarket.h"
 #include "db/Competitions.h"
 #include "db/DbConnection.h"
 #include "season/ManagerClub.h"
@@ -93,9 +94,10 @@ bool DriveTakeOver(const DriveLine& line, std::string* error) {
   DbTransaction work;
   ManagerTakesOverClub(club, slot);
   // His bench as a hiring writes it: the manager's row, which a loaded game
-  // reads his club from, and his coach's row.
+  // reads his club from, and his coach's row; the club's coach goes free.
   DbExecute("UPDATE Utenti SET Squadra=? WHERE Id=?", club, slot);
   DbExecute("UPDATE Staff SET Squadra=? WHERE IdStaff=?", club, -slot);
+  ReleaseOtherHeadCoaches(club, -slot);
   if (g_NumManagers < slot) g_NumManagers = slot;
   return true;
 }
