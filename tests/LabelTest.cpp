@@ -114,6 +114,17 @@ TEST_F(SolidFontTest, WrapBreaksBetweenWordsOnly) {
   }
 }
 
+// A cut that would fall between the euro sign and its amount takes both.
+TEST_F(SolidFontTest, TheCutNeverKeepsTheEuroSignWithoutItsAmount) {
+  Label label;
+  label.Init(0, 0, "aaaa \x80 1.500.000 aaaa", &m_Font);
+  label.wordWrap = true;
+  // The sign and the dots would fit after the first word; its amount would not.
+  label.wrapWidth = m_Font.TextWidth("aaaa \x80...") + 1;
+  CutWrappedText(&label, 1);
+  EXPECT_EQ(label.text, "aaaa...");
+}
+
 TEST_F(SolidFontTest, TextFieldKeys) {
   TextField field;
   field.Load(nullptr, Path("Box.rvk"), 100, 100, 60, 20, &m_Font);

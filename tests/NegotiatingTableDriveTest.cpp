@@ -47,47 +47,49 @@ void ExpectRun(const std::string& script, const std::vector<std::string>& expect
 TEST(NegotiatingTableDrive, BidReceivedMetAndAccepted) {
   const auto dir = DriveScratchDir();
   const auto shot = [&](const char* name) { return "shot " + (dir / name).string() + "\n"; };
-  ExpectRun(
-      std::string(kBidReceived) + kDesk + kOpenFirstMessage + shot("received.png") +
-          "click 404 338\nsettle\noverlay\n"
-          "sql SELECT Progresso, ProxUpdate > 0 FROM Trattative WHERE ID=904\n"
-          "sql SELECT Sbloccata FROM News WHERE IdAssociato=904\n"
-          // The meeting is tomorrow: the notice comes with the next day.
-          "sql UPDATE Trattative SET ProxUpdate=#10/16/2002# WHERE ID=904\nsql DELETE FROM News WHERE "
-          "Utente=1\n"
-          "endturn\nsql SELECT IdForm, IdAssociato, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
-          "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdAssociato=904)\n"
-          // The meeting's own draws, whatever the world's days drew before it.
-          "seed 1\n" +
-          kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting3.png") +
-          // Chiedi soldi, then Accetta.
-          "click 474 473\nlabel 6 3\nclick 614 473\nlabel 6 3\n" + shot("meeting3end.png") + kClosePopup +
-          "sql SELECT Progresso, OFFSoldi FROM Trattative WHERE ID=904\n"
-          "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=904\n"
-          "sql SELECT Sbloccata FROM News WHERE IdAssociato=904\n",
-      {
-          "6",
-          "0",  // the meeting proposed closes the pop-up
-          "2\t1",
-          "-1",
-          "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
-          "4\t904\t0",
-          "6",
-          "Libertas Roccamora",
-          "Polisportiva Castelvento",
-          "Sar\xC3\xB2 diretto, signor 1: la Libertas Roccamora vuole Valerio Ferri e mette sul piatto "
-          "\xE2\x82\xAC 50.000. Credo sia un'offerta seria.",
-          "Abbiamo rivisto la nostra proposta: per Valerio Ferri siamo pronti a offrirvi \xE2\x82\xAC "
-          "130.000. "
-          "Mi sembra un passo importante verso di voi.",
-          "Siamo felici che abbia accettato. Stringiamoci la mano: adesso la parola passa ai giocatori e ai "
-          "loro procuratori.",
-          "0",
-          "50\t130000",  // the revised money is the deal's
-          "1",
-          "-1",
-      },
-      dir);
+  ExpectRun(std::string(kBidReceived) + kDesk + kOpenFirstMessage + shot("received.png") +
+                "click 404 338\nsettle\noverlay\n"
+                "sql SELECT Progresso, ProxUpdate > 0 FROM Trattative WHERE ID=904\n"
+                "sql SELECT Sbloccata FROM News WHERE IdAssociato=904\n"
+                // The meeting is tomorrow: the notice comes with the next day.
+                "sql UPDATE Trattative SET ProxUpdate=#10/16/2002# WHERE ID=904\nsql DELETE FROM News WHERE "
+                "Utente=1\n"
+                "endturn\nsql SELECT IdForm, IdAssociato, Sbloccata FROM News WHERE Utente=1 AND TipoNews=1\n"
+                "sql DELETE FROM News WHERE Utente=1 AND NOT (Gruppo=101 AND IdAssociato=904)\n"
+                // The meeting's own draws, whatever the world's days drew before it.
+                "seed 1\n" +
+                kDesk + kOpenFirstMessage + "label 6 1\nlabel 6 2\nlabel 6 3\n" + shot("meeting3.png") +
+                // Chiedi soldi, then Accetta.
+                "click 474 473\nlabel 6 3\nclick 614 473\nlabel 6 3\n" + shot("meeting3end.png") +
+                kClosePopup +
+                "sql SELECT Progresso, OFFSoldi FROM Trattative WHERE ID=904\n"
+                "sql SELECT COUNT(*) FROM TrattativeContratti WHERE IDTrattativa=904\n"
+                "sql SELECT Sbloccata FROM News WHERE IdAssociato=904\n",
+            {
+                "6",
+                "0",  // the meeting proposed closes the pop-up
+                "2\t1",
+                "-1",
+                "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
+                "4\t904\t0",
+                "6",
+                "Libertas Roccamora",
+                "Polisportiva Castelvento",
+                "Sar\xC3\xB2 diretto, signor 1: la Libertas Roccamora vuole Valerio Ferri e mette sul piatto "
+                "\xE2\x82\xAC 50.000. Credo sia un'offerta seria.",
+                "Abbiamo rivisto la nostra proposta: per Valerio Ferri siamo pronti a offrirvi \xE2\x82\xAC "
+                "130.000. "
+                "Mi sembra un passo importante verso di voi.",
+                // One player sold for money: no "players" and their agents.
+                "Siamo felici che abbia accettato. Stringiamoci la mano: adesso si tratta l'ingaggio con chi "
+                "cambia "
+                "maglia.",
+                "0",
+                "50\t130000",  // the revised money is the deal's
+                "1",
+                "-1",
+            },
+            dir);
   for (const char* name : {"received.png", "meeting3.png", "meeting3end.png"})
     EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
 }
@@ -263,7 +265,9 @@ TEST(NegotiatingTableDrive, AbandonedExchangeClosesTheOfferedPlayersTalks) {
           "sql SELECT IdSquadra FROM Giocatori WHERE IdGiocatore IN (989, 1017, 1021) ORDER BY IdGiocatore\n",
       {
           "6",
-          "Prendiamo atto della sua decisione. Apostolos Lambropoulos guarder\xC3\xA0 altrove.",
+          // He stays at his club, under contract.
+          "Prendiamo atto della sua decisione. Apostolos Lambropoulos rester\xC3\xA0 dov'\xC3\xA8: il suo "
+          "contratto \xC3\xA8 ancora valido.",
           "0",
           "989\t93",
           "1017\t93",

@@ -22,7 +22,8 @@ struct TransferCase {
   const char* sentence;
 };
 
-// The sender "La Virtus", the receiver "Il Varese".
+// The sender "La Virtus", the receiver "Il Varese"; two players asked, two
+// offered.
 const TransferCase kTransferCases[] = {
     {1, 1, false, "Il Varese sta valutando l'offerta della Virtus."},
     {2, 1, false, "La Virtus e il Varese si incontreranno nei prossimi giorni per continuare la trattativa."},
@@ -102,8 +103,33 @@ TEST(NegotiationsScreen, TransferSentenceOfEveryState) {
   const TeamNameForms s = Club("Virtus", 2), r = Club("Varese", 1);
   for (const TransferCase& c : kTransferCases) {
     std::string text;
-    EXPECT_TRUE(TransferStatusSentence(&text, c.progresso, c.tipo, s, r, c.humanSender)) << c.progresso;
+    EXPECT_TRUE(TransferStatusSentence(&text, c.progresso, c.tipo, s, r, c.humanSender, 2, 2)) << c.progresso;
     EXPECT_EQ(text, c.sentence) << c.progresso << "/" << c.tipo << "/" << c.humanSender;
+  }
+}
+
+// The refusals and the withdrawal after one speak of one player, or of the
+// money when no player is offered.
+TEST(NegotiationsScreen, RefusalSentencesForOnePlayerAndForMoneyAlone) {
+  const TeamNameForms s = Club("Virtus", 2), r = Club("Varese", 1);
+  const struct {
+    int progresso, requested, offered;
+    const char* sentence;
+  } cases[] = {
+      {6, 1, 0, "Il Varese ha rifiutato l'offerta della Virtus ritenendo la somma insufficiente."},
+      {6, 1, 1,
+       "Il Varese ha rifiutato l'offerta della Virtus perch\xE9"
+       " non ritiene il giocatore offerto in cambio troppo importante."},
+      {7, 1, 0,
+       "L'allenatore del Varese ha posto il veto sulla trattativa in quanto non intende rinunciare al suo "
+       "giocatore."},
+      {10, 1, 0, "La Virtus ha rinunciato alla trattativa, stante il rifiuto opposto dal Varese"},
+      {10, 1, 1, "La Virtus ha rinunciato allo scambio di giocatori, stante il rifiuto opposto dal Varese"},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    EXPECT_TRUE(TransferStatusSentence(&text, c.progresso, 1, s, r, false, c.requested, c.offered));
+    EXPECT_EQ(text, c.sentence) << c.progresso << "/" << c.requested << "/" << c.offered;
   }
 }
 
@@ -112,7 +138,8 @@ TEST(NegotiationsScreen, StatesWithoutSentenceLeaveTheTextAlone) {
   for (const auto& [progresso, tipo] :
        {std::pair{0, 1}, {4, 1}, {99, 1}, {50, 4}, {88, 0}, {92, 4}, {93, 4}, {100, 4}}) {
     std::string text = "prima";
-    EXPECT_FALSE(TransferStatusSentence(&text, progresso, tipo, s, r, false)) << progresso << "/" << tipo;
+    EXPECT_FALSE(TransferStatusSentence(&text, progresso, tipo, s, r, false, 2, 2))
+        << progresso << "/" << tipo;
     EXPECT_EQ(text, "prima");
   }
 }

@@ -42,6 +42,7 @@ TEST_F(TextFit, LongTextsStayWholeInsideTheirBoxes) {
       {"Trattative, Tipo", &g_FontArial8, "FREEAGENT", 80 - 4},
       {"Trattative, Stato", &g_FontArial8, "VALUTAZIONE", 100 - 8},
       {"the roll of honour's European plate", &g_FontGoodOrange, widest, 158 + 275 - 280},
+      {"the player card's club line", &g_FontGoodOrange, club + " (serie A1)", 448 - 235},
       // The longest commentary sentence with the longest surname, past the
       // event's icon.
       {"Cronaca, the comment", &g_FontArial8, "Quinto fallo di Kalogeropoulos, deve lasciare il campo",

@@ -15,6 +15,7 @@
 #include "shell/Layers.h"
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
+#include "shell/gui/Label.h"
 
 int g_ThoughtCount = 0;
 int g_ThoughtIndex = 0;
@@ -39,6 +40,9 @@ constexpr int kFlagWidth = 20;
 constexpr int kFlagHeight = 13;
 constexpr int kFlagFrames = 65;
 constexpr int kFirstUnknownNation = 65;
+// The club line of the identity panel, which ends where the ratings start.
+constexpr int kClubLineX = 235;
+constexpr int kIdentityPanelRight = 448;
 constexpr char kBars[] = "Graphics/GUI/Progress.rvk";
 constexpr int kBarWidth = 50;
 constexpr int kBarHeight = 13;
@@ -106,7 +110,10 @@ void AddIdentity(const GiocatoriSquadreRow47& p) {
   AddInfoLabel(210, 200, p.Ruolo >= 1 && p.Ruolo <= 5 ? kRoleNames[p.Ruolo - 1] : "", g_FontGoodOrange);
   const int birthYear = static_cast<int>(DateQuery(DayText(p.Nascita).c_str(), DateQueryYear));
   AddInfoLabel(210, 225, Format("%i (%i anni)", birthYear, AgeInYears(p.Nascita)), g_FontGoodOrange);
-  AddInfoLabel(235, 250, ClubWithSeries(p), g_FontGoodOrange);
+  // The world's longest club names stay inside the panel: in the narrower
+  // font, or cut with a dot.
+  Label* club = AddInfoLabel(kClubLineX, 250, ClubWithSeries(p), g_FontGoodOrange);
+  FitLabelText(club, kIdentityPanelRight - kClubLineX, g_FontGoodOrange);
   AddInfoLabel(235, 275, Nationality(p.Nazione), g_FontGoodOrange);
   AddInfoLabel(210, 300, std::to_string(p.Altezza) + " cm", g_FontGoodOrange);
   AddInfoLabel(375, 300, std::to_string(p.Peso) + " Kg", g_FontGoodOrange);

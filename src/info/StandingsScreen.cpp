@@ -1,6 +1,7 @@
 // Screen 202: the regular-season standings of one league, ranked with the
 // head-to-head tie-break; a row opens its club's team card.
 
+#include <cstdio>
 #include <string>
 
 #include "db/Competitions.h"
@@ -18,6 +19,7 @@
 #include "shell/ShellGlobals.h"
 #include "shell/gui/Fonts.h"
 #include "shell/gui/GuiContainer.h"
+#include "shell/gui/ListDrawing.h"
 
 int g_StandingsLeague = 1;
 int g_StandingsSeries = 1;
@@ -27,6 +29,11 @@ namespace {
 constexpr int kTitleLabel = 1;
 constexpr int kNoStandingsLabel = 2;
 constexpr int kStandingsRows = 18;
+// The managers' badges stand between the club's name and its points.
+constexpr int kMarkerX = 385;
+constexpr int kNameGap = 3;
+// The widest points a season gives.
+constexpr char kWidestPoints[] = "00";
 
 const char* const kNations[] = {"Campionato italiano", "Campionato spagnolo", "Campionato greco",
                                 "Campionato turco",    "Campionato tedesco",  "Campionato francese"};
@@ -38,6 +45,17 @@ void SelectStandingsLeague() {
   g_StandingsLeague = item / 2 + 1;
   g_StandingsSeries = item % 2 == 0 ? 1 : 2;
   RefreshStandingsScreen();
+}
+
+// A club's name ends clear of its manager's badge, and any name clear of the
+// points: a longer one is cut with a dot.
+void FitStandingsName(ListBox* list, int row, bool badge) {
+  const int left = list->x + list->textOffsetX + list->columnX[0];
+  const int points =
+      list->x + list->textOffsetX + list->columnX[1] - AlignedTextWidth(g_FontGood, kWidestPoints);
+  const int right = (badge ? kMarkerX : points) - kNameGap;
+  const std::string name = FitTextToWidth(g_FontGood, list->cells[row][0], right - left);
+  std::snprintf(list->cells[row][0], kListBoxCellSize, "%s", name.c_str());
 }
 
 }  // namespace
@@ -109,7 +127,8 @@ void RefreshStandingsScreen() {
   int row = 0;
   for (; row < n && row < kStandingsRows; ++row) {
     WriteStandingsRow(list, row, table, order[row], SeasonSql("NSquadra = %d", order[row]), true);
-    ShowManagerMarkers(markers, order[row], 385, 201 + 18 * row);
+    ShowManagerMarkers(markers, order[row], kMarkerX, 201 + 18 * row);
+    FitStandingsName(list, row, UserSlotOfTeam(order[row]) > 0);
   }
   for (; row < kStandingsRows; ++row) ClearStandingsRow(list, row);
 }

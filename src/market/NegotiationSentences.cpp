@@ -95,7 +95,8 @@ bool CanProposeClubMeeting(int progresso) { return progresso == TransferAwaiting
 bool CanCancelNegotiation(int progresso) { return progresso < TransferOfficial; }
 
 bool TransferStatusSentence(std::string* text, int progresso, int tipo, const TeamNameForms& s,
-                            const TeamNameForms& r, bool humanSender) {
+                            const TeamNameForms& r, bool humanSender, int requestedPlayers,
+                            int offeredPlayers) {
   // The club that acts first in the sentence and the other one, where the
   // sentence turns on who opened the negotiation.
   const TeamNameForms& first = humanSender ? r : s;
@@ -117,18 +118,24 @@ bool TransferStatusSentence(std::string* text, int progresso, int tipo, const Te
       out = Sentence2("%s ha rifiutato l'offerta %s ritenendola troppo bassa.", Art(r), DiLc(s));
       break;
     case TransferRefusedPlayers:
-      out = Sentence2(
-          "%s ha rifiutato l'offerta %s perch\xE9"
-          " non ritiene i giocatori coinvolti nella trattativa troppo "
-          "importanti.",
-          Art(r), DiLc(s));
+      if (offeredPlayers == 0)
+        out = Sentence2("%s ha rifiutato l'offerta %s ritenendo la somma insufficiente.", Art(r), DiLc(s));
+      else if (offeredPlayers == 1)
+        out = Sentence2(
+            "%s ha rifiutato l'offerta %s perch\xE9"
+            " non ritiene il giocatore offerto in cambio troppo importante.",
+            Art(r), DiLc(s));
+      else
+        out = Sentence2(
+            "%s ha rifiutato l'offerta %s perch\xE9"
+            " non ritiene i giocatori coinvolti nella trattativa troppo "
+            "importanti.",
+            Art(r), DiLc(s));
       break;
     case TransferCoachVeto:
-      out = Format(
-          "L'allenatore %s ha posto il veto sulla trattativa in quanto non intende rinunciare ai suoi "
-          "giocatori.",
-          // The coach of the club: "L'allenatore della Pallacanestro ...".
-          DiLc(r).c_str());
+      out = Format("L'allenatore %s ha posto il veto sulla trattativa in quanto non intende rinunciare %s.",
+                   // The coach of the club: "L'allenatore della Pallacanestro ...".
+                   DiLc(r).c_str(), requestedPlayers == 1 ? "al suo giocatore" : "ai suoi giocatori");
       break;
     case TransferLapsed:
       // The club that should have made contact: the receiver, or the human sender.
@@ -139,8 +146,11 @@ bool TransferStatusSentence(std::string* text, int progresso, int tipo, const Te
           ArtLc(humanSender ? s : r), ArtLc(humanSender ? r : s));
       break;
     case TransferSenderGaveUp:
-      out = Sentence2("%s ha rinunciato allo scambio di giocatori, stante il rifiuto opposto %s", Art(s),
-                      Lower(r.daForm) + r.name);
+      // A sale for money alone is no exchange of players.
+      out = Sentence2(offeredPlayers == 0
+                          ? "%s ha rinunciato alla trattativa, stante il rifiuto opposto %s"
+                          : "%s ha rinunciato allo scambio di giocatori, stante il rifiuto opposto %s",
+                      Art(s), Lower(r.daForm) + r.name);
       break;
     case TransferRoleFilled:
       out = Format(

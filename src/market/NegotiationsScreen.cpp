@@ -240,8 +240,11 @@ void OnNegotiationChosen() {
   LoadTeamNameForms(&sender, g_NegotiationsRow.Mittente);
   LoadTeamNameForms(&receiver, g_NegotiationsRow.Destinatario);
   std::string sentence;
+  const int requestedPlayers = (ric[0] != 0) + (ric[1] != 0) + (ric[2] != 0);
+  const int offeredPlayers = (off[0] != 0) + (off[1] != 0) + (off[2] != 0);
   if (TransferStatusSentence(&sentence, progresso, g_NegotiationsRow.TipoTrattativa, sender, receiver,
-                             UserSlotOfTeam(g_NegotiationsRow.Mittente) > 0))
+                             UserSlotOfTeam(g_NegotiationsRow.Mittente) > 0, requestedPlayers,
+                             offeredPlayers))
     SetLabel(kNegotiationSentenceLabel, sentence);
   PlaceNegotiationSentence();
 }

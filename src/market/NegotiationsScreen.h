@@ -22,7 +22,10 @@ bool CanCancelNegotiation(int progresso);
 
 // Where a negotiation stands, told between sender and receiver; false (and
 // *text untouched) for a state or, where it matters, a type without one.
+// The refusals speak of one player or several, or of the money when the
+// sender offers no player, by the deal's counts of players asked and offered.
 bool TransferStatusSentence(std::string* text, int progresso, int tipo, const TeamNameForms& sender,
-                            const TeamNameForms& receiver, bool humanSender);
+                            const TeamNameForms& receiver, bool humanSender, int requestedPlayers,
+                            int offeredPlayers);
 // Where a player's contract talk with club `club` stands.
 std::string ContractStatusSentence(int progresso, const std::string& player, const TeamNameForms& club);

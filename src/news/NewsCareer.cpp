@@ -95,6 +95,7 @@ void NewsCoachCareer::LoadData() {
     SetTeamNameForms(&forms_, club_->Nome, club_->Articoli);
   }
   yearsText_ = years_ > 0 ? std::to_string(years_) : "n.a.";
+  lengthText_ = years_ > 0 ? SeasonsText(years_) : "n.a.";
   salaryText_ = MoneyOrNotAvailable(salary_);
   if (otherClub_ != 0) LoadTeamNameForms(&otherForms_, otherClub_);
 }
@@ -107,6 +108,7 @@ std::string NewsCoachCareer::ResolvePlaceholder(const std::string& token) {
   if (token == "[Pcognome]") return surname_;
   if (token == "[SOLDI]") return salaryText_;
   if (token == "[ANNI]") return yearsText_;
+  if (token == "[DURATA]") return lengthText_;
   return token;
 }
 

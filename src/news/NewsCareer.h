@@ -39,6 +39,7 @@ class NewsCoachCareer final : public NewsItem {
   TeamNameForms otherForms_{};
   std::string salaryText_;
   std::string yearsText_;
+  std::string lengthText_;  // "tre stagioni"
 };
 
 class NewsPlayerContract final : public NewsItem {

@@ -105,6 +105,7 @@ void NewsContractTalks::LoadData() {
   club.Open(AppendQueryText("%s WHERE id=%d ORDER BY id", t.IDSquadra));
   if (!club.Eof()) SetTeamNameForms(&club_, club.Nome, club.Articoli);
   CopyText(yearsText_, std::to_string(t.Anni > 0 ? t.Anni : 0));
+  lengthText_ = SeasonsText(t.Anni);
   CopyText(salaryText_, MoneyOrNotAvailable(t.Stipendio));
 }
 
@@ -115,6 +116,7 @@ std::string NewsContractTalks::ResolvePlaceholder(const std::string& token) {
   if (token == "[Pcognome]") return surname_;
   if (token == "[SOLDI]") return salaryText_;
   if (token == "[ANNI]") return yearsText_;
+  if (token == "[DURATA]") return lengthText_;
   return token;
 }
 
@@ -158,6 +160,10 @@ void NewsContractReply::SetKey() {
     Sezione = e.ComparisonMode ? 2 : 1;
   } else if (k == 1) {
     Sezione = e.Action == 1 ? 1 : 2;
+  } else if (k == ContractReplyWithdrawn) {
+    // A player under contract at another club stays where he is.
+    const int club = e.PlayerRecord.Idsquadra;
+    Sezione = club != 0 && club != e.ClubRecord.Id ? 2 : 1;
   } else {
     Sezione = 1;
   }

@@ -33,6 +33,7 @@ class NewsContractTalks final : public NewsItem {
   char surname_[70] = {};
   char salaryText_[20] = {};
   char yearsText_[7] = {};
+  std::string lengthText_;  // "tre stagioni"
 };
 
 class NewsContractReply final : public NewsItem {

@@ -115,7 +115,9 @@ std::string NewsItem::ExpandTemplate(const std::string& text, std::size_t limit)
     } else {
       token += ']';
       inToken = false;
-      out += ResolvePlaceholder(token);
+      const std::string value = ResolvePlaceholder(token);
+      AddEuphonicD(&out, value);
+      out += value;
     }
     if (out.size() >= limit) break;
   }

@@ -89,6 +89,16 @@ bool ResolveTeamToken(const std::string& token, const char* prefix, const TeamNa
   return false;
 }
 
+void AddEuphonicD(std::string* text, const std::string& next) {
+  if (next.empty() || (next[0] != 'A' && next[0] != 'E')) return;
+  const std::size_t n = text->size();
+  if (n < 2 || (*text)[n - 1] != ' ' || std::toupper(static_cast<unsigned char>((*text)[n - 2])) != next[0])
+    return;
+  // The vowel must be a word of its own: "la Alfa" stays as it is.
+  if (n > 2 && (*text)[n - 3] != ' ') return;
+  text->insert(n - 1, "d");
+}
+
 void ClearDealPlayerLists(DealPlayerLists* lists) {
   for (DealPlayerLists::Entry& e : lists->entries) {
     e.firstName[0] = '\0';
@@ -108,16 +118,22 @@ void JoinDealPlayerLists(DealPlayerLists* lists) {
   };
   auto filled = [&](int k) { return e[k].surname[0] != '\0'; };
   const bool moneyPresent = lists->money[0] != '\0' && std::strcmp(lists->money, "0") != 0;
+  // Appends `next` after the separator, "e" becoming "ed" before an E.
+  auto join = [](std::string* list, const char* separator, const std::string& next) {
+    *list += separator;
+    AddEuphonicD(list, next);
+    *list += next;
+  };
 
   std::string requestedSurnames = e[0].surname;
   std::string requestedFull = full(e[0]);
   if (filled(1)) {
     const char* sep = filled(2) ? ", " : " e ";
-    requestedSurnames += sep + std::string(e[1].surname);
-    requestedFull += sep + full(e[1]);
+    join(&requestedSurnames, sep, e[1].surname);
+    join(&requestedFull, sep, full(e[1]));
     if (filled(2)) {
-      requestedSurnames += " e " + std::string(e[2].surname);
-      requestedFull += " e " + full(e[2]);
+      join(&requestedSurnames, " e ", e[2].surname);
+      join(&requestedFull, " e ", full(e[2]));
     }
   }
 
@@ -129,13 +145,13 @@ void JoinDealPlayerLists(DealPlayerLists* lists) {
   }
   if (filled(4)) {
     const char* sep = (filled(5) || moneyPresent) ? ", " : " e ";
-    offeredSurnames += sep + std::string(e[4].surname);
-    offeredFull += sep + full(e[4]);
+    join(&offeredSurnames, sep, e[4].surname);
+    join(&offeredFull, sep, full(e[4]));
     if (filled(5)) {
       // With no money after him the last player is joined with " e ".
       const char* sep5 = moneyPresent ? ", " : " e ";
-      offeredSurnames += sep5 + std::string(e[5].surname);
-      offeredFull += sep5 + full(e[5]);
+      join(&offeredSurnames, sep5, e[5].surname);
+      join(&offeredFull, sep5, full(e[5]));
     }
   }
   if (moneyPresent) {

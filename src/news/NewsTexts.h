@@ -48,6 +48,12 @@ struct DealPlayerLists {
   char offeredFullNames[200];
 };
 
+// Italian writes "ad" for "a" before a word beginning with A and "ed" for
+// "e" before one beginning with E ("interessato ad Andreas", "Neri ed
+// Emmanouil"): when `text` ends with that word and a blank and `next`, the
+// word that will follow, begins with its vowel, the "d" is added.
+void AddEuphonicD(std::string* text, const std::string& next);
+
 // Empties the names, the money text and the four lists (not the date).
 void ClearDealPlayerLists(DealPlayerLists* lists);
 // Builds the four lists ("Rossi, Bianchi e Verdi") and rewrites the money

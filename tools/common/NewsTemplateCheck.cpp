@@ -83,8 +83,9 @@ const std::map<int, KindInfo>& Kinds() {
     const std::vector<std::string> deal = {"[LRcogn]", "[LRnomi]", "[LOcogn]", "[LOnomi]"};
     KindInfo transfer{"NewsTransferTalks",
                       Tokens({deal, {"[DATA]"}, TeamTokens("S1", true), TeamTokens("S2", true)})};
-    KindInfo contract{"NewsContractTalks",
-                      Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]"}})};
+    KindInfo contract{
+        "NewsContractTalks",
+        Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]", "[DURATA]"}})};
     k[1] = transfer;
     k[101] = transfer;
     k[2] = contract;
@@ -94,7 +95,7 @@ const std::map<int, KindInfo>& Kinds() {
     k[4] = {"NewsCompetitionResult", Tokens({TeamTokens("S", true), {"[COMP]", "[SOLDI]"}})};
     k[5] = {"NewsCoachCareer", Tokens({TeamTokens("S", true),
                                        TeamTokens("D", true),
-                                       {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]"}})};
+                                       {"[Pnome]", "[Pcognome]", "[SOLDI]", "[ANNI]", "[DURATA]"}})};
     k[6] = {"NewsSeasonObjective", Tokens({TeamTokens("S", true), {"[Pnome]", "[Pcognome]"}})};
     k[7] = {
         "NewsFinanceReport",

@@ -24,14 +24,20 @@ int Label::TextWidth() const { return font ? font->TextWidth(text) : 0; }
 
 namespace {
 
-// The wrap's layout: calls place(word, left offset, line) for each word in turn.
+constexpr char kEuroSign = '\x80';
+
+// The wrap's layout: calls place(word, left offset, line) for each word in
+// turn. The euro sign and the amount after it make one word: a line never
+// ends on the sign, nor a cut after it.
 template <typename Place>
 void WrapWords(const BitmapFont& font, const std::string& text, int wrapWidth, Place place) {
   int line = 0;
   int lineWidth = 0;
   size_t start = 0;
   while (start < text.size()) {
-    const size_t blank = text.find(' ', start);
+    size_t blank = text.find(' ', start);
+    while (blank != std::string::npos && blank > start && text[blank - 1] == kEuroSign)
+      blank = text.find(' ', blank + 1);
     const size_t end = blank == std::string::npos ? text.size() : blank + 1;
     const std::string word = text.substr(start, end - start);
     const int wordWidth = font.TextWidth(word);
@@ -87,6 +93,8 @@ void CutWrappedText(Label* label, int lines) {
     label->text = cut + "...";
     if (cut.empty() || label->LineCount() <= lines) return;
     kept = whole.rfind(' ', cut.size() - 1);
+    while (kept != std::string::npos && kept > 0 && whole[kept - 1] == kEuroSign)
+      kept = whole.rfind(' ', kept - 1);
     kept = kept == std::string::npos ? 0 : kept + 1;
   }
 }
