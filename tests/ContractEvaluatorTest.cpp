@@ -173,13 +173,15 @@ TEST_F(ContractEvaluatorTest, ScoreOfAnOffer) {
 
 TEST_F(ContractEvaluatorTest, ARequestWornDownToNothingScoresNothing) {
   // The tenth meeting with a player of Ambizione 100 and Flessibilita 90
-  // takes 10 x 10 % off his request: there is no minimum left to divide by.
+  // (a talk that ran on in a game saved before the third meeting ended it)
+  // takes 10 x 10 % off his request: there is no minimum left to divide by,
+  // and the talk lapses.
   AddPlayer(400, 4, 1, 70);
   SetPlayer(400, 70, 100, 90, 25);
   TrattativeContrattiSquadreRow17 talk;
   OpenTalk(talk, kManagerClub, 10);
   ContractEvaluator e;
-  EXPECT_EQ(e.EvaluateTalk(talk, false), ContractMeetingSet);
+  EXPECT_EQ(e.EvaluateTalk(talk, false), ContractLapsed);
   EXPECT_EQ(e.RequestedSalary, 0);
   EXPECT_EQ(e.ScoreOffer(), ContractObjectionOffer);
 }
@@ -198,6 +200,12 @@ TEST_F(ContractEvaluatorTest, ManagersMeetingWritesItsStepOrLetsAnObjectionPass)
   const Case cases[] = {
       {"meet again after the third meeting", 70, 2, ContractActionProposeMeeting, 0, ContractReplyLapsed,
        "4:3:0"},
+      // Flessibilita 0: his patience runs out at the first offer too low,
+      // and at the third meeting no other is fixed.
+      {"patience out at the third meeting", 0, 2, ContractActionOffer, 10000, ContractReplyLapsed, "4:3:0"},
+      // A talk that ran past its third meeting, as a game saved before could hold.
+      {"meet again after a fourth meeting", 70, 3, ContractActionProposeMeeting, 0, ContractReplyLapsed,
+       "4:4:0"},
       {"accepted", 70, 0, ContractActionOffer, 900000, ContractReplyAgreed, "100:1:0"},
       {"abandoned", 70, 1, ContractActionAbandon, 0, ContractReplyWithdrawn, "93:2:0"},
       // Flessibilita 100: the player always lets the manager try again.

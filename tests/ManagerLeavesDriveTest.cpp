@@ -13,15 +13,15 @@
 namespace {
 
 // Two managers (slot 1 at club 1, slot 2 at club 2) on 14 January 2003.
-// Manager 1 bids for player 14 of club 2 through the pop-up and ends his
-// turn. Manager 2 has talks of his own: his bid 910 for a player of club 3
+// Manager 1 bids 10,000 for player 14 of club 2 through the pop-up and ends
+// his turn. Manager 2 has talks of his own: his bid 910 for a player of club 3
 // whose club waits for him to ask for another meeting, the free agent of
 // negotiation 911 who waits for him to propose a meeting, the renewal 912 of
 // his last player, and on his desk their messages and his board's renewal
 // offer, all waiting for his answer.
 constexpr char kBusinessAtClub2[] =
     "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1 2\ntoday 14-01-2003\n"
-    "popup 0 0 14\nsettle\nclick 400 326\nsettle\n"
+    "popup 0 0 14\nsettle\nclick 365 283\nclick 400 326\nsettle\n"
     "sql INSERT INTO Trattative (Id, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
     "DataInizio, LastUpdate) VALUES "
     "(910, 2, 3, 1, (SELECT MIN(IdGiocatore) FROM Giocatori WHERE IdSquadra=3), 100000, 3, #1/10/2003#, "
@@ -110,13 +110,13 @@ TEST(ManagerLeavesDrive, HisClubsBusinessPassesToTheClub) {
 
 namespace {
 
-// Manager 1 (club 1) bids for player 14 of club 2; manager 2 resigns. His
+// Manager 1 (club 1) bids 10,000 for player 14 of club 2; manager 2 resigns. His
 // desk is then put back as a game of an earlier version left it: the bid on
 // his desk waiting for his answer, and waiting for him at the club. A free
 // agent's talk of club 3 is under way.
 constexpr char kBidLeftOnHisDesk[] =
     "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1 2\ntoday 14-01-2003\n"
-    "popup 0 0 14\nsettle\nclick 400 326\nsettle\nendturn\nresign\n"
+    "popup 0 0 14\nsettle\nclick 365 283\nclick 400 326\nsettle\nendturn\nresign\n"
     "sql UPDATE Trattative SET Id=900, ProxUpdate=0 WHERE Mittente=1 AND Destinatario=2\n"
     "sql UPDATE News SET Sbloccata=0, IdAssociato=900 WHERE Utente=2 AND IdForm=1\n"
     "sql INSERT INTO Trattative (Id, Mittente, Destinatario, TipoTrattativa, RIC1, Progresso, DataInizio, "

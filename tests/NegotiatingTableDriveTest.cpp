@@ -116,9 +116,10 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
   ExpectRun(
       toMarket + "click 90 306\nsettle\nclick 300 215\nkey Barb\nclick 471 214\n" +
           "cell 1 1 0 0\ncell 1 1 0 2\n"
-          // The first result in the header's ticker, his card, its Offri.
+          // The first result in the header's ticker, his card, its Offri;
+          // the bid holds 10,000, one step of the spinner.
           "click 300 262\nframes 20\nclick 736 568\nsettle\noverlay\nclick 654 148\nsettle\noverlay\n"
-          "label 6 1\nlabel 6 2\n" +
+          "label 6 1\nlabel 6 2\nclick 365 283\n" +
           shot("bid.png") + "click 400 326\nsettle\noverlay\n" +
           "sql SELECT Mittente, Destinatario, RIC1, Progresso FROM Trattative\n" + toMarket +
           "click 90 218\nsettle\nclick 300 187\nlabel 1 7\n" + shot("501.png") +
@@ -160,7 +161,7 @@ TEST(NegotiatingTableDrive, BidFromThePlayerSearchToItsMeeting) {
           "Piacere, Kaan Akin. Veniamo al dunque: lei vuole Alexandre Barbier. Ci dica a quali condizioni.",
           "Chiudiamo qui per oggi. Se vorr\xC3\xA0 riprendere il discorso su Alexandre Barbier, sar\xC3\xA0 "
           "lei a proporci un nuovo incontro.",
-          "3\t10000",  // the meeting ends without an agreement: his club waits for his next proposal
+          "3\t20000",  // the meeting ends without an agreement: his club waits for his next proposal
           "0",
           "-1",
       },
@@ -213,19 +214,26 @@ TEST(NegotiatingTableDrive, ContractMeetingFromTheDesk) {
 
 // The same meeting when the club's available budget is spent (below zero):
 // the pop-up says so before any offer, the wage goes no lower than nothing,
-// and the agent quotes no wage below zero.
+// also once a squad place is picked, and the agent quotes no wage below
+// zero. A wage stored at an earlier meeting comes down to the top when the
+// meeting opens: sent untouched, it offers nothing.
 TEST(NegotiatingTableDrive, AContractMeetingWithTheBudgetSpent) {
+  const std::string spent = std::string(kFreeAgentMeeting) +
+                            "endturn\n"
+                            "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
+                            "sql UPDATE Finanze SET BudgetDisp=-76246 WHERE IdSquadra=1 AND Mese=0\n"
+                            // The meeting's own draws, whatever the world's days drew before it.
+                            "seed 1\n";
+  ExpectRun(spent + "sql UPDATE TrattativeContratti SET Stipendio=690000, Status=5, Incontri=1\n" + kDesk +
+                kOpenFirstMessage +
+                "click 514 473\nsql SELECT Stipendio, Progresso FROM TrattativeContratti\n",
+            {"date 16-10-2002 season 2002 manager 1 result 2 screen 100", "6", "0\t1"}, DriveScratchDir());
   ExpectRun(
-      std::string(kFreeAgentMeeting) +
-          "endturn\n"
-          "sql DELETE FROM News WHERE Utente=1 AND NOT (IdForm=3 AND IdAssociato=3111)\n"
-          "sql UPDATE Finanze SET BudgetDisp=-76246 WHERE IdSquadra=1 AND Mese=0\n"
-          // The meeting's own draws, whatever the world's days drew before it.
-          "seed 1\n" +
-          std::string(kDesk) + kOpenFirstMessage +
+      spent + kDesk + kOpenFirstMessage +
           "label 6 7\n"
-          // One step down the wage spinner, then Offri.
-          "click 262 233\nclick 514 473\nlabel 6 7\nsql SELECT Stipendio FROM TrattativeContratti\n",
+          // One step down the wage spinner, the place he asks for, then Offri.
+          "click 262 233\npick 6 1 4\nclick 514 473\nlabel 6 7\nsql SELECT Stipendio FROM "
+          "TrattativeContratti\n",
       {
           "date 16-10-2002 season 2002 manager 1 result 2 screen 100",
           "6",

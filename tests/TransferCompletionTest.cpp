@@ -6,6 +6,7 @@
 
 #include "MarketDayWorld.h"
 #include "club/BoardMeetings.h"
+#include "club/PlayerReleases.h"
 #include "market/NegotiationPurge.h"
 #include "market/TransferCompletion.h"
 #include "market/TransferMachine.h"
@@ -222,12 +223,31 @@ TEST_F(TransferCompletionTest, AnOfficialDealIsCheckedAgainWhenCarriedOut) {
   EXPECT_EQ(Progress(next), TransferOfficial);
 }
 
+TEST_F(TransferCompletionTest, AtCompletionOnlyTheOtherOfficialDealsCount) {
+  // Club 3 holds 13 and buys 4000, official, beside a purchase of 4001: one
+  // only authorised is judged when it is made official.
+  for (const int other : {int(TransferAuthorised), int(TransferOfficial)}) {
+    for (const char* table : {"Giocatori", "Trattative", "News"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    AddSquad(kForeignClub, 3000, 13);
+    AddSquad(4, 4000, 10);
+    AddDeal(kForeignClub, 4, 4001, 0, 0, other);
+    const int id = AddDeal(kForeignClub, 4, 4000, 0, 0, TransferOfficial);
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    EXPECT_EQ(SquadsStillTakeTheDeal(row), other == TransferAuthorised) << other;
+    EXPECT_EQ(Progress(id), other == TransferAuthorised ? TransferOfficial : TransferSenderBoardVeto)
+        << other;
+  }
+}
+
 TEST_F(TransferCompletionTest, TheSecondDealOfTheDayMeetsTheBudgetTheFirstLeft) {
-  // The manager pays 600,000 twice out of a budget of 1,000,000.
+  // The manager pays 600,000 twice out of a budget of 1,000,000; club 3's
+  // board passes both, his own then judges each.
   AddSquad(kManagerClub, 1000, 10);
   AddSquad(kForeignClub, 3000, 10);
-  const int first = AddDeal(kManagerClub, kForeignClub, 3000, 0, 600000, TransferAuthorised);
-  const int second = AddDeal(kManagerClub, kForeignClub, 3001, 0, 600000, TransferAuthorised);
+  const int first = AddDeal(kManagerClub, kForeignClub, 3000, 0, 600000, TransferAgreed);
+  const int second = AddDeal(kManagerClub, kForeignClub, 3001, 0, 600000, TransferAgreed);
   for (int id : {first, second}) {
     TrattativeRow24b row;
     OpenDeal(row, id);
@@ -237,6 +257,114 @@ TEST_F(TransferCompletionTest, TheSecondDealOfTheDayMeetsTheBudgetTheFirstLeft) 
   EXPECT_EQ(Int("SELECT COUNT(*) FROM News WHERE Gruppo=101"), 1);
   EXPECT_EQ(Progress(second), TransferSenderBoardVeto);
   EXPECT_EQ(Int("SELECT Sezione FROM News WHERE Gruppo=1"), TransferCheckBudget);
+}
+
+TEST_F(TransferCompletionTest, TheBudgetCountsTheDealsPastTheBoardsOnce) {
+  // The manager buys 3001 for `money` out of a budget of 1,000,000, his
+  // deal already authorised (read with the other deals of the day, it is
+  // charged once), beside another deal of his club not yet carried out:
+  // a purchase of 3000 for 600,000, a sale of 1000 for 600,000, or the
+  // signing of the free agent 5000 at 800,000 a season (289 days of it are
+  // left: 633,424).
+  enum Other { kPurchase, kSale, kSigning };
+  struct Case {
+    const char* name;
+    Other other;
+    int otherProgress;
+    int money;
+    int progress;
+  };
+  const Case cases[] = {
+      {"a purchase official", kPurchase, TransferOfficial, 600000, TransferSenderBoardVeto},
+      {"a purchase authorised", kPurchase, TransferAuthorised, 600000, TransferSenderBoardVeto},
+      {"a purchase carried out", kPurchase, TransferCompleted, 600000, TransferAuthorised},
+      {"a purchase refused", kPurchase, TransferSenderBoardVeto, 600000, TransferAuthorised},
+      {"a signing official", kSigning, TransferOfficial, 400000, TransferSenderBoardVeto},
+      {"a signing official, money to spare", kSigning, TransferOfficial, 360000, TransferAuthorised},
+      // The money of a sale counts once it is official: the buyer's board
+      // may yet refuse an authorised one.
+      {"a sale official", kSale, TransferOfficial, 1600000, TransferAuthorised},
+      {"a sale authorised", kSale, TransferAuthorised, 1600000, TransferSenderBoardVeto},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "News"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    g_DealBudgetsDate = 0;  // a new day's reading
+    AddSquad(kManagerClub, 1000, 10);
+    AddSquad(kForeignClub, 3000, 10);
+    AddPlayer(5000, 0, 1, 50);
+    if (c.other == kPurchase) AddDeal(kManagerClub, kForeignClub, 3000, 0, 600000, c.otherProgress);
+    if (c.other == kSale) AddDeal(kForeignClub, kManagerClub, 1000, 0, 600000, c.otherProgress);
+    if (c.other == kSigning) {
+      const int signing = AddDeal(kManagerClub, 0, 5000, 0, 0, c.otherProgress);
+      AddTalk(
+          {.negotiation = signing, .player = 5000, .club = kManagerClub, .progress = 100, .salary = 800000});
+    }
+    const int id = AddDeal(kManagerClub, kForeignClub, 3001, 0, c.money, TransferAuthorised);
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    CheckTransferSide(row, false);
+    EXPECT_EQ(Progress(id), c.progress) << c.name;
+    if (c.progress == TransferSenderBoardVeto) {
+      EXPECT_EQ(Int("SELECT Sezione FROM News WHERE Gruppo=1"), TransferCheckBudget) << c.name;
+    }
+  }
+}
+
+// Club 3 chases the free agent 5000, a guard, with fourteen players: 3000
+// to 3004 guards rated 41 to 45, 3005 to 3013 of the other roles rated 60
+// (four forwards 3006, 3007, 3011, 3012). A full squad lets its weakest
+// guard go when he signs, never the newcomer, rated 40, nor a player in a
+// deal not yet ended (then the next most crowded role's weakest); it counts
+// the squad as it stands (five sold in deals official, not yet carried
+// out, still in it); and its board passes no signing that no release could
+// make room for.
+TEST_F(TransferCompletionTest, AChaseSigningIntoAFullSquadLetsTheWeakestOtherGo) {
+  struct Case {
+    const char* name;
+    int sold;      // players of the other roles sold to club 4, official
+    int bidFor;    // players from 3000 on club 4 bids for (deals still talking)
+    int progress;  // of the signing
+    int released;  // the player marked for release
+  };
+  const Case cases[] = {
+      {"the newcomer the weakest guard", 0, 0, TransferCompleted, 3000},
+      {"five sold, not yet gone", 5, 0, TransferCompleted, 3000},
+      {"the weakest guard bid for", 0, 1, TransferCompleted, 3001},
+      {"every guard bid for", 0, 5, TransferCompleted, 3006},
+      {"every player bid for", 0, 14, TransferSenderBoardVeto, 0},
+  };
+  for (const Case& c : cases) {
+    for (const char* table : {"Giocatori", "Trattative", "TrattativeContratti", "News"})
+      DbExecute(std::string("DELETE FROM ") + table);
+    for (int k = 0; k < 5; ++k) AddPlayer(3000 + k, kForeignClub, 2, 41 + k);
+    for (int k = 5; k < 14; ++k) AddPlayer(3000 + k, kForeignClub, 1 + k % 5 == 2 ? 3 : 1 + k % 5, 60);
+    AddSquad(4, 4000, 8);
+    AddPlayer(5000, 0, 2, 40);
+    for (int k = 0; k < c.sold; ++k) AddDeal(4, kForeignClub, 3005 + k, 0, 0, TransferOfficial);
+    for (int k = 0; k < c.bidFor; ++k) AddDeal(4, kForeignClub, 3000 + k, 0, 0, TransferContractTalks);
+    // Its talk agreed, the signing meets the boards today, and is carried
+    // out the next day.
+    const int id = AddDeal(kForeignClub, 0, 5000, 0, 0, TransferAgreed);
+    AddTalk({.negotiation = id, .player = 5000, .club = kForeignClub, .progress = 100, .salary = 50000});
+    TrattativeRow24b row;
+    OpenDeal(row, id);
+    CheckTransferSide(row, false);
+    if (Progress(id) == TransferOfficial) {
+      DbExecute("UPDATE Trattative SET LastUpdate=?, ProxUpdate=? WHERE Id=?", g_CurrentDate,
+                g_CurrentDate + 1, id);
+      Advance(1);
+      AdvanceTransferNegotiations();
+    }
+    EXPECT_EQ(Progress(id), c.progress) << c.name;
+    EXPECT_EQ(Int("SELECT IFNULL(MAX(IdGiocatore),0) FROM Giocatori WHERE Futuro=-100"), c.released)
+        << c.name;
+    if (c.released != 0) {
+      EXPECT_EQ(Int("SELECT IdSquadra FROM Giocatori WHERE IdGiocatore=5000"), kForeignClub) << c.name;
+      ReleasePlayers(0);
+      EXPECT_EQ(Int("SELECT COUNT(*) FROM Giocatori WHERE IdSquadra=3"), 14) << c.name;
+    }
+  }
 }
 
 TEST_F(TransferCompletionTest, AManagersRenewalBecomesOfficialAtOnceAndRunsIntoNextSeason) {

@@ -20,6 +20,9 @@ class TransferEvaluatorTest : public MarketTestWorld {
     BaseQueryText(2);
     row.Open(AppendQueryText("%s WHERE Id=%d", id));
   }
+  // Club 3, the seller of the offers' tests, rated 70: every player offered
+  // for its player, rated 48 or more, would join it.
+  static void SellerTheyWouldJoin() { DbExecute("UPDATE Squadre SET Generale=70 WHERE Id=?", kForeignClub); }
   // Answers the negotiation `id` on twenty pinned draws: each answer is one of `answers`.
   static void ExpectAnswers(int id, const std::set<int>& answers, const std::string& label) {
     for (unsigned seed = 0; seed < 20; ++seed) {
@@ -77,6 +80,7 @@ TEST_F(TransferEvaluatorTest, BuildOfferRaidsCrowdedRolesOnly) {
   for (int g : {60, 58, 54, 50}) AddPlayer(++id, 4, 3, g);
   for (int g : {51, 52, 53, 54, 55, 56}) AddPlayer(++id, 4, 4, g);
   AddPlayer(301, kForeignClub, 3, 80);
+  SellerTheyWouldJoin();
   std::set<int> offered;
   for (unsigned seed = 0; seed < 60; ++seed) {
     GameSrand(seed);
@@ -102,6 +106,7 @@ TEST_F(TransferEvaluatorTest, BuildOfferKeepsTwelvePlayers) {
   // The seller keeps a small forward.
   AddPlayer(301, kForeignClub, 3, 80);
   AddPlayer(302, kForeignClub, 3, 50);
+  SellerTheyWouldJoin();
   const struct { int squad, offered; } cases[] = {{11, 0}, {12, 1}, {13, 2}, {16, 3}};
   for (const auto& c : cases) {
     DbExecute("DELETE FROM Giocatori WHERE IdSquadra=4");
@@ -160,9 +165,47 @@ TEST_F(TransferEvaluatorTest, AClubOutsideTheLeaguesTakesMoneyForAStarItLetsGo) 
   }
 }
 
+TEST_F(TransferEvaluatorTest, BuildOfferPutsInNoPlayerWhoWouldRefuseTheSeller) {
+  // Club 4 offers three of its point guards and guards, rated 60 but 504,
+  // rated 64, for club 3's 301: a seller rated 90 is too strong for a
+  // player of 60 to join, not for one of 64; in Serie A2 a player above 80
+  // joins it for nothing (504 rated 81 then). The seller keeps a small
+  // forward.
+  AddPlayer(301, kForeignClub, 3, 80);
+  AddPlayer(302, kForeignClub, 3, 50);
+  const struct {
+    const char* name;
+    int sellerRating, sellerGirone, rated;  // the seller's rating and group, 504's rating
+    size_t offered;
+    bool with504;
+  } cases[] = {
+      {"a seller within reach", 70, 1, 64, 3, true},
+      {"a seller far stronger", 90, 1, 64, 1, true},
+      {"a star and Serie A2", 70, 2, 81, 3, false},
+  };
+  for (const auto& c : cases) {
+    DbExecute("DELETE FROM Giocatori WHERE IdSquadra=4");
+    for (int k = 0; k < 16; ++k) AddPlayer(500 + k, 4, k < 5 ? 1 : k < 10 ? 2 : 4, k == 4 ? c.rated : 60);
+    DbExecute("UPDATE Squadre SET Generale=?, Girone=? WHERE Id=?", c.sellerRating, c.sellerGirone,
+              kForeignClub);
+    GameSrand(1);
+    TransferEvaluator evaluator;
+    evaluator.Offer.RIC1 = 301;
+    evaluator.BuildOffer(4);
+    const TransferOffer& o = evaluator.Offer;
+    std::set<int> offered;
+    for (int id : {o.OFF1, o.OFF2, o.OFF3}) {
+      if (id != 0) offered.insert(id);
+    }
+    EXPECT_EQ(offered.size(), c.offered) << c.name;
+    EXPECT_EQ(offered.count(504), c.with504 ? 1u : 0u) << c.name;
+  }
+}
+
 TEST_F(TransferEvaluatorTest, AClubWithMoneyToSparePaysInMoneyASellerThatKeepsTwelve) {
   // Players worth 100 each against one worth 900: the club would offer three.
   AddPlayer(301, kForeignClub, 3, 80);
+  SellerTheyWouldJoin();
   for (int k = 0; k < 16; ++k) AddPlayer(500 + k, 4, k < 5 ? 1 : k < 10 ? 2 : 4, 60);
   DbExecute("INSERT INTO Finanze(IdSquadra,Mese,Anno,Bilancio) VALUES(4,0,?,100000000)", g_SeasonYear);
   const struct { int sellerSquad, offered; } cases[] = {{13, 0}, {12, 3}};

@@ -113,6 +113,8 @@ TEST_F(TransferMachineTest, TheContractTalksDecideTheNegotiation) {
     int meetings[3];  // of each talk
     int progress;
     std::string news;
+    int chooser = 0;     // a player who agreed another talk, closing his talk of the deal (99)
+    int chosenClub = 0;  // the club of that talk
   };
   const Case cases[] = {
       {"two agreed, one still open after two meetings",
@@ -153,6 +155,32 @@ TEST_F(TransferMachineTest, TheContractTalksDecideTheNegotiation) {
        {1, 1, 0},
        TransferPlayerRefused,
        "1:93:1"},
+      // A player who chose another of his talks: the news says which, never
+      // a failure on the wages.
+      {"4000 renews with his club instead",
+       NegotiationExchange,
+       {99, 100, 100},
+       {1, 1, 1},
+       TransferPlayerRefused,
+       "1:93:4",
+       4000,
+       4},
+      {"4000 chooses another club",
+       NegotiationExchange,
+       {99, 100, 100},
+       {1, 1, 1},
+       TransferPlayerRefused,
+       "1:93:5",
+       4000,
+       kRivalClub},
+      {"3000, offered, renews with his club instead",
+       NegotiationExchange,
+       {100, 100, 99},
+       {1, 1, 1},
+       TransferPlayerRefused,
+       "1:93:5",
+       3000,
+       kForeignClub},
   };
   FillSquads();
   for (const Case& c : cases) {
@@ -178,6 +206,13 @@ TEST_F(TransferMachineTest, TheContractTalksDecideTheNegotiation) {
                .club = k < 2 ? kForeignClub : 4,
                .progress = c.talks[k],
                .meetings = c.meetings[k]});
+    }
+    if (c.chooser != 0) {
+      AddTalk({.negotiation = id + 1,
+               .player = c.chooser,
+               .club = c.chosenClub,
+               .currentClub = c.chooser == 3000 ? kForeignClub : 4,
+               .progress = 100});
     }
     AdvanceTransferNegotiations();
     EXPECT_EQ(Progress(id), c.progress) << c.name;

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kEmptyOffer = "Indica una somma o un giocatore da offrire.";
 constexpr const char* kTwoManagers = "frames 2\nkey x\nsettle\nseed 5\nnewcareer 1 2\ntoday 15-10-2002\n";
 constexpr const char* kBidReceived =
     "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
@@ -28,13 +29,17 @@ struct FaceCase {
 TEST(TransferPopupDrive, BidAndRefusal) {
   const auto dir = DriveScratchDir();
   const FaceCase cases[] = {
-      // Player 14 of Libertas Roccamora preselected; Offri sends the bid.
+      // Player 14 of Libertas Roccamora preselected: a bid of nothing is not
+      // sent, and the pop-up says what it needs; with money Offri sends it.
       {"bid",
        kDriveOctoberCareer,
-       "popup 0 0 14\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nshot " + (dir / "bid.png").string() +
+       "popup 0 0 14\nsettle\noverlay\nlabel 6 1\nlabel 6 2\nbutton 6 2\nlabel 6 3\nclick 400 326\nsettle\n"
+       "sql SELECT COUNT(*) FROM Trattative WHERE Mittente = 1\nclick 365 283\nlabel 6 3\nshot " +
+           (dir / "bid.png").string() +
            "\nclick 400 326\nsettle\noverlay\n"
            "sql SELECT Mittente, Destinatario, RIC1, RIC2, OFFSoldi FROM Trattative WHERE Mittente = 1\n",
-       {"6", "Polisportiva Castelvento", "Libertas Roccamora", "0", "1\t2\t14\t0\t0"}},
+       {"6", "Polisportiva Castelvento", "Libertas Roccamora", "1 0", kEmptyOffer, "0", "", "0",
+        "1\t2\t14\t0\t10000"}},
       // A bid received refused for too little money: no date left.
       {"refusal",
        kDriveOctoberCareer,
@@ -72,6 +77,15 @@ TEST(TransferPopupDrive, BidAndRefusal) {
       // has no such button and stays open.
       {"meeting proposed", kDriveOctoberCareer, kBidReceived, {"0", "2"}},
       {"another manager's bid", kTwoManagers, kBidReceived, {"6", "1"}},
+      // A meeting's offer of nothing is not sent either.
+      {"meeting offer of nothing",
+       kDriveOctoberCareer,
+       "sql INSERT INTO Trattative (ID, Mittente, Destinatario, TipoTrattativa, RIC1, OFFSoldi, Progresso, "
+       "DataInizio, LastUpdate, ProxUpdate) VALUES (907, 1, 2, 1, (SELECT MIN(IdGiocatore) FROM Giocatori "
+       "WHERE IdSquadra=2), 0, 2, #10/12/2002#, #10/12/2002#, #10/15/2002#)\n"
+       "popup 0 2 907\nsettle\nbutton 6 4\nlabel 6 4\nclick 514 473\nsettle\n"
+       "sql SELECT Progresso, Incontri FROM Trattative WHERE Id = 907\n",
+       {"1 0", kEmptyOffer, "2\t0"}},
       // At a meeting the manager's money stops at what his club has
       // available: 250,000 agreed before, 175,000 left, the offer goes out
       // at 170,000 and the pop-up says why.

@@ -27,7 +27,8 @@ namespace {
 #define StayingPlayerRow_COLUMNS(C)    \
   C(IdGiocatore, DbInt, "IdGiocatore") \
   C(Ruolo, DbInt, "Ruolo")             \
-  C(Spared, DbInt, "Spared")
+  C(Spared, DbInt, "Spared")           \
+  C(Leaving, DbInt, "Leaving")
 DB_RECORD(StayingPlayerRow)
 
 // Player-contract news (Sottogruppo).
@@ -82,38 +83,46 @@ void ReleaseNow(GiocatoriRow21& player) {
 
 }  // namespace
 
-void MarkWeakestForRelease(int club, int mostOfARole) {
-  // Any deal naming him that is not yet ended, or one carried out today.
+int WeakestToLetGo(int club, int mostOfARole, int joining) {
+  // Spared: any deal naming him that is not yet ended, or one carried out
+  // today. Leaving: a deal past its boards takes him away.
   StayingPlayerRow staying;
   staying.Open(
       std::string("SELECT IdGiocatore, Ruolo, EXISTS (SELECT 1 FROM Trattative WHERE (Progresso IN (") +
           kOpenDealStates +
           ") OR (Progresso=? AND LastUpdate>=?)) AND Giocatori.IdGiocatore IN "
-          "(RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) AS Spared FROM Giocatori WHERE IdSquadra=? AND Futuro<>? "
-          "AND NOT EXISTS (SELECT 1 FROM Trattative WHERE Progresso IN (?,?) AND TipoTrattativa<>? AND "
-          "Giocatori.IdGiocatore IN (RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) ORDER BY Generale,IdGiocatore",
-      int(TransferCompleted), std::floor(g_CurrentDate), club, int(FutureRelease), int(TransferAuthorised),
-      int(TransferOfficial), int(NegotiationRenewal));
+          "(RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) AS Spared, EXISTS (SELECT 1 FROM Trattative WHERE Progresso IN "
+          "(?,?) AND TipoTrattativa<>? AND Giocatori.IdGiocatore IN (RIC1,RIC2,RIC3,OFF1,OFF2,OFF3)) AS "
+          "Leaving FROM Giocatori WHERE (IdSquadra=? AND Futuro<>?) OR IdGiocatore=? ORDER BY "
+          "Generale,IdGiocatore",
+      int(TransferCompleted), std::floor(g_CurrentDate), int(TransferAuthorised), int(TransferOfficial),
+      int(NegotiationRenewal), club, int(FutureRelease), joining);
   std::vector<std::pair<int, int>> candidates;  // id, role, weakest first
-  std::map<int, int> roles;
-  int players = 0;
+  std::map<int, int> roles;                     // the players who stay, by role
+  int players = 0;                              // the squad as it stands
   for (; !staying.Eof(); staying.MoveNext()) {
     ++players;
+    const bool newcomer = staying.IdGiocatore == joining;  // named in the deal that brings him
+    if (staying.Leaving && !newcomer) continue;
     ++roles[staying.Ruolo];
-    if (!staying.Spared) candidates.emplace_back(staying.IdGiocatore, staying.Ruolo);
+    if (!staying.Spared && !newcomer) candidates.emplace_back(staying.IdGiocatore, staying.Ruolo);
   }
-  if (players <= kPlayableSquad) return;
+  if (players <= kPlayableSquad) return 0;
   std::set<int, std::greater<int>> crowding;  // the sizes of the roles that may let one go, most first
   for (const auto& [role, count] : roles) {
     if (count > mostOfARole) crowding.insert(count);
   }
   for (int count : crowding) {
     for (const auto& [id, role] : candidates) {
-      if (roles[role] != count) continue;
-      DbExecute("UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=?", int(FutureRelease), id);
-      return;
+      if (roles[role] == count) return id;
     }
   }
+  return 0;
+}
+
+void MarkWeakestForRelease(int club, int mostOfARole) {
+  if (const int weakest = WeakestToLetGo(club, mostOfARole, 0); weakest != 0)
+    DbExecute("UPDATE Giocatori SET Futuro=? WHERE IdGiocatore=?", int(FutureRelease), weakest);
 }
 
 void ReleasePlayers(int player) {

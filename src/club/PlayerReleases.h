@@ -20,17 +20,21 @@ constexpr int kPlayableSquad = 10;
 // The number of players on the club's books.
 int ClubSquadSize(int club);
 
-// Marks for the day's releases the weakest player of the club's most crowded
-// role among those holding more than `mostOfARole`, while the club keeps
-// more than ten: a full squad after a signing, a role crowded past four. The
-// squad is counted as it will stay (the players its deals past their boards
-// take away, and one already marked, not counted). Never let go: a player
-// named in a deal not yet ended, whoever makes it and at whatever stage (the
-// club has agreed to part with him, or is talking about him), nor one a deal
-// carried out today brought (his arrival crowded the role). The weakest of
-// the others goes; with none left in a crowded role, the next most crowded
-// is looked at, and when every player that could go is spared nobody goes
-// today.
+// The player a club lets go, 0 for none: the weakest of its most crowded
+// role among those holding more than `mostOfARole`, while the squad as it
+// stands (its players in deals not yet carried out still in it, and
+// `joining`, a player about to sign, 0 for none) holds more than ten: a full
+// squad after a signing, a role crowded past four. The roles are counted as
+// they will stay (the players its deals past their boards take away, and
+// one already marked, not counted). Never let go: a player named in a deal
+// not yet ended, whoever makes it and at whatever stage (the club has agreed
+// to part with him, or is talking about him), nor one a deal carried out
+// today brought (his arrival crowded the role), nor `joining`. The weakest
+// of the others goes; with none left in a crowded role, the next most
+// crowded is looked at, and when every player that could go is spared
+// nobody goes.
+int WeakestToLetGo(int club, int mostOfARole, int joining);
+// Marks that player for the day's releases.
 void MarkWeakestForRelease(int club, int mostOfARole);
 
 // Player 0: releases every marked player (the daily run). A player id (the

@@ -32,6 +32,10 @@ constexpr int kShortestContract = 1;
 constexpr int kLongestContract = 5;
 constexpr int kSuperLega = 14;
 
+// The talk's third meeting, the last, is being held (or one past it, in a
+// game saved while a talk could run on).
+bool IsLastMeeting(const TrattativeContrattiSquadreRow17& talk) { return talk.Incontri >= kLastMeeting; }
+
 int YearOf(double serial) {
   int day = 0, month = 0, year = 0;
   DateSerialToParts(serial, &day, &month, &year);
@@ -266,7 +270,7 @@ int ContractEvaluator::EvaluateTalk(TrattativeContrattiSquadreRow17& talk, bool 
   ComputeClubOffer();
   const int score = ScoreOffer();
   if (score >= kAcceptable) return score;
-  return talk.Incontri == kLastMeeting ? int(ContractLapsed) : int(ContractMeetingSet);
+  return IsLastMeeting(talk) ? int(ContractLapsed) : int(ContractMeetingSet);
 }
 
 void ContractEvaluator::PrepareTalk(TrattativeContrattiSquadreRow17& talk) {
@@ -302,7 +306,7 @@ int ContractEvaluator::HoldMeeting() {
   int score = 0;
   bool write = true;
   if (Action == ContractActionProposeMeeting || Action == ContractActionAbandon) {
-    ReplyKind = talk.Incontri == kLastMeeting ? int(ContractReplyLapsed) : Action;
+    ReplyKind = IsLastMeeting(talk) ? int(ContractReplyLapsed) : Action;
   } else if (Action == ContractActionOffer) {
     ++OffersThisMeeting;
     score = ScoreOffer();
@@ -317,7 +321,7 @@ int ContractEvaluator::HoldMeeting() {
         ReplyKind = ContractRankedLow;
       }
     } else if (OffersThisMeeting == kMaxOffersPerMeeting) {
-      if (talk.Incontri == kLastMeeting) {
+      if (IsLastMeeting(talk)) {
         ReplyKind = ContractReplyLapsed;
       } else {
         const int p = GameRand() % 100 + 1;
@@ -328,6 +332,9 @@ int ContractEvaluator::HoldMeeting() {
     } else if (GameRand() % 100 + 1 <= PlayerRecord.Flessibilita) {
       ReplyKind = score;  // the objection: the manager may try again
       write = false;
+    } else if (IsLastMeeting(talk)) {
+      // His patience ends the third meeting too: no fourth is fixed.
+      ReplyKind = ContractReplyLapsed;
     } else {
       ReplyKind = GameRand() % 100 + 1 <= 15 ? ContractReplyAwaitingMeeting : ContractReplyMeetingSet;
     }

@@ -111,7 +111,7 @@ void OnContractOfferClicked() {
   if (!g_PopupContractEvaluator || g_PopupContractRow.Eof() || !status || !wage || !years || !clause) return;
   ContractEvaluator& e = *g_PopupContractEvaluator;
   e.OfferStatus = status->selectedIndex + 1;
-  e.OfferSalary = wage->value * kWageStep;
+  e.OfferSalary = std::min(wage->value, wage->maximum) * kWageStep;
   e.OfferYears = years->value;
   e.OfferClause = clause->checked;
   HoldMeetingStep(ContractActionOffer);
@@ -163,7 +163,6 @@ void FillContractPopup() {
   const TrattativeContrattiSquadreRow17& talk = g_PopupContractRow;
   if (ComboBox* status = g_PopupLayer->FindComboBox(kStatusBox))
     if (talk.Status >= 1 && talk.Status <= kStatusItems) status->selectedIndex = talk.Status - 1;
-  // A stored wage above the maximum is shown as stored.
   if (Spinner* wage = g_PopupLayer->FindSpinner(kWageSpinner)) wage->value = talk.Stipendio / kWageStep;
   if (Spinner* years = g_PopupLayer->FindSpinner(kYearsSpinner))
     if (talk.Anni > 0) years->value = talk.Anni;
@@ -174,8 +173,12 @@ void FillContractPopup() {
   SetLabel(kRequestedWageLabel, money);
   SetLabel(kRequestedYearsLabel, std::to_string(e.RequestedYears));
   SetLabel(kRequestedClauseLabel, e.RequestedClause ? "Si" : "No");
-  const Spinner* wage = g_PopupLayer->FindSpinner(kWageSpinner);
-  SetLabel(kReplyLabel, WithNoWageNote(g_QueryText, wage ? wage->maximum : 0));
+  SetLabel(kReplyLabel, g_QueryText);
+  // The stored wage comes down to what the budget allows for the squad
+  // place on the table, as when the place is picked: the budget may have
+  // fallen since the last meeting, and a wage above the top is not one he
+  // may offer.
+  OnContractStatusChosen();
 }
 
 }  // namespace

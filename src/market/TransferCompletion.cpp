@@ -58,57 +58,6 @@ int64_t DaysLeftInSeason() { return int64_t(DateSerialFromParts(1, 7, g_SeasonYe
 // Wages of `days` days of a yearly salary, in whole units.
 int64_t WagesForDays(int64_t days, int64_t salary) { return days * salary / 365; }
 
-void RefreshDealBudgets() {
-  if (g_DealBudgetsDate == g_CurrentDate) return;
-  g_DealBudgets.clear();
-  GameDateParts parts;
-  parts.SplitCurrentDate();
-  FinanzeRow23 rows;
-  BaseQueryText(20);
-  rows.Open(AppendQueryText("%s WHERE mese=0 AND anno=%d AND IdSquadra IN (%d,%d,%d,%d)", parts.SeasonYear,
-                            g_ManagerTeam[1], g_ManagerTeam[2], g_ManagerTeam[3], g_ManagerTeam[4]));
-  for (; !rows.Eof(); rows.MoveNext()) g_DealBudgets.push_back({rows.IdSquadra, rows.BudgetDisp});
-  g_DealBudgetsDate = g_CurrentDate;
-}
-
-// The budget pair of a manager's club; a club without a yearly account row
-// has nothing to spend.
-DealBudget& DealBudgetOf(int club) {
-  for (DealBudget& pair : g_DealBudgets) {
-    if (pair.club == club) return pair;
-  }
-  g_DealBudgets.push_back({club, 0});
-  return g_DealBudgets.back();
-}
-
-// The budget test of club `club` that gives the players g1..g3 and receives
-// `money` (negative when it pays): the wages it saves and takes on for the
-// rest of the season count too.
-int BudgetTest(const TrattativeRow24b& row, int club, int g1, int g2, int g3, int64_t money) {
-  RefreshDealBudgets();
-  const int64_t days = DaysLeftInSeason();
-  int64_t net = 0;
-  GiocatoriRow21 given;
-  BaseQueryText(5);
-  given.Open(AppendQueryText("%s WHERE IdGiocatore IN (?,?,?) ORDER BY IdGiocatore"), g1, g2, g3);
-  for (; !given.Eof(); given.MoveNext())
-    net = int64_t(std::trunc(double(net) + days * given.Stipendio / 365));
-  TrattativeContrattiSquadreRow17 talks;
-  BaseQueryText(8);
-  talks.Open(AppendQueryText("%s WHERE IdTrattativa=? AND IdSquadra=? ORDER BY IdGiocatore"), row.Id, club);
-  for (; !talks.Eof(); talks.MoveNext()) net -= WagesForDays(days, talks.Stipendio);
-  net += money;
-  DealBudget& pair = DealBudgetOf(club);
-  if (net < 0 && pair.budget + net < 0) return TransferCheckBudget;
-  pair.budget += net;
-  return kPassed;
-}
-
-#define SquadPlayerRow_COLUMNS(C)      \
-  C(IdGiocatore, DbInt, "IdGiocatore") \
-  C(Ruolo, DbInt, "Ruolo")
-DB_RECORD(SquadPlayerRow)
-
 // The deals past their boards that move players; a renewal moves nobody.
 const char* const kPendingDeals = "%s WHERE Progresso IN (%d,%d) AND TipoTrattativa<>%d";
 
@@ -119,12 +68,95 @@ void OpenOtherPendingDeals(TrattativeRow24b& others, int club, int deal) {
   others.Open(AppendQueryText("%s AND (Mittente=? OR Destinatario=?) AND Id<>?"), club, club, deal);
 }
 
-// The moves of the club's other deals past their boards.
-PendingMoves PendingSquadMoves(int club, int deal) {
+// What the deal does to the club's available budget: the money it receives
+// (less when it pays), the wages it saves on the players it gives and those
+// it takes on with the players it signs, for the rest of the season.
+int64_t BudgetChangeOf(const TrattativeRow24b& deal, int club) {
+  const bool receiver = deal.Destinatario == club;
+  const int64_t days = DaysLeftInSeason();
+  int64_t net = 0;
+  GiocatoriRow21 given;
+  BaseQueryText(5);
+  given.Open(AppendQueryText("%s WHERE IdGiocatore IN (?,?,?) ORDER BY IdGiocatore"),
+             receiver ? deal.RIC1 : deal.OFF1, receiver ? deal.RIC2 : deal.OFF2,
+             receiver ? deal.RIC3 : deal.OFF3);
+  for (; !given.Eof(); given.MoveNext())
+    net = int64_t(std::trunc(double(net) + days * given.Stipendio / 365));
+  TrattativeContrattiSquadreRow17 talks;
+  BaseQueryText(8);
+  talks.Open(AppendQueryText("%s WHERE IdTrattativa=? AND IdSquadra=? ORDER BY IdGiocatore"), deal.Id, club);
+  for (; !talks.Eof(); talks.MoveNext()) net -= WagesForDays(days, talks.Stipendio);
+  return net + (receiver ? int64_t(deal.OFFSoldi) : -int64_t(deal.OFFSoldi));
+}
+
+// The managers' clubs' budgets as their boards see them on the day's first
+// check: the available budget less what the deals past their boards and
+// not yet carried out will cost (the money of one still to be made official
+// counts only once it is: the other board may yet refuse it).
+void RefreshDealBudgets() {
+  if (g_DealBudgetsDate == g_CurrentDate) return;
+  g_DealBudgets.clear();
+  GameDateParts parts;
+  parts.SplitCurrentDate();
+  FinanzeRow23 rows;
+  BaseQueryText(20);
+  rows.Open(AppendQueryText("%s WHERE mese=0 AND anno=%d AND IdSquadra IN (%d,%d,%d,%d)", parts.SeasonYear,
+                            g_ManagerTeam[1], g_ManagerTeam[2], g_ManagerTeam[3], g_ManagerTeam[4]));
+  for (; !rows.Eof(); rows.MoveNext()) g_DealBudgets.push_back({rows.IdSquadra, rows.BudgetDisp, {}});
+  for (DealBudget& pair : g_DealBudgets) {
+    TrattativeRow24b pending;
+    OpenOtherPendingDeals(pending, pair.club, 0);
+    for (; !pending.Eof(); pending.MoveNext()) {
+      const int64_t net = BudgetChangeOf(pending, pair.club);
+      if (net > 0 && pending.Progresso != TransferOfficial) continue;
+      pair.budget += net;
+      pair.charged[pending.Id] = net;
+    }
+  }
+  g_DealBudgetsDate = g_CurrentDate;
+}
+
+// The budget pair of a manager's club; a club without a yearly account row
+// has nothing to spend.
+DealBudget& DealBudgetOf(int club) {
+  for (DealBudget& pair : g_DealBudgets) {
+    if (pair.club == club) return pair;
+  }
+  g_DealBudgets.push_back({club, 0, {}});
+  return g_DealBudgets.back();
+}
+
+// The budget test of the deal for club `club`: what it costs set against
+// what the budget still holds. A deal the day's first reading already
+// charged is charged once: its charge goes back before it is judged again.
+int BudgetTest(const TrattativeRow24b& row, int club) {
+  RefreshDealBudgets();
+  DealBudget& pair = DealBudgetOf(club);
+  if (const auto charged = pair.charged.find(row.Id); charged != pair.charged.end()) {
+    pair.budget -= charged->second;
+    pair.charged.erase(charged);
+  }
+  const int64_t net = BudgetChangeOf(row, club);
+  if (net < 0 && pair.budget + net < 0) return TransferCheckBudget;
+  pair.budget += net;
+  pair.charged[row.Id] = net;
+  return kPassed;
+}
+
+#define SquadPlayerRow_COLUMNS(C)      \
+  C(IdGiocatore, DbInt, "IdGiocatore") \
+  C(Ruolo, DbInt, "Ruolo")
+DB_RECORD(SquadPlayerRow)
+
+// The moves of the club's other deals past their boards; with
+// `officialOnly`, of its official ones alone.
+PendingMoves PendingSquadMoves(int club, int deal, bool officialOnly) {
   PendingMoves moves;
   TrattativeRow24b others;
   OpenOtherPendingDeals(others, club, deal);
-  for (; !others.Eof(); others.MoveNext()) moves.Add(others, club);
+  for (; !others.Eof(); others.MoveNext()) {
+    if (!officialOnly || others.Progresso == TransferOfficial) moves.Add(others, club);
+  }
   return moves;
 }
 
@@ -135,13 +167,26 @@ bool MakesRoomAtSigning(const TrattativeRow24bFields& row, int club) {
          !IsManagerClub(club);
 }
 
+// The roles a full squad keeps when a signing makes it let one go: every
+// role it holds, a role of one lets nobody go.
+constexpr int kKeepsEveryRole = 1;
+
 // The club's squad after this deal and every deal of it still to be carried
 // out: two deals checked on the same squad must not together take it past
-// its bounds.
-int SquadTest(const TrattativeRow24b& row, int club, int gives, int receives) {
-  const PendingMoves pending = PendingSquadMoves(club, row.Id);
+// its bounds. A chase's signing that takes the squad, as it stands or once
+// the deals are done, past 14 lets one player go, and passes only while one
+// may go. At completion only the club's official deals count: an
+// authorised one is judged when it is made official.
+int SquadTest(const TrattativeRow24b& row, int club, int gives, int receives, bool atCompletion) {
+  const PendingMoves pending = PendingSquadMoves(club, row.Id, atCompletion);
   const int n = ClubSquadSize(club) - gives + receives;
-  if (pending.Most(n) - MakesRoomAtSigning(row, club) > kMaxSquad) return TransferCheckSquadTooBig;
+  const int most = pending.Most(n);
+  if (MakesRoomAtSigning(row, club) && std::max(n, most) > kMaxSquad) {
+    if (most - 1 > kMaxSquad || WeakestToLetGo(club, kKeepsEveryRole, row.RIC1) == 0)
+      return TransferCheckSquadTooBig;
+  } else if (most > kMaxSquad) {
+    return TransferCheckSquadTooBig;
+  }
   if (pending.Least(n) < kMinSquad) return TransferCheckSquadTooSmall;
   return kPassed;
 }
@@ -315,11 +360,10 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
     const bool managerReceiver = IsManagerClub(row.Destinatario);
     if (!renewal) {
       if (AnyLongInjury(row.OFF1, row.OFF2, row.OFF3)) status = TransferCheckInjury;
-      if (status == kPassed && managerReceiver)
-        status = BudgetTest(row, row.Destinatario, row.RIC1, row.RIC2, row.RIC3, row.OFFSoldi);
+      if (status == kPassed && managerReceiver) status = BudgetTest(row, row.Destinatario);
       if (status == kPassed && row.Destinatario > 0) {
         status = SquadTest(row, row.Destinatario, CountPlayers(row.RIC1, row.RIC2, row.RIC3),
-                           CountPlayers(row.OFF1, row.OFF2, row.OFF3));
+                           CountPlayers(row.OFF1, row.OFF2, row.OFF3), false);
       }
       if (status == kPassed) status = RoleTest(row, row.Destinatario);
     }
@@ -338,11 +382,10 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow) {
     const bool managerSender = IsManagerClub(row.Mittente);
     if (!renewal) {
       if (AnyLongInjury(row.RIC1, row.RIC2, row.RIC3)) status = TransferCheckInjury;
-      if (status == kPassed && managerSender)
-        status = BudgetTest(row, row.Mittente, row.OFF1, row.OFF2, row.OFF3, -int64_t(row.OFFSoldi));
+      if (status == kPassed && managerSender) status = BudgetTest(row, row.Mittente);
       if (status == kPassed) {
         status = SquadTest(row, row.Mittente, CountPlayers(row.OFF1, row.OFF2, row.OFF3),
-                           CountPlayers(row.RIC1, row.RIC2, row.RIC3));
+                           CountPlayers(row.RIC1, row.RIC2, row.RIC3), false);
       }
       if (status == kPassed) status = RoleTest(row, row.Mittente);
     }
@@ -384,7 +427,8 @@ bool SquadRoomForDeal(int club, int deal) {
   const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
   const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
   const bool sender = row.Mittente == club;
-  return SquadTest(row, club, sender ? offered : asked, sender ? asked : offered) != TransferCheckSquadTooBig;
+  return SquadTest(row, club, sender ? offered : asked, sender ? asked : offered, false) !=
+         TransferCheckSquadTooBig;
 }
 
 bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
@@ -392,13 +436,13 @@ bool SquadsStillTakeTheDeal(TrattativeRow24b& row) {
   const int asked = CountPlayers(row.RIC1, row.RIC2, row.RIC3);
   const int offered = CountPlayers(row.OFF1, row.OFF2, row.OFF3);
   if (row.Destinatario > 0) {
-    const int status = SquadTest(row, row.Destinatario, asked, offered);
+    const int status = SquadTest(row, row.Destinatario, asked, offered, true);
     if (status != kPassed) {
       RefuseDeal(row, TransferReceiverBoardVeto, status);
       return false;
     }
   }
-  const int status = SquadTest(row, row.Mittente, offered, asked);
+  const int status = SquadTest(row, row.Mittente, offered, asked, true);
   if (status != kPassed) {
     RefuseDeal(row, TransferSenderBoardVeto, status);
     return false;
@@ -531,9 +575,8 @@ void MoveTransferredPlayers(TrattativeRow24b& row) {
   const bool both = receiverSlot > 0 && senderSlot > 0;
   if (receiverSlot > 0) SettleManagerClub(row.Destinatario, receiverSlot, off, ric, both, receiver, days);
   if (senderSlot > 0) SettleManagerClub(row.Mittente, senderSlot, ric, off, both, sender, days);
-  // The squad keeps every role it holds: a role of one lets nobody go.
   if (MakesRoomAtSigning(row, row.Mittente) && ClubSquadSize(row.Mittente) > kMaxSquad)
-    MarkWeakestForRelease(row.Mittente, 1);
+    MarkWeakestForRelease(row.Mittente, kKeepsEveryRole);
 }
 
 namespace {

@@ -53,11 +53,13 @@ struct PendingMoves {
 std::map<int, int> SquadsAtMost();
 
 // The managers' clubs' available budgets, read at the first check of a game
-// day; a deal that passes a check is charged here at once, so that the
-// day's later checks see the money as spent.
+// day less what their deals past their boards will cost; a deal that passes
+// a check is charged here at once, so that the day's later checks see the
+// money as spent.
 struct DealBudget {
   int club = 0;
   int64_t budget = 0;
+  std::map<int, int64_t> charged;  // what each deal counted costs (or brings), by deal
 };
 extern std::vector<DealBudget> g_DealBudgets;
 extern double g_DealBudgetsDate;
@@ -74,9 +76,11 @@ bool CheckTransferSide(TrattativeRow24b& row, bool cancelNow);
 // The manager's answer at the desk: Ufficializza (officialise) or Annulla.
 void OfficialiseOrCancelTransfer(TrattativeRow24b& row, bool officialise);
 // An official deal about to be carried out, against the squads as they are
-// now: a deal made official before the window closed waits until July, and
-// the squads change meanwhile (contracts end, players retire). False, with
-// the board's veto written and announced, when a squad would leave 7..14.
+// now and the clubs' other official deals (an authorised one is judged when
+// it is made official): a deal made official before the window closed waits
+// until July, and the squads change meanwhile (contracts end, players
+// retire). False, with the board's veto written and announced, when a squad
+// would leave 7..14.
 bool SquadsStillTakeTheDeal(TrattativeRow24b& row);
 // Whether a player of the deal has moved since his contract talk began: two
 // deals that named him could both become official on one day, and the second

@@ -12,6 +12,7 @@
 #include "club/PlayerReleases.h"
 #include "club/TransferObjectives.h"
 #include "db/QueryText.h"
+#include "db/RecordsClubs.h"
 #include "market/ContractTalks.h"
 #include "market/TransferCompletion.h"
 #include "market/TransferTalks.h"
@@ -32,7 +33,8 @@ DB_RECORD(SquadRoleCountRow)
 #define SquadRolePlayerRow_COLUMNS(C)  \
   C(Idgiocatore, DbInt, "IdGiocatore") \
   C(Generale, DbInt, "Generale")       \
-  C(Status, DbInt, "Status")
+  C(Status, DbInt, "Status")           \
+  C(Flessibilita, DbInt, "Flessibilita")
 DB_RECORD(SquadRolePlayerRow)
 
 constexpr int kRoles = 5;
@@ -148,6 +150,16 @@ void TransferEvaluator::BuildOffer(int sender) {
       ClubHasMoneyToSpare(sender) && ClubSquadSize(seller) - requestedCount >= kKeptSquad;
   const int maxPicks = paysInMoney ? 0 : std::clamp(squadAfter - kKeptSquad, 0, kMaxOfferedPlayers);
   const bool sellerTakesNoStar = TakesNoMoreStars(seller);
+  // A player offered must be willing to join the seller: one who would not
+  // refuses it at his contract talk, and the deal fails where neither club
+  // sees it coming.
+  SquadreRow15 sellerClub;
+  BaseQueryText(7);
+  sellerClub.Open(AppendQueryText("%s WHERE Id=?"), seller);
+  const auto willJoinSeller = [&sellerClub](const SquadRolePlayerRow& player) {
+    return !sellerClub.Eof() &&
+           PlayerWillMove(player.Generale, player.Flessibilita, sellerClub.Generale, sellerClub.Girone);
+  };
 
   // Raid the roles from the most crowded (five players) down to those of
   // two; among equally crowded roles the order turns from a random start.
@@ -163,7 +175,8 @@ void TransferEvaluator::BuildOffer(int sender) {
       if (!done && count[role] == level && level > 1) {
         SquadRolePlayerRow squad;
         squad.Open(
-            "SELECT IdGiocatore, Generale, Status FROM Giocatori WHERE Giocatori.IdSquadra=? AND "
+            "SELECT IdGiocatore, Generale, Status, Flessibilita FROM Giocatori WHERE Giocatori.IdSquadra=? "
+            "AND "
             "Giocatori.Ruolo=? ORDER by Giocatori.Generale DESC",
             sender, role);
         // A player goes into the offer only when both boards would pass the
@@ -176,6 +189,7 @@ void TransferEvaluator::BuildOffer(int sender) {
           for (int k = 0; k < pickedCount; ++k) already = already || picked[k] == squad.Idgiocatore;
           if (pickedCount < maxPicks && value + kPickMargin > worth && !already &&
               squad.Status != StatusLeader && !(sellerTakesNoStar && squad.Generale >= kStarRating) &&
+              willJoinSeller(squad) &&
               BoardsTakeWith(sender, seller, Offer, picked, pickedCount, squad.Idgiocatore)) {
             picked[pickedCount++] = squad.Idgiocatore;
             value -= worth;

@@ -95,8 +95,39 @@ int ReadContractTalks(const TrattativeRow24b& row) {
   return r;
 }
 
-// A negotiation in contract talks; returns the news flag.
-bool DecideByContractTalks(TrattativeRow24b& row) {
+// A player of the deal who closed its talk for another of his talks, and
+// the talk he chose (0 when it is gone).
+#define LostTalkRow_COLUMNS(C)         \
+  C(IdGiocatore, DbInt, "IdGiocatore") \
+  C(ChosenClub, DbInt, "ChosenClub")   \
+  C(ChosenCurrentClub, DbInt, "ChosenCurrentClub")
+DB_RECORD(LostTalkRow)
+
+// The news of a failed exchange (Sottogruppo 93) whose player chose the
+// renewal his club offered, or another offer, over the deal's: its words say
+// so, never a failure on the wages. Who wins stays the player's decision.
+constexpr int kRenewedInsteadSection = 4;
+constexpr int kChoseAnotherSection = 5;
+
+// The section of the news of the failed deal: 0 when no player of it chose
+// another of his talks.
+int LostToAnotherTalkSection(const TrattativeRow24b& row) {
+  LostTalkRow lost;
+  lost.Open(
+      "SELECT lost.IdGiocatore, won.IDSquadra AS ChosenClub, won.IdSquadraAttuale AS ChosenCurrentClub FROM "
+      "TrattativeContratti lost LEFT JOIN TrattativeContratti won ON won.IdGiocatore=lost.IdGiocatore AND "
+      "won.Progresso=? WHERE lost.IdTrattativa=? AND lost.Progresso=? ORDER BY lost.IdGiocatore",
+      int(ContractAgreed), row.Id, int(ContractLostToRival));
+  if (lost.Eof()) return 0;
+  const bool asked =
+      lost.IdGiocatore == row.RIC1 || lost.IdGiocatore == row.RIC2 || lost.IdGiocatore == row.RIC3;
+  const bool renewed = lost.ChosenClub != 0 && lost.ChosenClub == lost.ChosenCurrentClub;
+  return asked && renewed ? kRenewedInsteadSection : kChoseAnotherSection;
+}
+
+// A negotiation in contract talks; returns the news flag, and the section
+// of a failure's news in `section` (0: its type's).
+bool DecideByContractTalks(TrattativeRow24b& row, int* section) {
   int r = ReadContractTalks(row);
   // Its talks all purged or deleted: nobody is left to sign.
   const bool orphan = r == 0;
@@ -112,7 +143,9 @@ bool DecideByContractTalks(TrattativeRow24b& row) {
   switch (r) {
     case TransferPlayerRefused:
       row.SetField("ProxUpdate", 0.0);
-      return !orphan && row.TipoTrattativa == NegotiationExchange;
+      if (orphan || row.TipoTrattativa != NegotiationExchange) return false;
+      *section = LostToAnotherTalkSection(row);
+      return true;
     case TransferAgreed:
       row.Update();
       row.RefreshRow();
@@ -130,6 +163,7 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
   // gave, the next: its talks, all agreed, bring it up today too.
   if (row.Progresso == TransferOfficial && row.ProxUpdate > std::floor(g_CurrentDate)) return;
   bool news = true;
+  int section = 0;
   switch (row.Progresso) {
     case TransferEvaluating:
     case TransferMeetingSet:
@@ -140,7 +174,7 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
       break;
     case TransferContractTalks:
     case TransferContractTalksLong:
-      news = DecideByContractTalks(row);
+      news = DecideByContractTalks(row, &section);
       break;
     case TransferAgreed:
       CheckTransferSide(row, false);
@@ -183,7 +217,7 @@ void AdvanceRow(TrattativeRow24b& row, TransferEvaluator& evaluator) {
   row.Update();
   if (news) {
     row.RefreshRow();
-    NewsTransferTalks().PostTalksUpdate(row, 0);
+    NewsTransferTalks().PostTalksUpdate(row, section);
   }
 }
 

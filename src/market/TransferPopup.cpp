@@ -51,11 +51,13 @@ constexpr int kCloseButton = kPopupCloseButton;
 constexpr int kSenderLabel = 1;
 constexpr int kReceiverLabel = 2;
 constexpr int kReplyLabel = 3;
-constexpr int kMoneyCapLabel = 4;  // variant 2: the stored sum was above the budget
+constexpr int kMoneyCapLabel = 4;  // variant 2: the stored sum was above the budget, or nothing is offered
+constexpr int kBidNoteLabel = 3;   // variant 0: nothing is offered yet
 constexpr int kSenderIcon = 0;
 constexpr int kReceiverIcon = 1;
 constexpr int kMoneySpinner = 1;
-constexpr int kBidButton = 2;  // variant 0's Offri
+constexpr int kBidButton = 2;           // variant 0's Offri
+constexpr int kMeetingOfferButton = 4;  // variant 2's Offri
 // Combo boxes 1..3 hold the offered players (3 on top), 4..6 the requested.
 constexpr int kOfferedBoxes[3] = {3, 2, 1};    // OFF1, OFF2, OFF3
 constexpr int kRequestedBoxes[3] = {6, 5, 4};  // RIC1, RIC2, RIC3
@@ -64,6 +66,12 @@ constexpr int kMoneyStep = 10000;
 constexpr int kMoneyCapX = 200;
 constexpr int kMoneyCapY = 300;
 constexpr int kMoneyCapWidth = 470;
+// Variant 0's note, left of its Offri.
+constexpr int kBidNoteX = 115;
+constexpr int kBidNoteY = 307;
+constexpr int kBidNoteWidth = 235;
+// Said while an offer holds neither money nor a player.
+constexpr const char* kEmptyOfferNote = "Indica una somma o un giocatore da offrire.";
 constexpr int kOtherLeagueFlag = 7;
 const char* const kRoleTags[] = {"", "(PM)", "(G)", "(AP)", "(AG)", "(C)"};
 
@@ -294,13 +302,34 @@ bool ManagerHoldsTheDeal() {
 
 bool MeetingReady() { return g_PopupTransferEvaluator && ManagerHoldsTheDeal(); }
 
-// A bid asks for at least one player: his club is the one it goes to.
-void EnableBidButton() {
-  if (g_PopupTeamVariant != TeamPopupNewOffer) return;
+bool AnyChosen(const int (&boxes)[3]) {
   bool anyone = false;
-  for (int id : kRequestedBoxes)
+  for (int id : boxes)
     if (const ComboBox* c = g_PopupLayer->FindComboBox(id)) anyone = anyone || c->selectedIndex >= 1;
-  if (Button* b = g_PopupLayer->FindButton(kBidButton)) b->enabled = anyone;
+  return anyone;
+}
+
+bool OffersSomething(const TransferOffer& o) {
+  return o.OFFSoldi > 0 || o.OFF1 > 0 || o.OFF2 > 0 || o.OFF3 > 0;
+}
+
+// The manager's offer holds money or a player of his, or it is not sent
+// (the pop-up says why); a bid also asks for at least one player: his club
+// is the one it goes to.
+void EnableOfferButton() {
+  const bool bid = g_PopupTeamVariant == TeamPopupNewOffer;
+  if (!bid && g_PopupTeamVariant != TeamPopupMeeting) return;
+  const Spinner* money = g_PopupLayer->FindSpinner(kMoneySpinner);
+  const bool offers = (money && money->value > 0) || AnyChosen(kOfferedBoxes);
+  if (Button* b = g_PopupLayer->FindButton(bid ? kBidButton : kMeetingOfferButton))
+    b->enabled = offers && (!bid || AnyChosen(kRequestedBoxes));
+  Label* note = g_PopupLayer->FindLabel(bid ? kBidNoteLabel : kMoneyCapLabel);
+  if (!note) return;
+  if (!offers) {
+    note->text = kEmptyOfferNote;
+  } else if (note->text == kEmptyOfferNote) {
+    note->text.clear();
+  }
 }
 
 void OnBoxChosen(const int (&boxes)[3], int changed) {
@@ -309,7 +338,7 @@ void OnBoxChosen(const int (&boxes)[3], int changed) {
     for (int id : boxes)
       if (ComboBox* other = g_PopupLayer->FindComboBox(id); other && id != changed)
         if (other->selectedIndex == c->selectedIndex) other->selectedIndex = 0;
-  EnableBidButton();
+  EnableOfferButton();
 }
 
 void OnOfferedPlayer1Chosen() { OnBoxChosen(kOfferedBoxes, 1); }
@@ -327,6 +356,7 @@ void OnTransferOfferClicked() {
   TransferOffer& offer = g_PopupTransferEvaluator->Offer;
   ReadTransferOfferFromWidgets(offer);
   CloseOfferGaps(offer);
+  if (!OffersSomething(offer)) return;  // an offer of nothing: the button is disabled
   if (g_PopupTeamVariant == TeamPopupNewOffer) {
     if (offer.RIC1 == 0) return;  // nobody asked for: the button is disabled
     OpenTransferNegotiation(ManagerTeam(), offer, 0, 0, 1);
@@ -387,6 +417,7 @@ void OnAskMoneyClicked() {
   // The revised sum is the one on the table from now on.
   WriteOfferIntoRow(offer);
   SetMoney(offer.OFFSoldi);
+  EnableOfferButton();
   EndTransferTalkIfConcluded(answer);
 }
 
@@ -398,6 +429,7 @@ void OnAskPlayersClicked() {
   const int offered[3] = {offer.OFF1, offer.OFF2, offer.OFF3};
   ListSquad(g_PopupNegotiationRow.Mittente, kOfferedBoxes, g_PopupOfferedIds, offered, false);
   WriteOfferIntoRow(offer);
+  EnableOfferButton();
   EndTransferTalkIfConcluded(answer);
 }
 
@@ -475,6 +507,7 @@ void BuildTransferPopup() {
   money->Load(g_Screen, "Graphics/GUI/SpinnerBluLong.rvk", 267, 275, 107, 17, 17, 0, 100, 0, g_FontArial8);
   money->moneyDisplay = true;
   money->moneyMultiplier = kMoneyStep;
+  money->callback = EnableOfferButton;
   g_PopupLayer->AddSpinner(money);
 
   g_PopupNegotiationRow.Close();
@@ -483,6 +516,11 @@ void BuildTransferPopup() {
     Button* bid = AddButton("Graphics/Btn/InfoBox_Offri.rvk", 88, 356, 313);
     bid->onLeftClick = OnTransferOfferClicked;
     bid->tooltip = "Invia l'offerta: scegli almeno un giocatore da richiedere";
+    auto* note = new Label;
+    note->Init(kBidNoteX, kBidNoteY, "", g_FontGood);
+    note->wordWrap = true;
+    note->wrapWidth = kBidNoteWidth;
+    g_PopupLayer->AddLabel(note);
   } else if (g_PopupTeamVariant == TeamPopupOfferReceived) {
     EnableOfferWidgets(false, false);
     money->enabled = false;
@@ -530,7 +568,7 @@ void BuildTransferPopup() {
   }
   FillTransferPopup();
   CapMeetingMoney(*money);
-  EnableBidButton();
+  EnableOfferButton();
   if (g_PopupTeamVariant != TeamPopupNewOffer && !ManagerHoldsTheDeal()) {
     // The negotiation is gone (cancelled or purged): nothing is left to
     // answer, and closing settles the message. One that is not his club's
