@@ -176,8 +176,7 @@ void TransferEvaluator::BuildOffer(int sender) {
         SquadRolePlayerRow squad;
         squad.Open(
             "SELECT IdGiocatore, Generale, Status, Flessibilita FROM Giocatori WHERE Giocatori.IdSquadra=? "
-            "AND "
-            "Giocatori.Ruolo=? ORDER by Giocatori.Generale DESC",
+            "AND Giocatori.Ruolo=? ORDER by Giocatori.Generale DESC",
             sender, role);
         // A player goes into the offer only when both boards would pass the
         // deal's roles with him in it: a crowded role's player offered to a
